@@ -1,0 +1,372 @@
+#include "engine/core/engine.h"
+
+#include <algorithm>
+#include <cassert>
+#include <stdexcept>
+
+#include "engine/audio/audio_system.h"
+#include "engine/backend/platform.h"
+#include "engine/physics/physics2d.h"
+#include "engine/ui/ui_system.h"
+
+namespace engine {
+
+namespace {
+Engine* gCurrent = nullptr;
+}
+
+Engine::Engine(EngineConfig config) : config_(config), random_(config.seed) {
+  time_.fixedDeltaTime = config.fixedDeltaTime;
+  physics_ = std::make_unique<Physics2D>(*this);
+  ui_ = std::make_unique<UiSystem>(*this);
+  audio_ = std::make_shared<SilentAudio>();
+  gCurrent = this;
+}
+
+Engine::~Engine() {
+  UnloadAll();
+  routines_.Clear();
+  if (gCurrent == this) gCurrent = nullptr;
+}
+
+Engine& Engine::Current() {
+  if (gCurrent == nullptr) throw std::logic_error("no engine is running");
+  return *gCurrent;
+}
+
+bool Engine::HasCurrent() { return gCurrent != nullptr; }
+
+HttpClient& Engine::http() const {
+  if (!http_) throw std::logic_error("the engine has no web client");
+  return *http_;
+}
+
+Prefs& Engine::prefs() const {
+  if (!prefs_) throw std::logic_error("the engine has no preferences store");
+  return *prefs_;
+}
+
+CredentialStore& Engine::credentials() const {
+  if (!credentials_) throw std::logic_error("the engine has no credential store");
+  return *credentials_;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Objects
+
+Object& Engine::NewObject(std::string name, Object* parent) {
+  auto* o = new Object(*this, nextObjectId_++, std::move(name));
+  objects_.push_back(o);
+  byId_[o->id_] = o;
+  byName_[o->name_].push_back(o);
+  if (parent != nullptr) {
+    o->parent_ = parent;
+    parent->children_.push_back(o);
+    o->activeInHierarchy_ = parent->activeInHierarchy_;
+  }
+  return *o;
+}
+
+Object& Engine::CreateObject(std::string name, Object* parent) {
+  return NewObject(std::move(name), parent);
+}
+
+Object& Engine::Instantiate(std::string_view templatePath, Vec3 position, Quat rotation,
+                            Object* parent) {
+  const TemplateFactory& factory = assets_.Template(templatePath);
+  Batch batch(*this);
+  Object& root = NewObject(Assets::BaseName(templatePath) + "(Clone)", parent);
+  root.transform().SetPosition(position);
+  root.transform().SetRotation(rotation);
+  factory(root);
+  return root;
+}
+
+void Engine::Destroy(Object* o, float delaySeconds) {
+  if (o == nullptr || o->destroyRequested_) return;
+  if (delaySeconds > 0) {
+    delayedDestroys_.emplace(time_.time + delaySeconds, o->id_);
+    return;
+  }
+  // Mark the whole subtree: no more per-frame calls, routines end now; the objects stay (and
+  // may still touch triggers) until the end of the frame.
+  std::vector<Object*> stack{o};
+  while (!stack.empty()) {
+    Object* cur = stack.back();
+    stack.pop_back();
+    cur->destroyRequested_ = true;
+    for (auto& c : cur->components_)
+      if (auto* b = dynamic_cast<Behaviour*>(c.get())) routines_.StopAll(*b);
+    for (Object* child : cur->children_) stack.push_back(child);
+  }
+  destroyQueue_.push_back(o);
+}
+
+Object* Engine::Find(std::string_view name) const {
+  auto it = byName_.find(std::string(name));
+  if (it == byName_.end()) return nullptr;
+  for (Object* o : it->second)
+    if (o->activeInHierarchy()) return o;
+  return nullptr;
+}
+
+Object* Engine::FindWithTag(std::string_view tag) const {
+  for (Object* o : objects_)
+    if (o->activeInHierarchy() && o->tag_ == tag) return o;
+  return nullptr;
+}
+
+std::vector<Object*> Engine::FindObjectsWithTag(std::string_view tag) const {
+  std::vector<Object*> out;
+  for (Object* o : objects_)
+    if (o->activeInHierarchy() && o->tag_ == tag) out.push_back(o);
+  return out;
+}
+
+std::vector<Object*> Engine::RootObjects() const {
+  std::vector<Object*> out;
+  for (Object* o : objects_)
+    if (o->parent_ == nullptr && !o->destroyed_) out.push_back(o);
+  return out;
+}
+
+void Engine::NameChanged(Object& o, const std::string& oldName) {
+  auto& oldList = byName_[oldName];
+  oldList.erase(std::remove(oldList.begin(), oldList.end(), &o), oldList.end());
+  if (oldList.empty()) byName_.erase(oldName);
+  auto& list = byName_[o.name_];
+  // Keep creation order so that Find returns the oldest match.
+  auto pos = std::upper_bound(list.begin(), list.end(), &o,
+                              [](Object* a, Object* b) { return a->id_ < b->id_; });
+  list.insert(pos, &o);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Component lifecycle
+
+void Engine::ComponentAdded(Component& c) {
+  if (auto* b = dynamic_cast<Behaviour*>(&c)) behaviours_.push_back(b);
+}
+
+void Engine::ActivateComponent(Component& c) {
+  if (batchDepth_ > 0) {
+    batchPending_.push_back(&c);
+    return;
+  }
+  Object& o = *c.object_;
+  if (c.destroyed_ || !o.activeInHierarchy()) return;
+  if (!c.created_) {
+    c.created_ = true;
+    c.OnCreate();
+    if (!o.activeInHierarchy()) return;
+  }
+  if (!c.enabled_ || c.live_) return;
+  c.live_ = true;
+  c.OnEnable();
+  if (auto* b = dynamic_cast<Behaviour*>(&c); b && !b->started_ && !b->startQueued_) {
+    b->startQueued_ = true;
+    startQueue_.push_back(b);
+  }
+}
+
+void Engine::DeactivateComponent(Component& c) {
+  if (!c.live_) return;
+  c.live_ = false;
+  if (auto* b = dynamic_cast<Behaviour*>(&c)) routines_.StopAll(*b);
+  c.OnDisable();
+}
+
+void Engine::CloseBatch() {
+  if (--batchDepth_ > 0) return;
+  // Activation callbacks may open batches of their own (instantiating); take the list first.
+  while (!batchPending_.empty()) {
+    std::vector<Component*> pending;
+    pending.swap(batchPending_);
+    for (Component* c : pending) ActivateComponent(*c);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Scenes
+
+void Engine::RegisterScene(std::string name, SceneBuilder builder) {
+  scenes_[std::move(name)] = std::move(builder);
+}
+
+bool Engine::HasScene(std::string_view name) const { return scenes_.find(name) != scenes_.end(); }
+
+std::vector<std::string> Engine::SceneNames() const {
+  std::vector<std::string> out;
+  for (auto& [name, _] : scenes_) out.push_back(name);
+  return out;
+}
+
+void Engine::LoadScene(std::string_view name) {
+  if (!HasScene(name)) throw AssetError("no scene named \"" + std::string(name) + "\"");
+  pendingScene_ = std::string(name);
+  sceneLoadRequested_ = true;
+}
+
+void Engine::LoadSceneNow(std::string_view name) {
+  auto it = scenes_.find(name);
+  if (it == scenes_.end()) throw AssetError("no scene named \"" + std::string(name) + "\"");
+  UnloadAll();
+  activeScene_ = it->first;
+  Batch batch(*this);
+  it->second(*this);
+}
+
+void Engine::UnloadAll() {
+  for (Object* o : objects_) o->destroyRequested_ = true;
+  routines_.Clear();
+  for (Object* o : RootObjects()) DestroyNow(*o);
+  destroyQueue_.clear();
+  delayedDestroys_.clear();
+  FreeDestroyed();
+  startQueue_.clear();
+  fixedAccumulator_ = 0;
+  if (physics_) physics_->Clear();
+  if (ui_) ui_->Clear();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Frame loop
+
+void Engine::Frame(float unscaledDeltaTime) {
+  gCurrent = this;
+  time_.unscaledDeltaTime = unscaledDeltaTime;
+  time_.deltaTime = unscaledDeltaTime * time_.timeScale;
+  time_.time += time_.deltaTime;
+  time_.realtime += unscaledDeltaTime;
+  ++time_.frameCount;
+
+  input_.BeginFrame();
+  if (platform_) platform_->PollEvents(*this, input_);
+  for (auto& hook : frameHooks_) hook();
+  ui_->ProcessInput();
+  RunStarts();
+  RunFixedSteps();
+  RunUpdates();
+  for (auto& hook : pumpHooks_) hook();
+  routines_.ResumeDue();
+  if (platform_) platform_->Present(*this);
+  EndOfFrame();
+}
+
+void Engine::RunStarts() {
+  std::vector<Behaviour*> queue;
+  queue.swap(startQueue_);
+  for (Behaviour* b : queue) {
+    b->startQueued_ = false;
+    if (b->started_ || b->destroyed_) continue;
+    // Switched off again before its first frame: it starts when it is next switched on.
+    if (!b->live_ || b->object_->destroyRequested_) continue;
+    b->started_ = true;
+    b->OnStart();
+  }
+}
+
+void Engine::RunFixedSteps() {
+  fixedAccumulator_ += time_.deltaTime;
+  const double step = time_.fixedDeltaTime;
+  if (step <= 0) return;
+  int steps = 0;
+  while (fixedAccumulator_ + 1e-7 >= step && steps < config_.maxFixedStepsPerFrame) {
+    fixedAccumulator_ -= step;
+    ++steps;
+    time_.inFixedStep = true;
+    size_t n = behaviours_.size();
+    for (size_t i = 0; i < n; ++i) {
+      Behaviour* b = behaviours_[i];
+      if (b->started_ && b->live_ && !b->object_->destroyRequested_) b->OnFixedStep();
+    }
+    physics_->Step(time_.fixedDeltaTime);
+    time_.inFixedStep = false;
+  }
+  if (steps == config_.maxFixedStepsPerFrame) fixedAccumulator_ = std::min(fixedAccumulator_, step);
+}
+
+void Engine::RunUpdates() {
+  // Behaviours added during the loop start acting next frame; the count is taken first.
+  size_t n = behaviours_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Behaviour* b = behaviours_[i];
+    if (b->started_ && b->live_ && !b->object_->destroyRequested_) b->OnUpdate();
+  }
+}
+
+void Engine::EndOfFrame() {
+  while (!delayedDestroys_.empty() && delayedDestroys_.begin()->first <= time_.time) {
+    uint64_t id = delayedDestroys_.begin()->second;
+    delayedDestroys_.erase(delayedDestroys_.begin());
+    if (auto it = byId_.find(id); it != byId_.end()) Destroy(it->second);
+  }
+  // OnDestroy may destroy more objects: keep going until the queue is empty.
+  while (!destroyQueue_.empty()) {
+    std::vector<Object*> queue;
+    queue.swap(destroyQueue_);
+    for (Object* o : queue)
+      if (!o->destroyed_) DestroyNow(*o);
+  }
+  FreeDestroyed();
+  if (sceneLoadRequested_) {
+    sceneLoadRequested_ = false;
+    std::string name = std::move(pendingScene_);
+    LoadSceneNow(name);
+  }
+}
+
+void Engine::DestroyNow(Object& root) {
+  // Pre-order: the parent is switched off before its children, as when it is deactivated.
+  std::vector<Object*> order;
+  std::vector<Object*> stack{&root};
+  while (!stack.empty()) {
+    Object* cur = stack.back();
+    stack.pop_back();
+    order.push_back(cur);
+    for (auto it = cur->children_.rbegin(); it != cur->children_.rend(); ++it) stack.push_back(*it);
+  }
+  for (Object* o : order) {
+    o->destroyRequested_ = true;
+    for (auto& c : o->components_) DeactivateComponent(*c);
+  }
+  for (Object* o : order) {
+    for (auto& c : o->components_) {
+      if (c->destroyed_) continue;
+      c->destroyed_ = true;
+      if (c->created_) c->OnDestroy();
+    }
+    o->destroyed_ = true;
+    auto& list = byName_[o->name_];
+    list.erase(std::remove(list.begin(), list.end(), o), list.end());
+    if (list.empty()) byName_.erase(o->name_);
+    byId_.erase(o->id_);
+  }
+  if (root.parent_ != nullptr && !root.parent_->destroyed_) {
+    auto& sib = root.parent_->children_;
+    sib.erase(std::remove(sib.begin(), sib.end(), &root), sib.end());
+  }
+  behavioursDirty_ = true;
+}
+
+void Engine::FreeDestroyed() {
+  if (!behavioursDirty_) return;
+  behavioursDirty_ = false;
+  behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(),
+                                   [](Behaviour* b) { return b->object_->destroyed_; }),
+                    behaviours_.end());
+  startQueue_.erase(std::remove_if(startQueue_.begin(), startQueue_.end(),
+                                   [](Behaviour* b) { return b->object_->destroyed_; }),
+                    startQueue_.end());
+  std::vector<Object*> dead;
+  objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
+                                [&](Object* o) {
+                                  if (!o->destroyed_) return false;
+                                  dead.push_back(o);
+                                  return true;
+                                }),
+                 objects_.end());
+  for (Object* o : dead) delete o;
+}
+
+}  // namespace engine

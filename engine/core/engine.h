@@ -1,0 +1,205 @@
+// The engine: owns the objects of the active scene, the scene registry, time, routines and the
+// subsystems, and runs the frame loop.
+//
+// One frame:
+//   1. time advances; input edges clear; the platform and frame hooks feed input
+//   2. UI input (button clicks, text fields, the on-screen joystick)
+//   3. start of every behaviour waiting for it (objects created earlier, now active)
+//   4. fixed steps: per-step calls, then the 2D physics step with its contact callbacks
+//   5. per-frame calls, in creation order
+//   6. web requests pumped, routines resumed
+//   7. the platform presents (draws) the frame
+//   8. end of frame: delayed and requested destroys, then a requested scene load
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/assets/assets.h"
+#include "engine/clock/clock.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/object.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/math/quat.h"
+#include "engine/random/random.h"
+#include "engine/routine/routine_scheduler.h"
+
+namespace engine {
+
+class Physics2D;
+class UiSystem;
+class AudioSystem;
+class Platform;
+class HttpClient;
+class Prefs;
+class CredentialStore;
+
+struct EngineConfig {
+  float fixedDeltaTime = 0.02f;
+  int maxFixedStepsPerFrame = 8;
+  uint64_t seed = 0x5eed;
+};
+
+using SceneBuilder = std::function<void(Engine&)>;
+
+class Engine {
+ public:
+  explicit Engine(EngineConfig config = {});
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+  ~Engine();
+
+  // The engine most recently created or running a frame (game code has one).
+  static Engine& Current();
+  static bool HasCurrent();
+
+  // ---- Objects ----
+  // A new empty object at the origin (under `parent` if given), active.
+  Object& CreateObject(std::string name, Object* parent = nullptr);
+  // An instance of a registered template, named after the path's last segment plus "(Clone)".
+  // Throws AssetError naming the path when there is no such template.
+  Object& Instantiate(std::string_view templatePath, Vec3 position = {}, Quat rotation = {},
+                      Object* parent = nullptr);
+  // Destroys at the end of this frame (or after `delay` seconds of game time). From the request
+  // on, the object's routines are stopped and it gets no further per-frame call.
+  void Destroy(Object* object, float delaySeconds = 0);
+
+  // The first active object so named, in creation order.
+  Object* Find(std::string_view name) const;
+  Object* FindWithTag(std::string_view tag) const;
+  std::vector<Object*> FindObjectsWithTag(std::string_view tag) const;
+  template <typename T>
+  T* FindComponent() const {
+    for (Object* o : objects_)
+      if (o->activeInHierarchy())
+        if (T* t = o->GetComponent<T>()) return t;
+    return nullptr;
+  }
+  // Every live object in creation order (roots and children).
+  const std::vector<Object*>& Objects() const { return objects_; }
+  std::vector<Object*> RootObjects() const;
+
+  // Components added while a batch is open get OnCreate/OnEnable only when the outermost batch
+  // closes, so builders can wire references first. Scene builders and templates run in one.
+  class Batch {
+   public:
+    explicit Batch(Engine& e) : e_(e) { ++e_.batchDepth_; }
+    ~Batch() { e_.CloseBatch(); }
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+   private:
+    Engine& e_;
+  };
+
+  // ---- Scenes ----
+  void RegisterScene(std::string name, SceneBuilder builder);
+  bool HasScene(std::string_view name) const;
+  std::vector<std::string> SceneNames() const;
+  // Deferred to the end of the frame; ends every object and routine of the old scene.
+  void LoadScene(std::string_view name);
+  // Immediate: for start-up and tests, outside a frame.
+  void LoadSceneNow(std::string_view name);
+  const std::string& ActiveSceneName() const { return activeScene_; }
+
+  // ---- Frame loop ----
+  void Frame(float unscaledDeltaTime);
+  // Called every frame after input was fed by the platform, before anything else runs.
+  void AddFrameHook(std::function<void()> hook) { frameHooks_.push_back(std::move(hook)); }
+  // Called every frame after the per-frame calls, before routines resume (the web client's pump).
+  void AddPumpHook(std::function<void()> hook) { pumpHooks_.push_back(std::move(hook)); }
+  void Quit() { quitRequested_ = true; }
+  bool QuitRequested() const { return quitRequested_; }
+
+  Time& time() { return time_; }
+  const Time& time() const { return time_; }
+  RoutineScheduler& routines() { return routines_; }
+  Assets& assets() { return assets_; }
+  Input& input() { return input_; }
+  Random& random() { return random_; }
+  Clock& clock() { return clock_; }
+  Physics2D& physics() { return *physics_; }
+  UiSystem& ui() { return *ui_; }
+  AudioSystem& audio() { return *audio_; }
+
+  // Platform services set up by the shell (or a test).
+  // Held shared so this header needs none of their definitions.
+  void SetPlatform(std::shared_ptr<Platform> platform) { platform_ = std::move(platform); }
+  Platform* platform() const { return platform_.get(); }
+  void SetHttp(std::shared_ptr<HttpClient> http) { http_ = std::move(http); }
+  bool HasHttp() const { return http_ != nullptr; }
+  HttpClient& http() const;
+  void SetPrefs(std::shared_ptr<Prefs> prefs) { prefs_ = std::move(prefs); }
+  bool HasPrefs() const { return prefs_ != nullptr; }
+  Prefs& prefs() const;
+  void SetCredentials(std::shared_ptr<CredentialStore> store) { credentials_ = std::move(store); }
+  CredentialStore& credentials() const;
+  void SetAudio(std::shared_ptr<AudioSystem> audio) { audio_ = std::move(audio); }
+
+ private:
+  friend class Object;
+  friend class Component;
+  friend class Behaviour;
+
+  Object& NewObject(std::string name, Object* parent);
+  void CloseBatch();
+  void ComponentAdded(Component& c);
+  void ActivateComponent(Component& c);    // became active and enabled
+  void DeactivateComponent(Component& c);  // stopped being active and enabled
+  void NameChanged(Object& o, const std::string& oldName);
+  void RunStarts();
+  void RunFixedSteps();
+  void RunUpdates();
+  void EndOfFrame();
+  void DestroyNow(Object& o);
+  void FreeDestroyed();
+  void UnloadAll();
+
+  EngineConfig config_;
+  Time time_;
+  RoutineScheduler routines_{time_};
+  Assets assets_;
+  Input input_;
+  Random random_;
+  Clock clock_;
+  std::unique_ptr<Physics2D> physics_;
+  std::unique_ptr<UiSystem> ui_;
+  std::shared_ptr<AudioSystem> audio_;
+  std::shared_ptr<Platform> platform_;
+  std::shared_ptr<HttpClient> http_;
+  std::shared_ptr<Prefs> prefs_;
+  std::shared_ptr<CredentialStore> credentials_;
+
+  std::vector<Object*> objects_;  // live, creation order; owned (freed in FreeDestroyed)
+  std::unordered_map<uint64_t, Object*> byId_;
+  std::unordered_map<std::string, std::vector<Object*>> byName_;
+  std::vector<Behaviour*> behaviours_;  // creation order
+  std::vector<Behaviour*> startQueue_;
+  std::vector<Component*> batchPending_;
+  int batchDepth_ = 0;
+  std::vector<Object*> destroyQueue_;
+  std::multimap<double, uint64_t> delayedDestroys_;  // game time -> object id
+  uint64_t nextObjectId_ = 1;
+  bool behavioursDirty_ = false;
+  double fixedAccumulator_ = 0;
+
+  std::map<std::string, SceneBuilder, std::less<>> scenes_;
+  std::string activeScene_;
+  std::string pendingScene_;
+  bool sceneLoadRequested_ = false;
+  std::vector<std::function<void()>> frameHooks_;
+  std::vector<std::function<void()>> pumpHooks_;
+  bool quitRequested_ = false;
+};
+
+// Shorthands for the current engine, for game code.
+inline Object* Find(std::string_view name) { return Engine::Current().Find(name); }
+inline void Destroy(Object* o, float delay = 0) { Engine::Current().Destroy(o, delay); }
+inline Time& GameTime() { return Engine::Current().time(); }
+
+}  // namespace engine

@@ -1,0 +1,131 @@
+// Resumable routines: C++20 coroutines owned by a behaviour.
+//
+//   Routine Behaviour::Blink() {
+//     co_await WaitSeconds(0.5f);   // game time: frozen while the time scale is 0
+//     co_await NextFrame();
+//     co_await WaitRequest(req);    // until a web request completes, whatever the time scale
+//   }
+//   StartRoutine(Blink());          // runs at once up to the first wait
+//
+// A routine is lazy: creating it runs nothing, so it can be kept and started later. Once started it
+// belongs to the behaviour that started it and ends silently (its frame destroyed, no further
+// steps) when that behaviour is switched off or its object destroyed.
+//
+// GCC 12: keep every co_await a statement of its own, and never make a capturing lambda a
+// coroutine.
+#pragma once
+
+#include <coroutine>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <utility>
+
+namespace engine {
+
+class Behaviour;
+class RoutineScheduler;
+struct RoutineState;
+
+// What a suspended routine waits for.
+enum class WaitKind : uint8_t { None, NextFrame, GameSeconds, RealSeconds, Until, Child };
+
+class Routine {
+ public:
+  struct promise_type {
+    RoutineState* state = nullptr;  // set once the routine is started
+    std::exception_ptr error;
+
+    Routine get_return_object() {
+      return Routine{std::coroutine_handle<promise_type>::from_promise(*this)};
+    }
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    std::suspend_always final_suspend() noexcept { return {}; }
+    void return_void() noexcept {}
+    void unhandled_exception() { error = std::current_exception(); }
+  };
+  using Handle = std::coroutine_handle<promise_type>;
+
+  Routine() = default;
+  explicit Routine(Handle h) : handle_(h) {}
+  Routine(Routine&& o) noexcept : handle_(std::exchange(o.handle_, {})) {}
+  Routine& operator=(Routine&& o) noexcept {
+    if (this != &o) {
+      Reset();
+      handle_ = std::exchange(o.handle_, {});
+    }
+    return *this;
+  }
+  Routine(const Routine&) = delete;
+  Routine& operator=(const Routine&) = delete;
+  ~Routine() { Reset(); }
+
+  bool valid() const { return static_cast<bool>(handle_); }
+  Handle Release() { return std::exchange(handle_, {}); }
+
+  // co_await on a routine starts it as a child of the awaiting routine's owner and resumes the
+  // awaiting routine once the child has finished.
+  struct ChildAwaiter;
+  ChildAwaiter operator co_await() &&;
+
+ private:
+  void Reset() {
+    if (handle_) handle_.destroy();
+    handle_ = {};
+  }
+  Handle handle_{};
+};
+
+// Identifies a started routine so it can be stopped. Empty when the start was refused.
+class RoutineHandle {
+ public:
+  RoutineHandle() = default;
+  bool valid() const { return id_ != 0; }
+  uint64_t id() const { return id_; }
+  bool operator==(const RoutineHandle&) const = default;
+
+ private:
+  friend class RoutineScheduler;
+  explicit RoutineHandle(uint64_t id) : id_(id) {}
+  uint64_t id_ = 0;
+};
+
+// The common awaiter: records what the routine waits for in its state.
+struct WaitAwaiter {
+  WaitKind kind;
+  float seconds = 0;
+  std::function<bool()> until;
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Routine::Handle h);
+  void await_resume() const noexcept {}
+};
+
+// Seconds of scaled game time; frozen while the time scale is 0.
+inline WaitAwaiter WaitSeconds(float seconds) { return {WaitKind::GameSeconds, seconds, {}}; }
+// Seconds of real time, whatever the time scale.
+inline WaitAwaiter WaitRealtime(float seconds) { return {WaitKind::RealSeconds, seconds, {}}; }
+// Resumes on the next frame.
+inline WaitAwaiter NextFrame() { return {WaitKind::NextFrame, 0, {}}; }
+// Resumes on the first frame the condition holds (tested once a frame).
+inline WaitAwaiter WaitUntil(std::function<bool()> condition) {
+  return {WaitKind::Until, 0, std::move(condition)};
+}
+// Resumes once the request is done (any object with IsDone()).
+template <typename Request>
+WaitAwaiter WaitRequest(std::shared_ptr<Request> request) {
+  return WaitUntil([r = std::move(request)] { return r->IsDone(); });
+}
+
+struct Routine::ChildAwaiter {
+  Routine child;
+  bool await_ready() const noexcept { return false; }
+  bool await_suspend(Routine::Handle parent);
+  void await_resume() const noexcept {}
+};
+
+inline Routine::ChildAwaiter Routine::operator co_await() && {
+  return ChildAwaiter{std::move(*this)};
+}
+
+}  // namespace engine

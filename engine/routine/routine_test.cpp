@@ -1,0 +1,163 @@
+#include "engine/routine/routine.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/engine.h"
+
+namespace engine {
+namespace {
+
+using Log = std::vector<std::string>;
+
+struct Host : Behaviour {
+  Log log;
+
+  Routine Steps() {
+    log.push_back("a");
+    co_await NextFrame();
+    log.push_back("b");
+    co_await WaitSeconds(1.0f);
+    log.push_back("c");
+  }
+  Routine Realtime() {
+    co_await WaitRealtime(0.5f);
+    log.push_back("real");
+  }
+  Routine Forever() {
+    for (;;) {
+      log.push_back("tick");
+      co_await NextFrame();
+    }
+  }
+  Routine Child() {
+    log.push_back("child-1");
+    co_await NextFrame();
+    log.push_back("child-2");
+  }
+  Routine Parent() {
+    log.push_back("parent-1");
+    co_await Child();
+    log.push_back("parent-2");
+  }
+  Routine SwitchesOwnerOff() {
+    log.push_back("before");
+    object().SetActive(false);
+    log.push_back("after");  // runs on to the next wait, then ends
+    co_await NextFrame();
+    log.push_back("never");
+  }
+};
+
+struct Fixture : ::testing::Test {
+  Engine e;
+  Host& host = e.CreateObject("host").AddComponent<Host>();
+  void Frames(int n, float dt = 0.1f) {
+    for (int i = 0; i < n; ++i) e.Frame(dt);
+  }
+};
+
+TEST_F(Fixture, LazyUntilStartedThenRunsAtOnceToFirstWait) {
+  Routine r = host.Steps();
+  EXPECT_TRUE(host.log.empty());
+  host.StartRoutine(std::move(r));
+  EXPECT_EQ(host.log, (Log{"a"}));
+  Frames(1);
+  EXPECT_EQ(host.log, (Log{"a", "b"}));
+  Frames(9);  // 0.9 s of game time after the wait began
+  EXPECT_EQ(host.log, (Log{"a", "b"}));
+  Frames(1);
+  EXPECT_EQ(host.log, (Log{"a", "b", "c"}));
+  EXPECT_EQ(e.routines().Count(), 0u);
+}
+
+TEST_F(Fixture, GameTimeWaitsFreezeAtTimeScaleZeroButRealTimeWaitsDoNot) {
+  host.StartRoutine(host.Steps());
+  host.StartRoutine(host.Realtime());
+  Frames(1);
+  e.time().timeScale = 0;
+  Frames(30);
+  EXPECT_EQ(host.log, (Log{"a", "b", "real"}));
+  e.time().timeScale = 1;
+  Frames(11);
+  EXPECT_EQ(host.log.back(), "c");
+}
+
+TEST_F(Fixture, EndsSilentlyWhenOwnerSwitchedOffOrDestroyed) {
+  host.StartRoutine(host.Forever());
+  Frames(2);
+  host.object().SetActive(false);
+  Frames(3);
+  EXPECT_EQ(host.log.size(), 3u);
+  EXPECT_EQ(e.routines().Count(), 0u);
+  host.object().SetActive(true);  // not resumed by coming back
+  Frames(2);
+  EXPECT_EQ(host.log.size(), 3u);
+
+  host.StartRoutine(host.Forever());
+  host.enabled() ? host.SetEnabled(false) : void();
+  EXPECT_EQ(e.routines().Count(), 0u);
+  host.SetEnabled(true);
+  host.StartRoutine(host.Forever());
+  e.Destroy(&host.object());
+  EXPECT_EQ(e.routines().Count(), 0u);  // stopped at the request, not at the end of the frame
+}
+
+TEST_F(Fixture, StartRefusedWhileOwnerInactive) {
+  host.object().SetActive(false);
+  EXPECT_FALSE(host.StartRoutine(host.Steps()).valid());
+  EXPECT_TRUE(host.log.empty());
+}
+
+TEST_F(Fixture, StopOneAndStopAll) {
+  RoutineHandle a = host.StartRoutine(host.Forever());
+  host.StartRoutine(host.Steps());
+  host.StopRoutine(a);
+  EXPECT_FALSE(e.routines().IsRunning(a));
+  Frames(1);
+  EXPECT_EQ(host.log, (Log{"tick", "a", "b"}));
+  host.StopAllRoutines();
+  Frames(20);
+  EXPECT_EQ(host.log, (Log{"tick", "a", "b"}));
+}
+
+TEST_F(Fixture, AwaitingARoutineRunsItAsAChild) {
+  host.StartRoutine(host.Parent());
+  EXPECT_EQ(host.log, (Log{"parent-1", "child-1"}));
+  Frames(1);
+  EXPECT_EQ(host.log, (Log{"parent-1", "child-1", "child-2", "parent-2"}));
+}
+
+TEST_F(Fixture, RoutineThatSwitchesItsOwnerOffEndsAtItsNextWait) {
+  host.StartRoutine(host.SwitchesOwnerOff());
+  EXPECT_EQ(host.log, (Log{"before", "after"}));
+  host.object().SetActive(true);
+  Frames(2);
+  EXPECT_EQ(host.log, (Log{"before", "after"}));
+  EXPECT_EQ(e.routines().Count(), 0u);
+}
+
+TEST_F(Fixture, WaitUntilPollsOncePerFrame) {
+  struct Req {
+    bool done = false;
+    bool IsDone() const { return done; }
+  };
+  auto req = std::make_shared<Req>();
+  struct Waiter : Behaviour {
+    int resumed = 0;
+    Routine Go(std::shared_ptr<Req> r) {
+      co_await WaitRequest(r);
+      ++resumed;
+    }
+  };
+  auto& w = e.CreateObject("w").AddComponent<Waiter>();
+  w.StartRoutine(w.Go(req));
+  e.time().timeScale = 0;  // web waits are not timed
+  Frames(3);
+  EXPECT_EQ(w.resumed, 0);
+  req->done = true;
+  Frames(1);
+  EXPECT_EQ(w.resumed, 1);
+}
+
+}  // namespace
+}  // namespace engine
