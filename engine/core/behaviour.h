@@ -41,6 +41,7 @@ class Behaviour : public Component {
 
  private:
   bool started_ = false;
+  bool acting_ = false;  // started, live and not being destroyed: gets per-frame calls
   bool startQueued_ = false;
   int routineCount_ = 0;
 };

@@ -4,13 +4,15 @@
 
 #include <string>
 
+#include "engine/core/pool.h"
+
 namespace engine {
 
 class Object;
 class Transform;
 class Engine;
 
-class Component {
+class Component : public Pooled {
  public:
   Component() = default;
   Component(const Component&) = delete;

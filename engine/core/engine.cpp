@@ -96,7 +96,10 @@ void Engine::Destroy(Object* o, float delaySeconds) {
     stack.pop_back();
     cur->destroyRequested_ = true;
     for (auto& c : cur->components_)
-      if (auto* b = dynamic_cast<Behaviour*>(c.get())) routines_.StopAll(*b);
+      if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+        b->acting_ = false;
+        routines_.StopAll(*b);
+      }
     for (Object* child : cur->children_) stack.push_back(child);
   }
   destroyQueue_.push_back(o);
@@ -162,8 +165,10 @@ void Engine::ActivateComponent(Component& c) {
   }
   if (!c.enabled_ || c.live_) return;
   c.live_ = true;
+  auto* b = dynamic_cast<Behaviour*>(&c);
+  if (b != nullptr && b->started_) b->acting_ = true;
   c.OnEnable();
-  if (auto* b = dynamic_cast<Behaviour*>(&c); b && !b->started_ && !b->startQueued_) {
+  if (b != nullptr && !b->started_ && !b->startQueued_ && c.live_) {
     b->startQueued_ = true;
     startQueue_.push_back(b);
   }
@@ -172,7 +177,10 @@ void Engine::ActivateComponent(Component& c) {
 void Engine::DeactivateComponent(Component& c) {
   if (!c.live_) return;
   c.live_ = false;
-  if (auto* b = dynamic_cast<Behaviour*>(&c)) routines_.StopAll(*b);
+  if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+    b->acting_ = false;
+    routines_.StopAll(*b);
+  }
   c.OnDisable();
 }
 
@@ -219,7 +227,11 @@ void Engine::LoadSceneNow(std::string_view name) {
 void Engine::UnloadAll() {
   for (Object* o : objects_) o->destroyRequested_ = true;
   routines_.Clear();
+  unloading_ = true;
   for (Object* o : RootObjects()) DestroyNow(*o);
+  unloading_ = false;
+  byName_.clear();
+  byId_.clear();
   destroyQueue_.clear();
   delayedDestroys_.clear();
   FreeDestroyed();
@@ -262,6 +274,7 @@ void Engine::RunStarts() {
     // Switched off again before its first frame: it starts when it is next switched on.
     if (!b->live_ || b->object_->destroyRequested_) continue;
     b->started_ = true;
+    b->acting_ = true;
     b->OnStart();
   }
 }
@@ -278,7 +291,7 @@ void Engine::RunFixedSteps() {
     size_t n = behaviours_.size();
     for (size_t i = 0; i < n; ++i) {
       Behaviour* b = behaviours_[i];
-      if (b->started_ && b->live_ && !b->object_->destroyRequested_) b->OnFixedStep();
+      if (b->acting_) b->OnFixedStep();
     }
     physics_->Step(time_.fixedDeltaTime);
     time_.inFixedStep = false;
@@ -291,7 +304,7 @@ void Engine::RunUpdates() {
   size_t n = behaviours_.size();
   for (size_t i = 0; i < n; ++i) {
     Behaviour* b = behaviours_[i];
-    if (b->started_ && b->live_ && !b->object_->destroyRequested_) b->OnUpdate();
+    if (b->acting_) b->OnUpdate();
   }
 }
 
@@ -337,6 +350,7 @@ void Engine::DestroyNow(Object& root) {
       if (c->created_) c->OnDestroy();
     }
     o->destroyed_ = true;
+    if (unloading_) continue;  // the indexes are dropped whole
     auto& list = byName_[o->name_];
     list.erase(std::remove(list.begin(), list.end(), o), list.end());
     if (list.empty()) byName_.erase(o->name_);

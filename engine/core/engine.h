@@ -186,6 +186,7 @@ class Engine {
   std::multimap<double, uint64_t> delayedDestroys_;  // game time -> object id
   uint64_t nextObjectId_ = 1;
   bool behavioursDirty_ = false;
+  bool unloading_ = false;
   double fixedAccumulator_ = 0;
 
   std::map<std::string, SceneBuilder, std::less<>> scenes_;

@@ -10,13 +10,14 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/pool.h"
 #include "engine/core/transform.h"
 
 namespace engine {
 
 class Engine;
 
-class Object {
+class Object : public Pooled {
  public:
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;

@@ -22,6 +22,8 @@
 #include <memory>
 #include <utility>
 
+#include "engine/core/pool.h"
+
 namespace engine {
 
 class Behaviour;
@@ -35,7 +37,15 @@ class Routine {
  public:
   struct promise_type {
     RoutineState* state = nullptr;  // set once the routine is started
+    // What the routine asked to wait for at its last suspension; the scheduler reads it when the
+    // resume returns, so an awaiter only stores two values.
+    WaitKind wait = WaitKind::None;
+    float seconds = 0;
+    std::function<bool()> until;
     std::exception_ptr error;
+
+    static void* operator new(std::size_t size) { return Pool::Allocate(size); }
+    static void operator delete(void* p, std::size_t size) noexcept { Pool::Free(p, size); }
 
     Routine get_return_object() {
       return Routine{std::coroutine_handle<promise_type>::from_promise(*this)};
@@ -91,29 +101,39 @@ class RoutineHandle {
   uint64_t id_ = 0;
 };
 
-// The common awaiter: records what the routine waits for in its state.
+// The timed and next-frame awaiter.
 struct WaitAwaiter {
   WaitKind kind;
   float seconds = 0;
-  std::function<bool()> until;
   bool await_ready() const noexcept { return false; }
-  void await_suspend(Routine::Handle h);
+  void await_suspend(Routine::Handle h) const noexcept {
+    h.promise().wait = kind;
+    h.promise().seconds = seconds;
+  }
+  void await_resume() const noexcept {}
+};
+
+struct UntilAwaiter {
+  std::function<bool()> condition;
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Routine::Handle h) {
+    h.promise().wait = WaitKind::Until;
+    h.promise().until = std::move(condition);
+  }
   void await_resume() const noexcept {}
 };
 
 // Seconds of scaled game time; frozen while the time scale is 0.
-inline WaitAwaiter WaitSeconds(float seconds) { return {WaitKind::GameSeconds, seconds, {}}; }
+inline WaitAwaiter WaitSeconds(float seconds) { return {WaitKind::GameSeconds, seconds}; }
 // Seconds of real time, whatever the time scale.
-inline WaitAwaiter WaitRealtime(float seconds) { return {WaitKind::RealSeconds, seconds, {}}; }
+inline WaitAwaiter WaitRealtime(float seconds) { return {WaitKind::RealSeconds, seconds}; }
 // Resumes on the next frame.
-inline WaitAwaiter NextFrame() { return {WaitKind::NextFrame, 0, {}}; }
+inline WaitAwaiter NextFrame() { return {WaitKind::NextFrame, 0}; }
 // Resumes on the first frame the condition holds (tested once a frame).
-inline WaitAwaiter WaitUntil(std::function<bool()> condition) {
-  return {WaitKind::Until, 0, std::move(condition)};
-}
+inline UntilAwaiter WaitUntil(std::function<bool()> condition) { return {std::move(condition)}; }
 // Resumes once the request is done (any object with IsDone()).
 template <typename Request>
-WaitAwaiter WaitRequest(std::shared_ptr<Request> request) {
+UntilAwaiter WaitRequest(std::shared_ptr<Request> request) {
   return WaitUntil([r = std::move(request)] { return r->IsDone(); });
 }
 

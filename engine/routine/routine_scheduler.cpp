@@ -9,14 +9,7 @@
 
 namespace engine {
 
-namespace {
-thread_local RoutineState* tCurrent = nullptr;
-thread_local RoutineScheduler* tScheduler = nullptr;
-}  // namespace
-
 RoutineScheduler::~RoutineScheduler() { Clear(); }
-
-RoutineState* RoutineScheduler::Current() { return tCurrent; }
 
 RoutineHandle RoutineScheduler::Start(Behaviour& owner, Routine routine) {
   if (!routine.valid() || !owner.enabled() || !owner.object().activeInHierarchy()) return {};
@@ -24,6 +17,7 @@ RoutineHandle RoutineScheduler::Start(Behaviour& owner, Routine routine) {
   s->id = nextId_++;
   s->handle = routine.Release();
   s->handle.promise().state = s;
+  s->scheduler = this;
   s->owner = &owner;
   ++owner.routineCount_;
   ++live_;
@@ -38,6 +32,7 @@ RoutineState* RoutineScheduler::StartChild(RoutineState& parent, Routine routine
   s->id = nextId_++;
   s->handle = routine.Release();
   s->handle.promise().state = s;
+  s->scheduler = this;
   s->owner = parent.owner;
   ++s->owner->routineCount_;
   ++live_;
@@ -47,16 +42,20 @@ RoutineState* RoutineScheduler::StartChild(RoutineState& parent, Routine routine
 }
 
 void RoutineScheduler::Resume(RoutineState& s) {
-  RoutineState* prevState = tCurrent;
-  RoutineScheduler* prevScheduler = tScheduler;
-  tCurrent = &s;
-  tScheduler = this;
   s.running = true;
+  if (s.wait == WaitKind::Until) s.until = nullptr;
   s.wait = WaitKind::None;
+  Routine::promise_type& promise = s.handle.promise();
+  promise.wait = WaitKind::None;
   s.handle.resume();
   s.running = false;
-  tCurrent = prevState;
-  tScheduler = prevScheduler;
+  if (promise.wait != WaitKind::None) {
+    s.wait = promise.wait;
+    s.suspendFrame = time_.frameCount;
+    if (s.wait == WaitKind::GameSeconds) s.wakeAt = time_.time + promise.seconds;
+    if (s.wait == WaitKind::RealSeconds) s.wakeAt = time_.realtime + promise.seconds;
+    if (s.wait == WaitKind::Until) s.until = std::move(promise.until);
+  }
   if (s.handle.done()) {
     std::exception_ptr error = s.handle.promise().error;
     RoutineState* parent = s.parent;
@@ -68,25 +67,6 @@ void RoutineScheduler::Resume(RoutineState& s) {
       Resume(*parent);
   } else if (s.cancelled) {
     Retire(s);
-  }
-}
-
-bool RoutineScheduler::IsDue(const RoutineState& s) const {
-  if (s.finished || s.cancelled || s.running) return false;
-  if (s.wait == WaitKind::Child) return s.child == nullptr;
-  // Every other wait lasts at least until the next frame: a resend loop always yields a turn.
-  if (time_.frameCount <= s.suspendFrame) return false;
-  switch (s.wait) {
-    case WaitKind::NextFrame:
-      return true;
-    case WaitKind::GameSeconds:
-      return time_.time >= s.wakeAt;
-    case WaitKind::RealSeconds:
-      return time_.realtime >= s.wakeAt;
-    case WaitKind::Until:
-      return !s.until || s.until();
-    default:
-      return false;
   }
 }
 
@@ -177,21 +157,12 @@ void RoutineScheduler::Clear() {
   dirty_ = false;
 }
 
-void WaitAwaiter::await_suspend(Routine::Handle h) {
-  RoutineState* s = h.promise().state;
-  const Time& t = s->owner->engine().time();
-  s->wait = kind;
-  s->suspendFrame = t.frameCount;
-  if (kind == WaitKind::GameSeconds) s->wakeAt = t.time + seconds;
-  if (kind == WaitKind::RealSeconds) s->wakeAt = t.realtime + seconds;
-  s->until = std::move(until);
-}
-
 bool Routine::ChildAwaiter::await_suspend(Routine::Handle parent) {
   RoutineState* p = parent.promise().state;
-  RoutineState* c = tScheduler->StartChild(*p, std::move(child));
+  RoutineState* c = p->scheduler->StartChild(*p, std::move(child));
   if (p->cancelled) return true;  // stopped meanwhile: end at this wait
   if (c->finished) return false;  // the child ran to its end at once
+  parent.promise().wait = WaitKind::None;
   p->wait = WaitKind::Child;
   p->child = c;
   c->parent = p;

@@ -4,25 +4,28 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/pool.h"
+#include "engine/core/time.h"
 #include "engine/routine/routine.h"
 
 namespace engine {
 
-class Time;
-
-struct RoutineState {
-  uint64_t id = 0;
+struct RoutineState : Pooled {
+  // Hot: read every frame by the due test and the resume.
   Routine::Handle handle{};
-  Behaviour* owner = nullptr;
+  uint64_t suspendFrame = 0;      // frame in which it last suspended
+  double wakeAt = 0;              // game or real time at which a timed wait ends
+  RoutineState* child = nullptr;  // routine this one waits for
   WaitKind wait = WaitKind::None;
-  uint64_t suspendFrame = 0;  // frame in which it last suspended
-  double wakeAt = 0;          // game or real time at which a timed wait ends
-  std::function<bool()> until;
-  RoutineState* child = nullptr;   // routine this one waits for
-  RoutineState* parent = nullptr;  // routine waiting for this one
-  bool running = false;            // inside a resume right now
+  bool running = false;  // inside a resume right now
   bool finished = false;
   bool cancelled = false;
+  // Cold.
+  uint64_t id = 0;
+  RoutineScheduler* scheduler = nullptr;
+  Behaviour* owner = nullptr;
+  RoutineState* parent = nullptr;  // routine waiting for this one
+  std::function<bool()> until;
 };
 
 class RoutineScheduler {
@@ -45,12 +48,12 @@ class RoutineScheduler {
 
   size_t Count() const { return live_; }
 
-  // Used by the awaiters.
-  static RoutineState* Current();
+  // Used by the child awaiter.
+  const Time& time() const { return time_; }
   RoutineState* StartChild(RoutineState& parent, Routine routine);
 
  private:
-  bool IsDue(const RoutineState& s) const;
+  inline bool IsDue(const RoutineState& s) const;
   void Resume(RoutineState& s);
   void Cancel(RoutineState& s);
   void Retire(RoutineState& s);
@@ -62,5 +65,24 @@ class RoutineScheduler {
   size_t live_ = 0;
   bool dirty_ = false;
 };
+
+inline bool RoutineScheduler::IsDue(const RoutineState& s) const {
+  if (s.finished || s.cancelled || s.running) return false;
+  if (s.wait == WaitKind::Child) return s.child == nullptr;
+  // Every other wait lasts at least until the next frame: a resend loop always yields a turn.
+  if (time_.frameCount <= s.suspendFrame) return false;
+  switch (s.wait) {
+    case WaitKind::NextFrame:
+      return true;
+    case WaitKind::GameSeconds:
+      return time_.time >= s.wakeAt;
+    case WaitKind::RealSeconds:
+      return time_.realtime >= s.wakeAt;
+    case WaitKind::Until:
+      return !s.until || s.until();
+    default:
+      return false;
+  }
+}
 
 }  // namespace engine

@@ -1,0 +1,134 @@
+// Engine core costs, each measured against a plain-C++ baseline in the same run and reported as a
+// ratio counter ("ratio" = engine time / baseline time).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "engine/core/engine.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Counter : engine::Behaviour {
+  int n = 0;
+  void OnUpdate() override { benchmark::DoNotOptimize(++n); }
+};
+
+// Makes the engine's virtual per-frame call through a base pointer, as a hand-written loop would.
+struct Caller : engine::Behaviour {
+  static void Update(engine::Behaviour* b) {
+    auto fn = &Caller::OnUpdate;
+    (b->*fn)();
+  }
+};
+
+template <typename F>
+double Nanos(F&& f) {
+  auto t0 = Clock::now();
+  f();
+  return std::chrono::duration<double, std::nano>(Clock::now() - t0).count();
+}
+
+// One whole frame of 10,000 live behaviours (per-frame calls, start queue, routines, end of
+// frame) against a plain loop making the same virtual call on the same objects.
+void BM_FrameDispatch10k(benchmark::State& state) {
+  constexpr int kCount = 10000;
+  engine::Engine e;
+  e.time().timeScale = 0;  // no fixed steps: the per-frame dispatch alone
+  std::vector<engine::Behaviour*> plain;
+  for (int i = 0; i < kCount; ++i) plain.push_back(&e.CreateObject("o").AddComponent<Counter>());
+  e.Frame(1.0f / 60);
+  double engineNs = 0, plainNs = 0;
+  bool engineFirst = true;  // alternate, so neither side always finds the other's warm cache
+  for (auto _ : state) {
+    auto runEngine = [&] { engineNs += Nanos([&] { e.Frame(1.0f / 60); }); };
+    auto runPlain = [&] {
+      plainNs += Nanos([&] {
+        for (engine::Behaviour* p : plain) Caller::Update(p);
+      });
+    };
+    if (engineFirst) {
+      runEngine();
+      runPlain();
+    } else {
+      runPlain();
+      runEngine();
+    }
+    engineFirst = !engineFirst;
+  }
+  state.counters["engine_us"] = engineNs / state.iterations() / 1000;
+  state.counters["plain_us"] = plainNs / state.iterations() / 1000;
+  state.counters["ratio"] = engineNs / plainNs;
+}
+BENCHMARK(BM_FrameDispatch10k);
+
+// The same frame with the fixed step running every frame (the physics step finds no colliders).
+void BM_FrameWithFixedStep10k(benchmark::State& state) {
+  engine::Engine e(engine::EngineConfig{.fixedDeltaTime = 1.0f / 60});
+  for (int i = 0; i < 10000; ++i) e.CreateObject("o").AddComponent<Counter>();
+  e.Frame(1.0f / 60);
+  for (auto _ : state) e.Frame(1.0f / 60);
+}
+BENCHMARK(BM_FrameWithFixedStep10k)->Unit(benchmark::kMicrosecond);
+
+struct Looper : engine::Behaviour {
+  int n = 0;
+  engine::Routine Loop() {
+    for (;;) {
+      benchmark::DoNotOptimize(++n);
+      co_await engine::NextFrame();
+    }
+  }
+};
+
+void PlainStep(int* n) { benchmark::DoNotOptimize(++*n); }
+
+// Resuming 10,000 suspended routines against 10,000 calls through a function pointer doing the
+// same work on the same behaviours.
+void BM_RoutineResume(benchmark::State& state) {
+  constexpr int kCount = 10000;
+  engine::Engine e;
+  std::vector<int*> counters;
+  for (int i = 0; i < kCount; ++i) {
+    auto& l = e.CreateObject("o").AddComponent<Looper>();
+    l.StartRoutine(l.Loop());
+    counters.push_back(&l.n);
+  }
+  void (*volatile fn)(int*) = &PlainStep;
+  double routineNs = 0, plainNs = 0;
+  for (auto _ : state) {
+    ++e.time().frameCount;
+    routineNs += Nanos([&] { e.routines().ResumeDue(); });
+    plainNs += Nanos([&] {
+      for (int* c : counters) fn(c);
+    });
+  }
+  state.counters["ratio"] = routineNs / plainNs;
+  state.counters["resume_ns"] = routineNs / state.iterations() / kCount;
+}
+BENCHMARK(BM_RoutineResume);
+
+struct A : engine::Behaviour {};
+struct B : engine::Behaviour {};
+struct C : engine::Behaviour {};
+
+// Instantiate and destroy of a three-component template, the destroy carried out by a frame.
+void BM_InstantiateDestroy(benchmark::State& state) {
+  engine::Engine e;
+  e.assets().RegisterTemplate("Bench/Three", [](engine::Object& root) {
+    root.AddComponent<A>();
+    root.AddComponent<B>();
+    root.AddComponent<C>();
+  });
+  for (auto _ : state) {
+    engine::Object& o = e.Instantiate("Bench/Three", {1, 2, 0});
+    e.Destroy(&o);
+    e.Frame(1.0f / 60);
+  }
+}
+BENCHMARK(BM_InstantiateDestroy)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

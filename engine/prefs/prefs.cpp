@@ -1,0 +1,223 @@
+#include "engine/prefs/prefs.h"
+
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <limits>
+#include <utility>
+
+namespace engine {
+
+namespace {
+
+enum StoredKind : int { kText = 0, kInteger = 1 };
+
+// A prepared statement reset after each use so it can be run again.
+class Statement {
+ public:
+  Statement(sqlite3* db, const char* sql) {
+    if (sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt_, nullptr) != SQLITE_OK)
+      throw PrefsError(std::string("preferences store: ") + sqlite3_errmsg(db));
+  }
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+  ~Statement() { sqlite3_finalize(stmt_); }
+
+  // Binds blobs so every byte of a key or value is kept as given.
+  void BindBytes(int index, std::string_view bytes) {
+    sqlite3_bind_blob64(stmt_, index, bytes.empty() ? "" : bytes.data(), bytes.size(),
+                        SQLITE_TRANSIENT);
+  }
+  void BindInt(int index, int64_t v) { sqlite3_bind_int64(stmt_, index, v); }
+  int Step() { return sqlite3_step(stmt_); }
+  void Reset() {
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+  }
+  int ColumnType(int i) { return sqlite3_column_type(stmt_, i); }
+  int64_t ColumnInt(int i) { return sqlite3_column_int64(stmt_, i); }
+  std::string ColumnBytes(int i) {
+    const void* p = sqlite3_column_blob(stmt_, i);
+    const int n = sqlite3_column_bytes(stmt_, i);
+    return p ? std::string(static_cast<const char*>(p), static_cast<size_t>(n)) : std::string();
+  }
+
+ private:
+  sqlite3_stmt* stmt_ = nullptr;
+};
+
+// Resets the statement however the scope is left.
+struct Use {
+  explicit Use(Statement& s) : s(s) {}
+  ~Use() { s.Reset(); }
+  Use(const Use&) = delete;
+  Use& operator=(const Use&) = delete;
+  Statement& s;
+};
+
+void Exec(sqlite3* db, const char* sql) {
+  char* error = nullptr;
+  if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+    std::string message = error ? error : sqlite3_errmsg(db);
+    sqlite3_free(error);
+    throw PrefsError("preferences store: " + message);
+  }
+}
+
+std::string PragmaText(sqlite3* db, const char* sql) {
+  Statement s(db, sql);
+  Use use(s);
+  if (s.Step() != SQLITE_ROW)
+    throw PrefsError(std::string("preferences store: ") + sqlite3_errmsg(db));
+  return s.ColumnBytes(0);
+}
+
+// Only SetInt writes integers; anything else found in the file reads as a key never written.
+int32_t AsInt32(Statement& s, int column) {
+  if (s.ColumnType(column) != SQLITE_INTEGER) return 0;
+  const int64_t v = s.ColumnInt(column);
+  if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max()) return 0;
+  return static_cast<int32_t>(v);
+}
+
+std::string Printable(std::string_view key) {
+  std::string out;
+  for (unsigned char c : key) out += (c >= 0x20 && c < 0x7f) ? static_cast<char>(c) : '?';
+  return out;
+}
+
+}  // namespace
+
+struct Prefs::Db {
+  sqlite3* db = nullptr;
+  std::unique_ptr<Statement> select, upsert, remove, all;
+
+  explicit Db(sqlite3* handle) : db(handle) {}
+  Db(const Db&) = delete;
+  Db& operator=(const Db&) = delete;
+  ~Db() {
+    select.reset();
+    upsert.reset();
+    remove.reset();
+    all.reset();
+    sqlite3_close_v2(db);
+  }
+
+  bool Write(std::string_view key, int kind, std::string_view text, int64_t number) {
+    Use use(*upsert);
+    upsert->BindBytes(1, key);
+    upsert->BindInt(2, kind);
+    if (kind == kText)
+      upsert->BindBytes(3, text);
+    else
+      upsert->BindInt(3, number);
+    return Done(upsert->Step(), key);
+  }
+
+  bool Done(int rc, std::string_view key) {
+    if (rc == SQLITE_DONE) return true;
+    std::fprintf(stderr, "preferences store: write of key \"%s\" failed: %s\n",
+                 Printable(key).c_str(), sqlite3_errmsg(db));
+    return false;
+  }
+};
+
+std::unique_ptr<Prefs> Prefs::Open(const std::filesystem::path& file) {
+  sqlite3* handle = nullptr;
+  const int rc =
+      sqlite3_open_v2(file.c_str(), &handle,
+                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+  auto db = std::make_unique<Db>(handle);  // closes the handle even when the open failed
+  if (rc != SQLITE_OK)
+    throw PrefsError("preferences store " + file.string() + ": " + sqlite3_errmsg(handle));
+  sqlite3_extended_result_codes(handle, 1);
+  sqlite3_busy_timeout(handle, 2000);
+  // WAL with a full sync: each commit is on disk before the write returns.
+  const std::string mode = PragmaText(handle, "PRAGMA journal_mode=WAL");
+  if (mode != "wal" && mode != "memory")
+    throw PrefsError("preferences store " + file.string() + ": journal mode " + mode);
+  Exec(handle, "PRAGMA synchronous=FULL");
+  Exec(handle,
+       "CREATE TABLE IF NOT EXISTS prefs ("
+       " key BLOB PRIMARY KEY NOT NULL,"
+       " kind INTEGER NOT NULL CHECK (kind IN (0, 1)),"
+       " value NOT NULL"
+       ") WITHOUT ROWID");
+  db->select = std::make_unique<Statement>(handle, "SELECT kind, value FROM prefs WHERE key = ?1");
+  db->upsert = std::make_unique<Statement>(
+      handle,
+      "INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)"
+      " ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value");
+  db->remove = std::make_unique<Statement>(handle, "DELETE FROM prefs WHERE key = ?1");
+  db->all = std::make_unique<Statement>(handle, "SELECT key, kind, value FROM prefs ORDER BY key");
+  return std::unique_ptr<Prefs>(new Prefs(std::move(db)));
+}
+
+std::unique_ptr<Prefs> Prefs::InMemory() { return Open(":memory:"); }
+
+Prefs::Prefs(std::unique_ptr<Db> db) : db_(std::move(db)) {}
+Prefs::~Prefs() = default;
+
+std::string Prefs::GetString(std::string_view key) const {
+  Statement& s = *db_->select;
+  Use use(s);
+  s.BindBytes(1, key);
+  if (s.Step() != SQLITE_ROW || s.ColumnInt(0) != kText) return {};
+  return s.ColumnBytes(1);
+}
+
+int32_t Prefs::GetInt(std::string_view key) const {
+  Statement& s = *db_->select;
+  Use use(s);
+  s.BindBytes(1, key);
+  if (s.Step() != SQLITE_ROW || s.ColumnInt(0) != kInteger) return 0;
+  return AsInt32(s, 1);
+}
+
+bool Prefs::SetString(std::string_view key, std::string_view value) {
+  return db_->Write(key, kText, value, 0);
+}
+
+bool Prefs::SetInt(std::string_view key, int32_t value) {
+  return db_->Write(key, kInteger, {}, value);
+}
+
+bool Prefs::HasKey(std::string_view key) const {
+  Statement& s = *db_->select;
+  Use use(s);
+  s.BindBytes(1, key);
+  return s.Step() == SQLITE_ROW;
+}
+
+bool Prefs::DeleteKey(std::string_view key) {
+  Statement& s = *db_->remove;
+  Use use(s);
+  s.BindBytes(1, key);
+  return db_->Done(s.Step(), key);
+}
+
+std::vector<PrefEntry> Prefs::Entries() const {
+  std::vector<PrefEntry> out;
+  Statement& s = *db_->all;
+  Use use(s);
+  while (s.Step() == SQLITE_ROW) {
+    PrefEntry e;
+    e.key = s.ColumnBytes(0);
+    if (s.ColumnInt(1) == kInteger) {
+      e.kind = PrefKind::Integer;
+      e.number = AsInt32(s, 2);
+    } else {
+      e.text = s.ColumnBytes(2);
+    }
+    out.push_back(std::move(e));
+  }
+  return out;
+}
+
+std::vector<std::string> Prefs::Keys() const {
+  std::vector<std::string> out;
+  for (PrefEntry& e : Entries()) out.push_back(std::move(e.key));
+  return out;
+}
+
+}  // namespace engine
