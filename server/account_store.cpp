@@ -1,0 +1,396 @@
+#include "server/account_store.h"
+
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <stdexcept>
+#include <string_view>
+#include <unordered_map>
+
+namespace skirmish::server {
+namespace {
+
+constexpr std::int64_t kDaySeconds = 24 * 60 * 60;
+
+std::string ProfileColumns() {
+  std::string columns;
+  for (const ProfileField& field : ProfileFields()) {
+    columns += ", ";
+    columns += field.column;
+    columns += " TEXT NOT NULL DEFAULT ''";
+  }
+  return columns;
+}
+
+}  // namespace
+
+class AccountStore::Connection {
+ public:
+  explicit Connection(const std::string& path) {
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
+      const std::string why = db_ ? sqlite3_errmsg(db_) : "out of memory";
+      sqlite3_close(db_);
+      throw std::runtime_error("cannot open database " + path + ": " + why);
+    }
+    sqlite3_busy_timeout(db_, 5000);
+    // Per connection: WAL commits then need no sync of their own (a checkpoint syncs), which
+    // keeps every commit durable against a crash of the server, if not of the machine.
+    Exec("PRAGMA synchronous=NORMAL");
+  }
+  ~Connection() {
+    for (auto& [sql, stmt] : cache_) sqlite3_finalize(stmt);
+    sqlite3_close(db_);
+  }
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+
+  void Exec(const std::string& sql) {
+    char* error = nullptr;
+    if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+      std::string why = error ? error : "unknown error";
+      sqlite3_free(error);
+      throw std::runtime_error("database: " + why);
+    }
+  }
+
+  sqlite3_stmt* Prepared(const std::string& sql) {
+    if (auto it = cache_.find(sql); it != cache_.end()) return it->second;
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v3(db_, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) !=
+        SQLITE_OK) {
+      throw std::runtime_error(std::string("database: ") + sqlite3_errmsg(db_));
+    }
+    cache_.emplace(sql, stmt);
+    return stmt;
+  }
+
+  int Changes() const { return sqlite3_changes(db_); }
+  const char* Error() const { return sqlite3_errmsg(db_); }
+
+ private:
+  sqlite3* db_ = nullptr;
+  std::unordered_map<std::string, sqlite3_stmt*> cache_;
+};
+
+namespace {
+
+// One run of a cached prepared statement; values are always bound, never spliced into the text.
+class Query {
+ public:
+  Query(AccountStore::Connection& db, const std::string& sql) : db_(db), stmt_(db.Prepared(sql)) {}
+  ~Query() {
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+  }
+  Query(const Query&) = delete;
+  Query& operator=(const Query&) = delete;
+
+  Query& Bind(int index, std::string_view text) {
+    Check(sqlite3_bind_text(stmt_, index, text.data(), static_cast<int>(text.size()),
+                            SQLITE_TRANSIENT));
+    return *this;
+  }
+  Query& Bind(int index, long long value) {
+    Check(sqlite3_bind_int64(stmt_, index, value));
+    return *this;
+  }
+  Query& BindNull(int index) {
+    Check(sqlite3_bind_null(stmt_, index));
+    return *this;
+  }
+
+  // True while a row is ready; false once the statement is done.
+  bool Step() {
+    const int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
+    throw std::runtime_error(std::string("database: ") + db_.Error());
+  }
+
+  std::string Text(int column) const {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, column)))
+                : std::string();
+  }
+  long long Int(int column) const { return sqlite3_column_int64(stmt_, column); }
+  bool IsNull(int column) const { return sqlite3_column_type(stmt_, column) == SQLITE_NULL; }
+
+ private:
+  void Check(int rc) {
+    if (rc != SQLITE_OK) throw std::runtime_error(std::string("database: ") + db_.Error());
+  }
+
+  AccountStore::Connection& db_;
+  sqlite3_stmt* stmt_;
+};
+
+// BEGIN IMMEDIATE ... COMMIT, rolled back when left by an exception.
+class Transaction {
+ public:
+  explicit Transaction(AccountStore::Connection& db) : db_(db) { db_.Exec("BEGIN IMMEDIATE"); }
+  ~Transaction() {
+    if (!done_) {
+      try {
+        db_.Exec("ROLLBACK");
+      } catch (const std::exception&) {
+        // The connection is unusable either way; the next statement reports it.
+      }
+    }
+  }
+  void Commit() {
+    db_.Exec("COMMIT");
+    done_ = true;
+  }
+
+ private:
+  AccountStore::Connection& db_;
+  bool done_ = false;
+};
+
+}  // namespace
+
+class AccountStore::Lease {
+ public:
+  Lease(AccountStore& store, std::unique_ptr<Connection> db) : store_(store), db_(std::move(db)) {}
+  ~Lease() {
+    if (!db_) return;
+    std::lock_guard lock(store_.poolMutex_);
+    store_.idle_.push_back(std::move(db_));
+    store_.poolFree_.notify_one();
+  }
+  Lease(Lease&& other) noexcept : store_(other.store_), db_(std::move(other.db_)) {}
+  Connection& operator*() { return *db_; }
+  Connection* operator->() { return db_.get(); }
+
+ private:
+  AccountStore& store_;
+  std::unique_ptr<Connection> db_;
+};
+
+AccountStore::AccountStore(const std::string& path)
+    : path_(path.empty() ? ":memory:" : path), inMemory_(path_ == ":memory:") {
+  auto db = Acquire();
+  if (!inMemory_) db->Exec("PRAGMA journal_mode=WAL");
+  db->Exec(
+      "CREATE TABLE IF NOT EXISTS accounts (name TEXT PRIMARY KEY NOT NULL, password_hash TEXT" +
+      ProfileColumns() +
+      ", raid_damage INTEGER NOT NULL DEFAULT 0, raid_reward INTEGER NOT NULL DEFAULT 0)");
+  db->Exec("CREATE INDEX IF NOT EXISTS accounts_by_crowns ON accounts (CAST(crowns AS INTEGER))");
+  db->Exec(
+      "CREATE TABLE IF NOT EXISTS raid (id INTEGER PRIMARY KEY CHECK (id = 1), boss TEXT NOT NULL, "
+      "life INTEGER NOT NULL, week_start INTEGER NOT NULL)");
+}
+
+AccountStore::~AccountStore() = default;
+
+AccountStore::Lease AccountStore::Acquire() {
+  std::unique_lock lock(poolMutex_);
+  // A private in-memory database exists only inside its one connection.
+  const int max_connections = inMemory_ ? 1 : 64;
+  poolFree_.wait(lock, [&] { return !idle_.empty() || created_ < max_connections; });
+  if (!idle_.empty()) {
+    auto db = std::move(idle_.back());
+    idle_.pop_back();
+    return Lease(*this, std::move(db));
+  }
+  ++created_;
+  lock.unlock();
+  try {
+    return Lease(*this, std::make_unique<Connection>(path_));
+  } catch (...) {
+    std::lock_guard relock(poolMutex_);
+    --created_;
+    poolFree_.notify_one();
+    throw;
+  }
+}
+
+bool AccountStore::CreateAccount(const std::string& name,
+                                 const std::optional<std::string>& passwordHash,
+                                 std::span<const FieldValue> profile) {
+  std::string columns = "name, password_hash";
+  std::string params = "?1, ?2";
+  for (std::size_t i = 0; i < profile.size(); ++i) {
+    columns += ", ";
+    columns += profile[i].field->column;
+    params += ", ?" + std::to_string(i + 3);
+  }
+  std::lock_guard write(writeMutex_);
+  auto db = Acquire();
+  Query insert(*db, "INSERT INTO accounts (" + columns + ") VALUES (" + params +
+                        ") ON CONFLICT (name) DO NOTHING");
+  insert.Bind(1, name);
+  if (passwordHash) {
+    insert.Bind(2, *passwordHash);
+  } else {
+    insert.BindNull(2);
+  }
+  for (std::size_t i = 0; i < profile.size(); ++i) {
+    insert.Bind(static_cast<int>(i + 3), profile[i].value);
+  }
+  insert.Step();
+  return db->Changes() == 1;
+}
+
+std::optional<AccountStore::Login> AccountStore::FindLogin(const std::string& name) {
+  auto db = Acquire();
+  Query select(*db, "SELECT password_hash FROM accounts WHERE name = ?1");
+  select.Bind(1, name);
+  if (!select.Step()) return std::nullopt;
+  Login login;
+  if (!select.IsNull(0)) login.passwordHash = select.Text(0);
+  return login;
+}
+
+bool AccountStore::Write(const std::string& name, std::span<const FieldValue> values) {
+  if (values.empty()) return FindLogin(name).has_value();
+  std::string sql = "UPDATE accounts SET ";
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    if (i > 0) sql += ", ";
+    sql += values[i].field->column;
+    sql += " = ?" + std::to_string(i + 2);
+  }
+  sql += " WHERE name = ?1";
+  std::lock_guard write(writeMutex_);
+  auto db = Acquire();
+  Query update(*db, sql);
+  update.Bind(1, name);
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    update.Bind(static_cast<int>(i + 2), values[i].value);
+  }
+  update.Step();
+  return db->Changes() == 1;
+}
+
+std::optional<std::vector<std::string>> AccountStore::Read(
+    const std::string& name, std::span<const ProfileField* const> fields) {
+  std::string sql = "SELECT 1";
+  for (const ProfileField* field : fields) {
+    sql += ", ";
+    sql += field->column;
+  }
+  sql += " FROM accounts WHERE name = ?1";
+  auto db = Acquire();
+  Query select(*db, sql);
+  select.Bind(1, name);
+  if (!select.Step()) return std::nullopt;
+  std::vector<std::string> values;
+  values.reserve(fields.size());
+  for (std::size_t i = 0; i < fields.size(); ++i)
+    values.push_back(select.Text(static_cast<int>(i + 1)));
+  return values;
+}
+
+bool AccountStore::RecordRaidFight(const std::string& name, long long damage,
+                                   const std::string& time) {
+  std::lock_guard write(writeMutex_);
+  auto db = Acquire();
+  Query update(*db,
+               "UPDATE accounts SET raid_damage = ?2, time_boss_fight = ?3, raid_reward = 1 "
+               "WHERE name = ?1");
+  update.Bind(1, name).Bind(2, damage).Bind(3, time).Step();
+  return db->Changes() == 1;
+}
+
+bool AccountStore::ClaimRaidReward(const std::string& name) {
+  std::lock_guard write(writeMutex_);
+  auto db = Acquire();
+  Query update(*db, "UPDATE accounts SET raid_reward = 0 WHERE name = ?1");
+  update.Bind(1, name).Step();
+  return db->Changes() == 1;
+}
+
+std::optional<std::string> AccountStore::RaidStats(const std::string& name) {
+  auto db = Acquire();
+  Query select(*db,
+               "SELECT time_boss_fight, raid_damage, raid_reward FROM accounts WHERE name = ?1");
+  select.Bind(1, name);
+  if (!select.Step()) return std::nullopt;
+  return select.Text(0) + "," + std::to_string(select.Int(1)) + "," +
+         (select.Int(2) != 0 ? "1" : "0");
+}
+
+std::vector<std::string> AccountStore::NearestOpponents(const std::string& name, long long crowns,
+                                                        int limit) {
+  auto db = Acquire();
+  Query select(*db,
+               "SELECT gear || skills || stats || color || name FROM accounts "
+               "WHERE name <> ?1 AND length(stats) = 31 AND length(gear) = 23 "
+               "AND length(skills) = 23 AND length(color) = 4 "
+               "ORDER BY abs(CAST(crowns AS INTEGER) - ?2), name LIMIT ?3");
+  select.Bind(1, name).Bind(2, crowns).Bind(3, static_cast<long long>(limit));
+  std::vector<std::string> records;
+  while (select.Step()) records.push_back(select.Text(0));
+  return records;
+}
+
+std::optional<std::string> AccountStore::Card(const std::string& name) {
+  auto db = Acquire();
+  Query select(*db, "SELECT CAST(level AS INTEGER), gear, color FROM accounts WHERE name = ?1");
+  select.Bind(1, name);
+  if (!select.Step()) return std::nullopt;
+  char level[8];
+  std::snprintf(level, sizeof level, "%02lld", std::min(99LL, std::max(0LL, select.Int(0))));
+  return level + select.Text(1) + select.Text(2) + name;
+}
+
+std::vector<RankingEntry> AccountStore::Ranking(int limit) {
+  auto db = Acquire();
+  Query select(*db,
+               "SELECT name, CAST(crowns AS INTEGER) AS c FROM accounts "
+               "ORDER BY c DESC, name LIMIT ?1");
+  select.Bind(1, static_cast<long long>(limit));
+  std::vector<RankingEntry> entries;
+  while (select.Step()) entries.push_back({select.Text(0), select.Int(1)});
+  return entries;
+}
+
+RaidState AccountStore::RollRaidWeek(Connection& db, std::int64_t now, const std::string& boss,
+                                     long long maxLife, int weekDays) {
+  const std::int64_t week = static_cast<std::int64_t>(weekDays) * kDaySeconds;
+  Query select(db, "SELECT boss, life, week_start FROM raid WHERE id = 1");
+  if (!select.Step()) {
+    Query insert(db, "INSERT INTO raid (id, boss, life, week_start) VALUES (1, ?1, ?2, ?3)");
+    insert.Bind(1, boss).Bind(2, maxLife).Bind(3, static_cast<long long>(now)).Step();
+    return {boss, maxLife, 0};
+  }
+  RaidState state{select.Text(0), select.Int(1), 0};
+  std::int64_t start = select.Int(2);
+  if (now >= start + week) {
+    // A new week: the boss is back at full life.
+    start += (now - start) / week * week;
+    state = {boss, maxLife, 0};
+    Query update(db, "UPDATE raid SET boss = ?1, life = ?2, week_start = ?3 WHERE id = 1");
+    update.Bind(1, boss).Bind(2, maxLife).Bind(3, static_cast<long long>(start)).Step();
+  }
+  state.day = now > start ? static_cast<int>((now - start) / kDaySeconds) : 0;
+  return state;
+}
+
+RaidState AccountStore::Raid(std::int64_t now, const std::string& boss, long long maxLife,
+                             int weekDays) {
+  std::lock_guard write(writeMutex_);
+  auto db = Acquire();
+  Transaction transaction(*db);
+  RaidState state = RollRaidWeek(*db, now, boss, maxLife, weekDays);
+  transaction.Commit();
+  return state;
+}
+
+RaidState AccountStore::LowerBossLife(std::int64_t now, const std::string& boss, long long maxLife,
+                                      int weekDays, long long life) {
+  std::lock_guard write(writeMutex_);
+  auto db = Acquire();
+  Transaction transaction(*db);
+  RaidState state = RollRaidWeek(*db, now, boss, maxLife, weekDays);
+  if (life < state.life) {
+    state.life = life;
+    Query update(*db, "UPDATE raid SET life = ?1 WHERE id = 1");
+    update.Bind(1, life).Step();
+  }
+  transaction.Commit();
+  return state;
+}
+
+}  // namespace skirmish::server

@@ -1,0 +1,104 @@
+// The accounts database: one row per account holding its password hash and every stored profile
+// value, plus the shared raid boss. SQLite in WAL mode; every statement is prepared from fixed
+// text with the request's values bound as parameters.
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "server/profile_schema.h"
+
+struct sqlite3;
+
+namespace skirmish::server {
+
+struct FieldValue {
+  const ProfileField* field;
+  std::string value;
+};
+
+struct RankingEntry {
+  std::string name;
+  long long crowns = 0;
+};
+
+struct RaidState {
+  std::string boss;
+  long long life = 0;
+  int day = 0;  // day of the raid week, 0 on its first day
+};
+
+class AccountStore {
+ public:
+  // `path` "" or ":memory:" keeps a private database in memory (one connection, for tests and
+  // throw-away local play); any other path is a file shared safely between threads and processes.
+  explicit AccountStore(const std::string& path);
+  ~AccountStore();
+  AccountStore(const AccountStore&) = delete;
+  AccountStore& operator=(const AccountStore&) = delete;
+
+  // Adds an account with the given profile values (the rest empty). `passwordHash` nullopt makes
+  // an account nobody can log in to (the server's own rivals). False when the name is taken.
+  bool CreateAccount(const std::string& name, const std::optional<std::string>& passwordHash,
+                     std::span<const FieldValue> profile);
+
+  struct Login {
+    std::optional<std::string> passwordHash;  // nullopt: the account has no password
+  };
+  // nullopt when there is no such account.
+  std::optional<Login> FindLogin(const std::string& name);
+
+  // Replaces the given values in one statement; false when there is no such account.
+  bool Write(const std::string& name, std::span<const FieldValue> values);
+  // The values of `fields` in order, or nullopt when there is no such account.
+  std::optional<std::vector<std::string>> Read(const std::string& name,
+                                               std::span<const ProfileField* const> fields);
+
+  // The raid result of one fight: its damage and date-time text; a raid reward now waits.
+  bool RecordRaidFight(const std::string& name, long long damage, const std::string& time);
+  // Marks the waiting raid reward as claimed.
+  bool ClaimRaidReward(const std::string& name);
+  // "<date-time of the last fight>,<its damage>,<1 when a reward waits, else 0>".
+  std::optional<std::string> RaidStats(const std::string& name);
+
+  // Up to `limit` opponent records (gear, skills, stats, colour, name) of other accounts, nearest
+  // first by crowns.
+  std::vector<std::string> NearestOpponents(const std::string& name, long long crowns, int limit);
+  // Level (two digits), gear string, colour string and name, or nullopt.
+  std::optional<std::string> Card(const std::string& name);
+  // The `limit` accounts with the most crowns, most first, ties by name.
+  std::vector<RankingEntry> Ranking(int limit);
+
+  // The raid boss at `now` (seconds since the epoch): a new raid week, with full life, starts
+  // every `weekDays` days from the first call.
+  RaidState Raid(std::int64_t now, const std::string& boss, long long maxLife, int weekDays);
+  // Sets the boss's life to `life` if that is lower than what it has (never raises it).
+  RaidState LowerBossLife(std::int64_t now, const std::string& boss, long long maxLife,
+                          int weekDays, long long life);
+
+ public:
+  class Connection;  // one SQLite connection with its prepared statements (defined in the .cpp)
+
+ private:
+  class Lease;
+  Lease Acquire();
+  RaidState RollRaidWeek(Connection& db, std::int64_t now, const std::string& boss,
+                         long long maxLife, int weekDays);
+
+  std::string path_;
+  bool inMemory_;
+  std::mutex poolMutex_;
+  std::condition_variable poolFree_;
+  std::vector<std::unique_ptr<Connection>> idle_;
+  int created_ = 0;
+  // Writers queue here instead of spinning on SQLite's busy lock; readers never wait for it.
+  std::mutex writeMutex_;
+};
+
+}  // namespace skirmish::server

@@ -1,0 +1,52 @@
+#include "server/server_content.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+
+namespace skirmish::server {
+namespace {
+
+TEST(ServerContentFiles, ShippedContentIsComplete) {
+  const ServerContent content = ServerContent::Load(ServerContent::DefaultDir());
+  for (int slot = 0; slot < kGearSlots; ++slot) {
+    for (int id = 1; id <= kGearItems; ++id) {
+      ASSERT_NE(content.Gear(slot, id), nullptr);
+      EXPECT_FALSE(content.Gear(slot, id)->name.empty()) << slot << " " << id;
+    }
+  }
+  EXPECT_EQ(content.Gear(0, 0), nullptr);
+  EXPECT_EQ(content.Gear(0, 61), nullptr);
+  EXPECT_EQ(content.Skill(109), nullptr);
+  EXPECT_EQ(content.RaidBoss().name, "Leviathan");
+  EXPECT_EQ(content.RaidBoss().maxLife, 10'000'000);
+  // Ranking needs twenty entries on a fresh install.
+  EXPECT_GE(content.Rivals().size(), 20u);
+  EXPECT_TRUE(content.IsReservedName("Trainer"));
+  EXPECT_FALSE(content.IsReservedName("trainer"));
+}
+
+TEST(ServerContentFiles, AFaultyFileIsNamedWithItsLine) {
+  const auto dir = std::filesystem::path(::testing::TempDir()) /
+                   ("skirmish_bad_content_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  for (const char* file : {"gear_items.tsv", "skills.tsv", "world.json"}) {
+    std::filesystem::copy_file(ServerContent::DefaultDir() / file, dir / file);
+  }
+  {
+    std::ofstream skills(dir / "skills.tsv", std::ios::app);
+    skills << "12\tTwice\t3\ttext\tdamage\n";
+  }
+  try {
+    ServerContent::Load(dir);
+    FAIL() << "a skill listed twice was accepted";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("skills.tsv: line 110"), std::string::npos) << e.what();
+  }
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace skirmish::server
