@@ -10,8 +10,9 @@ jobs="${JOBS:-$(nproc)}"
 
 bash tools/setup.sh
 cmake --preset "$preset"
-cmake --build --preset "$preset" -j "$jobs"
 if [ "$preset" = fuzz ]; then
+  cmake --build --preset fuzz -j "$jobs" --target fuzzers
   exec bash tools/run-fuzzers.sh build/fuzz
 fi
+cmake --build --preset "$preset" -j "$jobs"
 ctest --preset "$preset" -j "$jobs"

@@ -1,0 +1,33 @@
+#include "profile/server_request.h"
+
+#include "engine/core/engine.h"
+#include "engine/http/http_client.h"
+#include "profile/server_address.h"
+
+namespace skirmish::profile {
+
+engine::FormSection Section(std::string_view name, std::string_view value) {
+  return {std::string(name), std::string(value)};
+}
+
+ServerRequest GetRequest(std::string_view path) {
+  return ServerRequest{engine::HttpMethod::Get, std::string(path), {}};
+}
+
+ServerRequest PostRequest(std::string_view path, std::vector<engine::FormSection> sections) {
+  return ServerRequest{engine::HttpMethod::Post, std::string(path), std::move(sections)};
+}
+
+std::shared_ptr<engine::WebRequest> Send(engine::HttpClient& http, const ServerRequest& request) {
+  std::string url = ServerUrl(request.path);
+  if (request.method == engine::HttpMethod::Get) return http.Get(std::move(url));
+  return http.Post(std::move(url), request.sections);
+}
+
+std::shared_ptr<engine::WebRequest> Send(const ServerRequest& request) {
+  return Send(engine::Engine::Current().http(), request);
+}
+
+bool Failed(const engine::WebRequest& request) { return request.networkError || request.httpError; }
+
+}  // namespace skirmish::profile
