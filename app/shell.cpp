@@ -1,0 +1,227 @@
+#include "app/shell.h"
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <iostream>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <random>
+#include <sstream>
+
+#include "app/data_folder.h"
+#include "app/prefs_command.h"
+#include "app/shell_options.h"
+#include "engine/audio/audio_system.h"
+#include "engine/audio/sdl_mixer_audio.h"
+#include "engine/backend/headless_platform.h"
+#include "engine/backend/sdl_platform.h"
+#include "engine/core/engine.h"
+#include "engine/http/curl_transport.h"
+#include "engine/http/http_client.h"
+#include "engine/prefs/credential_store.h"
+#include "engine/prefs/prefs.h"
+#include "engine/script/scene_dump.h"
+#include "engine/script/script_parser.h"
+#include "engine/script/script_runner.h"
+#include "server/local_server.h"
+
+namespace skirmish {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr float kHeadlessFrameTime = 1.0f / 60;
+// A windowed frame that took longer (a breakpoint, a dragged window) counts as this long, so
+// nothing jumps across the arena.
+constexpr float kLongestFrameTime = 0.1f;
+constexpr const char* kServerDatabaseFile = "server.db";
+
+GameSettings BuildDefaults() {
+  return GameSettings{SKIRMISH_SHELL_SERVER_URL, SKIRMISH_SHELL_VERSION_TEXT, {}};
+}
+
+GameSettings& Settings() {
+  static GameSettings settings = BuildDefaults();
+  return settings;
+}
+
+// Puts the defaults back when a run ends, so one test's shell leaves nothing behind.
+struct SettingsScope {
+  ~SettingsScope() { Settings() = BuildDefaults(); }
+};
+
+// One line, whatever the message holds.
+std::string OneLine(std::string text) {
+  std::replace(text.begin(), text.end(), '\n', ' ');
+  return text;
+}
+
+// Input named on the command line that cannot be used (a script that does not parse): exit 2,
+// without the usage text.
+class BadInput : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct LoadedScript {
+  fs::path file;
+  std::vector<engine::ScriptCommand> commands;
+};
+
+// A script that cannot be read or parsed is a bad command line: found before anything starts.
+LoadedScript LoadScript(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw BadInput("cannot read the script " + file.string());
+  std::stringstream text;
+  text << in.rdbuf();
+  try {
+    return {file, engine::ParseScript(text.str())};
+  } catch (const engine::ScriptError& e) {
+    throw BadInput("script " + file.string() + ": " + e.what());
+  }
+}
+
+uint64_t FreshSeed() {
+  std::random_device device;
+  return (uint64_t(device()) << 32) ^ device();
+}
+
+// Headless runs are silent and keep sound lengths on the game's own clock, so they play the same
+// way every time; a window without a sound device plays on silently.
+std::shared_ptr<engine::AudioSystem> MakeAudio(engine::Engine& engine, bool headless) {
+  if (headless)
+    return std::make_shared<engine::SilentAudio>([&engine] { return engine.time().realtime; });
+  std::string why;
+  if (auto device = engine::SdlMixerAudio::Open(&why)) return device;
+  std::cerr << "skirmish: no sound: " << OneLine(why) << "\n";
+  return std::make_shared<engine::SilentAudio>();
+}
+
+std::shared_ptr<engine::Platform> MakePlatform(bool headless) {
+  if (headless) return std::make_shared<engine::HeadlessPlatform>();
+  return std::make_shared<engine::SdlPlatform>();
+}
+
+int RunGame(const ShellOptions& options, const fs::path& dataDir,
+            const std::function<void(engine::Engine&)>& registerGame) {
+  std::optional<LoadedScript> script;
+  if (options.script) script = LoadScript(*options.script);
+
+  SettingsScope restoreSettings;
+  GameSettings& settings = Settings();
+  settings.dataDir = dataDir;
+  if (options.serverUrl) settings.serverUrl = *options.serverUrl;
+  std::unique_ptr<server::LocalServer> localServer;
+  if (settings.serverUrl.empty()) {
+    server::ServerOptions serverOptions;
+    serverOptions.databasePath = (dataDir / kServerDatabaseFile).string();
+    serverOptions.versionText = settings.versionText;
+    localServer = std::make_unique<server::LocalServer>(std::move(serverOptions));
+    localServer->Start();
+    settings.serverUrl = localServer->BaseUrl();
+  }
+
+  // Headless runs step a fixed time per frame (and one physics step with it), so a run with
+  // the same seed and script plays the same way every time.
+  std::optional<float> fixedDt = options.fixedDt;
+  if (!fixedDt && options.headless) fixedDt = kHeadlessFrameTime;
+  engine::EngineConfig config;
+  config.seed = options.seed.value_or(FreshSeed());
+
+  engine::Engine engine(config);
+  engine.SetPlatform(MakePlatform(options.headless));
+  engine.SetAudio(MakeAudio(engine, options.headless));
+  auto http = std::make_shared<engine::HttpClient>(std::make_unique<engine::CurlTransport>());
+  engine.SetHttp(http);
+  engine.AddPumpHook([client = http.get()] { client->Pump(); });
+  engine.SetPrefs(engine::Prefs::Open(dataDir / kPrefsFileName));
+  engine.SetCredentials(engine::MakeCredentialStore(dataDir));
+  if (fixedDt) engine.time().fixedDeltaTime = *fixedDt;
+
+  if (registerGame) registerGame(engine);
+
+  std::optional<engine::ScriptRunner> runner;
+  if (script) {
+    engine::ScriptRunnerOptions runnerOptions;
+    // With --frames the run's own end bounds every wait.
+    if (options.frames) runnerOptions.maxWaitFrames = std::numeric_limits<long long>::max();
+    runner.emplace(engine, std::move(script->commands), runnerOptions);
+    runner->Attach();
+  }
+
+  engine.LoadSceneNow(options.scene);
+  auto last = std::chrono::steady_clock::now();
+  while (!engine.QuitRequested() &&
+         (!options.frames || engine.time().frameCount < *options.frames)) {
+    float dt;
+    if (fixedDt) {
+      dt = *fixedDt;
+    } else {
+      auto now = std::chrono::steady_clock::now();
+      dt = std::min(std::chrono::duration<float>(now - last).count(), kLongestFrameTime);
+      last = now;
+    }
+    engine.Frame(dt);
+  }
+
+  int code = 0;
+  if (runner && !runner->finished()) {
+    if (!runner->failed())
+      runner->GiveUp(engine.QuitRequested()
+                         ? "the game quit first"
+                         : "the run ended at frame " + std::to_string(engine.time().frameCount) +
+                               " (--frames)");
+    std::cerr << "skirmish: script " << script->file.string() << ": " << OneLine(runner->error())
+              << "\n";
+    code = 1;
+  }
+  if (options.dumpScene) {
+    std::string why;
+    if (!engine::WriteSceneDump(engine, *options.dumpScene, why)) {
+      std::cerr << "skirmish: " << why << "\n";
+      code = 1;
+    }
+  }
+  if (options.screenshot && !engine.platform()->Screenshot(engine, options.screenshot->string())) {
+    std::cerr << "skirmish: cannot write the picture " << options.screenshot->string() << "\n";
+    code = 1;
+  }
+  return code;
+}
+
+}  // namespace
+
+const GameSettings& CurrentGameSettings() { return Settings(); }
+
+const std::string& BuildVersionText() {
+  static const std::string text = SKIRMISH_SHELL_VERSION_TEXT;
+  return text;
+}
+
+int RunShell(int argc, char** argv, const std::function<void(engine::Engine&)>& registerGame) {
+  try {
+    ShellOptions options = ParseShellOptions(argc, argv);
+    if (options.version) {
+      std::cout << BuildVersionText() << "\n";
+      return 0;
+    }
+    fs::path dataDir = options.dataDir ? *options.dataDir : DefaultDataFolder();
+    EnsurePrivateFolder(dataDir);
+    if (options.prefs) return RunPrefsCommand(dataDir, options.prefsArgs, std::cout, std::cerr);
+    return RunGame(options, dataDir, registerGame);
+  } catch (const UsageError& e) {
+    std::cerr << "skirmish: " << OneLine(e.what()) << "\n" << ShellUsage();
+    return 2;
+  } catch (const BadInput& e) {
+    std::cerr << "skirmish: " << OneLine(e.what()) << "\n";
+    return 2;
+  } catch (const std::exception& e) {
+    std::cerr << "skirmish: " << OneLine(e.what()) << "\n";
+    return 1;
+  }
+}
+
+}  // namespace skirmish

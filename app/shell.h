@@ -1,0 +1,42 @@
+// The game shell: reads the command line, wires the engine to its platform services (window or
+// headless, audio, web client, preferences and credential stores), starts the built-in game
+// server when no server address is given, and runs the frame loop.
+//
+//   skirmish [--server URL] [--data-dir DIR] [--headless] [--frames N] [--fixed-dt S] [--seed N]
+//            [--scene NAME] [--script FILE] [--dump-scene FILE] [--screenshot FILE]
+//   skirmish --version
+//   skirmish [--data-dir DIR] prefs get KEY | prefs set [--int] KEY VALUE | prefs dump
+//
+// Exit codes: 0 done, 1 a failure while running (an error escaping the frame loop, a failed
+// script step, a picture or dump that could not be written), 2 an unusable command line.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace engine {
+class Engine;
+}
+
+namespace skirmish {
+
+// What the running game reads from the shell.
+struct GameSettings {
+  std::string serverUrl;    // base address of the game server, ending in "/"
+  std::string versionText;  // the build's version text, compared with the server's
+  std::filesystem::path dataDir;
+};
+
+// The settings of the shell that is running; set before the game is registered. Outside a
+// shell (unit tests of game code) it holds the build's defaults and an empty data folder.
+const GameSettings& CurrentGameSettings();
+
+// The build's version text.
+const std::string& BuildVersionText();
+
+// Runs the game (or the prefs or version command) and returns the process exit code.
+// `registerGame` registers the game's scenes, templates and sprites on the new engine.
+int RunShell(int argc, char** argv, const std::function<void(engine::Engine&)>& registerGame);
+
+}  // namespace skirmish
