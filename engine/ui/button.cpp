@@ -1,0 +1,28 @@
+#include "engine/ui/button.h"
+
+#include "engine/core/engine.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_system.h"
+
+namespace engine::ui {
+
+void Button::Click() {
+  if (!interactable || !IsActiveAndEnabled()) return;
+  // A handler may add or remove handlers, or end the scene: run over a copy.
+  std::vector<std::function<void()>> handlers = handlers_;
+  for (auto& h : handlers) h();
+}
+
+Color Button::CurrentTint() const {
+  if (!interactable) return disabledColor;
+  return pressed_ ? pressedColor : normalColor;
+}
+
+void Button::OnCreate() { UiRect::Of(object()); }
+
+void Button::OnDisable() {
+  pressed_ = false;
+  engine().ui().Forget(*this);
+}
+
+}  // namespace engine::ui
