@@ -1,0 +1,173 @@
+#include "engine/assets/art.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/assets/art_text.h"
+
+namespace engine::art {
+namespace {
+
+int Alpha(uint32_t p) { return int(p >> 24); }
+
+// Counts pixels by coverage: fully covered, partly covered (the soft edge), untouched.
+struct Coverage {
+  int full = 0, partial = 0, none = 0;
+};
+Coverage Count(const Image& img) {
+  Coverage c;
+  for (uint32_t p : img.pixels) (Alpha(p) == 255 ? c.full : Alpha(p) == 0 ? c.none : c.partial)++;
+  return c;
+}
+
+// Every touched pixel lies within the shape's bounds plus one pixel of soft edge.
+void ExpectInsideBounds(const Image& img, const Rect& b) {
+  for (int y = 0; y < img.height; ++y)
+    for (int x = 0; x < img.width; ++x)
+      if (Alpha(img.At(x, y)) != 0) {
+        ASSERT_GE(x + 1, b.x - 1) << x << "," << y;
+        ASSERT_LE(x, b.Right() + 1) << x << "," << y;
+        ASSERT_GE(y + 1, b.y - 1) << x << "," << y;
+        ASSERT_LE(y, b.Bottom() + 1) << x << "," << y;
+      }
+}
+
+TEST(Art, FilledShapesCoverTheirInsideWithSoftEdgesAndNothingOutside) {
+  struct Case {
+    const char* name;
+    Shape shape;
+    Vec2 inside;   // a point well inside
+    Vec2 outside;  // a point within the bounds but outside the shape
+  };
+  const Case cases[] = {
+      {"box", Box({10.5f, 12.5f, 30, 20}), {25, 22}, {5, 5}},
+      {"rounded", RoundedBox({10, 10, 40, 40}, 12), {30, 30}, {11, 11}},
+      {"circle", Circle({32, 32}, 20), {32, 32}, {15, 15}},
+      {"ellipse", Ellipse({32, 32}, {28, 10}), {50, 32}, {32, 20}},
+      {"concave polygon",
+       Polygon({{8.5f, 8.5f},
+                {56.5f, 8.5f},
+                {56.5f, 56.5f},
+                {40.5f, 56.5f},
+                {40.5f, 24.5f},
+                {8.5f, 24.5f}}),
+       {48, 40},
+       {20, 40}},
+      {"segment", Segment({10, 10}, {54, 54}, 6), {32, 32}, {50, 14}},
+      {"upper arc", Arc({32, 40}, 20, 0, 180, 4), {32, 20}, {32, 60}},
+      {"ring cut", Subtract(Circle({32, 32}, 24), Circle({32, 32}, 12)), {32, 14}, {32, 32}},
+      {"mirrored", MirrorX(Box({4.5f, 4.5f, 10, 10}), 32), {55, 9}, {9, 9}},
+      {"grown", Offset(Circle({32, 32}, 10), 5), {32, 18.5f}, {32, 14}},
+  };
+  const Color red{1, 0, 0, 1};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Image img(64, 64);
+    Canvas(img).Fill(c.shape, red);
+    Coverage cov = Count(img);
+    EXPECT_GT(cov.full, 0);
+    EXPECT_GT(cov.partial, 0);  // anti-aliased edge
+    EXPECT_EQ(img.At(int(c.inside.x), int(c.inside.y)), PackRGBA(255, 0, 0));
+    EXPECT_EQ(img.At(int(c.outside.x), int(c.outside.y)), 0u);
+    ExpectInsideBounds(img, c.shape.bounds);
+  }
+}
+
+TEST(Art, ScaledCanvasDrawsTheSameShapeLarger) {
+  Image small(32, 32), large(64, 64);
+  Canvas(small).Fill(Circle({16, 16}, 10), Color::White());
+  Canvas(large, 2).Fill(Circle({16, 16}, 10), Color::White());
+  EXPECT_NEAR(Count(large).full, 4 * Count(small).full, 0.1 * 4 * Count(small).full);
+  EXPECT_EQ(Alpha(large.At(32 + 18, 32)), 255);
+  EXPECT_EQ(Alpha(large.At(32 + 21, 32)), 0);
+}
+
+TEST(Art, StrokesFollowTheEdgeAndInnerStrokesStayInside) {
+  Shape disc = Circle({32, 32}, 20);
+  Image outer(64, 64), inner(64, 64);
+  Canvas(outer).Stroke(disc, 4, Color::White());
+  Canvas(inner).InnerStroke(disc, 4, Color::White());
+  EXPECT_EQ(Alpha(outer.At(32, 32)), 0);  // hollow
+  EXPECT_EQ(Alpha(inner.At(32, 32)), 0);
+  EXPECT_EQ(Alpha(outer.At(32 + 20, 32)), 255);  // straddles the edge
+  EXPECT_EQ(Alpha(inner.At(32 + 21, 32)), 0);    // never outside
+  EXPECT_EQ(Alpha(inner.At(32 + 18, 32)), 255);
+}
+
+TEST(Art, GradientRunsTopToBottomAndShadingDarkensTheRim) {
+  Image img(16, 64);
+  Canvas(img).Fill(Box({0, 0, 16, 64}), Gradient{Color::White(), Color::Black(), 0, 64});
+  EXPECT_GT(img.At(8, 1) & 255, 240u);
+  EXPECT_LT(img.At(8, 62) & 255, 15u);
+  EXPECT_NEAR(double(img.At(8, 32) & 255), 127, 5);
+
+  Image shaded(64, 64);
+  Canvas(shaded).FillShaded(Circle({32, 32}, 24), {0.8f, 0.8f, 0.8f, 1}, 3);
+  EXPECT_LT(shaded.At(32 + 22, 32) & 255, shaded.At(32, 32) & 255);
+}
+
+TEST(Art, ColoursAreLaidOverWhatIsThere) {
+  uint32_t p = PackRGBA(0, 0, 255, 255);
+  Blend(p, {1, 0, 0, 0.5f});
+  EXPECT_EQ(p, PackRGBA(128, 0, 128, 255));
+  uint32_t clear = 0;
+  Blend(clear, {0, 1, 0, 0.5f});
+  EXPECT_EQ(clear, PackRGBA(0, 255, 0, 128));  // straight alpha: the colour itself, half covering
+  uint32_t kept = PackRGBA(1, 2, 3, 4);
+  Blend(kept, {1, 1, 1, 1}, 0);
+  EXPECT_EQ(kept, PackRGBA(1, 2, 3, 4));
+}
+
+TEST(Art, DrawingIsDeterministic) {
+  auto draw = [](Color c) {
+    Image img(48, 48);
+    Canvas cv(img, 1.5f);
+    cv.FillShaded(Union(RoundedBox({2, 2, 20, 28}, 5), Ellipse({16, 20}, {12, 6})), c);
+    cv.Stroke(Arc({16, 16}, 10, 30, 300, 2), 1, Color::Black());
+    return ImageHash(img);
+  };
+  EXPECT_EQ(draw({0.2f, 0.5f, 0.9f, 1}), draw({0.2f, 0.5f, 0.9f, 1}));
+  EXPECT_NE(draw({0.2f, 0.5f, 0.9f, 1}), draw({0.9f, 0.5f, 0.2f, 1}));
+}
+
+TEST(Art, HashesAndKeyColoursAreStable) {
+  EXPECT_EQ(StableHash(""), 14695981039346656037ull);  // FNV-1a offset basis
+  EXPECT_EQ(StableHash("a"), 0xaf63dc4c8601ec8cull);
+  EXPECT_EQ(KeyColor("Sets/IudexHelmet"), KeyColor("Sets/IudexHelmet"));
+  EXPECT_NE(KeyColor("Sets/IudexHelmet"), KeyColor("Sets/IudexChestplate"));
+  for (const char* key :
+       {"", "Skills/Nidhogg'sClaw", "SkillsPrefabsOffline/Atk+++", "Trinkets/Mr.Somber"}) {
+    Color c = KeyColor(key);
+    EXPECT_EQ(c.a, 1) << key;
+    for (float v : {c.r, c.g, c.b}) {
+      EXPECT_GE(v, 0) << key;
+      EXPECT_LE(v, 1) << key;
+    }
+    EXPECT_GT(std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}), 0.2f) << key;  // a real hue
+  }
+  EXPECT_NE(ImageHash(Image(2, 3)), ImageHash(Image(3, 2)));
+}
+
+TEST(ArtText, LabelsDrawInsideTheirBoxAndShrinkToFit) {
+  Image probe(8, 8);
+  if (!DrawText(probe, "x", {0, 0, 8, 8}, {})) GTEST_SKIP() << "no font installed";
+  Image img(96, 40);
+  Rect box{8, 8, 40, 24};
+  TextStyle style;
+  style.pixelSize = 30;
+  EXPECT_TRUE(DrawText(img, "Nidhogg'sClaw", box, style));
+  ExpectInsideBounds(img, {box.x, box.y, box.w - 1, box.h - 1});
+  EXPECT_GT(Count(img).full + Count(img).partial, 20);
+  Image again(96, 40);
+  DrawText(again, "Nidhogg'sClaw", box, style);
+  EXPECT_EQ(ImageHash(again), ImageHash(img));
+
+  Image blank(16, 16);
+  EXPECT_FALSE(DrawText(blank, "", {0, 0, 16, 16}));
+  EXPECT_FALSE(DrawText(blank, "W", {40, 40, 10, 10}));  // off the image
+  EXPECT_EQ(Count(blank).none, 256);
+}
+
+}  // namespace
+}  // namespace engine::art
