@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <coroutine>
 #include <memory>
 #include <vector>
 
@@ -110,6 +111,36 @@ void BM_RoutineResume(benchmark::State& state) {
   state.counters["resume_ns"] = routineNs / state.iterations() / kCount;
 }
 BENCHMARK(BM_RoutineResume);
+
+// The floor: resuming bare coroutine handles in a loop, no scheduler at all.
+struct Bare {
+  struct promise_type {
+    Bare get_return_object() { return {std::coroutine_handle<promise_type>::from_promise(*this)}; }
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    std::suspend_always final_suspend() noexcept { return {}; }
+    void return_void() noexcept {}
+    void unhandled_exception() {}
+  };
+  std::coroutine_handle<promise_type> h;
+};
+Bare BareLoop(int* n) {
+  for (;;) {
+    benchmark::DoNotOptimize(++*n);
+    co_await std::suspend_always{};
+  }
+}
+void BM_BareCoroutineResume(benchmark::State& state) {
+  std::vector<int> counters(10000);
+  std::vector<std::coroutine_handle<>> handles;
+  for (int& c : counters) handles.push_back(BareLoop(&c).h);
+  for (auto _ : state)
+    for (auto h : handles) h.resume();
+  for (auto h : handles) h.destroy();
+  state.counters["resume_ns"] =
+      benchmark::Counter(double(state.iterations()) * 10000, benchmark::Counter::kIsRate |
+                                                                benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_BareCoroutineResume);
 
 struct A : engine::Behaviour {};
 struct B : engine::Behaviour {};

@@ -42,22 +42,33 @@ RoutineState* RoutineScheduler::StartChild(RoutineState& parent, Routine routine
 }
 
 void RoutineScheduler::Resume(RoutineState& s) {
-  s.running = true;
   if (s.wait == WaitKind::Until) s.until = nullptr;
-  s.wait = WaitKind::None;
   Routine::promise_type& promise = s.handle.promise();
+  s.running = true;
+  s.wait = WaitKind::None;
   promise.wait = WaitKind::None;
   s.handle.resume();
   s.running = false;
-  if (promise.wait != WaitKind::None) {
-    s.wait = promise.wait;
+  const WaitKind next = promise.wait;
+  if (next == WaitKind::NextFrame && !s.cancelled) [[likely]] {
+    s.wait = next;
     s.suspendFrame = time_.frameCount;
-    if (s.wait == WaitKind::GameSeconds) s.wakeAt = time_.time + promise.seconds;
-    if (s.wait == WaitKind::RealSeconds) s.wakeAt = time_.realtime + promise.seconds;
-    if (s.wait == WaitKind::Until) s.until = std::move(promise.until);
+    return;
+  }
+  AfterResume(s, next);
+}
+
+void RoutineScheduler::AfterResume(RoutineState& s, WaitKind next) {
+  Routine::promise_type& promise = s.handle.promise();
+  if (next != WaitKind::None) {
+    s.wait = next;
+    s.suspendFrame = time_.frameCount;
+    if (next == WaitKind::GameSeconds) s.wakeAt = time_.time + promise.seconds;
+    if (next == WaitKind::RealSeconds) s.wakeAt = time_.realtime + promise.seconds;
+    if (next == WaitKind::Until) s.until = std::move(promise.until);
   }
   if (s.handle.done()) {
-    std::exception_ptr error = s.handle.promise().error;
+    std::exception_ptr error = promise.error;
     RoutineState* parent = s.parent;
     Retire(s);
     if (error) std::rethrow_exception(error);

@@ -55,6 +55,8 @@ class RoutineScheduler {
  private:
   inline bool IsDue(const RoutineState& s) const;
   void Resume(RoutineState& s);
+  // The rarer outcomes of a resume: a timed or polled wait, the end, a stop.
+  [[gnu::noinline]] void AfterResume(RoutineState& s, WaitKind next);
   void Cancel(RoutineState& s);
   void Retire(RoutineState& s);
   void Sweep();
