@@ -1,20 +1,132 @@
-// 2D triggers and walls. (Being written: only the calls the frame loop makes are fixed here.)
+// 2D triggers and walls.
+//
+// Each fixed step (after every behaviour's OnFixedStep):
+//   1. every live collider's world shape is taken from its object's transform;
+//   2. bodies are pushed out of walls (solid colliders of objects without a live Body), by the
+//      least translation, and body/wall pairs that touch report OnCollisionEnter/Exit;
+//   3. every pair of colliders on different objects, at least one a trigger, whose layers may
+//      meet, that overlaps reports OnTriggerEnter on the first step, OnTriggerStay on every
+//      later one and OnTriggerExit when they part.
+// A collider that stops being live (switched off, its object deactivated or destroyed at the
+// end of the frame) reports OnTriggerExit / OnCollisionExit at once for what it touched.
+//
+// Callbacks go to each side's behaviours, passing the other side's collider. An object asked to
+// be destroyed keeps touching and hearing contacts in the steps until the end of its frame; once
+// it is being taken down (and outside the steps) it hears nothing more. Handlers may create,
+// move, switch off and destroy objects: contacts are gathered first, kept by collider id, and
+// each is checked again just before it is delivered.
 #pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/math/vec.h"
+#include "engine/physics/broadphase.h"
+#include "engine/physics/shape.h"
 
 namespace engine {
 
 class Engine;
+class Object;
+class Behaviour;
+class Body;
+class Collider;
 
 class Physics2D {
  public:
-  explicit Physics2D(Engine& engine) : engine_(engine) {}
-  // One fixed step of dt seconds of game time: moves bodies, resolves walls, reports contacts.
+  static constexpr int kLayerCount = 32;
+
+  explicit Physics2D(Engine& engine);
+  Physics2D(const Physics2D&) = delete;
+  Physics2D& operator=(const Physics2D&) = delete;
+  ~Physics2D();
+
+  // One fixed step: resolves walls, reports contacts. dt is not needed: game code moves things.
   void Step(float dt);
-  // Forgets every collider and contact (scene change).
+  // Forgets every collider and contact (scene change). The layer matrix stays.
   void Clear();
 
+  // Whether colliders on layers a and b meet (both ways). All pairs meet by default, and an
+  // object on a layer outside the matrix meets every layer. Throws std::out_of_range for a layer
+  // outside 0..31.
+  void SetLayerCollision(int a, int b, bool collide);
+  bool GetLayerCollision(int a, int b) const;
+
+  // Queries over the live colliders (triggers included), with the shapes as they are now. The
+  // topmost collider comes first: the lowest world z (nearest the camera), then the latest made.
+  Collider* OverlapPoint(Vec2 worldPoint) const;
+  Collider* OverlapCircle(Vec2 center, float radius) const;
+  std::vector<Collider*> OverlapAll(Vec2 worldPoint) const;
+
+  size_t LiveColliderCount() const { return entries_.size(); }
+
  private:
-  Engine& engine_;
+  friend class Collider;
+
+  enum class Kind : uint8_t { kTrigger, kCollision };
+  enum class EventType : uint8_t { kEnter, kStay, kExit };
+  struct Touch {
+    uint32_t otherId;
+    Collider* other;
+    uint32_t stamp;  // step in which it was last seen
+    Kind kind;
+  };
+  struct Entry {
+    Collider* collider;
+    Object* object;
+    uint32_t id;
+    int layer = 0;
+    bool trigger = false;
+    bool valid = false;   // finite shape
+    bool moving = false;  // solid, on an object with a live Body
+    Shape shape;
+    Aabb box;
+    size_t componentsSeen = SIZE_MAX;  // components are only ever added: a count tells change
+    // The object's behaviours; one with more than fit here is walked directly.
+    std::array<Behaviour*, 3> behaviours{};
+    uint8_t behaviourCount = 0;
+    bool manyBehaviours = false;
+    Body* body = nullptr;
+    std::vector<Touch> touches;
+  };
+  struct Event {
+    EventType type;
+    Kind kind;
+    Collider* a;
+    Collider* b;
+  };
+
+  void Register(Collider& c);
+  void Unregister(Collider& c);
+  void Forget(Collider& c);  // out of the lists without callbacks
+
+  void RefreshComponents(Entry& e);
+  void RefreshShapes();
+  bool ResolveBodies();
+  void CollectTriggerPairs();
+  void Record(Entry& a, Entry& b, Kind kind);
+  void CollectSeparations();
+  void Dispatch(const std::vector<Event>& events);
+  void Deliver(Collider& self, Collider& other, EventType type, Kind kind);
+  bool StillTouching(const Collider& a, const Collider& b, Kind kind) const;
+  bool Meets(int layerA, int layerB) const;
+  std::vector<Collider*> Query(const Shape& probe, bool firstOnly) const;
+
+  [[maybe_unused]] Engine& engine_;
+  std::array<uint32_t, kLayerCount> layerMask_;
+  std::vector<Entry> entries_;
+  uint32_t stamp_ = 0;
+  uint64_t forgets_ = 0;  // colliders taken out so far: a change tells dispatch to re-check
+  bool stepping_ = false;
+
+  // Scratch kept between steps to avoid reallocating.
+  std::vector<Event> events_;
+  std::vector<uint32_t> walls_;
+  std::vector<Aabb> boxes_;
+  std::vector<uint32_t> boxOwner_;
+  std::vector<Broadphase::Pair> pairs_;
+  Broadphase broadphase_;
 };
 
 }  // namespace engine
