@@ -1,12 +1,15 @@
 #include "app/game.h"
 
+#include "app/shell.h"
 #include "engine/core/engine.h"
+#include "profile/profile_scenes.h"
+#include "profile/server_address.h"
 
 namespace skirmish {
 
-void RegisterGame(engine::Engine& /*engine*/) {
-  // Each subsystem registers its scenes, templates and sprites here, e.g.
-  //   profile::RegisterScenes(engine);
+void RegisterGame(engine::Engine& engine) {
+  profile::SetServerBaseAddress(CurrentGameSettings().serverUrl);
+  profile::RegisterProfileScenes(engine);
 }
 
 }  // namespace skirmish

@@ -131,11 +131,15 @@ struct LocalServer::Impl {
         case FaultInjector::Action::Serve:
           return httplib::Server::HandlerResponse::Unhandled;
         case FaultInjector::Action::Fail500:
+          // The request body was never read: close the connection, or its bytes would be taken
+          // for the next request on it.
+          response.set_header("Connection", "close");
           response.status = 500;
           response.set_content("Injected failure", kTextType);
           return httplib::Server::HandlerResponse::Handled;
         case FaultInjector::Action::DropConnection:
           // The status line goes out, then the connection closes before the promised body.
+          response.set_header("Connection", "close");
           response.set_content_provider(
               64, kTextType, [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
           return httplib::Server::HandlerResponse::Handled;

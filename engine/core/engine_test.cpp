@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/testing/event_log.h"
 
 namespace engine {
@@ -160,12 +162,13 @@ TEST(EngineDestroy, DeferredToEndOfFrameButNoMoreUpdates) {
   Engine e;
   auto& k = e.CreateObject("killer").AddComponent<Killer>();
   Object& v = e.CreateObject("victim");
-  auto& lb = v.AddComponent<LoggingBehaviour>(log);
+  v.AddComponent<LoggingBehaviour>(log);
   e.CreateObject("child", &v).AddComponent<LoggingBehaviour>(log);
   k.victim = &v;
   e.Frame(kDt);
   EXPECT_TRUE(k.sawAfterRequest);
-  EXPECT_EQ(lb.updates, 0);  // created before the frame, but destroy was requested before its turn
+  // Created before the frame, but the destroy was requested before its turn came.
+  EXPECT_EQ(std::count(log.begin(), log.end(), "victim:update"), 0);
   EXPECT_EQ(e.Find("victim"), nullptr);
   EXPECT_EQ(e.Find("child"), nullptr);
   EXPECT_EQ(Milestones(log),

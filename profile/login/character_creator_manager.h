@@ -1,0 +1,68 @@
+// The character creator on the register panel: previous/next buttons for eye colour, hair
+// colour, skin tone and class, and a gender switch. Each choice is written to its profile key and
+// shown on the preview figure the moment it is made.
+#pragma once
+
+#include <string>
+
+#include "engine/core/behaviour.h"
+#include "engine/render/sprite.h"
+
+namespace engine::ui {
+class Image;
+class Label;
+}  // namespace engine::ui
+
+namespace skirmish::profile {
+
+class CharacterCreatorManager : public engine::Behaviour {
+ public:
+  CharacterCreatorManager();
+
+  // The preview figure's parts.
+  engine::ui::Image* Head = nullptr;
+  engine::ui::Image* Body = nullptr;
+  engine::ui::Image* RightArm = nullptr;
+  engine::ui::Image* LeftArm = nullptr;
+  engine::ui::Image* RightLeg = nullptr;
+  engine::ui::Image* LeftLeg = nullptr;
+  engine::ui::Image* Face = nullptr;
+  engine::ui::Image* Eyes = nullptr;
+  engine::ui::Image* Hair = nullptr;
+  engine::ui::Image* BackHair = nullptr;
+  engine::ui::Image* Class = nullptr;  // the class icon
+  engine::ui::Label* ClassText = nullptr;
+
+  // Skin tones 1..3 and eye and hair colours 1..6 of the appearance palette.
+  engine::Color skinWhite, skinBrown, skinBlack;
+  engine::Color White, Green, Blue, Brown, Red, Yellow;
+
+  int playerSex = 1;
+  int eyesColor = 1;
+  int hairColor = 1;
+  int skinColor = 1;
+  int playerClass = 1;
+
+  std::string TypeName() const override { return "CharacterCreatorManager"; }
+
+  void NextEyesColor();
+  void PrevEyesColor();
+  void NextHairColor();
+  void PrevHairColor();
+  void NextSkinColor();
+  void PrevSkinColor();
+  void NextClass();
+  void PrevClass();
+  void ChangeSex();
+
+  void ChangeEyesColor();
+  void ChangeHairColor();
+  void ChangeSkinColor();
+  void ChangeClass();
+
+ private:
+  engine::Color EyeOrHair(int number) const;
+  engine::Color Skin(int number) const;
+};
+
+}  // namespace skirmish::profile

@@ -1,0 +1,33 @@
+// The login panel: logs in with the typed name and password, stores them once the server accepts
+// them and enters the main menu; a refusal shows as a toast.
+#pragma once
+
+#include <string>
+
+#include "engine/core/behaviour.h"
+#include "engine/routine/routine.h"
+
+namespace engine::ui {
+class InputField;
+}
+
+namespace skirmish::profile {
+
+class Login : public engine::Behaviour {
+ public:
+  std::string message;  // the toast's template path
+  engine::ui::InputField* namePlayer = nullptr;
+  engine::ui::InputField* password = nullptr;
+
+  std::string TypeName() const override { return "Login"; }
+
+  // Sets the time scale to 1 and starts LoginToDB (a second tap runs a second one beside it).
+  void StartLogin();
+  void GoToMainMenu();
+  engine::Routine LoginToDB();
+
+ protected:
+  void OnUpdate() override;
+};
+
+}  // namespace skirmish::profile

@@ -1,0 +1,13 @@
+// The "Login" scene: the login panel and the register panel with the character creator.
+#pragma once
+
+namespace engine {
+class Engine;
+}
+
+namespace skirmish::profile {
+
+// Builds the scene's objects (the scene builder registered as "Login").
+void BuildLoginScene(engine::Engine& engine);
+
+}  // namespace skirmish::profile

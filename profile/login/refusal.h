@@ -1,0 +1,15 @@
+// How the login and register panels show a refusal: the text goes to `UserMessage`, then a toast
+// is made from the panel's `message` template near the panel (it places itself on the Canvas).
+#pragma once
+
+#include <string_view>
+
+namespace engine {
+class Object;
+}
+
+namespace skirmish::profile {
+
+void ShowRefusal(engine::Object& panel, std::string_view messageTemplate, std::string_view text);
+
+}  // namespace skirmish::profile

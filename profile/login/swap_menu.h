@@ -1,0 +1,27 @@
+// Switches the login screen between its two panels; one is shown at a time.
+#pragma once
+
+#include <string>
+
+#include "engine/core/behaviour.h"
+
+namespace engine {
+class Object;
+}
+
+namespace skirmish::profile {
+
+class SwapMenu : public engine::Behaviour {
+ public:
+  engine::Object* LoginMenu = nullptr;
+  engine::Object* RegisterMenu = nullptr;
+
+  std::string TypeName() const override { return "SwapMenu"; }
+
+  // To the login panel.
+  void StartSwapRight();
+  // To the register panel.
+  void StartSwapLeft();
+};
+
+}  // namespace skirmish::profile
