@@ -2,6 +2,8 @@
 
 #include "app/shell.h"
 #include "engine/core/engine.h"
+#include "gear/figure_builders.h"
+#include "gear/gear_art.h"
 #include "profile/profile_scenes.h"
 #include "profile/server_address.h"
 
@@ -9,6 +11,8 @@ namespace skirmish {
 
 void RegisterGame(engine::Engine& engine) {
   profile::SetServerBaseAddress(CurrentGameSettings().serverUrl);
+  gear::RegisterGearArt(engine);
+  gear::RegisterFigureTemplates(engine);
   profile::RegisterProfileScenes(engine);
 }
 
