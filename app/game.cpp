@@ -1,9 +1,11 @@
 #include "app/game.h"
 
 #include "app/shell.h"
+#include "battle/training_scene.h"
 #include "engine/core/engine.h"
 #include "gear/figure_builders.h"
 #include "gear/gear_art.h"
+#include "profile/mainmenu/main_menu_scene.h"
 #include "profile/profile_scenes.h"
 #include "profile/server_address.h"
 
@@ -13,7 +15,9 @@ void RegisterGame(engine::Engine& engine) {
   profile::SetServerBaseAddress(CurrentGameSettings().serverUrl);
   gear::RegisterGearArt(engine);
   gear::RegisterFigureTemplates(engine);
+  battle::RegisterTraining(engine);
   profile::RegisterProfileScenes(engine);
+  profile::RegisterMainMenu(engine);
 }
 
 }  // namespace skirmish

@@ -15,8 +15,7 @@ std::string TwoDigits(int64_t n) { return n < 10 ? "0" + std::to_string(n) : std
 
 std::string CountdownText(double remaining) {
   const auto whole = static_cast<int64_t>(std::floor(remaining < 0 ? 0 : remaining));
-  return TwoDigits(whole / 3600) + ":" + TwoDigits(whole % 3600 / 60) + ":" +
-         TwoDigits(whole % 60);
+  return TwoDigits(whole / 3600) + ":" + TwoDigits(whole % 3600 / 60) + ":" + TwoDigits(whole % 60);
 }
 
 std::optional<std::string> ChestText(const ChestRule& chest, std::string_view stamp,

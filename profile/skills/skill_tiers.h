@@ -9,9 +9,9 @@
 namespace skirmish::profile {
 
 struct SkillTier {
-  int tier;            // 1..6
-  int price;           // gold; 0 for the starting tier (not sold)
-  int levelNeeded;     // of the current class
+  int tier;         // 1..6
+  int price;        // gold; 0 for the starting tier (not sold)
+  int levelNeeded;  // of the current class
   std::string_view priceText;
 };
 

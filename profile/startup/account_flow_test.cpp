@@ -60,7 +60,7 @@ class AccountFlowTest : public ::testing::Test {
     std::ofstream(scriptFile) << script;
     fs::create_directories(dir_ / device);
     log_ = dir_ / (device + "-" + std::to_string(runs_) + ".log");
-    const std::string command = std::string(SKIRMISH_ACCOUNT_SHELL) + " --headless --server " +
+    const std::string command = std::string(SKIRMISH_GAME_BINARY) + " --headless --server " +
                                 server_->BaseUrl() + " --data-dir " + (dir_ / device).string() +
                                 " --frames " + std::to_string(frames) + " --script " +
                                 scriptFile.string() + " > " + log_.string() + " 2>&1";
@@ -116,7 +116,7 @@ click PrevSkinColor
 click ChangeSex
 click StartInsertDatabaseStart
 wait scene MainMenu
-wait text MainMenuStandIn e2eann
+wait text PlayerName e2eann
 quit
 )";
 
@@ -149,7 +149,7 @@ TEST_F(AccountFlowTest, RegisterUploadsTheCharacterAndTheNextStartLogsInByItself
   EXPECT_EQ(profile[21], std::string(24, '0'));         // Heros
 
   // The same device again: no typing at all, straight to the main menu.
-  ASSERT_EQ(Play("phone", "wait scene MainMenu\nwait text MainMenuStandIn e2eann\nquit\n"), 0)
+  ASSERT_EQ(Play("phone", "wait scene MainMenu\nwait text PlayerName e2eann\nquit\n"), 0)
       << Log();
   // The password never reached the plain preferences files (the store and its journal).
   for (const fs::directory_entry& file : fs::directory_iterator(dir_ / "phone")) {

@@ -1,0 +1,32 @@
+// Tunable values of the battle core and the training ground, in one place.
+#pragma once
+
+#include "engine/math/vec.h"
+
+namespace skirmish::battle::tuning {
+
+// The shortest shared cooldown a cooldown-reduction stat can give, in seconds.
+inline constexpr float kShortestReload = 0.5f;
+
+// The training ground, in world units (the camera shows 7.68 x 12.8 units).
+inline constexpr float kCameraSize = 6.4f;
+inline constexpr float kArenaHalfWidth = 3.3f;
+inline constexpr float kArenaBottom = -3.9f;
+inline constexpr float kArenaTop = 5.6f;
+inline constexpr float kWallThickness = 0.3f;
+inline constexpr engine::Vec3 kPointUp{0, 4.6f, 0};
+inline constexpr engine::Vec3 kPointUpRight{2.6f, 4.6f, 0};
+inline constexpr engine::Vec3 kPointDown{0, -3.2f, 0};
+inline constexpr engine::Vec3 kLocalFighterStart{0, -2.6f, 0};
+inline constexpr engine::Vec3 kTrainerStart{0, 3.4f, 0};
+
+// Fighters: the hit box on the root, the floor collider under the feet.
+inline constexpr engine::Vec2 kFighterHitBox{0.7f, 1.4f};
+inline constexpr engine::Vec2 kFighterHitOffset{0, 0.7f};
+inline constexpr engine::Vec2 kFloorBox{0.7f, 0.25f};
+
+// Training dummy's defence and resistance stay within these through the panel's buttons.
+inline constexpr int kTrainerStatMax = 99;
+inline constexpr int kTrainerStatMin = 0;
+
+}  // namespace skirmish::battle::tuning

@@ -1,0 +1,56 @@
+#include "battle/dmg_text.h"
+
+#include <cmath>
+
+#include "battle/text_sprite.h"
+#include "engine/core/engine.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/label.h"
+
+namespace skirmish::battle {
+
+std::string DmgText::FormatAmount(float amount) {
+  const double r = std::nearbyint(static_cast<double>(amount));  // default mode: half to even
+  return std::to_string(static_cast<long long>(r));
+}
+
+void DmgText::InitiateText(float amount, engine::Object& target) {
+  if (auto* label = object().GetComponentInChildren<engine::ui::Label>())
+    label->text = FormatAmount(amount);
+  // In the arena the number is drawn as a sprite of its text.
+  if (auto* renderer = object().GetComponent<engine::SpriteRenderer>()) {
+    const engine::Color c = renderer->color;
+    renderer->sprite = MakeTextSprite(FormatAmount(amount), {c.r, c.g, c.b, 1}, 120, 44, 34);
+    renderer->color = engine::Color::White();
+  }
+  transform().SetPosition(target.transform().Position() + engine::Vec3{0, 2, 0});
+  speed = 0.4f;
+  fadeTime = 2.5f;
+  direction = {0, 1, 0};
+  StartRoutine(Fade());
+}
+
+void DmgText::OnUpdate() {
+  transform().localPosition =
+      transform().localPosition + direction * (speed * engine().time().deltaTime);
+}
+
+engine::Routine DmgText::Fade() {
+  auto* label = object().GetComponentInChildren<engine::ui::Label>();
+  auto* renderer = object().GetComponent<engine::SpriteRenderer>();
+  const float startAlpha = label != nullptr ? label->color.a : 1;
+  const float rate = 1 / fadeTime;
+  float progress = 0;
+  while (true) {
+    if (label != nullptr) label->color.a = startAlpha * (1 - progress);
+    if (renderer != nullptr) renderer->color.a = startAlpha * (1 - progress);
+    progress += rate * engine().time().deltaTime;
+    co_await engine::NextFrame();
+    if (progress >= 1) {
+      engine().Destroy(&object());
+      co_return;
+    }
+  }
+}
+
+}  // namespace skirmish::battle

@@ -1,0 +1,109 @@
+#include "battle/effect_rules.h"
+
+#include <cmath>
+
+#include "battle/fighter_controller.h"
+#include "battle/trainer.h"
+#include "engine/core/engine.h"
+#include "engine/physics/collider.h"
+#include "profile/profile_keys.h"
+#include "profile/profile_store.h"
+#include "profile/stats_string.h"
+
+namespace skirmish::battle::effects {
+
+namespace {
+std::string PlayerName(engine::Engine& e) {
+  return profile::ProfileStore::Of(e).GetString(profile::keys::kPlayerName);
+}
+}  // namespace
+
+bool IsLocalCaster(engine::Engine& e, std::string_view caster) { return caster == PlayerName(e); }
+
+std::string CasterStats(engine::Engine& e, std::string_view caster) {
+  return profile::ProfileStore::Of(e).GetString(
+      IsLocalCaster(e, caster) ? profile::keys::kStatsFight : profile::keys::kEnemyStats);
+}
+
+float ReadAtk(std::string_view stats) {
+  return static_cast<float>(profile::ReadStat(stats, profile::Stat::Attack).value_or(0));
+}
+float ReadMag(std::string_view stats) {
+  return static_cast<float>(profile::ReadStat(stats, profile::Stat::Magic).value_or(0));
+}
+
+int DecideSide(engine::Engine& e, engine::Vec3 position) {
+  engine::Object* up = e.Find("PointUp");
+  engine::Object* down = e.Find("PointDown");
+  if (up == nullptr || down == nullptr) return 2;
+  return engine::Distance(position, up->transform().Position()) <
+                 engine::Distance(position, down->transform().Position())
+             ? 1
+             : 2;
+}
+
+void Travel(engine::Transform& t, engine::Vec3 Dir, int pos, float spd, float dt) {
+  const engine::Vec3 p = t.Position();
+  const engine::Vec3 target = pos == 2 ? p + Dir : p - Dir;
+  t.SetPosition(engine::MoveTowards(p, target, spd * dt));
+}
+
+float TurnAngle(engine::Vec3 Dir, int pos) {
+  return std::atan2(Dir.y, Dir.x) * 57.29578f + (pos == 2 ? -90.0f : 90.0f);
+}
+
+void Turn(engine::Transform& t, engine::Vec3 Dir, int pos) {
+  t.SetEulerAngles({0, 0, TurnAngle(Dir, pos)});
+}
+
+void Spin(engine::Transform& t, float k, float timeScale) { t.Rotate({0, 0, k * 2 * timeScale}); }
+
+HitResult StandardHit(engine::Object& self, engine::Collider& other, float Dmg, int type,
+                      const std::string& nameplay, bool& dmgDone, bool destroyOnFighterHit) {
+  engine::Object& o = other.object();
+  HitResult result = HitResult::None;
+  if (o.CompareTag("Trainer")) {
+    if (!dmgDone)
+      if (auto* trainer = o.GetComponent<Trainer>()) {
+        trainer->GetDmg(Dmg, type);
+        self.engine().Destroy(&self);
+        result = HitResult::Trainer;
+      }
+    dmgDone = true;
+  }
+  if ((o.CompareTag("PlayerBattleEnemy") || o.CompareTag("Player")) && !dmgDone &&
+      o.name() != nameplay) {
+    FighterController* target = OpponentControllerOf(o);
+    if (target == nullptr) target = LocalControllerOf(o);
+    if (target != nullptr) {
+      target->GetDmg(Dmg, type);
+      if (destroyOnFighterHit) self.engine().Destroy(&self);
+      dmgDone = true;
+      result = HitResult::Fighter;
+    }
+  }
+  return result;
+}
+
+FighterController* CasterController(engine::Engine& e, std::string_view caster) {
+  engine::Object* o = e.Find(caster);
+  if (o == nullptr) return nullptr;
+  return IsLocalCaster(e, caster) ? LocalControllerOf(*o) : OpponentControllerOf(*o);
+}
+
+void Root(engine::Engine& e, std::string_view caster, float& RealSpd) {
+  if (FighterController* c = CasterController(e, caster)) {
+    RealSpd = c->Realspd;
+    c->spd = 0;
+  }
+}
+
+void Release(engine::Engine& e, engine::Object* playerCaster, float RealSpd) {
+  if (playerCaster == nullptr) return;
+  FighterController* c = playerCaster->name() == PlayerName(e)
+                             ? LocalControllerOf(*playerCaster)
+                             : OpponentControllerOf(*playerCaster);
+  if (c != nullptr) c->spd = RealSpd;
+}
+
+}  // namespace skirmish::battle::effects

@@ -1,0 +1,234 @@
+// The rules every skill effect shares: side, travel, turning, the hit latch, lifetime, rooting.
+#include "battle/effect_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "battle/testing/battle_fixture.h"
+#include "engine/physics/collider.h"
+#include "skills/shots/self_cast_shots.h"
+
+namespace skirmish::battle {
+namespace {
+
+using testing::BattleFixture;
+namespace keys = profile::keys;
+
+// An opponent that counts its hits.
+class CountingOpponent : public FighterController {
+ public:
+  bool IsLocal() const override { return false; }
+  void GetDmg(float dmg, int type) override {
+    ++hits;
+    lastDmg = dmg;
+    lastType = type;
+  }
+  void GetHeal(float) override {}
+  int hits = 0;
+  float lastDmg = 0;
+  int lastType = -1;
+};
+
+engine::Object& AddOpponent(BattleFixture& b, const char* name, engine::Vec3 at) {
+  engine::Object& o = b.engine.CreateObject(name);
+  o.SetTag("PlayerBattleEnemy");
+  o.transform().localPosition = at;
+  o.AddComponent<CountingOpponent>();
+  o.AddComponent<engine::BoxCollider>().size = {0.7f, 1.4f};
+  return o;
+}
+
+TEST(EffectRules, SideFollowsTheNearerMarker) {
+  BattleFixture b;
+  b.Start();
+  const engine::Vec3 up = b.Find("PointUp").transform().Position();
+  const engine::Vec3 down = b.Find("PointDown").transform().Position();
+  const float middle = (up.y + down.y) / 2;
+  struct Case {
+    engine::Vec3 at;
+    int side;
+  };
+  const Case cases[] = {{down, 2},
+                        {up, 1},
+                        {{0, middle, 0}, 2},
+                        {{0, middle + 0.01f, 0}, 1},
+                        {{3, middle - 0.5f, 0}, 2}};
+  for (const Case& c : cases)
+    EXPECT_EQ(effects::DecideSide(b.engine, c.at), c.side) << c.at.x << "," << c.at.y;
+}
+
+TEST(EffectRules, TravelAndTurnAlongTheArena) {
+  BattleFixture b;
+  b.Start();
+  engine::Object& o = b.engine.CreateObject("Probe");
+  struct Case {
+    int pos;
+    float spd, dt;
+    float dy;
+    float angle;
+  };
+  const Case cases[] = {{2, 3, 0.1f, 0.3f, 0},
+                        {1, 3, 0.1f, -0.3f, 180},
+                        {0, 3, 0.1f, -0.3f, 180},  // not yet started counts as side 1
+                        {2, 30, 0.5f, 1, 0}};      // never more than |Dir| a frame
+  for (const Case& c : cases) {
+    o.transform().SetPosition({0, 0, 0});
+    effects::Travel(o.transform(), {0, 1, 0}, c.pos, c.spd, c.dt);
+    EXPECT_NEAR(o.transform().Position().y, c.dy, 1e-5) << c.pos;
+    EXPECT_NEAR(std::fmod(effects::TurnAngle({0, 1, 0}, c.pos) + 360, 360), c.angle, 1e-3);
+  }
+}
+
+TEST(EffectRules, ShotsFlyAwayFromTheirEnd) {
+  BattleFixture b;
+  b.Start();
+  ASSERT_TRUE(b.Cast(7));
+  auto* shot = b.Live<shots::FireballOffline>().at(0);
+  EXPECT_EQ(shot->pos, 2);
+  const float y0 = shot->transform().Position().y;
+  b.Step(10);
+  EXPECT_NEAR(shot->transform().Position().y - y0, shot->spd * 10 * testing::kStep, 1e-3);
+  EXPECT_NEAR(shot->transform().EulerAngles().z, 0, 1e-3);
+
+  // The fighter standing in the far half casts back toward its own end.
+  b.Fighter().transform().SetPosition({-2.5f, 4, 0});
+  ASSERT_TRUE(b.Cast(7));
+  shots::FireballOffline* back = nullptr;
+  for (auto* s : b.Live<shots::FireballOffline>())
+    if (s != shot) back = s;
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->pos, 1);
+  b.Step(5);
+  EXPECT_LT(back->transform().Position().y, 4);
+  EXPECT_NEAR(std::fabs(back->transform().EulerAngles().z), 180, 1e-2);
+}
+
+TEST(EffectRules, AShotHitsTheDummyOnceAndPassesItsCaster) {
+  BattleFixture b;
+  b.Start();
+  ASSERT_TRUE(b.Cast(7));  // Mag 5: 8 magical against res 5 shows 4
+  b.Step(150);
+  EXPECT_EQ(b.Dummy().hits(), 1);
+  EXPECT_FLOAT_EQ(b.Dummy().lastShown(), 4);
+  EXPECT_TRUE(b.Live<shots::FireballOffline>().empty());
+  EXPECT_FLOAT_EQ(b.Fighter().health.CurrentVal(), 50);  // passed its own caster
+}
+
+TEST(EffectRules, DummyAndFighterTouchedInOneFrameGiveOneHit) {
+  BattleFixture b;
+  b.Start();
+  // Another fighter stands on the dummy: the shot reaches both in the same frame.
+  engine::Object& enemy =
+      AddOpponent(b, "rival", b.Find("Trainer").transform().Position() + engine::Vec3{0, 0.8f, 0});
+  ASSERT_TRUE(b.Cast(7));
+  b.Step(150);
+  const int total = b.Dummy().hits() + enemy.GetComponent<CountingOpponent>()->hits;
+  EXPECT_EQ(total, 1);
+
+  // The same through the handler, in both orders: one latch, one hit.
+  auto& counter = *enemy.GetComponent<CountingOpponent>();
+  auto& dummyCollider = *b.Find("Trainer").GetComponent<engine::Collider>();
+  auto& enemyCollider = *enemy.GetComponent<engine::Collider>();
+  const int dummyBefore = b.Dummy().hits(), enemyBefore = counter.hits;
+  ASSERT_TRUE(b.Cast(7));
+  auto* first = b.Live<shots::FireballOffline>().back();
+  first->OnTriggerEnter(dummyCollider);
+  first->OnTriggerEnter(enemyCollider);
+  EXPECT_EQ(b.Dummy().hits(), dummyBefore + 1);
+  EXPECT_EQ(counter.hits, enemyBefore);
+  ASSERT_TRUE(b.Cast(7));
+  auto* second = b.Live<shots::FireballOffline>().back();
+  ASSERT_NE(second, first);
+  second->OnTriggerEnter(enemyCollider);
+  second->OnTriggerEnter(dummyCollider);
+  EXPECT_EQ(b.Dummy().hits(), dummyBefore + 1);
+  EXPECT_EQ(counter.hits, enemyBefore + 1);
+}
+
+TEST(EffectRules, TheHandlerSkipsTheCasterAndOtherTags) {
+  BattleFixture b;
+  b.Start();
+  engine::Object& enemy = AddOpponent(b, "rival", {2, 0, 0});
+  ASSERT_TRUE(b.Cast(7));
+  auto* shot = b.Live<shots::FireballOffline>().back();
+  shot->OnTriggerEnter(*b.Fighter().object().GetComponent<engine::Collider>());  // its caster
+  shot->OnTriggerEnter(*b.Find("DmgFloorTrainer").GetComponent<engine::Collider>());
+  EXPECT_FALSE(shot->dmgDone);
+  shot->OnTriggerEnter(*enemy.GetComponent<engine::Collider>());
+  auto& counter = *enemy.GetComponent<CountingOpponent>();
+  EXPECT_EQ(counter.hits, 1);
+  EXPECT_EQ(counter.lastType, 2);
+  EXPECT_FLOAT_EQ(counter.lastDmg, 8);
+  EXPECT_TRUE(shot->dmgDone);
+  EXPECT_TRUE(shot->object().IsDestroyRequested());
+  // The opponent's shots hurt the local fighter.
+  b.profile().SetString(keys::kEnemyStats, "005,005,005,030,005,010,001,001");
+  enemy.transform().SetPosition({0, 3, 0});
+  ASSERT_TRUE(b.Cast(7, "rival"));
+  auto* theirs = b.Live<shots::FireballOffline>().back();
+  EXPECT_EQ(theirs->pos, 1);
+  EXPECT_FLOAT_EQ(theirs->Dmg, 48);
+  theirs->OnTriggerEnter(*b.Fighter().object().GetComponent<engine::Collider>());
+  EXPECT_FLOAT_EQ(b.Fighter().health.CurrentVal(), 50 - 44);
+}
+
+TEST(EffectRules, LifetimeEndsAShotThatHitsNothing) {
+  BattleFixture b;
+  b.Start();
+  b.Find("Trainer").SetActive(false);
+  ASSERT_TRUE(b.Cast(7));
+  auto* shot = b.Live<shots::FireballOffline>().at(0);
+  const int lifetime = shot->Duration;
+  b.Step(lifetime * 60 - 2);
+  EXPECT_EQ(b.Live<shots::FireballOffline>().size(), 1u);
+  b.Step(3);
+  EXPECT_TRUE(b.Live<shots::FireballOffline>().empty());
+}
+
+TEST(EffectRules, TimeScaleZeroFreezesShots) {
+  BattleFixture b;
+  b.Start();
+  ASSERT_TRUE(b.Cast(10));  // the spinning axe
+  auto* axe = b.Live<shots::ThrowingAxeOffline>().at(0);
+  b.Step(1);
+  b.engine.time().timeScale = 0;
+  const engine::Vec3 at = axe->transform().Position();
+  const float angle = axe->transform().EulerAngles().z;
+  b.Step(400);
+  EXPECT_EQ(axe->transform().Position().y, at.y);
+  EXPECT_EQ(axe->transform().EulerAngles().z, angle);
+  EXPECT_EQ(b.Live<shots::ThrowingAxeOffline>().size(), 1u);
+}
+
+TEST(EffectRules, RootingHoldsAndReleasesTheCaster) {
+  BattleFixture b;
+  b.Start();
+  PlayerControllerOffline& f = b.Fighter();
+  const float free = f.Realspd;
+  float first = -1, second = -1;
+  effects::Root(b.engine, BattleFixture::kPlayer, first);
+  EXPECT_EQ(f.spd, 0);
+  EXPECT_FLOAT_EQ(first, free);
+  effects::Root(b.engine, BattleFixture::kPlayer, second);  // overlapping: saves the free speed
+  EXPECT_FLOAT_EQ(second, free);
+  f.spd = 0.25f;  // whatever it holds meanwhile
+  effects::Release(b.engine, &f.object(), first);
+  EXPECT_FLOAT_EQ(f.spd, free);
+  effects::Release(b.engine, &f.object(), second);
+  EXPECT_FLOAT_EQ(f.spd, free);
+
+  engine::Object& enemy = AddOpponent(b, "rival", {0, 3, 0});
+  auto& opp = *enemy.GetComponent<CountingOpponent>();
+  opp.Realspd = 2;
+  opp.spd = 2;
+  float saved = 0;
+  effects::Root(b.engine, "rival", saved);
+  EXPECT_EQ(opp.spd, 0);
+  EXPECT_EQ(f.spd, free);
+  effects::Release(b.engine, &enemy, saved);
+  EXPECT_EQ(opp.spd, 2);
+}
+
+}  // namespace
+}  // namespace skirmish::battle

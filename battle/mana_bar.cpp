@@ -1,0 +1,40 @@
+#include "battle/mana_bar.h"
+
+#include <cmath>
+
+#include "engine/core/engine.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "profile/profile_keys.h"
+#include "profile/profile_store.h"
+#include "profile/stats_string.h"
+
+namespace skirmish::battle {
+
+void ManaBar::OnStart() {
+  auto store = profile::ProfileStore::Of(engine());
+  store.SetInt(profile::keys::kManaBarRun, 0);
+  sceneName = engine().ActiveSceneName();
+  const int reg =
+      profile::ReadStat(store.GetString(profile::keys::kStats), profile::Stat::ManaRegeneration)
+          .value_or(0);
+  manaReg = RegenerationPerSecond(static_cast<float>(reg));
+}
+
+void ManaBar::OnUpdate() {
+  const bool battle =
+      sceneName == "Battle" || sceneName == "BattleHero" || sceneName == "BattleRaid";
+  if (sceneName != "Training" &&
+      !(battle && profile::ProfileStore::Of(engine()).GetInt(profile::keys::kManaBarRun) == 1))
+    return;
+  auto* image = object().GetComponent<engine::ui::Image>();
+  if (image == nullptr) return;
+  if (image->fillAmount() < 1.0f)
+    image->SetFillAmount(image->fillAmount() + manaReg * engine().time().deltaTime);
+  else
+    image->SetFillAmount(1.0f);
+  if (manaAmount != nullptr)
+    manaAmount->text = std::to_string(static_cast<int>(std::floor(image->fillAmount() * 10)));
+}
+
+}  // namespace skirmish::battle

@@ -1,0 +1,31 @@
+// The local fighter's mana bar: the image's fill is the mana (0..1 for 0..10), refilled with time
+// once the battle has begun, and at once on the training ground.
+#pragma once
+
+#include <string>
+
+#include "engine/core/behaviour.h"
+
+namespace engine::ui {
+class Label;
+}
+
+namespace skirmish::battle {
+
+class ManaBar : public engine::Behaviour {
+ public:
+  float manaReg = 0;
+  engine::ui::Label* manaAmount = nullptr;
+  std::string sceneName;
+
+  std::string TypeName() const override { return "ManaBar"; }
+
+  // Fill per second for a mana regeneration stat.
+  static float RegenerationPerSecond(float reg) { return reg / 1000 + 0.05f; }
+
+ protected:
+  void OnStart() override;
+  void OnUpdate() override;
+};
+
+}  // namespace skirmish::battle

@@ -1,0 +1,72 @@
+// The local fighter: builds itself from the profile when the scene starts (name, stats, health,
+// speed, looks, gear, skill slots), casts the slot of a pressed digit key and runs by the
+// on-screen joystick.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "battle/fighter_controller.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/render/sprite.h"
+
+namespace engine {
+class Animator;
+class AudioSource;
+class Object;
+class SpriteRenderer;
+}  // namespace engine
+namespace skirmish::gear {
+class BattleFighterLook;
+}
+
+namespace skirmish::battle {
+
+class PlayerControllerOffline : public FighterController {
+ public:
+  PlayerControllerOffline();
+
+  engine::AudioSource* Audio = nullptr;
+  std::array<engine::AudioClipPtr, 6> hurt{};  // hurt1 .. hurt6
+  std::string textDmg;                         // object template of the damage number
+  engine::SpriteRenderer *PlayerHair = nullptr, *PlayerBackHair = nullptr, *PlayerHead = nullptr,
+                         *PlayerBody = nullptr, *PlayerArmRight = nullptr, *PlayerArmLeft = nullptr,
+                         *PlayerLegRight = nullptr, *PlayerLegLeft = nullptr;
+  gear::BattleFighterLook* look = nullptr;       // holds the eight gear pieces
+  std::array<engine::Object*, 6> PlayerSkill{};  // PlayerSkill1 .. PlayerSkill6
+  std::string GearAux, GearOp;
+  int Gearvalue = 0;
+  int GearSection = 0;
+  std::string skillsAux, skillsOp;
+  int skillsValue = 0;
+  std::shared_ptr<const engine::Sprite> tmpSprite;
+  engine::Color skinWhite, skinBrown, skinBlack, White, Green, Blue, Brown, Red, Yellow;
+  engine::Object* Player = nullptr;
+  engine::Animator* pjAnimator = nullptr;
+  std::string textHeal;
+  engine::Object* visor = nullptr;
+
+  std::string TypeName() const override { return "PlayerControllerOffline"; }
+  bool IsLocal() const override { return true; }
+
+  void GetDmg(float dmg, int type) override;
+  void GetHeal(float heal) override;
+  void SetSkills(int IDSkill, int skillSlot);
+
+  void SetHelmet(int id);
+  void SetArmor(int id);
+  void SetArmorArms(int id);
+  void SetArmorLegs(int id);
+  void SetArmorWeapon(int id);
+  void SetArmorTrinket(int id);
+
+ protected:
+  void OnStart() override;
+  void OnUpdate() override;
+
+ private:
+  void ShowNumber(const std::string& templatePath, float amount);
+  void ApplyLooks(const std::string& colour);
+};
+
+}  // namespace skirmish::battle

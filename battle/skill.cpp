@@ -1,0 +1,115 @@
+#include "battle/skill.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "battle/battle_tuning.h"
+#include "battle/skill_table.h"
+#include "battle/skills_manager.h"
+#include "engine/core/engine.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "profile/profile_keys.h"
+#include "profile/profile_store.h"
+#include "profile/stats_string.h"
+
+namespace skirmish::battle {
+
+namespace {
+engine::ui::Image* OverlayOf(const engine::Object& slot) {
+  engine::Object* overlay = slot.GetChild(1);
+  return overlay != nullptr ? overlay->GetComponent<engine::ui::Image>() : nullptr;
+}
+engine::ui::Image* BarImage(engine::Object* bar) {
+  return bar != nullptr ? bar->GetComponent<engine::ui::Image>() : nullptr;
+}
+std::string CostText(float cost) {
+  std::ostringstream out;
+  out << cost;
+  return out.str();
+}
+}  // namespace
+
+float Skill::ReloadSeconds(float cooldownStat) {
+  return std::max(3 - cooldownStat / 100, tuning::kShortestReload);
+}
+
+void Skill::FindSide() {
+  const std::string suffix = isPlayer ? "" : "Enemy";
+  engine::Object** slots[] = {&Skill1, &Skill2, &Skill3, &Skill4, &Skill5, &Skill6};
+  for (int i = 0; i < 6; ++i) *slots[i] = engine().Find("Skill" + std::to_string(i + 1) + suffix);
+}
+
+engine::Object* Skill::SlotAt(int index) const {
+  engine::Object* const slots[] = {Skill1, Skill2, Skill3, Skill4, Skill5, Skill6};
+  return slots[index];
+}
+
+void Skill::OnStart() {
+  FindSide();
+  if (isPlayer) {
+    manaBar = engine().Find("ManaBar");
+    caster = profile::ProfileStore::Of(engine()).GetString(profile::keys::kPlayerName);
+  } else {
+    manaBar = engine().Find("ManaBarEnemy");
+  }
+  if (KindOfSkill(ID) != SkillKind::Attack) type = SkillKindText(KindOfSkill(ID));
+  skillsManager = engine().Find("SkillsManager");
+}
+
+void Skill::SetInfo() {
+  FindSide();
+  getStats = profile::ProfileStore::Of(engine()).GetString(isPlayer ? profile::keys::kStats
+                                                                    : profile::keys::kEnemyStats);
+  if (KindOfSkill(ID) != SkillKind::Attack) type = SkillKindText(KindOfSkill(ID));
+  skillsManager = engine().Find("SkillsManager");
+  if (engine::Object* text = object().GetChild(0))
+    if (auto* label = text->GetComponentInChildren<engine::ui::Label>())
+      label->text = CostText(cost);
+  cooldown =
+      static_cast<float>(profile::ReadStat(getStats, profile::Stat::CooldownReduction).value_or(0));
+}
+
+void Skill::CastSkill() {
+  if (cost == 0) return;
+  if (!isPlayer && object().parent() != nullptr && object().parent()->parent() != nullptr)
+    caster = object().parent()->parent()->name();
+  auto* mana = BarImage(manaBar);
+  if (mana == nullptr || mana->fillAmount() < cost / 10 || isReloading) return;
+  auto* manager = skillsManager != nullptr ? skillsManager->GetComponent<SkillsManager>() : nullptr;
+  // A cast that would create nothing (an id not built yet, a caster gone) costs nothing either.
+  if (manager == nullptr || !manager->CanInstantiate(ID, caster)) {
+    if (manager != nullptr) manager->InstantiateSkill(ID, caster);  // logs why
+    return;
+  }
+  mana->SetFillAmount(mana->fillAmount() - cost / 10);
+  manager->InstantiateSkill(ID, caster);
+  for (int i = 0; i < 6; ++i)
+    if (engine::Object* slot = SlotAt(i))
+      if (auto* s = slot->GetComponent<Skill>()) s->StartCooldown();
+  if (KindOfSkill(ID) != SkillKind::Attack) {
+    if (auto* button = object().GetComponent<engine::ui::Button>()) button->interactable = false;
+    isUsed = true;
+  }
+}
+
+void Skill::StartCooldown() {
+  isReloading = true;
+  StartRoutine(Reload());
+}
+
+engine::Routine Skill::Reload() {
+  if (auto* overlay = OverlayOf(object())) overlay->SetFillAmount(1);
+  timeReload = ReloadSeconds(cooldown);
+  co_await engine::WaitSeconds(timeReload);
+  isReloading = false;
+}
+
+void Skill::OnUpdate() {
+  auto* overlay = OverlayOf(object());
+  if (overlay == nullptr || overlay->fillAmount() <= 0 || timeReload <= 0) return;
+  overlay->SetFillAmount(overlay->fillAmount() - (1 / timeReload) * engine().time().deltaTime);
+}
+
+}  // namespace skirmish::battle

@@ -1,0 +1,56 @@
+// A skill slot: holds one skill id with its mana cost, casts it from the side's mana bar and puts
+// all six slots of its side on one shared cooldown.
+#pragma once
+
+#include <string>
+
+#include "engine/core/behaviour.h"
+
+namespace engine {
+class Object;
+}
+
+namespace skirmish::battle {
+
+class Skill : public engine::Behaviour {
+ public:
+  int ID = 0;
+  float cost = 0;
+  bool isReloading = false;
+  bool isPlayer = true;
+  std::string type;
+  std::string getStats;
+  std::string caster;
+  bool isUsed = false;
+  float timeReload = 0;
+  engine::Object* skillsManager = nullptr;
+  engine::Object* Skill1 = nullptr;
+  engine::Object* Skill2 = nullptr;
+  engine::Object* Skill3 = nullptr;
+  engine::Object* Skill4 = nullptr;
+  engine::Object* Skill5 = nullptr;
+  engine::Object* Skill6 = nullptr;
+  engine::Object* manaBar = nullptr;
+  float cooldown = 0;
+
+  std::string TypeName() const override { return "Skill"; }
+
+  void SetInfo();
+  void CastSkill();
+  void StartCooldown();
+  engine::Routine Reload();
+
+  // The cooldown length for a cooldown-reduction stat: 3 - col / 100 seconds, never shorter than
+  // the tuning table's floor (so a large stat gives no zero or negative reload).
+  static float ReloadSeconds(float cooldownStat);
+
+ protected:
+  void OnStart() override;
+  void OnUpdate() override;
+
+ private:
+  void FindSide();
+  engine::Object* SlotAt(int index) const;
+};
+
+}  // namespace skirmish::battle

@@ -1,0 +1,126 @@
+// Test helper: a headless "Training" battle with the local fighter (from a test profile) and the
+// training dummy; tests cast by skill id and step fixed frames.
+//
+//   BattleFixture battle;                       // profile: name "ann", starting stats
+//   battle.profile().SetString(keys::kStats, "005,010,005,020,005,010,001,001");
+//   battle.Start();                              // loads "Training" and runs one frame
+//   battle.Cast(7);                              // the fighter casts skill 7 (Fireball)
+//   battle.Step(30);
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "battle/mana_bar.h"
+#include "battle/player_controller_offline.h"
+#include "battle/skill.h"
+#include "battle/skills_manager.h"
+#include "battle/trainer.h"
+#include "battle/training_scene.h"
+#include "engine/backend/headless_platform.h"
+#include "engine/core/engine.h"
+#include "engine/prefs/credential_store.h"
+#include "engine/prefs/prefs.h"
+#include "engine/ui/image.h"
+#include "gear/figure_builders.h"
+#include "gear/gear_art.h"
+#include "profile/profile_keys.h"
+#include "profile/profile_store.h"
+#include "profile/skills/skill_icons.h"
+
+namespace skirmish::battle::testing {
+
+inline constexpr float kStep = 1.0f / 60;
+inline constexpr std::string_view kStartingStats = "005,005,005,005,005,010,001,001";
+
+class MemoryCredentials final : public engine::CredentialStore {
+ public:
+  bool Write(std::string_view key, std::string_view secret) override {
+    values_[std::string(key)] = std::string(secret);
+    return true;
+  }
+  std::optional<std::string> Read(std::string_view key) const override {
+    auto it = values_.find(std::string(key));
+    if (it == values_.end()) return std::nullopt;
+    return it->second;
+  }
+  bool Erase(std::string_view key) override {
+    values_.erase(std::string(key));
+    return true;
+  }
+
+ private:
+  std::map<std::string, std::string> values_;
+};
+
+class BattleFixture {
+ public:
+  static constexpr const char* kPlayer = "ann";
+
+  BattleFixture() : platform_(std::make_shared<engine::HeadlessPlatform>()) {
+    engine.SetPlatform(platform_);
+    engine.SetPrefs(engine::Prefs::InMemory());
+    engine.SetCredentials(std::make_shared<MemoryCredentials>());
+    gear::RegisterGearArt(engine);
+    gear::RegisterFigureTemplates(engine);
+    profile::RegisterSkillIcons(engine);
+    RegisterTraining(engine);
+    auto store = profile();
+    store.SetString(profile::keys::kPlayerName, kPlayer);
+    store.SetString(profile::keys::kStats, kStartingStats);
+    store.SetString(profile::keys::kColor, "1111");
+    store.SetString(profile::keys::kGear, "001,001,001,001,001,001");
+    store.SetString(profile::keys::kSkills, "007,010,036,057,000,000");
+    store.SetString(profile::keys::kEnemyStats, kStartingStats);
+  }
+
+  profile::ProfileStore profile() { return profile::ProfileStore::Of(engine); }
+
+  // Loads "Training" and runs one frame, so every start has run.
+  void Start() {
+    engine.LoadSceneNow("Training");
+    Step(1);
+  }
+  void Step(int frames = 1, float dt = kStep) {
+    for (int i = 0; i < frames; ++i) engine.Frame(dt);
+  }
+  // The skill table's cast, as a slot makes it (without mana or cooldown).
+  bool Cast(int id, std::string_view caster = kPlayer) {
+    return Manager().InstantiateSkill(id, std::string(caster));
+  }
+
+  engine::Object& Find(std::string_view name) {
+    engine::Object* o = engine.Find(name);
+    if (o == nullptr) throw std::runtime_error("no active object " + std::string(name));
+    return *o;
+  }
+  PlayerControllerOffline& Fighter() {
+    return *Find(kPlayer).GetComponent<PlayerControllerOffline>();
+  }
+  Trainer& Dummy() { return *Find("Trainer").GetComponent<Trainer>(); }
+  SkillsManager& Manager() { return *Find("SkillsManager").GetComponent<SkillsManager>(); }
+  Skill& Slot(int n) { return *Find("Skill" + std::to_string(n)).GetComponent<Skill>(); }
+  engine::ui::Image& ManaImage() { return *Find("ManaBar").GetComponent<engine::ui::Image>(); }
+  void SetMana(float fill) { ManaImage().SetFillAmount(fill); }
+  // Effects of the scene carrying `T`.
+  template <typename T>
+  std::vector<T*> Live() const {
+    std::vector<T*> out;
+    for (engine::Object* o : engine.Objects())
+      if (o->activeInHierarchy())
+        if (T* t = o->GetComponent<T>()) out.push_back(t);
+    return out;
+  }
+  engine::Image Render() { return platform_->ReadPixels(engine); }
+  bool Screenshot(const std::string& path) { return platform_->Screenshot(engine, path); }
+
+  engine::Engine engine;
+
+ private:
+  std::shared_ptr<engine::HeadlessPlatform> platform_;
+};
+
+}  // namespace skirmish::battle::testing

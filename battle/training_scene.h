@@ -1,0 +1,26 @@
+// The training ground: the local fighter against the training dummy, with the six skill slots,
+// the mana bar, the joystick and the dummy's defence and resistance panel.
+//
+//   RegisterTraining(engine);       // scene "Training", its templates and art
+//   engine.LoadScene("Training");
+#pragma once
+
+#include "engine/math/vec.h"
+
+namespace engine {
+class Engine;
+class Object;
+}  // namespace engine
+
+namespace skirmish::battle {
+
+void RegisterTraining(engine::Engine& engine);
+
+// The pieces any battle scene shares, for the scene builders: the local fighter at `at` (tag
+// "Player", built from the profile when it starts) and the dummy (tag "Trainer").
+engine::Object& BuildLocalFighter(engine::Engine& engine, engine::Vec3 at);
+engine::Object& BuildTrainer(engine::Engine& engine, engine::Vec3 at);
+// Six slots "Skill1".."Skill6", "ManaBar", the joystick and "SkillsManager", under `canvas`.
+void BuildSkillBar(engine::Engine& engine, engine::Object& canvas);
+
+}  // namespace skirmish::battle

@@ -1,0 +1,55 @@
+// The training ground as a whole: a headless screenshot with a shot in flight.
+#include "battle/training_scene.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "battle/testing/battle_fixture.h"
+#include "skills/shots/self_cast_shots.h"
+
+namespace skirmish::battle {
+namespace {
+
+using testing::BattleFixture;
+
+TEST(TrainingScene, HoldsTheNamedObjectsOfABattle) {
+  BattleFixture b;
+  b.Start();
+  for (const char* name :
+       {"PointUp", "PointDown", "PointUpRight", "Joystick", "Skill1", "Skill6", "ManaBar",
+        "SkillsManager", "Canvas", "SoundSource", "Trainer", "DmgFloorTrainer"})
+    EXPECT_NE(b.engine.Find(name), nullptr) << name;
+  EXPECT_EQ(b.Find("ann").tag(), "Player");
+  EXPECT_EQ(b.Find("Trainer").tag(), "Trainer");
+  EXPECT_EQ(b.Find("Skill1").ChildCount(), 2u);
+}
+
+TEST(TrainingScene, ScreenshotWithAShotInFlight) {
+  BattleFixture b;
+  b.profile().SetString(profile::keys::kColor, "1233");
+  b.Start();
+  b.SetMana(0.75f);
+  // The fireball has hit the dummy (its number rises), the axe is still in flight.
+  ASSERT_TRUE(b.Cast(7));
+  b.Step(60);
+  ASSERT_TRUE(b.Cast(10));
+  b.Step(40);
+  EXPECT_EQ(b.Dummy().hits(), 1);
+  ASSERT_FALSE(b.Live<shots::ThrowingAxeOffline>().empty());
+  const char* dir = std::getenv("SKIRMISH_SCREENSHOT_DIR");
+  const std::filesystem::path out =
+      std::filesystem::path(dir != nullptr ? dir
+                                           : std::filesystem::temp_directory_path().string()) /
+      "training.png";
+  ASSERT_TRUE(b.Screenshot(out.string())) << out;
+  const engine::Image img = b.Render();
+  ASSERT_EQ(img.width, 768);
+  // The floor is drawn: the middle of the arena is not the camera's background.
+  const uint32_t middle = img.At(384 + 150, 640);
+  EXPECT_NE(middle & 0xffffff, 0u);
+}
+
+}  // namespace
+}  // namespace skirmish::battle

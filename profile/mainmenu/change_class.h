@@ -1,0 +1,62 @@
+// The class menu: the level of each class, and the six buttons that make a class the current one
+// (only the class digit of `ClasesLevels` changes) and upload it. Its own image shows the chosen
+// class's icon. `FillClassBar` is one class's level bar.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/core/behaviour.h"
+#include "engine/routine/routine.h"
+
+namespace engine {
+class Object;
+namespace ui {
+class Label;
+}
+}  // namespace engine
+
+namespace skirmish::profile {
+
+class ChangeClass : public engine::Behaviour {
+ public:
+  engine::Object* changeClassMenu = nullptr;
+  std::string clasesLevels;
+  engine::ui::Label* assassinLevel = nullptr;
+  engine::ui::Label* hunterLevel = nullptr;
+  engine::ui::Label* mageLevel = nullptr;
+  engine::ui::Label* warriorLevel = nullptr;
+  engine::ui::Label* necromancerLevel = nullptr;
+  engine::ui::Label* paladinLevel = nullptr;
+
+  std::string TypeName() const override { return "ChangeClass"; }
+
+  void GoClassMenu();
+  void ReturnMainMenu();
+  void Assassin() { SwitchTo(1); }
+  void Hunter() { SwitchTo(2); }
+  void Mage() { SwitchTo(3); }
+  void Warrior() { SwitchTo(4); }
+  void Necromancer() { SwitchTo(5); }
+  void Paladin() { SwitchTo(6); }
+  // Sends the class levels as they are now; closes the menu once the server has answered.
+  engine::Routine InsertDatabase();
+
+ protected:
+  void OnUpdate() override;
+
+ private:
+  void SwitchTo(int classId);
+  std::array<engine::ui::Label*, 6> Labels() const;
+};
+
+class FillClassBar : public engine::Behaviour {
+ public:
+  int id = 0;  // the class 1..6
+  std::string TypeName() const override { return "FillClassBar"; }
+
+ protected:
+  void OnUpdate() override;
+};
+
+}  // namespace skirmish::profile

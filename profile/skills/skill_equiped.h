@@ -1,0 +1,64 @@
+// A button of the skill equip screen: one of the six slot buttons (`slot` 1..6), which asks the
+// server for the skill's texts and chooses the slot, or an entry of the list of owned skills
+// (`slot` 0), which equips its skill into the slot chosen last.
+#pragma once
+
+#include <string>
+
+#include "engine/core/behaviour.h"
+#include "engine/routine/routine.h"
+
+namespace engine {
+class Object;
+}
+
+namespace skirmish::profile {
+
+class SkillEquiped : public engine::Behaviour {
+ public:
+  int ID = 0;
+  int slot = 0;
+  std::string skillName;
+  std::string cost;
+  std::string skillText;
+  std::string dmgFormula;
+  engine::Object* changeButton = nullptr;
+
+  std::string TypeName() const override { return "SkillEquiped"; }
+
+  // A list entry shows itself only while its skill is owned and in no slot; the list runs this
+  // again each time it opens.
+  void Refresh();
+  // Slot buttons: the info routine, then `SlotSkill` = `slot`.
+  void OnClick();
+  // List entries: equip this skill into slot `SlotSkill`.
+  void ChangeSkill();
+  // The four item info queries, one after another, shown on the info panel.
+  engine::Routine SetInfo();
+  // Stores the new skills string, rebuilds the character sheet and uploads it.
+  engine::Routine SetDBSkills(std::string skillsToUpdate);
+
+ protected:
+  void OnStart() override { Refresh(); }
+};
+
+// The six slot icons of the equip panel (child 2 of "SkillsMenu") at its first showing, and the
+// refresh of the menu's other skill icons after an equip.
+class SkillsEquipManager : public engine::Behaviour {
+ public:
+  engine::Object* skill1Player = nullptr;
+  engine::Object* skill2Player = nullptr;
+  engine::Object* skill3Player = nullptr;
+  engine::Object* skill4Player = nullptr;
+  engine::Object* skill5Player = nullptr;
+  engine::Object* skill6Player = nullptr;
+  int auxID = 0;
+
+  std::string TypeName() const override { return "SkillsEquipManager"; }
+  void UpdateSkills();
+
+ protected:
+  void OnStart() override;
+};
+
+}  // namespace skirmish::profile

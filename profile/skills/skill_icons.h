@@ -1,0 +1,23 @@
+// The placeholder skill icons "Skills/<name>": one badge per icon path of the skill table, tinted
+// by the skill's kind, plus the empty slot "Skills/None" and the menu's spelling "Skills/Tonado"
+// of the tornado icon.
+#pragma once
+
+#include <string_view>
+
+namespace engine {
+class Engine;
+}
+
+namespace skirmish::profile {
+
+// The sheet's path for the tornado skill differs from the battle slots' one.
+inline constexpr std::string_view kMenuTornadoIcon = "Skills/Tonado";
+
+// The character sheet's icon of a skill id: the skill table's, but "Skills/Tonado" for 59 and
+// "Skills/None" for anything but 1..108.
+std::string_view MenuSkillIcon(int skillId);
+
+void RegisterSkillIcons(engine::Engine& engine);
+
+}  // namespace skirmish::profile

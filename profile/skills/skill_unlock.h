@@ -1,0 +1,55 @@
+// The skill unlock screen: an entry per skill (`SkillToUnlock`) fills the detail view and chooses
+// the skill; the buy button (`UnlockSkill`) sells the chosen skill for its tier's gold to a
+// current class of the tier's level, or shows the refusal toast.
+#pragma once
+
+#include <string>
+
+#include "engine/core/behaviour.h"
+
+namespace engine {
+class Object;
+}
+
+namespace skirmish::profile {
+
+class SkillToUnlock : public engine::Behaviour {
+ public:
+  int ID = 0;
+  int cost = 0;
+  std::string skillName;
+  std::string skillFormula;
+  std::string skillText;
+  engine::Object* nameSkill = nullptr;
+  engine::Object* formulaSkill = nullptr;
+  engine::Object* costSkill = nullptr;
+  engine::Object* textSkill = nullptr;
+  engine::Object* imageSkill = nullptr;
+
+  std::string TypeName() const override { return "SkillToUnlock"; }
+  void SetSkillInfo();
+};
+
+class UnlockSkill : public engine::Behaviour {
+ public:
+  int ID = 0;
+
+  std::string TypeName() const override { return "UnlockSkill"; }
+  void Unlock();
+  // A purchase is being uploaded; further taps wait for it.
+  bool buying() const { return *buying_; }
+
+ protected:
+  void OnStart() override;
+
+ private:
+  void Refuse();
+  // Shared with the upload, which outlives a hidden buy button.
+  std::shared_ptr<bool> buying_ = std::make_shared<bool>(false);
+};
+
+// The price area "PriceSkill": hides children 0..3, then shows the owned mark (child 3) or, for a
+// skill for sale, its price (children 0 and 1).
+void ShowSkillPrice(engine::Object* priceSkill, int skillId, bool owned);
+
+}  // namespace skirmish::profile

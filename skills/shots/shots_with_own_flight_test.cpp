@@ -1,0 +1,95 @@
+// The shots with a flight of their own: zig-zag, growth, the boomerang's return, the trap.
+#include "skills/shots/shots_with_own_flight.h"
+
+#include <gtest/gtest.h>
+
+#include "battle/testing/battle_fixture.h"
+
+namespace skirmish::shots {
+namespace {
+
+using battle::testing::BattleFixture;
+namespace keys = profile::keys;
+
+template <typename Shot>
+Shot& Cast(BattleFixture& b, int id) {
+  EXPECT_TRUE(b.Cast(id)) << id;
+  return *b.Live<Shot>().back();
+}
+
+TEST(OwnFlightShots, ZigZagBouncesBetweenTheEdges) {
+  BattleFixture b;
+  b.Start();
+  b.Find("Trainer").SetActive(false);
+  const float right = b.Find("PointUpRight").transform().Position().x;
+  auto& tornado = Cast<TornadoOffline>(b, 59);
+  float last = tornado.transform().Position().x;
+  b.Step(5);
+  EXPECT_GT(tornado.transform().Position().x, last);  // first toward +x
+  int frames = 0;
+  while (tornado.transform().Position().x <= right && frames++ < 300) b.Step(1);
+  ASSERT_LT(frames, 300);
+  b.Step(1);
+  last = tornado.transform().Position().x;
+  b.Step(3);
+  EXPECT_LT(tornado.transform().Position().x, last);  // turned back at the right edge
+  EXPECT_EQ(tornado.turn, -1);
+  EXPECT_NEAR(tornado.transform().EulerAngles().z, 0, 1e-4);  // the tornado keeps its rotation
+}
+
+TEST(OwnFlightShots, TheVortexGrowsAndHitsHarder) {
+  BattleFixture b;
+  b.Start();
+  b.Find("Trainer").SetActive(false);
+  b.profile().SetString(keys::kStatsFight, "005,005,005,020,005,010,001,001");
+  auto& vortex = Cast<CaosVortexOffline>(b, 43);
+  EXPECT_FLOAT_EQ(vortex.Dmg, 24);
+  b.Step(100);
+  EXPECT_NEAR(vortex.Dmg, 1.75f * 20, 0.05f);
+  b.engine.time().timeScale = 0;  // growth counts frames, not seconds
+  const float scale = vortex.transform().localScale.x;
+  b.Step(10);
+  EXPECT_GT(vortex.transform().localScale.x, scale);
+}
+
+TEST(OwnFlightShots, TheBoomerangReturnsToItsCaster) {
+  BattleFixture b;
+  b.Start();
+  b.Find("Trainer").SetActive(false);
+  auto& boomerang = Cast<BoomerangOffline>(b, 24);
+  const int outFrames = boomerang.Duration * 60;
+  b.Step(outFrames + 2);
+  EXPECT_TRUE(boomerang.followP);
+  int frames = 0;
+  while (!b.Live<BoomerangOffline>().empty() && frames++ < 600) b.Step(1);
+  EXPECT_LT(frames, 600);  // it reached its caster and ended there
+  EXPECT_FLOAT_EQ(b.Fighter().health.CurrentVal(), 50);
+}
+
+TEST(OwnFlightShots, TheBoomerangEndsOnTheDummy) {
+  BattleFixture b;
+  b.Start();
+  b.Find("Trainer").transform().SetPosition(b.Fighter().transform().Position() +
+                                            engine::Vec3{0, 2, 0});
+  Cast<BoomerangOffline>(b, 24);
+  b.Step(40);
+  EXPECT_EQ(b.Dummy().hits(), 1);
+  EXPECT_TRUE(b.Live<BoomerangOffline>().empty());
+}
+
+TEST(OwnFlightShots, TheTrapStopsLiesAndEnds) {
+  BattleFixture b;
+  b.Start();
+  b.Find("Trainer").SetActive(false);
+  auto& trap = Cast<SpikedTrap>(b, 60);
+  b.Step(static_cast<int>(trap.Duration * 60) + 2);
+  EXPECT_EQ(trap.spd, 0);
+  const engine::Vec3 at = trap.transform().Position();
+  b.Step(60);
+  EXPECT_EQ(trap.transform().Position().y, at.y);
+  b.Step(5 * 60);
+  EXPECT_TRUE(b.Live<SpikedTrap>().empty());
+}
+
+}  // namespace
+}  // namespace skirmish::shots
