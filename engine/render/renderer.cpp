@@ -74,6 +74,8 @@ void Renderer::Draw(Engine& engine) {
   SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(target_, bg.r, bg.g, bg.b, 255);
   SDL_RenderClear(target_);
+  // Untextured geometry (plain-colour images) takes the draw blend mode: blend, so alpha counts.
+  SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
   if (camera != nullptr) DrawWorld(engine, *camera);
   ui::WalkCanvases(engine.ui(), [this](const ui::UiNode& node) { DrawWidgets(node); });
   textures_->EndFrame();
