@@ -137,8 +137,8 @@ void BM_BareCoroutineResume(benchmark::State& state) {
     for (auto h : handles) h.resume();
   for (auto h : handles) h.destroy();
   state.counters["resume_ns"] =
-      benchmark::Counter(double(state.iterations()) * 10000, benchmark::Counter::kIsRate |
-                                                                benchmark::Counter::kInvert);
+      benchmark::Counter(double(state.iterations()) * 10000,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_BareCoroutineResume);
 

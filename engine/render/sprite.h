@@ -36,15 +36,16 @@ struct Image {
 };
 
 inline constexpr uint32_t PackRGBA(int r, int g, int b, int a = 255) {
-  return uint32_t(r & 255) | uint32_t(g & 255) << 8 | uint32_t(b & 255) << 16 | uint32_t(a & 255) << 24;
+  return uint32_t(r & 255) | uint32_t(g & 255) << 8 | uint32_t(b & 255) << 16 |
+         uint32_t(a & 255) << 24;
 }
 
 struct Sprite {
   std::string path;
   std::shared_ptr<const Image> image;
-  float pixelsPerUnit = 100;   // world units = pixels / pixelsPerUnit
-  Vec2 pivot{0.5f, 0.5f};      // 0..1 from the bottom left
-  uint64_t id = 0;             // unique per loaded sprite, for texture caches
+  float pixelsPerUnit = 100;  // world units = pixels / pixelsPerUnit
+  Vec2 pivot{0.5f, 0.5f};     // 0..1 from the bottom left
+  uint64_t id = 0;            // unique per loaded sprite, for texture caches
 
   Vec2 SizeInUnits() const {
     if (!image) return {};

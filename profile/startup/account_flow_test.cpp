@@ -149,8 +149,7 @@ TEST_F(AccountFlowTest, RegisterUploadsTheCharacterAndTheNextStartLogsInByItself
   EXPECT_EQ(profile[21], std::string(24, '0'));         // Heros
 
   // The same device again: no typing at all, straight to the main menu.
-  ASSERT_EQ(Play("phone", "wait scene MainMenu\nwait text PlayerName e2eann\nquit\n"), 0)
-      << Log();
+  ASSERT_EQ(Play("phone", "wait scene MainMenu\nwait text PlayerName e2eann\nquit\n"), 0) << Log();
   // The password never reached the plain preferences files (the store and its journal).
   for (const fs::directory_entry& file : fs::directory_iterator(dir_ / "phone")) {
     if (file.path().filename().string().rfind("prefs", 0) != 0) continue;
