@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "battle/stat.h"
+
 namespace skirmish::battle {
 
 DamageResult DamageAmount(DamageTarget target, float dmg, int type, float def, float res) {
@@ -23,6 +25,21 @@ DamageResult DamageAmount(DamageTarget target, float dmg, int type, float def, f
 }
 
 float HealAmount(float heal) { return std::max(heal, 1.0f); }
+
+float TakeDamage(Stat& health, DamageTarget target, float dmg, int type, float def, float res) {
+  const DamageResult result = DamageAmount(target, dmg, type, def, res);
+  if (result.changesHealth) health.SetCurrentVal(health.CurrentVal() - result.amount);
+  return result.amount;
+}
+
+float TakeHeal(Stat& health, float heal) {
+  const float amount = HealAmount(heal);
+  if (health.CurrentVal() + amount > health.maxVal)
+    health.SetCurrentVal(health.maxVal);
+  else
+    health.SetCurrentVal(health.CurrentVal() + amount);
+  return amount;
+}
 
 int HurtClip(bool female, bool raidBoss, int k) {
   if (raidBoss) return k == 1 ? 2 : 1;

@@ -53,4 +53,11 @@ engine::Routine DmgText::Fade() {
   }
 }
 
+void ShowAmount(engine::Object& target, const std::string& templatePath, float amount) {
+  engine::Engine& e = target.engine();
+  if (templatePath.empty() || !e.assets().HasTemplate(templatePath)) return;
+  engine::Object& number = e.Instantiate(templatePath);
+  if (auto* text = number.GetComponent<DmgText>()) text->InitiateText(amount, target);
+}
+
 }  // namespace skirmish::battle

@@ -32,4 +32,8 @@ class DmgText : public engine::Behaviour {
   engine::Routine Fade();
 };
 
+// Creates the number template `templatePath` above `target` showing `amount`; nothing when the
+// fighter has no such template.
+void ShowAmount(engine::Object& target, const std::string& templatePath, float amount);
+
 }  // namespace skirmish::battle

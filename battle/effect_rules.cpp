@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "battle/fighter_controller.h"
 #include "battle/trainer.h"
 #include "engine/core/engine.h"
 #include "engine/physics/collider.h"
@@ -73,10 +72,8 @@ HitResult StandardHit(engine::Object& self, engine::Collider& other, float Dmg, 
   }
   if ((o.CompareTag("PlayerBattleEnemy") || o.CompareTag("Player")) && !dmgDone &&
       o.name() != nameplay) {
-    FighterController* target = OpponentControllerOf(o);
-    if (target == nullptr) target = LocalControllerOf(o);
-    if (target != nullptr) {
-      target->GetDmg(Dmg, type);
+    if (const FighterRef target = FighterOf(o)) {
+      target.GetDmg(Dmg, type);
       if (destroyOnFighterHit) self.engine().Destroy(&self);
       dmgDone = true;
       result = HitResult::Fighter;
@@ -85,25 +82,24 @@ HitResult StandardHit(engine::Object& self, engine::Collider& other, float Dmg, 
   return result;
 }
 
-FighterController* CasterController(engine::Engine& e, std::string_view caster) {
+FighterRef CasterFighter(engine::Engine& e, std::string_view caster) {
   engine::Object* o = e.Find(caster);
-  if (o == nullptr) return nullptr;
-  return IsLocalCaster(e, caster) ? LocalControllerOf(*o) : OpponentControllerOf(*o);
+  if (o == nullptr) return {};
+  return IsLocalCaster(e, caster) ? LocalFighterOf(*o) : OpponentFighterOf(*o);
 }
 
 void Root(engine::Engine& e, std::string_view caster, float& RealSpd) {
-  if (FighterController* c = CasterController(e, caster)) {
-    RealSpd = c->Realspd;
-    c->spd = 0;
+  if (const FighterRef c = CasterFighter(e, caster)) {
+    RealSpd = *c.Realspd;
+    *c.spd = 0;
   }
 }
 
 void Release(engine::Engine& e, engine::Object* playerCaster, float RealSpd) {
   if (playerCaster == nullptr) return;
-  FighterController* c = playerCaster->name() == PlayerName(e)
-                             ? LocalControllerOf(*playerCaster)
-                             : OpponentControllerOf(*playerCaster);
-  if (c != nullptr) c->spd = RealSpd;
+  const FighterRef c = playerCaster->name() == PlayerName(e) ? LocalFighterOf(*playerCaster)
+                                                             : OpponentFighterOf(*playerCaster);
+  if (c) *c.spd = RealSpd;
 }
 
 }  // namespace skirmish::battle::effects

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "battle/fighter_ref.h"
 #include "engine/math/vec.h"
 
 namespace engine {
@@ -14,10 +15,6 @@ class Engine;
 class Object;
 class Transform;
 }  // namespace engine
-
-namespace skirmish::battle {
-class FighterController;
-}
 
 namespace skirmish::battle::effects {
 
@@ -47,8 +44,9 @@ enum class HitResult { None, Trainer, Fighter };
 HitResult StandardHit(engine::Object& self, engine::Collider& other, float Dmg, int type,
                       const std::string& nameplay, bool& dmgDone, bool destroyOnFighterHit = true);
 
-// The controller a rooting effect holds: the local one when `caster` is `PlayerName`.
-FighterController* CasterController(engine::Engine& e, std::string_view caster);
+// The controller a rooting effect holds: the local one when `caster` is `PlayerName`, else an
+// opponent's; empty when the caster's object has none of that side.
+FighterRef CasterFighter(engine::Engine& e, std::string_view caster);
 // Saves the caster's free speed into `RealSpd` and stops it.
 void Root(engine::Engine& e, std::string_view caster, float& RealSpd);
 // Gives the caster object's controller (chosen by its current name) the saved speed back.

@@ -15,28 +15,46 @@ namespace {
 using testing::BattleFixture;
 namespace keys = profile::keys;
 
-// An opponent that counts its hits.
-class CountingOpponent : public FighterController {
- public:
-  bool IsLocal() const override { return false; }
-  void GetDmg(float dmg, int type) override {
-    ++hits;
-    lastDmg = dmg;
-    lastType = type;
-  }
-  void GetHeal(float) override {}
-  int hits = 0;
-  float lastDmg = 0;
-  int lastType = -1;
-};
-
-engine::Object& AddOpponent(BattleFixture& b, const char* name, engine::Vec3 at) {
+// Another fighter in the arena, tagged as the opponent. It carries the local fighter's class held
+// off before its start, so it keeps its name and the stats set here (100 health, def 100, res 3):
+// a magical 8 takes 6, a physical or mixed one 1, a true one 8.
+PlayerControllerOffline& AddRival(BattleFixture& b, const char* name, engine::Vec3 at) {
   engine::Object& o = b.engine.CreateObject(name);
   o.SetTag("PlayerBattleEnemy");
   o.transform().localPosition = at;
-  o.AddComponent<CountingOpponent>();
+  auto& rival = o.AddComponent<PlayerControllerOffline>();
+  rival.SetEnabled(false);
+  rival.health.maxVal = rival.health.currentVal = 100;
+  rival.def = 100;
+  rival.res = 3;
   o.AddComponent<engine::BoxCollider>().size = {0.7f, 1.4f};
-  return o;
+  return rival;
+}
+// Magical hits of 8 the rival took.
+int HitsOn(const PlayerControllerOffline& rival) {
+  return static_cast<int>(std::lround((100 - rival.health.CurrentVal()) / 6));
+}
+
+TEST(EffectRules, FightersAreFoundByTheirClass) {
+  BattleFixture b;
+  b.Start();
+  engine::Object& local = b.Fighter().object();
+  const FighterRef any = FighterOf(local);
+  ASSERT_TRUE(any);
+  EXPECT_EQ(any.controller, &b.Fighter());
+  EXPECT_TRUE(any.local);
+  EXPECT_EQ(any.spd, &b.Fighter().spd);
+  EXPECT_EQ(any.health, &b.Fighter().health);
+  EXPECT_TRUE(LocalFighterOf(local));
+  EXPECT_FALSE(OpponentFighterOf(local));
+  // The dummy and the markers are no fighters.
+  EXPECT_FALSE(FighterOf(b.Find("Trainer")));
+  EXPECT_FALSE(FighterOf(b.Find("PointUp")));
+  // The view's operations are the fighter's own.
+  any.GetDmg(10, 1);  // 10 - 5 + 1
+  EXPECT_FLOAT_EQ(b.Fighter().health.CurrentVal(), 44);
+  any.GetHeal(2);
+  EXPECT_FLOAT_EQ(b.Fighter().health.CurrentVal(), 46);
 }
 
 TEST(EffectRules, SideFollowsTheNearerMarker) {
@@ -119,47 +137,43 @@ TEST(EffectRules, DummyAndFighterTouchedInOneFrameGiveOneHit) {
   BattleFixture b;
   b.Start();
   // Another fighter stands on the dummy: the shot reaches both in the same frame.
-  engine::Object& enemy =
-      AddOpponent(b, "rival", b.Find("Trainer").transform().Position() + engine::Vec3{0, 0.8f, 0});
+  PlayerControllerOffline& rival =
+      AddRival(b, "rival", b.Find("Trainer").transform().Position() + engine::Vec3{0, 0.8f, 0});
   ASSERT_TRUE(b.Cast(7));
   b.Step(150);
-  const int total = b.Dummy().hits() + enemy.GetComponent<CountingOpponent>()->hits;
-  EXPECT_EQ(total, 1);
+  EXPECT_EQ(b.Dummy().hits() + HitsOn(rival), 1);
 
   // The same through the handler, in both orders: one latch, one hit.
-  auto& counter = *enemy.GetComponent<CountingOpponent>();
   auto& dummyCollider = *b.Find("Trainer").GetComponent<engine::Collider>();
-  auto& enemyCollider = *enemy.GetComponent<engine::Collider>();
-  const int dummyBefore = b.Dummy().hits(), enemyBefore = counter.hits;
+  auto& rivalCollider = *rival.object().GetComponent<engine::Collider>();
+  const int dummyBefore = b.Dummy().hits(), rivalBefore = HitsOn(rival);
   ASSERT_TRUE(b.Cast(7));
   auto* first = b.Live<shots::FireballOffline>().back();
   first->OnTriggerEnter(dummyCollider);
-  first->OnTriggerEnter(enemyCollider);
+  first->OnTriggerEnter(rivalCollider);
   EXPECT_EQ(b.Dummy().hits(), dummyBefore + 1);
-  EXPECT_EQ(counter.hits, enemyBefore);
+  EXPECT_EQ(HitsOn(rival), rivalBefore);
   ASSERT_TRUE(b.Cast(7));
   auto* second = b.Live<shots::FireballOffline>().back();
   ASSERT_NE(second, first);
-  second->OnTriggerEnter(enemyCollider);
+  second->OnTriggerEnter(rivalCollider);
   second->OnTriggerEnter(dummyCollider);
   EXPECT_EQ(b.Dummy().hits(), dummyBefore + 1);
-  EXPECT_EQ(counter.hits, enemyBefore + 1);
+  EXPECT_EQ(HitsOn(rival), rivalBefore + 1);
 }
 
 TEST(EffectRules, TheHandlerSkipsTheCasterAndOtherTags) {
   BattleFixture b;
   b.Start();
-  engine::Object& enemy = AddOpponent(b, "rival", {2, 0, 0});
+  PlayerControllerOffline& rival = AddRival(b, "rival", {2, 0, 0});
+  engine::Object& enemy = rival.object();
   ASSERT_TRUE(b.Cast(7));
   auto* shot = b.Live<shots::FireballOffline>().back();
   shot->OnTriggerEnter(*b.Fighter().object().GetComponent<engine::Collider>());  // its caster
   shot->OnTriggerEnter(*b.Find("DmgFloorTrainer").GetComponent<engine::Collider>());
   EXPECT_FALSE(shot->dmgDone);
   shot->OnTriggerEnter(*enemy.GetComponent<engine::Collider>());
-  auto& counter = *enemy.GetComponent<CountingOpponent>();
-  EXPECT_EQ(counter.hits, 1);
-  EXPECT_EQ(counter.lastType, 2);
-  EXPECT_FLOAT_EQ(counter.lastDmg, 8);
+  EXPECT_FLOAT_EQ(rival.health.CurrentVal(), 100 - 6);  // 8, magical: 8 - res 3 + 1
   EXPECT_TRUE(shot->dmgDone);
   EXPECT_TRUE(shot->object().IsDestroyRequested());
   // The opponent's shots hurt the local fighter.
@@ -218,16 +232,18 @@ TEST(EffectRules, RootingHoldsAndReleasesTheCaster) {
   effects::Release(b.engine, &f.object(), second);
   EXPECT_FLOAT_EQ(f.spd, free);
 
-  engine::Object& enemy = AddOpponent(b, "rival", {0, 3, 0});
-  auto& opp = *enemy.GetComponent<CountingOpponent>();
-  opp.Realspd = 2;
-  opp.spd = 2;
-  float saved = 0;
+  // Any other caster is an opponent: its controller is looked for among the opponent's classes
+  // only, so a local fighter's class on that object is neither rooted nor released.
+  PlayerControllerOffline& rival = AddRival(b, "rival", {0, 3, 0});
+  rival.Realspd = 2;
+  rival.spd = 2;
+  float saved = -1;
   effects::Root(b.engine, "rival", saved);
-  EXPECT_EQ(opp.spd, 0);
+  EXPECT_EQ(saved, -1);
+  EXPECT_EQ(rival.spd, 2);
   EXPECT_EQ(f.spd, free);
-  effects::Release(b.engine, &enemy, saved);
-  EXPECT_EQ(opp.spd, 2);
+  effects::Release(b.engine, &rival.object(), 0);
+  EXPECT_EQ(rival.spd, 2);
 }
 
 }  // namespace

@@ -222,24 +222,11 @@ void PlayerControllerOffline::GetDmg(float dmg, int type) {
   const bool female = !colour.empty() && colour[0] == '2';
   const auto& clip = hurt[HurtClip(female, false, k) - 1];
   if (Audio != nullptr && clip) Audio->PlayOneShot(clip);
-  const DamageResult result = DamageAmount(DamageTarget::Fighter, dmg, type, def, res);
-  if (result.changesHealth) health.SetCurrentVal(health.CurrentVal() - result.amount);
-  ShowNumber(textDmg, result.amount);
+  ShowAmount(object(), textDmg, TakeDamage(health, DamageTarget::Fighter, dmg, type, def, res));
 }
 
 void PlayerControllerOffline::GetHeal(float heal) {
-  const float amount = HealAmount(heal);
-  if (health.CurrentVal() + amount > health.maxVal)
-    health.SetCurrentVal(health.maxVal);
-  else
-    health.SetCurrentVal(health.CurrentVal() + amount);
-  ShowNumber(textHeal, amount);
-}
-
-void PlayerControllerOffline::ShowNumber(const std::string& templatePath, float amount) {
-  if (templatePath.empty() || !engine().assets().HasTemplate(templatePath)) return;
-  engine::Object& number = engine().Instantiate(templatePath);
-  if (auto* text = number.GetComponent<DmgText>()) text->InitiateText(amount, object());
+  ShowAmount(object(), textHeal, TakeHeal(health, heal));
 }
 
 }  // namespace skirmish::battle

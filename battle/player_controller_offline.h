@@ -1,13 +1,14 @@
 // The local fighter: builds itself from the profile when the scene starts (name, stats, health,
 // speed, looks, gear, skill slots), casts the slot of a pressed digit key and runs by the
-// on-screen joystick.
+// on-screen joystick. Effects reach it through `FighterRef` (battle/fighter_ref.h).
 #pragma once
 
 #include <array>
 #include <string>
 
-#include "battle/fighter_controller.h"
+#include "battle/stat.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/core/behaviour.h"
 #include "engine/render/sprite.h"
 
 namespace engine {
@@ -22,7 +23,7 @@ class BattleFighterLook;
 
 namespace skirmish::battle {
 
-class PlayerControllerOffline : public FighterController {
+class PlayerControllerOffline : public engine::Behaviour {
  public:
   PlayerControllerOffline();
 
@@ -41,16 +42,19 @@ class PlayerControllerOffline : public FighterController {
   int skillsValue = 0;
   std::shared_ptr<const engine::Sprite> tmpSprite;
   engine::Color skinWhite, skinBrown, skinBlack, White, Green, Blue, Brown, Red, Yellow;
+  Stat health;
+  float atk = 0, def = 0, res = 0, mag = 0, reg = 0, col = 0;
+  float spd = 0;      // current speed, units per second; 0 while frozen or rooted
+  float Realspd = 0;  // running speed, units per second
   engine::Object* Player = nullptr;
   engine::Animator* pjAnimator = nullptr;
   std::string textHeal;
   engine::Object* visor = nullptr;
 
   std::string TypeName() const override { return "PlayerControllerOffline"; }
-  bool IsLocal() const override { return true; }
 
-  void GetDmg(float dmg, int type) override;
-  void GetHeal(float heal) override;
+  void GetDmg(float dmg, int type);
+  void GetHeal(float heal);
   void SetSkills(int IDSkill, int skillSlot);
 
   void SetHelmet(int id);
@@ -65,7 +69,6 @@ class PlayerControllerOffline : public FighterController {
   void OnUpdate() override;
 
  private:
-  void ShowNumber(const std::string& templatePath, float amount);
   void ApplyLooks(const std::string& colour);
 };
 

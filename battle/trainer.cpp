@@ -29,9 +29,7 @@ void Trainer::GetDmg(float dmg, int type) {
                            .amount;
   lastShown_ = amount;
   ++hits_;
-  if (textDmg.empty() || !engine().assets().HasTemplate(textDmg)) return;
-  engine::Object& number = engine().Instantiate(textDmg);
-  if (auto* text = number.GetComponent<DmgText>()) text->InitiateText(amount, object());
+  ShowAmount(object(), textDmg, amount);
 }
 
 Trainer* TrainerHUD::Dummy() const {

@@ -1,7 +1,6 @@
 #include "skills/shots/shots_with_own_flight.h"
 
 #include "battle/effect_rules.h"
-#include "battle/fighter_controller.h"
 #include "battle/trainer.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
