@@ -10,7 +10,6 @@
 #include "engine/ui/ui_rect.h"
 #include "gear/figure_layout.h"
 #include "gear/gear_art.h"
-#include "gear/menu_figure.h"
 #include "gear/player_battle_info.h"
 #include "gear/search_card_figure.h"
 #include "gear/visor_enemy_battle.h"
@@ -106,22 +105,6 @@ UiFigureParts BuildUiFigure(engine::Object& root, float k, bool withTrinket) {
                                            k, layout::kUiGearOrders[Index(piece)], kEmptyKey);
   }
   return parts;
-}
-
-MenuFigure& BuildMenuFigure(engine::Object& root, float k) {
-  engine::Engine::Batch batch(root.engine());
-  const UiFigureParts parts = BuildUiFigure(root, k, true);
-  auto& figure = root.AddComponent<MenuFigure>();
-  figure.unitsPerBasePixel = k;
-  figure.PlayerHelmet = parts.gear[Index(Piece::Helmet)];
-  figure.PlayerArmor = parts.gear[Index(Piece::Armor)];
-  figure.PlayerArmorArmRight = parts.gear[Index(Piece::ArmRight)];
-  figure.PlayerArmorArmLeft = parts.gear[Index(Piece::ArmLeft)];
-  figure.PlayerArmorLegRight = parts.gear[Index(Piece::LegRight)];
-  figure.PlayerArmorLegLeft = parts.gear[Index(Piece::LegLeft)];
-  figure.PlayerWeapon = parts.gear[Index(Piece::Weapon)];
-  figure.PlayerTrinket = parts.gear[Index(Piece::Trinket)];
-  return figure;
 }
 
 SearchCardFigure& BuildSearchCardFigure(engine::Object& root, float k) {
@@ -236,8 +219,6 @@ PlayerBattleInfo& BuildArenaFighter(engine::Object& root) {
 
 void RegisterFigureTemplates(engine::Engine& engine) {
   engine::Assets& assets = engine.assets();
-  assets.RegisterTemplate("Figures/MenuFigure",
-                          [](engine::Object& root) { BuildMenuFigure(root); });
   assets.RegisterTemplate("Figures/SearchCardFigure",
                           [](engine::Object& root) { BuildSearchCardFigure(root); });
   assets.RegisterTemplate("Figures/OpponentFighter",

@@ -1,11 +1,12 @@
 // Ready-made paper dolls for the scenes that hold the figures: each builder lays the body and
 // gear pieces out under a root object at the art's anchors, with the base sorting orders of
 // `figure_layout.h`, and adds the figure's behaviour with its pieces wired. The same builders are
-// registered as object templates ("Figures/MenuFigure", "Figures/SearchCardFigure",
-// "Figures/OpponentFighter", "Figures/LocalFighter", "Figures/Portrait", "Figures/ArenaFighter").
+// registered as object templates ("Figures/SearchCardFigure", "Figures/OpponentFighter",
+// "Figures/LocalFighter", "Figures/Portrait", "Figures/ArenaFighter"). The main menu's preview is
+// a bare `BuildUiFigure` whose pieces the main-menu loader dresses itself.
 //
-// UI figures (menu, search card, portrait) stand on their root's bottom centre; put the root
-// under a canvas. World figures stand on their root's origin, about 1.5 units tall.
+// UI figures (menu preview, search card, portrait) stand on their root's bottom centre; put the
+// root under a canvas. World figures stand on their root's origin, about 1.5 units tall.
 #pragma once
 
 #include <array>
@@ -22,13 +23,11 @@ class SpriteRenderer;
 
 namespace skirmish::gear {
 
-class MenuFigure;
 class SearchCardFigure;
 class VisorEnemyBattle;
 class PlayerBattleInfo;
 
 // UI units per base pixel of the art (the figure is about 150 base pixels tall).
-inline constexpr float kMenuFigureScale = 3;
 inline constexpr float kSearchFigureScale = 2;
 inline constexpr float kPortraitScale = 2.5f;
 
@@ -41,7 +40,6 @@ struct UiFigureParts {
 // canvas of its own, so the armour and glove orders the setters write fall between the body's.
 UiFigureParts BuildUiFigure(engine::Object& root, float unitsPerBasePixel, bool withTrinket);
 
-MenuFigure& BuildMenuFigure(engine::Object& root, float unitsPerBasePixel = kMenuFigureScale);
 SearchCardFigure& BuildSearchCardFigure(engine::Object& root,
                                         float unitsPerBasePixel = kSearchFigureScale);
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "gear/gear_test_world.h"
-#include "gear/menu_figure.h"
 #include "gear/player_battle_info.h"
 #include "gear/search_card_figure.h"
 #include "gear/visor_enemy_battle.h"
@@ -25,14 +24,16 @@ class FigureTemplatesTest : public ::testing::Test {
 
 TEST_F(FigureTemplatesTest, UiFiguresComeWiredWithTheirBaseOrders) {
   engine::Object& canvas = world.Canvas();
-  auto* menu = Make("Figures/MenuFigure", &canvas).GetComponent<MenuFigure>();
-  ASSERT_NE(menu, nullptr);
-  for (engine::ui::Image* piece : menu->Pieces()) {
+  // The main menu's preview.
+  engine::Object& menu = world.engine.CreateObject("ThePlayer", &canvas);
+  const UiFigureParts parts = BuildUiFigure(menu, 2, true);
+  for (engine::ui::Image* piece : parts.gear) {
     ASSERT_NE(piece, nullptr);
     EXPECT_EQ(KeyOf(piece), "Sets/Empty");
   }
-  EXPECT_EQ(CanvasOrderOf(menu->PlayerArmor), 26);
-  EXPECT_EQ(CanvasOrderOf(menu->PlayerArmorArmLeft), 23);
+  for (engine::ui::Image* part : parts.body) ASSERT_NE(part, nullptr);
+  EXPECT_EQ(CanvasOrderOf(parts.gear[static_cast<std::size_t>(Piece::Armor)]), 26);
+  EXPECT_EQ(CanvasOrderOf(parts.gear[static_cast<std::size_t>(Piece::ArmLeft)]), 23);
 
   auto* card = Make("Figures/SearchCardFigure", &canvas).GetComponent<SearchCardFigure>();
   ASSERT_NE(card, nullptr);

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "engine/render/camera.h"
 #include "engine/render/offscreen.h"
 #include "gear/figure_builders.h"
+#include "gear/figure_pieces.h"
+#include "gear/figure_rules.h"
 #include "gear/gear_test_world.h"
-#include "gear/menu_figure.h"
 #include "gear/visor_enemy_battle.h"
 #include "profile/appearance.h"
 #include "profile/profile_keys.h"
@@ -49,37 +51,38 @@ bool SameTint(engine::Color sample, engine::Color expected) {
 
 TEST(FigureScreenshot, DressedMenuFigure) {
   testing::GearWorld world;
-  engine::Object& root = world.engine.CreateObject("UpdateDatabase", &world.Canvas());
-  MenuFigure& figure = BuildMenuFigure(root);
-  figure.StatsAux = "006,006,006,006,006,011,001,001";
+  // The main menu's preview doll, drawn larger here so the picture shows detail.
+  const float k = 3;
+  engine::Object& root = world.engine.CreateObject("ThePlayer", &world.Canvas());
+  const UiFigureParts parts = BuildUiFigure(root, k, true);
   // The menu build tints the body; here by hand: skin 2, hair Red, eyes Blue.
   const engine::Color skin = *profile::SkinTone(2), hair = *profile::EyeOrHairColour(5);
-  for (engine::Object* child : root.children()) {
-    auto* image = child->GetComponent<engine::ui::Image>();
-    const std::string& name = child->name();
-    if (name == "PlayerHair" || name == "PlayerBackHair")
-      image->color = hair;
-    else if (name == "PlayerEyes")
-      image->color = *profile::EyeOrHairColour(3);
-    else if (name.rfind("PlayerArm", 0) == 0 && name.find("Armor") == std::string::npos)
-      image->color = skin;
-    else if (name == "PlayerHead" || name == "PlayerBody" || name.rfind("PlayerLeg", 0) == 0)
-      image->color = skin;
+  for (int i = 0; i < profile::kBodyPartCount; ++i) {
+    const auto part = static_cast<BodyPart>(i);
+    engine::ui::Image& image = *parts.body[static_cast<std::size_t>(i)];
+    if (part == BodyPart::Hair || part == BodyPart::BackHair)
+      image.color = hair;
+    else if (part == BodyPart::Eyes)
+      image.color = *profile::EyeOrHairColour(3);
+    else if (part != BodyPart::Face)
+      image.color = skin;
   }
-  figure.SetHelmet(0);
-  figure.SetArmor(24);     // Rare, lowered
-  figure.SetArmorArms(8);  // Common, raised
-  figure.SetArmorLegs(44);
-  figure.SetArmorWeapon(3);  // a rod: a frame of its own, held at the grip
-  figure.SetArmorTrinket(55);
+  // Dressed slot by slot as the main-menu loader's setters do it.
+  const std::pair<Slot, int> worn[] = {
+      {Slot::Helmet, 0},   {Slot::Armour, 24},  // Rare, lowered
+      {Slot::Arms, 8},                          // Common, raised
+      {Slot::Legs, 44},    {Slot::Weapon, 3},   // a rod: a frame of its own, held at the grip
+      {Slot::Trinket, 55},
+  };
+  for (const auto& [slot, id] : worn)
+    ApplyToUi(PlanSlot(Dresser::MenuFigure, slot, id), parts.gear, k);
   world.Frames(1);
 
   const engine::Image picture = engine::RenderToImage(world.engine);
   ASSERT_TRUE(engine::SaveScreenshot(world.engine, "gear_menu_figure.png"));
 
   // Root: 360 x 480 centred on the screen, the ground point at its bottom centre.
-  const engine::Vec2 ground{384, 400};
-  const float k = kMenuFigureScale;
+  const engine::Vec2 ground{384, 640 - 80 * k};
   const engine::Color bg = PixelAt(picture, {20, 20});
   EXPECT_GT(Drawn(picture, {ground.x - 120, ground.y}, {ground.x + 120, ground.y + 450}, bg),
             20000);

@@ -7,6 +7,7 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "gear/gear_art.h"
 #include "profile/appearance.h"
 #include "profile/colour_string.h"
 #include "profile/player_classes.h"
@@ -21,6 +22,8 @@ using testing::SceneTestWorld;
 class CreatorTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The creator's preview shows the fighter look's body art.
+    gear::RegisterGearArt(world.engine);
     world.Load("Login");
     world.Frames(1);
     world.Click("StartSwapLeft");

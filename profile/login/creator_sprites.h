@@ -1,10 +1,7 @@
-// The character creator's art: the body-part sprites of both genders ("Nude/..."), the empty
-// picture "Sets/Empty" (the male figure's back hair) and the class icons "Assassin" .. "Paladin".
-// Body parts are drawn light so that a tint gives them the palette's colours.
+// The character creator's own art: the class icons "Assassin" .. "Paladin". The body-part sprites
+// ("Nude/...") and the empty picture "Sets/Empty" (the male figure's back hair) are the fighter
+// look's gear art, which the game registers before the account scenes.
 #pragma once
-
-#include "engine/assets/art_figure.h"
-#include "profile/appearance.h"
 
 namespace engine {
 class Engine;
@@ -13,8 +10,5 @@ class Engine;
 namespace skirmish::profile {
 
 void RegisterCreatorSprites(engine::Engine& engine);
-
-// The placeholder figure's part that draws a body part.
-engine::art::BodyPart ArtBodyPart(BodyPart part);
 
 }  // namespace skirmish::profile

@@ -8,6 +8,7 @@
 
 #include "engine/prefs/prefs.h"
 #include "engine/ui/label.h"
+#include "gear/gear_art.h"
 #include "profile/login/create_user.h"
 #include "profile/login/login_tuning.h"
 #include "profile/profile_keys.h"
@@ -23,6 +24,8 @@ using testing::SceneTestWorld;
 class LoginSceneTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The creator's preview shows the fighter look's body art.
+    gear::RegisterGearArt(world.engine);
     world.Load("Login");
     world.Frames(1);
   }

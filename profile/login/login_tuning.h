@@ -17,10 +17,8 @@ inline constexpr std::string_view kServerNotReachable =
 inline constexpr std::string_view kFieldCheckRefusal =
     "Passwords must coincide. Name and password can't be empty.";
 
-// The preview figure: base pixels of the body sprites to screen units, and the pixels the body
-// sprites are drawn with per base pixel.
+// The preview figure: base pixels of the body sprites to screen units.
 inline constexpr float kPreviewScale = 2.6f;
-inline constexpr float kBodyDrawScale = 3.0f;
 inline constexpr int kClassIconSize = 160;
 
 // Layout (logical screen units; positions from the parent's centre).

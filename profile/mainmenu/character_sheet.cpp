@@ -5,13 +5,13 @@
 #include "engine/core/engine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "gear/figure_pieces.h"
+#include "gear/figure_rules.h"
 #include "profile/appearance.h"
 #include "profile/class_levels.h"
 #include "profile/colour_string.h"
 #include "profile/field_edit.h"
-#include "profile/login/preview_figure.h"
 #include "profile/mainmenu/level_table.h"
-#include "profile/mainmenu/menu_figure_hook.h"
 #include "profile/mainmenu/menu_stats.h"
 #include "profile/mainmenu/update_from_database.h"
 #include "profile/player_classes.h"
@@ -119,14 +119,9 @@ void UpdateFromDatabase::BuildPreviewBody() {
       {PlayerLegRight, BodyPart::RightLeg}, {PlayerLegLeft, BodyPart::LeftLeg},
   };
   if (colour->gender == kFemaleGender) {
-    for (const auto& [image, part] : parts) {
-      if (image == nullptr) continue;
-      if (figure != nullptr) {
-        figure->ShowBody(*image, part, kFemaleGender);
-      } else {
-        DressPreviewPart(*image, part, kFemaleGender);
-      }
-    }
+    for (const auto& [image, part] : parts)
+      if (image != nullptr)
+        gear::ShowOnImage(*image, BodySpritePath(part, kFemaleGender), previewScale);
   }
   if (const auto eyes = EyeOrHairColour(colour->eyes); eyes && PlayerEyes != nullptr)
     PlayerEyes->color = *eyes;
@@ -141,12 +136,17 @@ void UpdateFromDatabase::BuildPreviewBody() {
   }
 }
 
+gear::UiPieces UpdateFromDatabase::GearPieces() const {
+  return {PlayerHelmet,        PlayerArmor,        PlayerArmorArmRight, PlayerArmorArmLeft,
+          PlayerArmorLegRight, PlayerArmorLegLeft, PlayerWeapon,        PlayerTrinket};
+}
+
 void UpdateFromDatabase::SetGear(gear::Slot slot, int itemId) {
+  const gear::SlotDress plan = gear::PlanSlot(gear::Dresser::MenuFigure, slot, itemId);
+  gear::ApplyToUi(plan, GearPieces(), previewScale);
   // An id the catalogue does not know adds nothing: the modifiers of the previous item must not
   // be counted a second time.
-  changeValues =
-      gear::GearCatalogue::Default().Modifiers(slot, itemId).value_or(std::string(kNoModifiers));
-  if (figure != nullptr) figure->DressPreview(slot, itemId);
+  changeValues = plan.modifiers.value_or(std::string(kNoModifiers));
   ChangeStats();
   if (slot == gear::Slot::Trinket) ShowLife();
 }
@@ -163,10 +163,14 @@ void UpdateFromDatabase::ChangeStats() {
   if (AdjustStats) {
     ProfileStore store = ProfileStore::Of(engine());
     changeValues = store.GetString(keys::kStatsToSustract);
-    AddStatFields(StatsAux, changeValues, -1);
-    if (IsStatsString(StatsAux)) store.SetString(keys::kStats, StatsAux);
-    ShowLife();
+    // Nothing (or a garbled text) to take off: storing the sum would count the replaced item
+    // twice, so the stored stats and the life stay as they are.
+    if (AddStatFields(StatsAux, changeValues, -1)) {
+      store.SetString(keys::kStats, StatsAux);
+      ShowLife();
+    }
   }
+  if (!IsStatsString(StatsAux)) return;
   statsRes = StatsText(StatsAux);
   SetText(PlayerStats, statsRes);
 }

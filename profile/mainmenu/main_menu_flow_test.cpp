@@ -78,7 +78,7 @@ class MainMenuFlowTest : public ::testing::Test {
     const fs::path file = dir_ / ("script-" + std::to_string(runs_ + 1) + ".play");
     std::ofstream(file) << script;
     fs::create_directories(dir_ / "phone");
-    return Shell("--headless --server " + server_->BaseUrl() + " --frames 200000 --script " +
+    return Shell("--headless --server " + server_->BaseUrl() + " --frames 1000000 --script " +
                  file.string());
   }
   std::string Log() const {

@@ -19,7 +19,6 @@
 #include "profile/mainmenu/change_class.h"
 #include "profile/mainmenu/loading_tips.h"
 #include "profile/mainmenu/main_menu_manager.h"
-#include "profile/mainmenu/menu_figure_hook.h"
 #include "profile/mainmenu/menu_widgets.h"
 #include "profile/mainmenu/update_from_database.h"
 #include "profile/player_classes.h"
@@ -208,10 +207,13 @@ void BuildPreview(engine::Object& canvas, UpdateFromDatabase& sheet) {
                     &sheet.PlayerArmRight, &sheet.PlayerArmLeft, &sheet.PlayerLegRight,
                     &sheet.PlayerLegLeft};
   for (std::size_t i = 0; i < std::size(body); ++i) *body[i] = parts.body[i];
-  auto& dresser = figure.AddComponent<GearMenuDresser>();
-  dresser.pieces = parts.gear;
-  dresser.unitsPerBasePixel = kFigureScale;
-  sheet.figure = &dresser;
+  // In the fighter look's piece order.
+  Image** gear[] = {&sheet.PlayerHelmet,        &sheet.PlayerArmor,
+                    &sheet.PlayerArmorArmRight, &sheet.PlayerArmorArmLeft,
+                    &sheet.PlayerArmorLegRight, &sheet.PlayerArmorLegLeft,
+                    &sheet.PlayerWeapon,        &sheet.PlayerTrinket};
+  for (std::size_t i = 0; i < std::size(gear); ++i) *gear[i] = parts.gear[i];
+  sheet.previewScale = kFigureScale;
 }
 
 Image& ChestButton(engine::Object& parent, std::string_view name, std::string_view labelName,
@@ -386,16 +388,16 @@ void BuildFight(engine::Object& canvas, MainMenuManager& m) {
   MenuButton(fight, "HeroMenu", "Heroes", kWideButton, {0, 40}, [&m] { m.HeroMenu(); });
   MenuButton(fight, "RaidMenu", "Raid", kWideButton, {0, -90}, [&m] { m.RaidMenu(); });
   m.heroMenu = &Frame(fight, "heroMenu", "Heroes");
-  OfferIfBuilt(MenuButton(*m.heroMenu, "GoToBattleHero", "Fight the hero", kWideButton,
-                          {0, -360}, [&m] { m.GoToBattleHero(); }),
+  OfferIfBuilt(MenuButton(*m.heroMenu, "GoToBattleHero", "Fight the hero", kWideButton, {0, -360},
+                          [&m] { m.GoToBattleHero(); }),
                "BattleHero");
   MenuButton(*m.heroMenu, "FightMenu2", "Back", kSmallButton, {0, -480}, [&m] { m.FightMenu(); });
   m.raidMenu = &Frame(fight, "raidMenu", "Raid board");
   OfferIfBuilt(MenuButton(*m.raidMenu, "GoBattleRaid", "Fight the boss", kWideButton, {0, -250},
                           [&m] { m.GoBattleRaid(); }),
                "BattleRaid");
-  OfferIfBuilt(MenuButton(*m.raidMenu, "GoBountyRaid", "Claim the reward", kWideButton,
-                          {0, -360}, [&m] { m.GoBountyRaid(); }),
+  OfferIfBuilt(MenuButton(*m.raidMenu, "GoBountyRaid", "Claim the reward", kWideButton, {0, -360},
+                          [&m] { m.GoBountyRaid(); }),
                "BountyRaid");
   MenuButton(*m.raidMenu, "FightMenu3", "Back", kSmallButton, {0, -480}, [&m] { m.FightMenu(); });
 }

@@ -14,6 +14,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/render/sprite.h"
 #include "engine/routine/routine.h"
+#include "gear/figure_pieces.h"
 #include "gear/gear_catalogue.h"
 
 namespace engine {
@@ -25,8 +26,6 @@ class Label;
 }  // namespace engine
 
 namespace skirmish::profile {
-
-class MenuFigureHook;
 
 class UpdateFromDatabase : public engine::Behaviour {
  public:
@@ -62,13 +61,25 @@ class UpdateFromDatabase : public engine::Behaviour {
   std::array<engine::ui::Image*, 6> PlayerSkill{};  // PlayerSkill1 .. PlayerSkill6
   std::shared_ptr<const engine::Sprite> tmpSprite;
 
-  // Panels shown while the sheet is built, the sound object and the figure's gear pieces.
+  // The preview's gear pieces; the armour and glove pieces carry a canvas of their own, whose
+  // sorting order the setters write.
+  engine::ui::Image* PlayerHelmet = nullptr;
+  engine::ui::Image* PlayerArmor = nullptr;
+  engine::ui::Image* PlayerArmorArmRight = nullptr;
+  engine::ui::Image* PlayerArmorArmLeft = nullptr;
+  engine::ui::Image* PlayerArmorLegRight = nullptr;
+  engine::ui::Image* PlayerArmorLegLeft = nullptr;
+  engine::ui::Image* PlayerWeapon = nullptr;
+  engine::ui::Image* PlayerTrinket = nullptr;
+  // UI units per base pixel of the art, for sizing a preview piece to its sprite.
+  float previewScale = 1;
+
+  // Panels shown while the sheet is built and the sound object.
   engine::Object* inventoryMenu = nullptr;
   engine::Object* craftMenu = nullptr;
   engine::Object* equipMenu = nullptr;
   std::array<engine::Object*, 6> craftPanels{};  // crafthelmets .. crafttrinkets
   engine::Object* audioSource = nullptr;
-  MenuFigureHook* figure = nullptr;
 
   // The menu's stats and the equip adjustment.
   std::string StatsAux;
@@ -92,19 +103,27 @@ class UpdateFromDatabase : public engine::Behaviour {
   engine::Routine GetDatabase();
   // Builds the whole sheet from the store.
   void SetInfo();
-  // Adds `changeValues` to the menu's stats; after the first build also takes off
-  // `StatsToSustract` and stores the result as `Stats`. Then refreshes the stats text.
+  // Adds `changeValues` to the menu's stats. After the first build it also takes off
+  // `StatsToSustract`, stores the result as `Stats` and shows the life; with nothing (or a garbled
+  // text) to take off, the stored stats and the life stay. Then it refreshes the stats text. A
+  // garbled menu stats text changes nothing; the call always returns.
   void ChangeStats();
   // The icon of skill `IDSkill` on sheet slot 1..6.
   void SetSkills(int IDSkill, int skillSlot);
 
-  // The gear setters: dress the preview piece and add the item's modifiers.
+  // The gear setters: dress the preview piece from the gear catalogue (an id outside 0..60 keeps
+  // the sprites, armour and gloves take their standard order) and hand the item's modifiers to
+  // `ChangeStats` (such an id hands on none).
   void SetHelmet(int Gearvalue);
   void SetArmor(int Gearvalue);
   void SetArmorArms(int Gearvalue);
   void SetArmorLegs(int Gearvalue);
   void SetArmorWeapon(int Gearvalue);
+  // Also shows ten times the constitution of `StatsAux` as the life.
   void SetArmorTrinket(int Gearvalue);
+
+  // The gear pieces in the fighter look's piece order.
+  gear::UiPieces GearPieces() const;
 
   void openDailyChest();
   void open4HoursChest();

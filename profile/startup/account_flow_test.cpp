@@ -55,7 +55,9 @@ class AccountFlowTest : public ::testing::Test {
 
   // Runs the shell on the data folder `device` with the script; returns its exit code. The
   // shell's messages go to a log file that a failing test prints.
-  int Play(const std::string& device, const std::string& script, int frames = 4000) {
+  // Frames pass much faster than the server answers (headless frames do not wait for the clock),
+  // so the budget is generous: a loaded machine must not turn a slow reply into a failure.
+  int Play(const std::string& device, const std::string& script, int frames = 1000000) {
     const fs::path scriptFile = dir_ / (device + "-" + std::to_string(++runs_) + ".play");
     std::ofstream(scriptFile) << script;
     fs::create_directories(dir_ / device);

@@ -24,6 +24,7 @@
 #include "engine/testing/scripted_transport.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
+#include "gear/gear_art.h"
 #include "profile/profile_scenes.h"
 #include "profile/profile_store.h"
 #include "profile/server_address.h"
@@ -51,6 +52,7 @@ class SceneTestWorld {
     });
     previousAddress_ = ServerBaseAddress();
     SetServerBaseAddress(kServer);
+    gear::RegisterGearArt(engine);  // the login preview draws its body with the gear art
     RegisterProfileScenes(engine);
     engine.RegisterScene("MainMenu", [](engine::Engine& e) { e.CreateObject("MainMenuStub"); });
   }
