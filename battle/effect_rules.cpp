@@ -57,6 +57,11 @@ void Turn(engine::Transform& t, engine::Vec3 Dir, int pos) {
 
 void Spin(engine::Transform& t, float k, float timeScale) { t.Rotate({0, 0, k * 2 * timeScale}); }
 
+engine::Routine DestroyAfter(engine::Object& self, float seconds) {
+  co_await engine::WaitSeconds(seconds);
+  self.engine().Destroy(&self);
+}
+
 HitResult StandardHit(engine::Object& self, engine::Collider& other, float Dmg, int type,
                       const std::string& nameplay, bool& dmgDone, bool destroyOnFighterHit) {
   engine::Object& o = other.object();

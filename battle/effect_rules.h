@@ -1,6 +1,7 @@
 // The rules every skill effect obeys, held once: who cast it and which stats string it reads,
 // the arena side and travel along the arena, turning and spinning, the standard hit handler and
-// rooting of the caster. Effect classes keep their own fields and call these with them.
+// rooting of the caster, and the plain lifetime. Effect classes keep their own fields and call
+// these with them.
 #pragma once
 
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "battle/fighter_ref.h"
 #include "engine/math/vec.h"
+#include "engine/routine/routine.h"
 
 namespace engine {
 class Collider;
@@ -36,6 +38,10 @@ float TurnAngle(engine::Vec3 Dir, int pos);
 void Turn(engine::Transform& t, engine::Vec3 Dir, int pos);
 // Spins by 2 x k x the time scale degrees about the object's own z axis.
 void Spin(engine::Transform& t, float k, float timeScale);
+
+// The lifetime routine of an effect that simply ends: `self` is destroyed after `seconds` of game
+// time.
+engine::Routine DestroyAfter(engine::Object& self, float seconds);
 
 // What a contact of the standard hit handler did.
 enum class HitResult { None, Trainer, Fighter };

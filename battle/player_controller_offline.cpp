@@ -13,8 +13,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "gear/battle_fighter_look.h"
+#include "gear/fighter_colours.h"
 #include "gear/visor_enemy_battle.h"
-#include "profile/appearance.h"
 #include "profile/profile_keys.h"
 #include "profile/profile_store.h"
 #include "profile/stats_string.h"
@@ -24,9 +24,6 @@ namespace skirmish::battle {
 namespace {
 float Field(std::string_view stats, profile::Stat stat) {
   return static_cast<float>(profile::ReadStat(stats, stat).value_or(0));
-}
-void Tint(engine::SpriteRenderer* r, engine::Color c) {
-  if (r != nullptr) r->color = c;
 }
 void Load(engine::SpriteRenderer* r, std::string_view path) {
   if (r != nullptr) r->SetSprite(path);
@@ -41,17 +38,6 @@ std::optional<int> IdField(std::string_view text) {
   return v;
 }
 }  // namespace
-
-PlayerControllerOffline::PlayerControllerOffline()
-    : skinWhite(profile::SkinTone(1).value()),
-      skinBrown(profile::SkinTone(2).value()),
-      skinBlack(profile::SkinTone(3).value()),
-      White(profile::EyeOrHairColour(1).value()),
-      Green(profile::EyeOrHairColour(2).value()),
-      Blue(profile::EyeOrHairColour(3).value()),
-      Brown(profile::EyeOrHairColour(4).value()),
-      Red(profile::EyeOrHairColour(5).value()),
-      Yellow(profile::EyeOrHairColour(6).value()) {}
 
 void PlayerControllerOffline::OnStart() {
   auto store = profile::ProfileStore::Of(engine());
@@ -147,16 +133,10 @@ void PlayerControllerOffline::ApplyLooks(const std::string& colour) {
     Load(PlayerArmRight, "Nude/NudeArmRightFemale");
     Load(PlayerArmLeft, "Nude/NudeArmLeftFemale");
   }
-  const engine::Color hair[] = {White, Green, Blue, Brown, Red, Yellow};
-  if (colour.size() > 2 && colour[2] >= '1' && colour[2] <= '6') {
-    Tint(PlayerHair, hair[colour[2] - '1']);
-    Tint(PlayerBackHair, hair[colour[2] - '1']);
-  }
-  const engine::Color skin[] = {skinWhite, skinBrown, skinBlack};
-  if (colour.size() > 3 && colour[3] >= '1' && colour[3] <= '3')
-    for (auto* part :
-         {PlayerHead, PlayerBody, PlayerArmRight, PlayerArmLeft, PlayerLegRight, PlayerLegLeft})
-      Tint(part, skin[colour[3] - '1']);
+  engine::SpriteRenderer* const hair[] = {PlayerHair, PlayerBackHair};
+  engine::SpriteRenderer* const skin[] = {PlayerHead,    PlayerBody,     PlayerArmRight,
+                                          PlayerArmLeft, PlayerLegRight, PlayerLegLeft};
+  gear::TintFighter(colour, hair, skin);
 }
 
 void PlayerControllerOffline::SetHelmet(int id) {

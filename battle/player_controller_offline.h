@@ -10,6 +10,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/core/behaviour.h"
 #include "engine/render/sprite.h"
+#include "gear/fighter_colours.h"
 
 namespace engine {
 class Animator;
@@ -25,8 +26,6 @@ namespace skirmish::battle {
 
 class PlayerControllerOffline : public engine::Behaviour {
  public:
-  PlayerControllerOffline();
-
   engine::AudioSource* Audio = nullptr;
   std::array<engine::AudioClipPtr, 6> hurt{};  // hurt1 .. hurt6
   std::string textDmg;                         // object template of the damage number
@@ -41,7 +40,11 @@ class PlayerControllerOffline : public engine::Behaviour {
   std::string skillsAux, skillsOp;
   int skillsValue = 0;
   std::shared_ptr<const engine::Sprite> tmpSprite;
-  engine::Color skinWhite, skinBrown, skinBlack, White, Green, Blue, Brown, Red, Yellow;
+  engine::Color skinWhite = gear::Palette().skin[0], skinBrown = gear::Palette().skin[1],
+                skinBlack = gear::Palette().skin[2];
+  engine::Color White = gear::Palette().hair[0], Green = gear::Palette().hair[1],
+                Blue = gear::Palette().hair[2], Brown = gear::Palette().hair[3],
+                Red = gear::Palette().hair[4], Yellow = gear::Palette().hair[5];
   Stat health;
   float atk = 0, def = 0, res = 0, mag = 0, reg = 0, col = 0;
   float spd = 0;      // current speed, units per second; 0 while frozen or rooted

@@ -5,8 +5,11 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 #include "battle/testing/battle_fixture.h"
+#include "engine/render/sprite_renderer.h"
+#include "profile/appearance.h"
 #include "skills/shots/self_cast_shots.h"
 
 namespace skirmish::battle {
@@ -24,6 +27,29 @@ TEST(TrainingScene, HoldsTheNamedObjectsOfABattle) {
   EXPECT_EQ(b.Find("ann").tag(), "Player");
   EXPECT_EQ(b.Find("Trainer").tag(), "Trainer");
   EXPECT_EQ(b.Find("Skill1").ChildCount(), 2u);
+}
+
+TEST(TrainingScene, TheFighterWearsItsColourString) {
+  auto dressed = [](const char* colours) {
+    BattleFixture b;
+    b.profile().SetString(profile::keys::kColor, colours);
+    b.Start();
+    PlayerControllerOffline& f = b.Fighter();
+    std::vector<engine::Color> out;
+    for (engine::SpriteRenderer* r :
+         {f.PlayerHair, f.PlayerBackHair, f.PlayerHead, f.PlayerBody, f.PlayerArmRight,
+          f.PlayerArmLeft, f.PlayerLegRight, f.PlayerLegLeft}) {
+      EXPECT_NE(r, nullptr);
+      out.push_back(r != nullptr ? r->color : engine::Color{});
+    }
+    return out;
+  };
+  // Hair colour 5 on both hair sprites, skin tone 3 on head, body, arms and legs.
+  const std::vector<engine::Color> red = dressed("1153");
+  for (std::size_t i = 0; i < red.size(); ++i)
+    EXPECT_EQ(red[i], i < 2 ? *profile::EyeOrHairColour(5) : *profile::SkinTone(3)) << i;
+  // Digits outside the palette, or none, leave the sprites as built.
+  EXPECT_EQ(dressed("1190"), dressed("11"));
 }
 
 TEST(TrainingScene, ScreenshotWithAShotInFlight) {

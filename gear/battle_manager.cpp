@@ -5,9 +5,9 @@
 
 #include "engine/core/engine.h"
 #include "engine/render/sprite_renderer.h"
+#include "gear/fighter_colours.h"
 #include "gear/figure_pieces.h"
 #include "gear/player_battle_info.h"
-#include "profile/appearance.h"
 #include "profile/profile_keys.h"
 #include "profile/profile_store.h"
 
@@ -22,11 +22,6 @@ engine::Object* ChildOf(engine::Object* o, std::size_t index) {
 }
 engine::SpriteRenderer* RendererOf(engine::Object* o) {
   return o ? o->GetComponent<engine::SpriteRenderer>() : nullptr;
-}
-
-std::optional<int> Digit(std::string_view text, std::size_t index) {
-  if (index >= text.size() || text[index] < '0' || text[index] > '9') return std::nullopt;
-  return text[index] - '0';
 }
 
 // Cell `index` of a gear string read as a decimal number; nothing for a short or garbled cell.
@@ -50,17 +45,6 @@ bool Missing(const std::string& a, const std::string& b, const std::string& c) {
 }
 
 }  // namespace
-
-BattleManager::BattleManager()
-    : skinWhite(profile::SkinTone(1).value()),
-      skinBrown(profile::SkinTone(2).value()),
-      skinBlack(profile::SkinTone(3).value()),
-      White(profile::EyeOrHairColour(1).value()),
-      Green(profile::EyeOrHairColour(2).value()),
-      Blue(profile::EyeOrHairColour(3).value()),
-      Brown(profile::EyeOrHairColour(4).value()),
-      Red(profile::EyeOrHairColour(5).value()),
-      Yellow(profile::EyeOrHairColour(6).value()) {}
 
 void BattleManager::OnUpdate() {
   if (state != 0) return;
@@ -109,12 +93,9 @@ void BattleManager::Dress(engine::Object& fighter, const std::string& colours,
         Distance(at, up->transform().Position()) < Distance(at, down->transform().Position());
   if (dir && hair) hair->SetSprite(kArenaHairKey);
 
-  if (auto digit = Digit(colours, 2); digit && hair)
-    if (auto colour = profile::EyeOrHairColour(*digit)) hair->color = *colour;
-  if (auto digit = Digit(colours, 3))
-    if (auto colour = profile::SkinTone(*digit))
-      for (engine::Object* part : parts)
-        if (auto* renderer = RendererOf(part)) renderer->color = *colour;
+  std::array<engine::SpriteRenderer*, kRigParts> skin{};
+  for (std::size_t i = 0; i < skin.size(); ++i) skin[i] = RendererOf(parts[i]);
+  TintFighter(colours, std::span(&hair, 1), skin);
 
   auto cell = [&gear](std::size_t index) { return GearCell(gear, index); };
   if (auto id = cell(0)) SetHelmet(*id, RendererOf(ChildOf(parts[kHead], 1)), dir);

@@ -14,6 +14,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/render/sprite.h"
+#include "gear/fighter_colours.h"
 
 namespace engine {
 class Object;
@@ -24,13 +25,14 @@ namespace skirmish::gear {
 
 class BattleManager : public engine::Behaviour {
  public:
-  BattleManager();
-
   std::string name1, colors1, gear1;
   std::string name2, colors2, gear2;
 
-  const engine::Color skinWhite, skinBrown, skinBlack;
-  const engine::Color White, Green, Blue, Brown, Red, Yellow;
+  const engine::Color skinWhite = Palette().skin[0], skinBrown = Palette().skin[1],
+                      skinBlack = Palette().skin[2];
+  const engine::Color White = Palette().hair[0], Green = Palette().hair[1],
+                      Blue = Palette().hair[2], Brown = Palette().hair[3], Red = Palette().hair[4],
+                      Yellow = Palette().hair[5];
 
   bool dir = false;   // the view of the fighter being dressed: true front, false back
   int32_t state = 0;  // 1 once both fighters are dressed

@@ -11,8 +11,10 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "battle/mana_bar.h"
 #include "battle/player_controller_offline.h"
@@ -113,6 +115,14 @@ class BattleFixture {
       if (o->activeInHierarchy())
         if (T* t = o->GetComponent<T>()) out.push_back(t);
     return out;
+  }
+  // Casts skill `id` and gives the newest live effect carrying `T`.
+  template <typename T>
+  T& CastLive(int id, std::string_view caster = kPlayer) {
+    if (!Cast(id, caster)) throw std::runtime_error("cast refused: " + std::to_string(id));
+    const std::vector<T*> live = Live<T>();
+    if (live.empty()) throw std::runtime_error("no live effect of " + std::to_string(id));
+    return *live.back();
   }
   engine::Image Render() { return platform_->ReadPixels(engine); }
   bool Screenshot(const std::string& path) { return platform_->Screenshot(engine, path); }

@@ -1,420 +1,160 @@
 #include "skills/shots/self_cast_shots.h"
 
-#include "battle/effect_rules.h"
-#include "engine/core/engine.h"
+#include "skills/shots/shot_rules.h"
 
 namespace skirmish::shots {
 
-namespace effects = battle::effects;
+namespace {
+// What differs per shot: its damage from the caster's stats, the damage type and its motion. The
+// murder is a fixed blow, whatever the caster's stats.
+constexpr ShotRule kFireball{{.mag = 1.6f}, 2, Motion::Turned};
+constexpr ShotRule kJavelin{{.atk = 1.7f}, 1, Motion::Turned};
+constexpr ShotRule kFierce{{.atk = 1.6f}, 1, Motion::Turned};
+constexpr ShotRule kEvilSoul{{.mag = 1.8f}, 2, Motion::Turned};
+constexpr ShotRule kSentence{{.atk = 1.8f, .mag = 1.6f}, 3, Motion::Turned};
+constexpr ShotRule kPunch{{.atk = 1.2f}, 1, Motion::Turned};
+constexpr ShotRule kSun{{.mag = 1.2f}, 2, Motion::Kept};
+constexpr ShotRule kFear{{.mag = 1.85f}, 2, Motion::Turned};
+constexpr ShotRule kFiredraco{{.mag = 0.4f}, 2, Motion::Turned};
+constexpr ShotRule kRam{{.atk = 0.6f}, 1, Motion::Turned};
+constexpr ShotRule kAxe{{.atk = 1.4f}, 1, Motion::Spinning, 12};
+constexpr ShotRule kShotlight{{.atk = 1.2f, .mag = 1.2f}, 3, Motion::Kept};
+constexpr ShotRule kMurder{{.fixed = 125}, 0, Motion::Turned};
+constexpr ShotRule kTrident{{.atk = 2}, 1, Motion::Turned};
+constexpr ShotRule kSupernova{{.mag = 1.65f}, 2, Motion::Turned};
+constexpr ShotRule kMegaxe{{.atk = 1.85f}, 1, Motion::Turned};
+constexpr ShotRule kTemplar{{.atk = 1.85f}, 1, Motion::Kept};
+}  // namespace
 
 void FireballOffline::StartFireball(const std::string& caster) {
-  nameplay = caster;
-  getStats = effects::CasterStats(engine(), caster);
-  playerMag = effects::ReadMag(getStats);
-  Dmg = playerMag * 1.6f;
-  Dir = {0, 1, 0};
-  pos = effects::DecideSide(engine(), transform().Position());
-  StartRoutine(CastFireball());
+  StartShot(*this, caster, kFireball.damage, &FireballOffline::CastFireball);
 }
-
-engine::Routine FireballOffline::CastFireball() {
-  co_await engine::WaitSeconds(static_cast<float>(Duration));
-  engine().Destroy(&object());
-}
-
-void FireballOffline::OnUpdate() {
-  effects::Travel(transform(), Dir, pos, spd, engine().time().deltaTime);
-  effects::Turn(transform(), Dir, pos);
-}
-
-void FireballOffline::OnTriggerEnter(engine::Collider& other) {
-  effects::StandardHit(object(), other, Dmg, 2, nameplay, dmgDone);
-}
+engine::Routine FireballOffline::CastFireball() { return ShotLifetime(*this); }
+void FireballOffline::OnUpdate() { FlyShot(*this, kFireball); }
+void FireballOffline::OnTriggerEnter(engine::Collider& other) { HitShot(*this, other, kFireball); }
 
 void FlyerJavelinOffline::StartJavelin(const std::string& caster) {
-  nameplay = caster;
-  getStats = effects::CasterStats(engine(), caster);
-  playerAtk = effects::ReadAtk(getStats);
-  Dmg = playerAtk * 1.7f;
-  Dir = {0, 1, 0};
-  pos = effects::DecideSide(engine(), transform().Position());
-  StartRoutine(CastJavelin());
+  StartShot(*this, caster, kJavelin.damage, &FlyerJavelinOffline::CastJavelin);
 }
-
-engine::Routine FlyerJavelinOffline::CastJavelin() {
-  co_await engine::WaitSeconds(static_cast<float>(Duration));
-  engine().Destroy(&object());
-}
-
-void FlyerJavelinOffline::OnUpdate() {
-  effects::Travel(transform(), Dir, pos, spd, engine().time().deltaTime);
-  effects::Turn(transform(), Dir, pos);
-}
-
+engine::Routine FlyerJavelinOffline::CastJavelin() { return ShotLifetime(*this); }
+void FlyerJavelinOffline::OnUpdate() { FlyShot(*this, kJavelin); }
 void FlyerJavelinOffline::OnTriggerEnter(engine::Collider& other) {
-  effects::StandardHit(object(), other, Dmg, 1, nameplay, dmgDone);
+  HitShot(*this, other, kJavelin);
 }
 
 void FierceAttackOffline::StartFierce(const std::string& caster) {
-  nameplay = caster;
-  getStats = effects::CasterStats(engine(), caster);
-  playerAtk = effects::ReadAtk(getStats);
-  Dmg = playerAtk * 1.6f;
-  Dir = {0, 1, 0};
-  pos = effects::DecideSide(engine(), transform().Position());
-  StartRoutine(CastFierce());
+  StartShot(*this, caster, kFierce.damage, &FierceAttackOffline::CastFierce);
 }
-
-engine::Routine FierceAttackOffline::CastFierce() {
-  co_await engine::WaitSeconds(static_cast<float>(Duration));
-  engine().Destroy(&object());
-}
-
-void FierceAttackOffline::OnUpdate() {
-  effects::Travel(transform(), Dir, pos, spd, engine().time().deltaTime);
-  effects::Turn(transform(), Dir, pos);
-}
-
+engine::Routine FierceAttackOffline::CastFierce() { return ShotLifetime(*this); }
+void FierceAttackOffline::OnUpdate() { FlyShot(*this, kFierce); }
 void FierceAttackOffline::OnTriggerEnter(engine::Collider& other) {
-  effects::StandardHit(object(), other, Dmg, 1, nameplay, dmgDone);
+  HitShot(*this, other, kFierce);
 }
 
 void EvilSoulOffline::StartEvilSoul(const std::string& caster) {
-  nameplay = caster;
-  getStats = effects::CasterStats(engine(), caster);
-  playerMag = effects::ReadMag(getStats);
-  Dmg = playerMag * 1.8f;
-  Dir = {0, 1, 0};
-  pos = effects::DecideSide(engine(), transform().Position());
-  StartRoutine(CastEvil());
+  StartShot(*this, caster, kEvilSoul.damage, &EvilSoulOffline::CastEvil);
 }
-
-engine::Routine EvilSoulOffline::CastEvil() {
-  co_await engine::WaitSeconds(static_cast<float>(Duration));
-  engine().Destroy(&object());
-}
-
+engine::Routine EvilSoulOffline::CastEvil() { return ShotLifetime(*this); }
 void EvilSoulOffline::OnUpdate() {
-  spd += engine().time().deltaTime * 4;
-  effects::Travel(transform(), Dir, pos, spd, engine().time().deltaTime);
-  effects::Turn(transform(), Dir, pos);
+  spd += engine().time().deltaTime * 4;  // 4 units per second faster each second
+  FlyShot(*this, kEvilSoul);
 }
-
-void EvilSoulOffline::OnTriggerEnter(engine::Collider& other) {
-  effects::StandardHit(object(), other, Dmg, 2, nameplay, dmgDone);
-}
+void EvilSoulOffline::OnTriggerEnter(engine::Collider& other) { HitShot(*this, other, kEvilSoul); }
 
 void SentenceOffline::StartSentence(const std::string& caster) {
-  nameplay = caster;
-  getStats = effects::CasterStats(engine(), caster);
-  playerAtk = effects::ReadAtk(getStats);
-  playerMag = effects::ReadMag(getStats);
-  Dmg = 1.6f * playerMag + 1.8f * playerAtk;
-  Dir = {0, 1, 0};
-  pos = effects::DecideSide(engine(), transform().Position());
-  StartRoutine(CastSentence());
+  StartShot(*this, caster, kSentence.damage, &SentenceOffline::CastSentence);
 }
-
-engine::Routine SentenceOffline::CastSentence() {
-  co_await engine::WaitSeconds(static_cast<float>(Duration));
-  engine().Destroy(&object());
-}
-
-void SentenceOffline::OnUpdate() {
-  effects::Travel(transform(), Dir, pos, spd, engine().time().deltaTime);
-  effects::Turn(transform(), Dir, pos);
-}
-
-void SentenceOffline::OnTriggerEnter(engine::Collider& other) {
-  effects::StandardHit(object(), other, Dmg, 3, nameplay, dmgDone);
-}
+engine::Routine SentenceOffline::CastSentence() { return ShotLifetime(*this); }
+void SentenceOffline::OnUpdate() { FlyShot(*this, kSentence); }
+void SentenceOffline::OnTriggerEnter(engine::Collider& other) { HitShot(*this, other, kSentence); }
 
 void GiantPunch::StartPunch(const std::string& caster) {
-  nameplay = caster;
-  getStats = effects::CasterStats(engine(), caster);
-  playerAtk = effects::ReadAtk(getStats);
-  Dmg = playerAtk * 1.2f;
-  Dir = {0, 1, 0};
-  pos = effects::DecideSide(engine(), transform().Position());
-  StartRoutine(CastPunch());
+  StartShot(*this, caster, kPunch.damage, &GiantPunch::CastPunch);
 }
-
-engine::Routine GiantPunch::CastPunch() {
-  co_await engine::WaitSeconds(static_cast<float>(Duration));
-  engine().Destroy(&object());
-}
-
-void GiantPunch::OnUpdate() {
-  effects::Travel(transform(), Dir, pos, spd, engine().time().deltaTime);
-  effects::Turn(transform(), Dir, pos);
-}
-
-void GiantPunch::OnTriggerEnter(engine::Collider& other) {
-  effects::StandardHit(object(), other, Dmg, 1, nameplay, dmgDone);
-}
+engine::Routine GiantPunch::CastPunch() { return ShotLifetime(*this); }
+void GiantPunch::OnUpdate() { FlyShot(*this, kPunch); }
+void GiantPunch::OnTriggerEnter(engine::Collider& other) { HitShot(*this, other, kPunch); }
 
 void GoldenSunOffline::StartSun(const std::string& caster) {
-  nameplay = caster;
-  getStats = effects::CasterStats(engine(), caster);
-  playerMag = effects::ReadMag(getStats);
-  Dmg = playerMag * 1.2f;
-  Dir = {0, 1, 0};
-  pos = effects::DecideSide(engine(), transform().Position());
+  StartShot(*this, caster, kSun.damage);
+  // Drawn half a turn round once when cast from the far end.
   if (pos == 1) transform().Rotate({0, 0, 180 * engine().time().timeScale});
   StartRoutine(CastSun());
 }
-
-engine::Routine GoldenSunOffline::CastSun() {
-  co_await engine::WaitSeconds(static_cast<float>(Duration));
-  engine().Destroy(&object());
-}
-
-void GoldenSunOffline::OnUpdate() {
-  effects::Travel(transform(), Dir, pos, spd, engine().time().deltaTime);
-}
-
-void GoldenSunOffline::OnTriggerEnter(engine::Collider& other) {
-  effects::StandardHit(object(), other, Dmg, 2, nameplay, dmgDone);
-}
+engine::Routine GoldenSunOffline::CastSun() { return ShotLifetime(*this); }
+void GoldenSunOffline::OnUpdate() { FlyShot(*this, kSun); }
+void GoldenSunOffline::OnTriggerEnter(engine::Collider& other) { HitShot(*this, other, kSun); }
 
 void FaceOfFear::StartFear(const std::string& caster) {
-  nameplay = caster;
-  getStats = effects::CasterStats(engine(), caster);
-  playerMag = effects::ReadMag(getStats);
-  Dmg = playerMag * 1.85f;
-  Dir = {0, 1, 0};
-  pos = effects::DecideSide(engine(), transform().Position());
-  StartRoutine(CastFireball());
+  StartShot(*this, caster, kFear.damage, &FaceOfFear::CastFireball);
 }
-
-engine::Routine FaceOfFear::CastFireball() {
-  co_await engine::WaitSeconds(static_cast<float>(Duration));
-  engine().Destroy(&object());
-}
-
-void FaceOfFear::OnUpdate() {
-  effects::Travel(transform(), Dir, pos, spd, engine().time().deltaTime);
-  effects::Turn(transform(), Dir, pos);
-}
-
-void FaceOfFear::OnTriggerEnter(engine::Collider& other) {
-  effects::StandardHit(object(), other, Dmg, 2, nameplay, dmgDone);
-}
+engine::Routine FaceOfFear::CastFireball() { return ShotLifetime(*this); }
+void FaceOfFear::OnUpdate() { FlyShot(*this, kFear); }
+void FaceOfFear::OnTriggerEnter(engine::Collider& other) { HitShot(*this, other, kFear); }
 
 void Firedraco::StartFiredraco(const std::string& caster) {
-  nameplay = caster;
-  getStats = effects::CasterStats(engine(), caster);
-  playerMag = effects::ReadMag(getStats);
-  Dmg = playerMag * 0.4f;
-  Dir = {0, 1, 0};
-  pos = effects::DecideSide(engine(), transform().Position());
-  StartRoutine(CastMagicDart());
+  StartShot(*this, caster, kFiredraco.damage, &Firedraco::CastMagicDart);
 }
-
-engine::Routine Firedraco::CastMagicDart() {
-  co_await engine::WaitSeconds(static_cast<float>(Duration));
-  engine().Destroy(&object());
-}
-
-void Firedraco::OnUpdate() {
-  effects::Travel(transform(), Dir, pos, spd, engine().time().deltaTime);
-  effects::Turn(transform(), Dir, pos);
-}
-
-void Firedraco::OnTriggerEnter(engine::Collider& other) {
-  effects::StandardHit(object(), other, Dmg, 2, nameplay, dmgDone);
-}
+engine::Routine Firedraco::CastMagicDart() { return ShotLifetime(*this); }
+void Firedraco::OnUpdate() { FlyShot(*this, kFiredraco); }
+void Firedraco::OnTriggerEnter(engine::Collider& other) { HitShot(*this, other, kFiredraco); }
 
 void Ram::StartRam(const std::string& caster) {
-  nameplay = caster;
-  getStats = effects::CasterStats(engine(), caster);
-  playerAtk = effects::ReadAtk(getStats);
-  Dmg = playerAtk * 0.6f;
-  Dir = {0, 1, 0};
-  pos = effects::DecideSide(engine(), transform().Position());
-  StartRoutine(CastRam());
+  StartShot(*this, caster, kRam.damage, &Ram::CastRam);
 }
-
-engine::Routine Ram::CastRam() {
-  co_await engine::WaitSeconds(static_cast<float>(Duration));
-  engine().Destroy(&object());
-}
-
-void Ram::OnUpdate() {
-  effects::Travel(transform(), Dir, pos, spd, engine().time().deltaTime);
-  effects::Turn(transform(), Dir, pos);
-}
-
-void Ram::OnTriggerEnter(engine::Collider& other) {
-  effects::StandardHit(object(), other, Dmg, 1, nameplay, dmgDone);
-}
+engine::Routine Ram::CastRam() { return ShotLifetime(*this); }
+void Ram::OnUpdate() { FlyShot(*this, kRam); }
+void Ram::OnTriggerEnter(engine::Collider& other) { HitShot(*this, other, kRam); }
 
 void ThrowingAxeOffline::StartAxe(const std::string& caster) {
-  nameplay = caster;
-  getStats = effects::CasterStats(engine(), caster);
-  playerAtk = effects::ReadAtk(getStats);
-  Dmg = playerAtk * 1.4f;
-  Dir = {0, 1, 0};
-  pos = effects::DecideSide(engine(), transform().Position());
-  StartRoutine(CastAxe());
+  StartShot(*this, caster, kAxe.damage, &ThrowingAxeOffline::CastAxe);
 }
-
-engine::Routine ThrowingAxeOffline::CastAxe() {
-  co_await engine::WaitSeconds(static_cast<float>(Duration));
-  engine().Destroy(&object());
-}
-
-void ThrowingAxeOffline::OnUpdate() {
-  effects::Travel(transform(), Dir, pos, spd, engine().time().deltaTime);
-  effects::Spin(transform(), 12, engine().time().timeScale);
-}
-
-void ThrowingAxeOffline::OnTriggerEnter(engine::Collider& other) {
-  effects::StandardHit(object(), other, Dmg, 1, nameplay, dmgDone);
-}
+engine::Routine ThrowingAxeOffline::CastAxe() { return ShotLifetime(*this); }
+void ThrowingAxeOffline::OnUpdate() { FlyShot(*this, kAxe); }
+void ThrowingAxeOffline::OnTriggerEnter(engine::Collider& other) { HitShot(*this, other, kAxe); }
 
 void ShotlightOffline::StartShotLight(const std::string& caster) {
-  nameplay = caster;
-  getStats = effects::CasterStats(engine(), caster);
-  playerAtk = effects::ReadAtk(getStats);
-  playerMag = effects::ReadMag(getStats);
-  Dmg = 1.2f * playerMag + 1.2f * playerAtk;
-  Dir = {0, 1, 0};
-  pos = effects::DecideSide(engine(), transform().Position());
-  StartRoutine(CastShotLight());
+  StartShot(*this, caster, kShotlight.damage, &ShotlightOffline::CastShotLight);
 }
-
-engine::Routine ShotlightOffline::CastShotLight() {
-  co_await engine::WaitSeconds(static_cast<float>(Duration));
-  engine().Destroy(&object());
-}
-
-void ShotlightOffline::OnUpdate() {
-  effects::Travel(transform(), Dir, pos, spd, engine().time().deltaTime);
-}
-
+engine::Routine ShotlightOffline::CastShotLight() { return ShotLifetime(*this); }
+void ShotlightOffline::OnUpdate() { FlyShot(*this, kShotlight); }
 void ShotlightOffline::OnTriggerEnter(engine::Collider& other) {
-  effects::StandardHit(object(), other, Dmg, 3, nameplay, dmgDone);
+  HitShot(*this, other, kShotlight);
 }
 
 void Murder::StartMurder(const std::string& caster) {
-  nameplay = caster;
-  getStats = effects::CasterStats(engine(), caster);
-  playerAtk = effects::ReadAtk(getStats);
-  // A fixed blow, whatever the caster's stats.
-  Dmg = 125.0f;
-  Dir = {0, 1, 0};
-  pos = effects::DecideSide(engine(), transform().Position());
-  StartRoutine(CastMurder());
+  StartShot(*this, caster, kMurder.damage, &Murder::CastMurder);
 }
-
-engine::Routine Murder::CastMurder() {
-  co_await engine::WaitSeconds(static_cast<float>(Duration));
-  engine().Destroy(&object());
-}
-
-void Murder::OnUpdate() {
-  effects::Travel(transform(), Dir, pos, spd, engine().time().deltaTime);
-  effects::Turn(transform(), Dir, pos);
-}
-
-void Murder::OnTriggerEnter(engine::Collider& other) {
-  effects::StandardHit(object(), other, Dmg, 0, nameplay, dmgDone);
-}
+engine::Routine Murder::CastMurder() { return ShotLifetime(*this); }
+void Murder::OnUpdate() { FlyShot(*this, kMurder); }
+void Murder::OnTriggerEnter(engine::Collider& other) { HitShot(*this, other, kMurder); }
 
 void IvoryTrident::StartTrident(const std::string& caster) {
-  nameplay = caster;
-  getStats = effects::CasterStats(engine(), caster);
-  playerAtk = effects::ReadAtk(getStats);
-  Dmg = playerAtk + playerAtk;
-  Dir = {0, 1, 0};
-  pos = effects::DecideSide(engine(), transform().Position());
-  StartRoutine(CastAxe());
+  StartShot(*this, caster, kTrident.damage, &IvoryTrident::CastAxe);
 }
-
-engine::Routine IvoryTrident::CastAxe() {
-  co_await engine::WaitSeconds(static_cast<float>(Duration));
-  engine().Destroy(&object());
-}
-
-void IvoryTrident::OnUpdate() {
-  effects::Travel(transform(), Dir, pos, spd, engine().time().deltaTime);
-  effects::Turn(transform(), Dir, pos);
-}
-
-void IvoryTrident::OnTriggerEnter(engine::Collider& other) {
-  effects::StandardHit(object(), other, Dmg, 1, nameplay, dmgDone);
-}
+engine::Routine IvoryTrident::CastAxe() { return ShotLifetime(*this); }
+void IvoryTrident::OnUpdate() { FlyShot(*this, kTrident); }
+void IvoryTrident::OnTriggerEnter(engine::Collider& other) { HitShot(*this, other, kTrident); }
 
 void Supernova::StartSupernova(const std::string& caster) {
-  nameplay = caster;
-  getStats = effects::CasterStats(engine(), caster);
-  playerMag = effects::ReadMag(getStats);
-  Dmg = playerMag * 1.65f;
-  Dir = {0, 1, 0};
-  pos = effects::DecideSide(engine(), transform().Position());
-  StartRoutine(CastFireball());
+  StartShot(*this, caster, kSupernova.damage, &Supernova::CastFireball);
 }
-
-engine::Routine Supernova::CastFireball() {
-  co_await engine::WaitSeconds(static_cast<float>(Duration));
-  engine().Destroy(&object());
-}
-
-void Supernova::OnUpdate() {
-  effects::Travel(transform(), Dir, pos, spd, engine().time().deltaTime);
-  effects::Turn(transform(), Dir, pos);
-}
-
-void Supernova::OnTriggerEnter(engine::Collider& other) {
-  effects::StandardHit(object(), other, Dmg, 2, nameplay, dmgDone);
-}
+engine::Routine Supernova::CastFireball() { return ShotLifetime(*this); }
+void Supernova::OnUpdate() { FlyShot(*this, kSupernova); }
+void Supernova::OnTriggerEnter(engine::Collider& other) { HitShot(*this, other, kSupernova); }
 
 void Megaxe::StartMegaxe(const std::string& caster) {
-  nameplay = caster;
-  getStats = effects::CasterStats(engine(), caster);
-  playerAtk = effects::ReadAtk(getStats);
-  Dmg = playerAtk * 1.85f;
-  Dir = {0, 1, 0};
-  pos = effects::DecideSide(engine(), transform().Position());
-  StartRoutine(CastFierce());
+  StartShot(*this, caster, kMegaxe.damage, &Megaxe::CastFierce);
 }
-
-engine::Routine Megaxe::CastFierce() {
-  co_await engine::WaitSeconds(static_cast<float>(Duration));
-  engine().Destroy(&object());
-}
-
-void Megaxe::OnUpdate() {
-  effects::Travel(transform(), Dir, pos, spd, engine().time().deltaTime);
-  effects::Turn(transform(), Dir, pos);
-}
-
-void Megaxe::OnTriggerEnter(engine::Collider& other) {
-  effects::StandardHit(object(), other, Dmg, 1, nameplay, dmgDone);
-}
+engine::Routine Megaxe::CastFierce() { return ShotLifetime(*this); }
+void Megaxe::OnUpdate() { FlyShot(*this, kMegaxe); }
+void Megaxe::OnTriggerEnter(engine::Collider& other) { HitShot(*this, other, kMegaxe); }
 
 void TemplarVerdict::StartTemplar(const std::string& caster) {
-  nameplay = caster;
-  getStats = effects::CasterStats(engine(), caster);
-  playerAtk = effects::ReadAtk(getStats);
-  Dmg = playerAtk * 1.85f;
-  Dir = {0, 1, 0};
-  pos = effects::DecideSide(engine(), transform().Position());
-  StartRoutine(CastShotLight());
+  StartShot(*this, caster, kTemplar.damage, &TemplarVerdict::CastShotLight);
 }
-
-engine::Routine TemplarVerdict::CastShotLight() {
-  co_await engine::WaitSeconds(static_cast<float>(Duration));
-  engine().Destroy(&object());
-}
-
-void TemplarVerdict::OnUpdate() {
-  effects::Travel(transform(), Dir, pos, spd, engine().time().deltaTime);
-}
-
-void TemplarVerdict::OnTriggerEnter(engine::Collider& other) {
-  effects::StandardHit(object(), other, Dmg, 1, nameplay, dmgDone);
-}
+engine::Routine TemplarVerdict::CastShotLight() { return ShotLifetime(*this); }
+void TemplarVerdict::OnUpdate() { FlyShot(*this, kTemplar); }
+void TemplarVerdict::OnTriggerEnter(engine::Collider& other) { HitShot(*this, other, kTemplar); }
 
 }  // namespace skirmish::shots

@@ -13,42 +13,36 @@ namespace {
 using battle::testing::BattleFixture;
 namespace keys = profile::keys;
 
-template <typename Shot>
-Shot& Cast(BattleFixture& b, int id) {
-  EXPECT_TRUE(b.Cast(id)) << id;
-  return *b.Live<Shot>().back();
-}
-
 TEST(SelfCastShots, DamageFromTheCastersBattleStats) {
   BattleFixture b;
   b.Start();
   // Atk 10, Mag 20 in the battle copy; the profile copy does not count.
   b.profile().SetString(keys::kStatsFight, "005,010,005,020,005,010,001,001");
-  EXPECT_FLOAT_EQ(Cast<FireballOffline>(b, 7).Dmg, 32);
-  EXPECT_FLOAT_EQ(Cast<ThrowingAxeOffline>(b, 10).Dmg, 14);
-  EXPECT_FLOAT_EQ(Cast<FlyerJavelinOffline>(b, 22).Dmg, 17);
-  EXPECT_FLOAT_EQ(Cast<FierceAttackOffline>(b, 28).Dmg, 16);
-  EXPECT_FLOAT_EQ(Cast<EvilSoulOffline>(b, 32).Dmg, 36);
-  EXPECT_FLOAT_EQ(Cast<ShotlightOffline>(b, 36).Dmg, 36);
-  EXPECT_FLOAT_EQ(Cast<SentenceOffline>(b, 52).Dmg, 50);
-  EXPECT_FLOAT_EQ(Cast<Murder>(b, 57).Dmg, 125);
-  EXPECT_FLOAT_EQ(Cast<GiantPunch>(b, 65).Dmg, 12);
-  EXPECT_FLOAT_EQ(Cast<GoldenSunOffline>(b, 72).Dmg, 24);
-  EXPECT_FLOAT_EQ(Cast<IvoryTrident>(b, 78).Dmg, 20);
-  EXPECT_FLOAT_EQ(Cast<Supernova>(b, 99).Dmg, 33);
-  EXPECT_FLOAT_EQ(Cast<Megaxe>(b, 101).Dmg, 18.5f);
-  EXPECT_FLOAT_EQ(Cast<FaceOfFear>(b, 105).Dmg, 37);
-  EXPECT_FLOAT_EQ(Cast<TemplarVerdict>(b, 107).Dmg, 18.5f);
+  EXPECT_FLOAT_EQ(b.CastLive<FireballOffline>(7).Dmg, 32);
+  EXPECT_FLOAT_EQ(b.CastLive<ThrowingAxeOffline>(10).Dmg, 14);
+  EXPECT_FLOAT_EQ(b.CastLive<FlyerJavelinOffline>(22).Dmg, 17);
+  EXPECT_FLOAT_EQ(b.CastLive<FierceAttackOffline>(28).Dmg, 16);
+  EXPECT_FLOAT_EQ(b.CastLive<EvilSoulOffline>(32).Dmg, 36);
+  EXPECT_FLOAT_EQ(b.CastLive<ShotlightOffline>(36).Dmg, 36);
+  EXPECT_FLOAT_EQ(b.CastLive<SentenceOffline>(52).Dmg, 50);
+  EXPECT_FLOAT_EQ(b.CastLive<Murder>(57).Dmg, 125);
+  EXPECT_FLOAT_EQ(b.CastLive<GiantPunch>(65).Dmg, 12);
+  EXPECT_FLOAT_EQ(b.CastLive<GoldenSunOffline>(72).Dmg, 24);
+  EXPECT_FLOAT_EQ(b.CastLive<IvoryTrident>(78).Dmg, 20);
+  EXPECT_FLOAT_EQ(b.CastLive<Supernova>(99).Dmg, 33);
+  EXPECT_FLOAT_EQ(b.CastLive<Megaxe>(101).Dmg, 18.5f);
+  EXPECT_FLOAT_EQ(b.CastLive<FaceOfFear>(105).Dmg, 37);
+  EXPECT_FLOAT_EQ(b.CastLive<TemplarVerdict>(107).Dmg, 18.5f);
 }
 
 TEST(SelfCastShots, NegativeStatsStillHitForOne) {
   BattleFixture b;
   b.Start();
   b.profile().SetString(keys::kStatsFight, "005,-12,005,0-5,005,010,001,001");
-  auto& axe = Cast<ThrowingAxeOffline>(b, 10);
+  auto& axe = b.CastLive<ThrowingAxeOffline>(10);
   EXPECT_FLOAT_EQ(axe.playerAtk, -12);
   EXPECT_LT(axe.Dmg, 0);
-  EXPECT_FLOAT_EQ(Cast<FireballOffline>(b, 7).playerMag, -5);
+  EXPECT_FLOAT_EQ(b.CastLive<FireballOffline>(7).playerMag, -5);
   b.Step(150);
   EXPECT_EQ(b.Dummy().hits(), 2);  // each shot once, for the least damage
   EXPECT_FLOAT_EQ(b.Dummy().lastShown(), 1);
@@ -58,9 +52,9 @@ TEST(SelfCastShots, MotionsPerClass) {
   BattleFixture b;
   b.Start();
   b.Find("Trainer").SetActive(false);
-  auto& axe = Cast<ThrowingAxeOffline>(b, 10);
-  auto& light = Cast<ShotlightOffline>(b, 36);
-  auto& soul = Cast<EvilSoulOffline>(b, 32);
+  auto& axe = b.CastLive<ThrowingAxeOffline>(10);
+  auto& light = b.CastLive<ShotlightOffline>(36);
+  auto& soul = b.CastLive<EvilSoulOffline>(32);
   const float soulSpeed = soul.spd;
   b.Step(2);
   EXPECT_NEAR(std::fmod(axe.transform().EulerAngles().z + 360, 360), 48, 1e-2);  // 24 a frame
@@ -70,11 +64,11 @@ TEST(SelfCastShots, MotionsPerClass) {
 
   // The sun cast from the far end is drawn half a turn round; from the near end it is not.
   b.Fighter().transform().SetPosition({0, 4.5f, 0});
-  auto& far = Cast<GoldenSunOffline>(b, 72);
+  auto& far = b.CastLive<GoldenSunOffline>(72);
   EXPECT_EQ(far.pos, 1);
   EXPECT_NEAR(std::fabs(far.transform().EulerAngles().z), 180, 1e-2);
   b.Fighter().transform().SetPosition({0, -3, 0});
-  auto& near = Cast<GoldenSunOffline>(b, 72);
+  auto& near = b.CastLive<GoldenSunOffline>(72);
   EXPECT_NEAR(near.transform().EulerAngles().z, 0, 1e-4);
 }
 

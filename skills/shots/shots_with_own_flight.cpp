@@ -1,10 +1,7 @@
 #include "skills/shots/shots_with_own_flight.h"
 
-#include "battle/effect_rules.h"
-#include "battle/trainer.h"
 #include "engine/audio/audio_source.h"
-#include "engine/core/engine.h"
-#include "engine/physics/collider.h"
+#include "skills/shots/shot_rules.h"
 
 namespace skirmish::shots {
 
@@ -22,83 +19,64 @@ void ZigZag(engine::Transform& t, engine::Object* left, engine::Object* right, i
   const engine::Vec3 target = (pos == 2 ? p + Dir : p - Dir) + engine::Vec3{float(turn), 0, 0};
   t.SetPosition(engine::MoveTowards(p, target, spd * dt));
 }
+
+// The zig-zag band: between the x of "PointUp" and of "PointUpRight".
+template <typename Shot>
+void FindBand(Shot& s) {
+  s.left = s.engine().Find("PointUp");
+  s.right = s.engine().Find("PointUpRight");
+}
+
+// What differs per shot: its damage from the caster's stats, the damage type and, where the
+// shared flight draws it, its motion.
+constexpr ShotRule kTornado{{.atk = 1.7f}, 1, Motion::Kept};
+constexpr ShotRule kCorruption{{.mag = 1.6f}, 2, Motion::Spinning, 2};
+constexpr ShotRule kVortex{{}, 2, Motion::Spinning, 22};  // its damage follows its growth
+constexpr ShotRule kBoomerang{{.atk = 1.4f}, 1, Motion::Spinning, 14};
+constexpr ShotRule kTrap{{.atk = 2}, 1, Motion::Kept};  // spins by its speed in its own flight
 }  // namespace
 
 // ---- TornadoOffline
 
 void TornadoOffline::StartTornado(const std::string& caster) {
-  left = engine().Find("PointUp");
-  right = engine().Find("PointUpRight");
-  nameplay = caster;
-  getStats = effects::CasterStats(engine(), caster);
-  playerAtk = effects::ReadAtk(getStats);
-  Dmg = playerAtk * 1.7f;
-  Dir = {0, 1, 0};
-  pos = effects::DecideSide(engine(), transform().Position());
-  StartRoutine(CastTornado());
+  FindBand(*this);
+  StartShot(*this, caster, kTornado.damage, &TornadoOffline::CastTornado);
 }
 
-engine::Routine TornadoOffline::CastTornado() {
-  co_await engine::WaitSeconds(static_cast<float>(Duration));
-  engine().Destroy(&object());
-}
+engine::Routine TornadoOffline::CastTornado() { return ShotLifetime(*this); }
 
 void TornadoOffline::OnUpdate() {
   ZigZag(transform(), left, right, turn, Dir, pos, spd, engine().time().deltaTime);
 }
 
-void TornadoOffline::OnTriggerEnter(engine::Collider& other) {
-  effects::StandardHit(object(), other, Dmg, 1, nameplay, dmgDone);
-}
+void TornadoOffline::OnTriggerEnter(engine::Collider& other) { HitShot(*this, other, kTornado); }
 
 // ---- Corruption
 
 void Corruption::StartCorruption(const std::string& caster) {
-  left = engine().Find("PointUp");
-  right = engine().Find("PointUpRight");
-  nameplay = caster;
-  getStats = effects::CasterStats(engine(), caster);
-  playerMag = effects::ReadMag(getStats);
-  Dmg = playerMag * 1.6f;
-  Dir = {0, 1, 0};
-  pos = effects::DecideSide(engine(), transform().Position());
-  StartRoutine(CastCorruption());
+  FindBand(*this);
+  StartShot(*this, caster, kCorruption.damage, &Corruption::CastCorruption);
 }
 
-engine::Routine Corruption::CastCorruption() {
-  co_await engine::WaitSeconds(static_cast<float>(Duration));
-  engine().Destroy(&object());
-}
+engine::Routine Corruption::CastCorruption() { return ShotLifetime(*this); }
 
 void Corruption::OnUpdate() {
   ZigZag(transform(), left, right, turn, Dir, pos, spd, engine().time().deltaTime);
-  effects::Spin(transform(), 2, engine().time().timeScale);
+  effects::Spin(transform(), kCorruption.spin, engine().time().timeScale);
 }
 
-void Corruption::OnTriggerEnter(engine::Collider& other) {
-  effects::StandardHit(object(), other, Dmg, 2, nameplay, dmgDone);
-}
+void Corruption::OnTriggerEnter(engine::Collider& other) { HitShot(*this, other, kCorruption); }
 
 // ---- CaosVortexOffline
 
 void CaosVortexOffline::StartVortex(const std::string& caster) {
-  nameplay = caster;
-  getStats = effects::CasterStats(engine(), caster);
-  playerMag = effects::ReadMag(getStats);
-  Dmg = playerMag * mult;
-  Dir = {0, 1, 0};
-  pos = effects::DecideSide(engine(), transform().Position());
-  StartRoutine(CastVortex());
+  StartShot(*this, caster, {.mag = mult}, &CaosVortexOffline::CastVortex);
 }
 
-engine::Routine CaosVortexOffline::CastVortex() {
-  co_await engine::WaitSeconds(static_cast<float>(Duration));
-  engine().Destroy(&object());
-}
+engine::Routine CaosVortexOffline::CastVortex() { return ShotLifetime(*this); }
 
 void CaosVortexOffline::OnUpdate() {
-  effects::Travel(transform(), Dir, pos, spd, engine().time().deltaTime);
-  effects::Spin(transform(), 22, engine().time().timeScale);
+  FlyShot(*this, kVortex);
   // Growth counts frames, so it goes on while the time scale is 0.
   engine::Vec3& scale = transform().localScale;
   if (scale.x < 1) {
@@ -108,21 +86,13 @@ void CaosVortexOffline::OnUpdate() {
   }
 }
 
-void CaosVortexOffline::OnTriggerEnter(engine::Collider& other) {
-  effects::StandardHit(object(), other, Dmg, 2, nameplay, dmgDone);
-}
+void CaosVortexOffline::OnTriggerEnter(engine::Collider& other) { HitShot(*this, other, kVortex); }
 
 // ---- BoomerangOffline
 
 void BoomerangOffline::StartBoomerang(const std::string& caster) {
-  nameplay = caster;
   playerCaster = engine().Find(caster);
-  getStats = effects::CasterStats(engine(), caster);
-  playerAtk = effects::ReadAtk(getStats);
-  Dmg = playerAtk * 1.4f;
-  Dir = {0, 1, 0};
-  pos = effects::DecideSide(engine(), transform().Position());
-  StartRoutine(CastBoomerang());
+  StartShot(*this, caster, kBoomerang.damage, &BoomerangOffline::CastBoomerang);
 }
 
 engine::Routine BoomerangOffline::CastBoomerang() {
@@ -132,34 +102,30 @@ engine::Routine BoomerangOffline::CastBoomerang() {
 }
 
 void BoomerangOffline::OnUpdate() {
-  const float dt = engine().time().deltaTime;
   if (!followP) {
-    effects::Travel(transform(), Dir, pos, spd, dt);
-  } else if (playerCaster != nullptr) {
+    FlyShot(*this, kBoomerang);
+    return;
+  }
+  if (playerCaster != nullptr) {
     Dir = playerCaster->transform().Position();
-    const engine::Vec3 next = engine::MoveTowards(transform().Position(), Dir, spd * dt);
+    const float step = spd * engine().time().deltaTime;
+    const engine::Vec3 next = engine::MoveTowards(transform().Position(), Dir, step);
     transform().SetPosition(next);
     if (next == Dir) engine().Destroy(&object());
   }
-  effects::Spin(transform(), 14, engine().time().timeScale);
+  effects::Spin(transform(), kBoomerang.spin, engine().time().timeScale);
 }
 
 void BoomerangOffline::OnTriggerEnter(engine::Collider& other) {
   // A fighter hit spends the latch but not the boomerang: it flies on.
-  effects::StandardHit(object(), other, Dmg, 1, nameplay, dmgDone, false);
+  effects::StandardHit(object(), other, Dmg, kBoomerang.type, nameplay, dmgDone, false);
 }
 
 // ---- SpikedTrap
 
 void SpikedTrap::StartTrap(const std::string& caster) {
   soundSource = engine().Find("SoundSource");
-  nameplay = caster;
-  getStats = effects::CasterStats(engine(), caster);
-  playerAtk = effects::ReadAtk(getStats);
-  Dmg = playerAtk + playerAtk;
-  Dir = {0, 1, 0};
-  pos = effects::DecideSide(engine(), transform().Position());
-  StartRoutine(CastTrap());
+  StartShot(*this, caster, kTrap.damage, &SpikedTrap::CastTrap);
 }
 
 engine::Routine SpikedTrap::CastTrap() {
@@ -185,7 +151,7 @@ void SpikedTrap::OnUpdate() {
 
 void SpikedTrap::OnTriggerEnter(engine::Collider& other) {
   // The standard rule, with the trap's sound on every hit.
-  const auto hit = effects::StandardHit(object(), other, Dmg, 1, nameplay, dmgDone);
+  const auto hit = HitShot(*this, other, kTrap);
   if (hit != effects::HitResult::None) PlayTrapSound();
 }
 

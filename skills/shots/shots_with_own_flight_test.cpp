@@ -11,18 +11,12 @@ namespace {
 using battle::testing::BattleFixture;
 namespace keys = profile::keys;
 
-template <typename Shot>
-Shot& Cast(BattleFixture& b, int id) {
-  EXPECT_TRUE(b.Cast(id)) << id;
-  return *b.Live<Shot>().back();
-}
-
 TEST(OwnFlightShots, ZigZagBouncesBetweenTheEdges) {
   BattleFixture b;
   b.Start();
   b.Find("Trainer").SetActive(false);
   const float right = b.Find("PointUpRight").transform().Position().x;
-  auto& tornado = Cast<TornadoOffline>(b, 59);
+  auto& tornado = b.CastLive<TornadoOffline>(59);
   float last = tornado.transform().Position().x;
   b.Step(5);
   EXPECT_GT(tornado.transform().Position().x, last);  // first toward +x
@@ -42,7 +36,7 @@ TEST(OwnFlightShots, TheVortexGrowsAndHitsHarder) {
   b.Start();
   b.Find("Trainer").SetActive(false);
   b.profile().SetString(keys::kStatsFight, "005,005,005,020,005,010,001,001");
-  auto& vortex = Cast<CaosVortexOffline>(b, 43);
+  auto& vortex = b.CastLive<CaosVortexOffline>(43);
   EXPECT_FLOAT_EQ(vortex.Dmg, 24);
   b.Step(100);
   EXPECT_NEAR(vortex.Dmg, 1.75f * 20, 0.05f);
@@ -56,7 +50,7 @@ TEST(OwnFlightShots, TheBoomerangReturnsToItsCaster) {
   BattleFixture b;
   b.Start();
   b.Find("Trainer").SetActive(false);
-  auto& boomerang = Cast<BoomerangOffline>(b, 24);
+  auto& boomerang = b.CastLive<BoomerangOffline>(24);
   const int outFrames = boomerang.Duration * 60;
   b.Step(outFrames + 2);
   EXPECT_TRUE(boomerang.followP);
@@ -71,7 +65,7 @@ TEST(OwnFlightShots, TheBoomerangEndsOnTheDummy) {
   b.Start();
   b.Find("Trainer").transform().SetPosition(b.Fighter().transform().Position() +
                                             engine::Vec3{0, 2, 0});
-  Cast<BoomerangOffline>(b, 24);
+  b.CastLive<BoomerangOffline>(24);
   b.Step(40);
   EXPECT_EQ(b.Dummy().hits(), 1);
   EXPECT_TRUE(b.Live<BoomerangOffline>().empty());
@@ -81,7 +75,7 @@ TEST(OwnFlightShots, TheTrapStopsLiesAndEnds) {
   BattleFixture b;
   b.Start();
   b.Find("Trainer").SetActive(false);
-  auto& trap = Cast<SpikedTrap>(b, 60);
+  auto& trap = b.CastLive<SpikedTrap>(60);
   b.Step(static_cast<int>(trap.Duration * 60) + 2);
   EXPECT_EQ(trap.spd, 0);
   const engine::Vec3 at = trap.transform().Position();
