@@ -392,7 +392,7 @@ TEST_F(ShellTest, AnErrorEscapingTheFrameLoopIsOneLineAndExitOne) {
 }
 
 TEST_F(ShellTest, AScriptThatDoesNotParseStopsBeforeTheGameNamingTheLine) {
-  fs::path script = WriteScript("frames 2\n\nwait for Godot\n");
+  fs::path script = WriteScript("frames 2\n\nwait for nothing\n");
   RunResult r = RunSkirmish({"--data-dir", DataDir(), "--server", "http://127.0.0.1:9/",
                              "--headless", "--script", script.string(), "--scene", "Broken"},
                             RegisterFailingScene);
