@@ -232,13 +232,25 @@ TEST(EffectRules, RootingHoldsAndReleasesTheCaster) {
   effects::Release(b.engine, &f.object(), second);
   EXPECT_FLOAT_EQ(f.spd, free);
 
-  // Any other caster is an opponent: its controller is looked for among the opponent's classes
-  // only, so a local fighter's class on that object is neither rooted nor released.
-  PlayerControllerOffline& rival = AddRival(b, "rival", {0, 3, 0});
+  // Any other caster is the opponent: rooting it stops its `spd`, the release gives it back.
+  ASSERT_TRUE(b.AddOpponent());
+  PlayerController& opponent = b.Opponent();
+  opponent.spd = opponent.Realspd;
+  float held = -1;
+  effects::Root(b.engine, "rival", held);
+  EXPECT_EQ(opponent.spd, 0);
+  EXPECT_FLOAT_EQ(held, opponent.Realspd);
+  EXPECT_FLOAT_EQ(f.spd, free);
+  effects::Release(b.engine, &opponent.object(), held);
+  EXPECT_FLOAT_EQ(opponent.spd, opponent.Realspd);
+
+  // Its controller is looked for among the opponent's classes only, so a local fighter's class
+  // on another caster's object is neither rooted nor released.
+  PlayerControllerOffline& rival = AddRival(b, "other", {0, 3, 0});
   rival.Realspd = 2;
   rival.spd = 2;
   float saved = -1;
-  effects::Root(b.engine, "rival", saved);
+  effects::Root(b.engine, "other", saved);
   EXPECT_EQ(saved, -1);
   EXPECT_EQ(rival.spd, 2);
   EXPECT_EQ(f.spd, free);

@@ -1,5 +1,6 @@
 #include "battle/fighter_ref.h"
 
+#include "battle/player_controller.h"
 #include "battle/player_controller_offline.h"
 #include "engine/core/object.h"
 
@@ -16,6 +17,7 @@ using Lookup = FighterRef (*)(const engine::Object&);
 // Every fighter controller class, the opponent's before the local one's: a fighter class is
 // added here and nowhere else (the opponent's as `&RefOn<PlayerController, false>`, first).
 constexpr Lookup kFighterKinds[] = {
+    &RefOn<PlayerController, false>,
     &RefOn<PlayerControllerOffline, true>,
 };
 

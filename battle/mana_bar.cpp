@@ -11,6 +11,13 @@
 
 namespace skirmish::battle {
 
+void ManaBar::Refill(engine::ui::Image& image, float manaReg, float dt) {
+  if (image.fillAmount() < 1.0f)
+    image.SetFillAmount(image.fillAmount() + manaReg * dt);
+  else
+    image.SetFillAmount(1.0f);
+}
+
 void ManaBar::OnStart() {
   auto store = profile::ProfileStore::Of(engine());
   store.SetInt(profile::keys::kManaBarRun, 0);
@@ -29,10 +36,7 @@ void ManaBar::OnUpdate() {
     return;
   auto* image = object().GetComponent<engine::ui::Image>();
   if (image == nullptr) return;
-  if (image->fillAmount() < 1.0f)
-    image->SetFillAmount(image->fillAmount() + manaReg * engine().time().deltaTime);
-  else
-    image->SetFillAmount(1.0f);
+  Refill(*image, manaReg, engine().time().deltaTime);
   if (manaAmount != nullptr)
     manaAmount->text = std::to_string(static_cast<int>(std::floor(image->fillAmount() * 10)));
 }

@@ -7,8 +7,9 @@
 #include "engine/core/behaviour.h"
 
 namespace engine::ui {
+class Image;
 class Label;
-}
+}  // namespace engine::ui
 
 namespace skirmish::battle {
 
@@ -22,6 +23,8 @@ class ManaBar : public engine::Behaviour {
 
   // Fill per second for a mana regeneration stat.
   static float RegenerationPerSecond(float reg) { return reg / 1000 + 0.05f; }
+  // One frame's regeneration of a bar image: up by `manaReg` x `dt` below full, else held full.
+  static void Refill(engine::ui::Image& image, float manaReg, float dt);
 
  protected:
   void OnStart() override;

@@ -5,12 +5,16 @@
 
 #include "battle/battle_art.h"
 #include "battle/battle_tuning.h"
+#include "battle/detect_trigger_fields.h"
 #include "battle/dmg_text.h"
 #include "battle/mana_bar.h"
+#include "battle/mana_bar_enemy.h"
+#include "battle/player_controller.h"
 #include "battle/player_controller_offline.h"
 #include "battle/skill.h"
 #include "battle/skills_manager.h"
 #include "battle/trainer.h"
+#include "battle/vision_circle.h"
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/clip_synth.h"
@@ -106,6 +110,26 @@ void NumberTemplate(engine::Object& root, Color colour) {
   // The text and alpha the number shows, for readers of the label.
   auto& label = root.AddComponent<ui::Label>();
   label.color = colour;
+}
+
+// A skill slot: icon, button bound to its cast, the cost label (child 0) and the cooldown overlay
+// (child 1).
+engine::Object& BuildSlot(engine::Engine& e, std::string name, engine::Object& parent, Vec2 at,
+                          Vec2 size, bool isPlayer) {
+  ui::Image& icon = AddImage(e, std::move(name), parent, at, size, Color::White());
+  icon.SetSprite("Skills/None");
+  auto& button = icon.object().AddComponent<ui::Button>();
+  auto& slot = icon.object().AddComponent<Skill>();
+  slot.isPlayer = isPlayer;
+  button.AddClickHandler([&slot] { slot.CastSkill(); });
+  const float k = size.x / 104;
+  AddLabel(e, "Cost", icon.object(), {34 * k, -34 * k}, {36 * k, 36 * k}, "0", 24);  // child 0
+  ui::Image& overlay =
+      AddImage(e, "Cooldown", icon.object(), {0, 0}, size, Color{0, 0, 0, 0.6f});  // child 1
+  overlay.fillMethod = ui::FillMethod::Vertical;
+  overlay.raycastTarget = false;
+  overlay.SetFillAmount(0);
+  return icon.object();
 }
 
 void BuildArena(engine::Engine& e) {
@@ -224,6 +248,75 @@ engine::Object& BuildLocalFighter(engine::Engine& e, Vec3 at) {
   return root;
 }
 
+engine::Object& BuildOpponent(engine::Engine& e, Vec3 at, engine::Object& canvas) {
+  engine::Engine::Batch batch(e);
+  engine::Object& root = e.CreateObject("Opponent");
+  root.transform().localPosition = at;
+  root.SetTag("PlayerBattleEnemy");
+  auto& fighter = root.AddComponent<PlayerController>();
+  engine::Object& rig = e.CreateObject("Rig", &root);  // child 0
+  rig.AddComponent<engine::Animator>();
+  const gear::FighterRig built = gear::BuildFighterRig(rig, gear::FighterView::Front);
+  using profile::BodyPart;
+  auto part = [&](BodyPart p) { return built.body[static_cast<size_t>(p)]; };
+  fighter.PlayerHair = part(BodyPart::Hair);
+  fighter.PlayerFace = part(BodyPart::Face);
+  fighter.PlayerBackHair = part(BodyPart::BackHair);
+  fighter.PlayerEyes = part(BodyPart::Eyes);
+  fighter.PlayerHead = part(BodyPart::Head);
+  fighter.PlayerBody = part(BodyPart::Body);
+  fighter.PlayerArmRight = part(BodyPart::RightArm);
+  fighter.PlayerArmLeft = part(BodyPart::LeftArm);
+  fighter.PlayerLegRight = part(BodyPart::RightLeg);
+  fighter.PlayerLegLeft = part(BodyPart::LeftLeg);
+  fighter.look = built.look;
+  AddSprite(e, "Shadow", &root, {0, 0.02f, 0}, "Arena/Shadow", -10);  // child 1
+  engine::Object& floor = e.CreateObject("DmgFloor", &root);          // child 2
+  floor.SetTag("DmgFloorCollider");
+  auto& floorBox = floor.AddComponent<engine::BoxCollider>();
+  floorBox.size = tuning::kFloorBox;
+  floorBox.isTrigger = true;
+  engine::Object& name = e.CreateObject("NameLabel", &root);  // child 3
+  name.transform().localPosition = {0, 1.75f, 0};
+  name.AddComponent<ui::Label>();
+  name.AddComponent<engine::SpriteRenderer>().sortingOrder = 95;
+  auto& immobile = AddSprite(e, "Immobile", &root, {0, 0.2f, 0}, "Arena/Immobile", 90);  // child 4
+  immobile.object().SetActive(false);
+  engine::Object& sensor = e.CreateObject("FieldSensor", &root);  // child 5
+  sensor.AddComponent<DetectTriggerFields>();
+  auto& sensorBox = sensor.AddComponent<engine::BoxCollider>();
+  sensorBox.size = tuning::kFloorBox;
+  sensorBox.isTrigger = true;
+  engine::Object& vision = e.CreateObject("Vision", &root);  // child 6
+  vision.AddComponent<VisionCircle>();
+  vision.AddComponent<engine::CircleCollider>().isTrigger = true;
+  engine::Object& slots = e.CreateObject("SkillsEnemy", &root);  // child 7: the slots' parent
+  for (int i = 0; i < 6; ++i)
+    fighter.PlayerSkill[static_cast<size_t>(i)] =
+        &BuildSlot(e, "Skill" + std::to_string(i + 1) + "Enemy", slots,
+                   {-250.0f + 100.0f * float(i), 560}, {80, 80}, false);
+  auto& hit = root.AddComponent<engine::BoxCollider>();
+  hit.size = tuning::kFighterHitBox;
+  hit.offset = tuning::kFighterHitOffset;
+  root.AddComponent<engine::Body>();
+  fighter.Audio = &root.AddComponent<engine::AudioSource>();
+  fighter.hurt = HurtClips();
+  fighter.textDmg = std::string(kDmgTextTemplate);
+  fighter.textHeal = std::string(kHealTextTemplate);
+
+  ui::Image& mana =
+      AddImage(e, "ManaBarEnemy", canvas, {0, 520}, {348, 16}, Color::Bytes(70, 120, 240));
+  mana.fillMethod = ui::FillMethod::Horizontal;
+  mana.raycastTarget = false;
+  mana.SetFillAmount(0);
+  auto& bar = mana.object().AddComponent<ManaBarEnemy>();
+  engine::Object** refs[] = {&bar.skill1, &bar.skill2, &bar.skill3,
+                             &bar.skill4, &bar.skill5, &bar.skill6};
+  for (size_t i = 0; i < 6; ++i) *refs[i] = fighter.PlayerSkill[i];
+  fighter.manaBar = &mana.object();
+  return root;
+}
+
 engine::Object& BuildTrainer(engine::Engine& e, Vec3 at) {
   engine::Engine::Batch batch(e);
   engine::Object& root = e.CreateObject("Trainer");
@@ -249,19 +342,7 @@ void BuildSkillBar(engine::Engine& e, engine::Object& canvas) {
   // Slots in two rows of three at the bottom right, the mana bar above them.
   for (int i = 0; i < 6; ++i) {
     const Vec2 at{70.0f + 120.0f * float(i % 3), -440.0f - 120.0f * float(i / 3)};
-    ui::Image& icon =
-        AddImage(e, "Skill" + std::to_string(i + 1), canvas, at, {104, 104}, Color::White());
-    icon.SetSprite("Skills/None");
-    auto& button = icon.object().AddComponent<ui::Button>();
-    auto& slot = icon.object().AddComponent<Skill>();
-    slot.isPlayer = true;
-    button.AddClickHandler([&slot] { slot.CastSkill(); });
-    AddLabel(e, "Cost", icon.object(), {34, -34}, {36, 36}, "0", 24);  // child 0
-    ui::Image& overlay = AddImage(e, "Cooldown", icon.object(), {0, 0}, {104, 104},
-                                  Color{0, 0, 0, 0.6f});  // child 1
-    overlay.fillMethod = ui::FillMethod::Vertical;
-    overlay.raycastTarget = false;
-    overlay.SetFillAmount(0);
+    BuildSlot(e, "Skill" + std::to_string(i + 1), canvas, at, {104, 104}, true);
   }
   ui::Image& manaFrame = AddImage(e, "ManaFrame", canvas, {190, -345}, {360, 36}, kPanel);
   manaFrame.raycastTarget = false;

@@ -20,6 +20,10 @@ void RegisterTraining(engine::Engine& engine);
 // "Player", built from the profile when it starts) and the dummy (tag "Trainer").
 engine::Object& BuildLocalFighter(engine::Engine& engine, engine::Vec3 at);
 engine::Object& BuildTrainer(engine::Engine& engine, engine::Vec3 at);
+// The ranked opponent at `at` (tag "PlayerBattleEnemy", front view, set up from the opponent
+// record by `PlayerController::SetupEnemy`): its slots "Skill1Enemy".."Skill6Enemy" two levels
+// below it and its mana bar "ManaBarEnemy" under `canvas`.
+engine::Object& BuildOpponent(engine::Engine& engine, engine::Vec3 at, engine::Object& canvas);
 // Six slots "Skill1".."Skill6", "ManaBar", the joystick and "SkillsManager", under `canvas`.
 void BuildSkillBar(engine::Engine& engine, engine::Object& canvas);
 

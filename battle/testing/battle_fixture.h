@@ -6,6 +6,7 @@
 //   battle.Start();                              // loads "Training" and runs one frame
 //   battle.Cast(7);                              // the fighter casts skill 7 (Fireball)
 //   battle.Step(30);
+//   battle.AddOpponent(BattleFixture::kOpponentRecord);  // a ranked opponent, set up
 #pragma once
 
 #include <map>
@@ -17,6 +18,8 @@
 #include <vector>
 
 #include "battle/mana_bar.h"
+#include "battle/mana_bar_enemy.h"
+#include "battle/player_controller.h"
 #include "battle/player_controller_offline.h"
 #include "battle/skill.h"
 #include "battle/skills_manager.h"
@@ -61,6 +64,14 @@ class MemoryCredentials final : public engine::CredentialStore {
 class BattleFixture {
  public:
   static constexpr const char* kPlayer = "ann";
+  // Gear, skills (Fireball, Shurikens), stats, colours (male, blue eyes, green hair, brown skin)
+  // and the name "rival".
+  static constexpr std::string_view kOpponentRecord =
+      "001,002,000,001,003,000"
+      "007,001,000,000,000,000"
+      "010,005,003,005,004,010,001,001"
+      "1322"
+      "rival";
 
   BattleFixture() : platform_(std::make_shared<engine::HeadlessPlatform>()) {
     engine.SetPlatform(platform_);
@@ -92,6 +103,28 @@ class BattleFixture {
   // The skill table's cast, as a slot makes it (without mana or cooldown).
   bool Cast(int id, std::string_view caster = kPlayer) {
     return Manager().InstantiateSkill(id, std::string(caster));
+  }
+
+  // Writes `record` as `EnemyData`, builds the ranked opponent at `at` chasing the local
+  // fighter, lets its slots start and sets it up; false when set-up refused the record.
+  bool AddOpponent(std::string_view record = kOpponentRecord, engine::Vec3 at = {-2, 2, 0}) {
+    profile().SetString(profile::keys::kEnemyData, record);
+    engine::Object& o = BuildOpponent(engine, at, Find("Canvas"));
+    opponent_ = o.GetComponent<PlayerController>();
+    opponent_->otherPlayer = &Fighter().object();
+    Step(1);
+    return opponent_->SetupEnemy();
+  }
+  PlayerController& Opponent() {
+    if (opponent_ == nullptr) throw std::runtime_error("no opponent");
+    return *opponent_;
+  }
+  Skill& EnemySlot(int n) {
+    return *Find("Skill" + std::to_string(n) + "Enemy").GetComponent<Skill>();
+  }
+  ManaBarEnemy& EnemyBar() { return *Find("ManaBarEnemy").GetComponent<ManaBarEnemy>(); }
+  engine::ui::Image& EnemyManaImage() {
+    return *Find("ManaBarEnemy").GetComponent<engine::ui::Image>();
   }
 
   engine::Object& Find(std::string_view name) {
@@ -131,6 +164,7 @@ class BattleFixture {
 
  private:
   std::shared_ptr<engine::HeadlessPlatform> platform_;
+  PlayerController* opponent_ = nullptr;
 };
 
 }  // namespace skirmish::battle::testing

@@ -84,9 +84,16 @@ void RoutineScheduler::AfterResume(RoutineState& s, WaitKind next) {
 void RoutineScheduler::ResumeDue() {
   // Routines started while resuming wait for their own next frame; the count is taken first.
   size_t n = states_.size();
+  const uint64_t frame = time_.frameCount;
   for (size_t i = 0; i < n; ++i) {
     RoutineState* s = states_[i];
-    if (IsDue(*s)) Resume(*s);
+    // The common wait first. A finished, stopped or running routine never waits for a frame
+    // (its wait is None), so the frame test alone decides.
+    if (s->wait == WaitKind::NextFrame) {
+      if (s->suspendFrame < frame) Resume(*s);
+    } else if (IsDue(*s)) {
+      Resume(*s);
+    }
   }
   Sweep();
 }
@@ -104,6 +111,7 @@ void RoutineScheduler::Retire(RoutineState& s) {
   if (s.finished) return;
   s.finished = true;
   s.cancelled = true;
+  s.wait = WaitKind::None;
   if (s.child != nullptr) {
     RoutineState* child = s.child;
     s.child = nullptr;

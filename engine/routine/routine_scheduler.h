@@ -54,7 +54,7 @@ class RoutineScheduler {
 
  private:
   inline bool IsDue(const RoutineState& s) const;
-  void Resume(RoutineState& s);
+  [[gnu::always_inline]] inline void Resume(RoutineState& s);
   // The rarer outcomes of a resume: a timed or polled wait, the end, a stop.
   [[gnu::noinline]] void AfterResume(RoutineState& s, WaitKind next);
   void Cancel(RoutineState& s);

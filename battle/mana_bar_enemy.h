@@ -1,0 +1,53 @@
+// The opponent's mana bar: refills the opponent's mana once the battle has begun and picks which
+// of its six slots to cast next: every stat buff once, then every companion once, then random
+// attacks, each cast as soon as the mana covers it. Casts go through the slot's own `CastSkill`,
+// so the opponent pays and reloads like the player.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/behaviour.h"
+
+namespace engine {
+class Object;
+namespace ui {
+class Label;
+}
+}  // namespace engine
+
+namespace skirmish::battle {
+
+class ManaBarEnemy : public engine::Behaviour {
+ public:
+  bool started = false;
+  float manaReg = 0;
+  engine::ui::Label* manaAmount = nullptr;  // present, never written
+  std::string sceneName;
+  float mana = 0;  // whole mana of the frame
+  engine::Object *skill1 = nullptr, *skill2 = nullptr, *skill3 = nullptr, *skill4 = nullptr,
+                 *skill5 = nullptr, *skill6 = nullptr;
+  std::vector<engine::Object*> skillsList;
+  std::vector<engine::Object*> skillsBuff;
+  engine::Object* skillToCast = nullptr;
+  std::vector<engine::Object*> skillsPets;
+  std::vector<engine::Object*> randomSkill;
+  bool skillsVerified = false;
+  bool skillSelected = false;
+
+  std::string TypeName() const override { return "ManaBarEnemy"; }
+
+  // Reads the regeneration from `EnemyStats` and lets the bar run.
+  void StartEnemyBar();
+
+ protected:
+  void OnUpdate() override;
+
+ private:
+  void Pick(engine::Object* slot);
+  // The first slot of `list` of kind `kind` not used yet becomes the pick; it leaves the list.
+  void PickFrom(std::vector<engine::Object*>& list, std::string_view kind);
+};
+
+}  // namespace skirmish::battle
