@@ -15,6 +15,9 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/core/object.h"
 #include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
+#include "gear/fighter_colours.h"
+#include "profile/appearance.h"
 #include "profile/stats_string.h"
 
 namespace engine {
@@ -120,6 +123,40 @@ struct BodySprites {
                          *legRight = nullptr, *legLeft = nullptr;
 };
 void LoadFemaleBody(const BodySprites& parts);
+
+// A fighter's body by its colour string: the female sprites for gender 2, hair and skin tints, and
+// for a fighter seen from the front (one with face and eyes) the eye colour of digit 1.
+template <typename Fighter>
+void DressFighterBody(Fighter& f, const std::string& colour) {
+  constexpr bool kFront = requires {
+    f.PlayerFace;
+    f.PlayerEyes;
+  };
+  if (!colour.empty() && colour[0] == '2') {
+    BodySprites parts;
+    parts.hair = f.PlayerHair;
+    parts.backHair = f.PlayerBackHair;
+    parts.head = f.PlayerHead;
+    if constexpr (kFront) {
+      parts.face = f.PlayerFace;
+      parts.eyes = f.PlayerEyes;
+    }
+    parts.body = f.PlayerBody;
+    parts.armRight = f.PlayerArmRight;
+    parts.armLeft = f.PlayerArmLeft;
+    parts.legRight = f.PlayerLegRight;
+    parts.legLeft = f.PlayerLegLeft;
+    LoadFemaleBody(parts);
+  }
+  engine::SpriteRenderer* const hair[] = {f.PlayerHair, f.PlayerBackHair};
+  engine::SpriteRenderer* const skin[] = {f.PlayerHead,    f.PlayerBody,     f.PlayerArmRight,
+                                          f.PlayerArmLeft, f.PlayerLegRight, f.PlayerLegLeft};
+  gear::TintFighter(colour, hair, skin);
+  if constexpr (kFront) {
+    if (colour.size() > 1 && f.PlayerEyes != nullptr && colour[1] >= '0' && colour[1] <= '9')
+      if (auto c = profile::EyeOrHairColour(colour[1] - '0')) f.PlayerEyes->color = *c;
+  }
+}
 
 // Plays the hurt clip of draw `k` (0..2) by the hurt sound table.
 void PlayHurt(engine::AudioSource* audio, const std::array<engine::AudioClipPtr, 6>& hurt,

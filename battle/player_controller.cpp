@@ -168,29 +168,7 @@ void PlayerController::BossSteps() {
   ShowPortrait(store.GetInt(keys::kBossID));
 }
 
-void PlayerController::ApplyLooks(const std::string& colour) {
-  if (!colour.empty() && colour[0] == '2') {
-    BodySprites parts;
-    parts.hair = PlayerHair;
-    parts.backHair = PlayerBackHair;
-    parts.head = PlayerHead;
-    parts.face = PlayerFace;
-    parts.eyes = PlayerEyes;
-    parts.body = PlayerBody;
-    parts.armRight = PlayerArmRight;
-    parts.armLeft = PlayerArmLeft;
-    parts.legRight = PlayerLegRight;
-    parts.legLeft = PlayerLegLeft;
-    LoadFemaleBody(parts);
-  }
-  engine::SpriteRenderer* const hair[] = {PlayerHair, PlayerBackHair};
-  engine::SpriteRenderer* const skin[] = {PlayerHead,    PlayerBody,     PlayerArmRight,
-                                          PlayerArmLeft, PlayerLegRight, PlayerLegLeft};
-  gear::TintFighter(colour, hair, skin);
-  // The front view shows the eyes: digit 1 picks their colour from the same palette.
-  if (colour.size() > 1 && PlayerEyes != nullptr && colour[1] >= '0' && colour[1] <= '9')
-    if (auto c = profile::EyeOrHairColour(colour[1] - '0')) PlayerEyes->color = *c;
-}
+void PlayerController::ApplyLooks(const std::string& colour) { DressFighterBody(*this, colour); }
 
 void PlayerController::SetHelmet(int id) {
   if (look) look->SetHelmet(id);

@@ -55,22 +55,7 @@ void PlayerControllerOffline::OnStart() {
 }
 
 void PlayerControllerOffline::ApplyLooks(const std::string& colour) {
-  if (!colour.empty() && colour[0] == '2') {
-    BodySprites parts;
-    parts.hair = PlayerHair;
-    parts.backHair = PlayerBackHair;
-    parts.head = PlayerHead;
-    parts.body = PlayerBody;
-    parts.armRight = PlayerArmRight;
-    parts.armLeft = PlayerArmLeft;
-    parts.legRight = PlayerLegRight;
-    parts.legLeft = PlayerLegLeft;
-    LoadFemaleBody(parts);
-  }
-  engine::SpriteRenderer* const hair[] = {PlayerHair, PlayerBackHair};
-  engine::SpriteRenderer* const skin[] = {PlayerHead,    PlayerBody,     PlayerArmRight,
-                                          PlayerArmLeft, PlayerLegRight, PlayerLegLeft};
-  gear::TintFighter(colour, hair, skin);
+  DressFighterBody(*this, colour);
 }
 
 void PlayerControllerOffline::SetHelmet(int id) {

@@ -200,16 +200,15 @@ void BuildHud(engine::Engine& e, engine::Object& canvas, engine::Object& trainer
 }
 }  // namespace
 
-engine::Object& BuildLocalFighter(engine::Engine& e, Vec3 at) {
-  engine::Engine::Batch batch(e);
-  engine::Object& root = e.CreateObject("LocalFighter");
-  root.transform().localPosition = at;
-  root.SetTag("Player");
-  auto& fighter = root.AddComponent<PlayerControllerOffline>();
-
+// The parts both fighters share: the rig (child 0, dressed in `view`), shadow, damage floor,
+// name label and immobile mark (children 1 to 4), the hit box, the body stopped by walls, the
+// hurt sounds and the floating-number templates. The fighter component is already on `root`.
+template <typename Fighter>
+void BuildFighterFrame(engine::Engine& e, engine::Object& root, Fighter& fighter,
+                       gear::FighterView view) {
   engine::Object& rig = e.CreateObject("Rig", &root);  // child 0
   rig.AddComponent<engine::Animator>();
-  const gear::FighterRig built = gear::BuildFighterRig(rig, gear::FighterView::Back);
+  const gear::FighterRig built = gear::BuildFighterRig(rig, view);
   using profile::BodyPart;
   auto part = [&](BodyPart p) { return built.body[static_cast<size_t>(p)]; };
   fighter.PlayerHair = part(BodyPart::Hair);
@@ -220,6 +219,15 @@ engine::Object& BuildLocalFighter(engine::Engine& e, Vec3 at) {
   fighter.PlayerArmLeft = part(BodyPart::LeftArm);
   fighter.PlayerLegRight = part(BodyPart::RightLeg);
   fighter.PlayerLegLeft = part(BodyPart::LeftLeg);
+  if constexpr (requires {
+                  fighter.PlayerFace;
+                  fighter.PlayerEyes;
+                }) {
+    if (view == gear::FighterView::Front) {
+      fighter.PlayerFace = part(BodyPart::Face);
+      fighter.PlayerEyes = part(BodyPart::Eyes);
+    }
+  }
   fighter.look = built.look;
 
   AddSprite(e, "Shadow", &root, {0, 0.02f, 0}, "Arena/Shadow", -10);  // child 1
@@ -243,6 +251,15 @@ engine::Object& BuildLocalFighter(engine::Engine& e, Vec3 at) {
   fighter.hurt = HurtClips();
   fighter.textDmg = std::string(kDmgTextTemplate);
   fighter.textHeal = std::string(kHealTextTemplate);
+}
+
+engine::Object& BuildLocalFighter(engine::Engine& e, Vec3 at) {
+  engine::Engine::Batch batch(e);
+  engine::Object& root = e.CreateObject("LocalFighter");
+  root.transform().localPosition = at;
+  root.SetTag("Player");
+  auto& fighter = root.AddComponent<PlayerControllerOffline>();
+  BuildFighterFrame(e, root, fighter, gear::FighterView::Back);
   fighter.health.maxVal = 50;
   fighter.health.currentVal = 50;
   return root;
@@ -254,34 +271,7 @@ engine::Object& BuildOpponent(engine::Engine& e, Vec3 at, engine::Object& canvas
   root.transform().localPosition = at;
   root.SetTag("PlayerBattleEnemy");
   auto& fighter = root.AddComponent<PlayerController>();
-  engine::Object& rig = e.CreateObject("Rig", &root);  // child 0
-  rig.AddComponent<engine::Animator>();
-  const gear::FighterRig built = gear::BuildFighterRig(rig, gear::FighterView::Front);
-  using profile::BodyPart;
-  auto part = [&](BodyPart p) { return built.body[static_cast<size_t>(p)]; };
-  fighter.PlayerHair = part(BodyPart::Hair);
-  fighter.PlayerFace = part(BodyPart::Face);
-  fighter.PlayerBackHair = part(BodyPart::BackHair);
-  fighter.PlayerEyes = part(BodyPart::Eyes);
-  fighter.PlayerHead = part(BodyPart::Head);
-  fighter.PlayerBody = part(BodyPart::Body);
-  fighter.PlayerArmRight = part(BodyPart::RightArm);
-  fighter.PlayerArmLeft = part(BodyPart::LeftArm);
-  fighter.PlayerLegRight = part(BodyPart::RightLeg);
-  fighter.PlayerLegLeft = part(BodyPart::LeftLeg);
-  fighter.look = built.look;
-  AddSprite(e, "Shadow", &root, {0, 0.02f, 0}, "Arena/Shadow", -10);  // child 1
-  engine::Object& floor = e.CreateObject("DmgFloor", &root);          // child 2
-  floor.SetTag("DmgFloorCollider");
-  auto& floorBox = floor.AddComponent<engine::BoxCollider>();
-  floorBox.size = tuning::kFloorBox;
-  floorBox.isTrigger = true;
-  engine::Object& name = e.CreateObject("NameLabel", &root);  // child 3
-  name.transform().localPosition = {0, 1.75f, 0};
-  name.AddComponent<ui::Label>();
-  name.AddComponent<engine::SpriteRenderer>().sortingOrder = 95;
-  auto& immobile = AddSprite(e, "Immobile", &root, {0, 0.2f, 0}, "Arena/Immobile", 90);  // child 4
-  immobile.object().SetActive(false);
+  BuildFighterFrame(e, root, fighter, gear::FighterView::Front);
   engine::Object& sensor = e.CreateObject("FieldSensor", &root);  // child 5
   sensor.AddComponent<DetectTriggerFields>();
   auto& sensorBox = sensor.AddComponent<engine::BoxCollider>();
@@ -295,14 +285,6 @@ engine::Object& BuildOpponent(engine::Engine& e, Vec3 at, engine::Object& canvas
     fighter.PlayerSkill[static_cast<size_t>(i)] =
         &BuildSlot(e, "Skill" + std::to_string(i + 1) + "Enemy", slots,
                    {-250.0f + 100.0f * float(i), 560}, {80, 80}, false);
-  auto& hit = root.AddComponent<engine::BoxCollider>();
-  hit.size = tuning::kFighterHitBox;
-  hit.offset = tuning::kFighterHitOffset;
-  root.AddComponent<engine::Body>();
-  fighter.Audio = &root.AddComponent<engine::AudioSource>();
-  fighter.hurt = HurtClips();
-  fighter.textDmg = std::string(kDmgTextTemplate);
-  fighter.textHeal = std::string(kHealTextTemplate);
 
   ui::Image& mana =
       AddImage(e, "ManaBarEnemy", canvas, {0, 520}, {348, 16}, Color::Bytes(70, 120, 240));
