@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "app/shell.h"
+#include "battle/battle_scenes.h"
 #include "battle/training_scene.h"
 #include "engine/core/engine.h"
 #include "gear/figure_builders.h"
@@ -16,6 +17,7 @@ void RegisterGame(engine::Engine& engine) {
   gear::RegisterGearArt(engine);
   gear::RegisterFigureTemplates(engine);
   battle::RegisterTraining(engine);
+  battle::RegisterBattles(engine);
   profile::RegisterProfileScenes(engine);
   profile::RegisterMainMenu(engine);
 }

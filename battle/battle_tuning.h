@@ -19,11 +19,28 @@ inline constexpr engine::Vec3 kPointUpRight{2.6f, 4.6f, 0};
 inline constexpr engine::Vec3 kPointDown{0, -3.2f, 0};
 inline constexpr engine::Vec3 kLocalFighterStart{0, -2.6f, 0};
 inline constexpr engine::Vec3 kTrainerStart{0, 3.4f, 0};
+// Where the opponent of a battle stands (the ranked opponent; heroes and the boss spawn there).
+inline constexpr engine::Vec3 kOpponentStart{0, 3.4f, 0};
+// Strips across the arena where a patrolling opponent may turn back, and their depth.
+inline constexpr float kPatrolFieldRows[] = {1.2f, 4.0f};
+inline constexpr float kPatrolFieldDepth = 0.3f;
 
 // Fighters: the hit box on the root, the floor collider under the feet.
 inline constexpr engine::Vec2 kFighterHitBox{0.7f, 1.4f};
 inline constexpr engine::Vec2 kFighterHitOffset{0, 0.7f};
 inline constexpr engine::Vec2 kFloorBox{0.7f, 0.25f};
+inline constexpr float kFighterLabelHeight = 1.75f;
+// The raid boss's hit box.
+inline constexpr engine::Vec2 kBossHitBox{2.6f, 2.2f};
+
+// The battle intro: how fast the portraits slide apart (UI units per second, at most the step
+// toward a target that is always this far ahead).
+inline constexpr float kVisorSlideSpeed = 800;
+inline constexpr float kVisorSlideStep = 10;
+// How long a battle that cannot begin shows why before going back to the menu (real seconds),
+// and how long a failed opponent request waits before the scene asks again.
+inline constexpr float kLeaveMessageSeconds = 2.5f;
+inline constexpr float kRetryRequestSeconds = 1;
 
 // Training dummy's defence and resistance stay within these through the panel's buttons.
 inline constexpr int kTrainerStatMax = 99;

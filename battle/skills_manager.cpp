@@ -2,6 +2,7 @@
 
 #include <iostream>
 #include <map>
+#include <set>
 
 #include "battle/skill_table.h"
 #include "engine/core/engine.h"
@@ -43,7 +44,9 @@ bool SkillsManager::CanInstantiate(int ID, const std::string& playerName) const 
 
 bool SkillsManager::InstantiateSkill(int ID, const std::string& playerName) {
   if (auto why = Refusal(engine(), ID, playerName); !why.empty()) {
-    std::cerr << "SkillsManager: nothing cast: " << why << "\n";
+    // Once per reason: an opponent picking an unbuilt skill again would flood the log.
+    static std::set<std::string> told;
+    if (told.insert(why).second) std::cerr << "SkillsManager: nothing cast: " << why << "\n";
     return false;
   }
   const SkillRow& row = *FindSkill(ID);

@@ -24,6 +24,7 @@
 #include "battle/skill.h"
 #include "battle/skills_manager.h"
 #include "battle/trainer.h"
+#include "battle/scene_parts.h"
 #include "battle/training_scene.h"
 #include "engine/backend/headless_platform.h"
 #include "engine/core/engine.h"

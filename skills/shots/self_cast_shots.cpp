@@ -24,6 +24,8 @@ constexpr ShotRule kTrident{{.atk = 2}, 1, Motion::Turned};
 constexpr ShotRule kSupernova{{.mag = 1.65f}, 2, Motion::Turned};
 constexpr ShotRule kMegaxe{{.atk = 1.85f}, 1, Motion::Turned};
 constexpr ShotRule kTemplar{{.atk = 1.85f}, 1, Motion::Kept};
+constexpr ShotRule kSpike{{.atk = 0.4f}, 1, Motion::Turned};
+constexpr ShotRule kMagicDart{{.mag = 0.3f}, 2, Motion::Turned};
 }  // namespace
 
 void FireballOffline::StartFireball(const std::string& caster) {
@@ -156,5 +158,21 @@ void TemplarVerdict::StartTemplar(const std::string& caster) {
 engine::Routine TemplarVerdict::CastShotLight() { return ShotLifetime(*this); }
 void TemplarVerdict::OnUpdate() { FlyShot(*this, kTemplar); }
 void TemplarVerdict::OnTriggerEnter(engine::Collider& other) { HitShot(*this, other, kTemplar); }
+
+void SpikeOffline::StartSpike(const std::string& caster) {
+  StartShot(*this, caster, kSpike.damage, &SpikeOffline::CastSpike);
+}
+engine::Routine SpikeOffline::CastSpike() { return ShotLifetime(*this); }
+void SpikeOffline::OnUpdate() { FlyShot(*this, kSpike); }
+void SpikeOffline::OnTriggerEnter(engine::Collider& other) { HitShot(*this, other, kSpike); }
+
+void MagicDartOffline::StartMagicDart(const std::string& caster) {
+  StartShot(*this, caster, kMagicDart.damage, &MagicDartOffline::CastMagicDart);
+}
+engine::Routine MagicDartOffline::CastMagicDart() { return ShotLifetime(*this); }
+void MagicDartOffline::OnUpdate() { FlyShot(*this, kMagicDart); }
+void MagicDartOffline::OnTriggerEnter(engine::Collider& other) {
+  HitShot(*this, other, kMagicDart);
+}
 
 }  // namespace skirmish::shots

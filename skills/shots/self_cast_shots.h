@@ -409,4 +409,52 @@ class TemplarVerdict : public engine::Behaviour {
   void OnUpdate() override;
 };
 
+// "SkillsPrefabsOffline/Spike": damage type 1, turned along its path. Fired by a companion from
+// where it stands, so its side follows the companion, its stats the companion's caster.
+class SpikeOffline : public engine::Behaviour {
+ public:
+  float Dmg = 0;
+  float spd = 0;
+  int Duration = 0;
+  engine::Vec3 Dir{};
+  int pos = 0;
+  std::string nameplay;
+  bool dmgDone = false;
+  float playerAtk = 0;
+  std::string getStats;
+
+  std::string TypeName() const override { return "SpikeOffline"; }
+
+  void StartSpike(const std::string& caster);
+  engine::Routine CastSpike();
+  void OnTriggerEnter(engine::Collider& other) override;
+
+ protected:
+  void OnUpdate() override;
+};
+
+// "SkillsPrefabsOffline/MagicDart": damage type 2, turned along its path; fired by a companion
+// as the spike is.
+class MagicDartOffline : public engine::Behaviour {
+ public:
+  float Dmg = 0;
+  float spd = 0;
+  int Duration = 0;
+  engine::Vec3 Dir{};
+  int pos = 0;
+  std::string nameplay;
+  bool dmgDone = false;
+  float playerMag = 0;
+  std::string getStats;
+
+  std::string TypeName() const override { return "MagicDartOffline"; }
+
+  void StartMagicDart(const std::string& caster);
+  engine::Routine CastMagicDart();
+  void OnTriggerEnter(engine::Collider& other) override;
+
+ protected:
+  void OnUpdate() override;
+};
+
 }  // namespace skirmish::shots

@@ -4,14 +4,38 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
+#include <string>
 
+#include "battle/radius_damage.h"
 #include "battle/testing/battle_fixture.h"
+#include "engine/physics/collider.h"
+#include "skills/shots/shot_tuning.h"
 
 namespace skirmish::shots {
 namespace {
 
 using battle::testing::BattleFixture;
 namespace keys = profile::keys;
+
+// A shot a companion fires: made from its template at `at` (else where the fighter stands) with
+// no rotation, and started directly with the fighter's name.
+template <typename Shot>
+Shot& Fire(BattleFixture& b, std::string_view name, void (Shot::*start)(const std::string&),
+           std::optional<engine::Vec3> at = std::nullopt) {
+  const engine::Vec3 from = at ? *at : b.Fighter().transform().Position();
+  engine::Object& o =
+      b.engine.Instantiate(std::string(tuning::kTemplatePrefix) + std::string(name), from);
+  Shot& shot = *o.GetComponent<Shot>();
+  (shot.*start)(BattleFixture::kPlayer);
+  return shot;
+}
+SpikeOffline& Spike(BattleFixture& b, std::optional<engine::Vec3> at = std::nullopt) {
+  return Fire(b, "Spike", &SpikeOffline::StartSpike, at);
+}
+MagicDartOffline& Dart(BattleFixture& b, std::optional<engine::Vec3> at = std::nullopt) {
+  return Fire(b, "MagicDart", &MagicDartOffline::StartMagicDart, at);
+}
 
 TEST(SelfCastShots, DamageFromTheCastersBattleStats) {
   BattleFixture b;
@@ -33,6 +57,8 @@ TEST(SelfCastShots, DamageFromTheCastersBattleStats) {
   EXPECT_FLOAT_EQ(b.CastLive<Megaxe>(101).Dmg, 18.5f);
   EXPECT_FLOAT_EQ(b.CastLive<FaceOfFear>(105).Dmg, 37);
   EXPECT_FLOAT_EQ(b.CastLive<TemplarVerdict>(107).Dmg, 18.5f);
+  EXPECT_FLOAT_EQ(Spike(b).Dmg, 4);
+  EXPECT_FLOAT_EQ(Dart(b).Dmg, 6);
 }
 
 TEST(SelfCastShots, NegativeStatsStillHitForOne) {
@@ -74,19 +100,80 @@ TEST(SelfCastShots, MotionsPerClass) {
 
 TEST(SelfCastShots, TheirTypesReachTheDummy) {
   struct Case {
-    int id;
-    float shown;  // against the dummy's def 5 and res 5, Atk 10 and Mag 20
+    int id;       // cast from a slot, unless `fire` starts it directly
+    float shown;  // against the dummy's def 5 and res 5
+    void (*fire)(BattleFixture&) = nullptr;
+    std::string_view stats = "005,010,005,020,005,010,001,001";  // Atk 10, Mag 20
   };
-  const Case cases[] = {{7, 28}, {36, 27}, {52, 41}, {57, 125}, {65, 8}};
+  constexpr std::string_view kStrong = "005,050,005,050,005,010,001,001";  // Atk 50, Mag 50
+  const Case cases[] = {
+      {7, 28},
+      {36, 27},
+      {52, 41},
+      {57, 125},
+      {65, 8},
+      {0, 16, [](BattleFixture& b) { Spike(b); }, kStrong},
+      {0, 11, [](BattleFixture& b) { Dart(b); }, kStrong},
+  };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.id);
+    SCOPED_TRACE(::testing::Message() << c.id << " shows " << c.shown);
     BattleFixture b;
     b.Start();
-    b.profile().SetString(keys::kStatsFight, "005,010,005,020,005,010,001,001");
-    ASSERT_TRUE(b.Cast(c.id));
+    b.profile().SetString(keys::kStatsFight, c.stats);
+    if (c.fire)
+      c.fire(b);
+    else
+      ASSERT_TRUE(b.Cast(c.id));
     b.Step(200);
     EXPECT_EQ(b.Dummy().hits(), 1);
     EXPECT_FLOAT_EQ(b.Dummy().lastShown(), c.shown);
+  }
+}
+
+// A companion's shot takes its side from where the companion stands, its stats from the
+// companion's caster: from the far end it flies back toward the caster's own end, nose first.
+template <typename Shot>
+void CheckSideFromItsStart(Shot& (*fire)(BattleFixture&, std::optional<engine::Vec3>), float dmg) {
+  BattleFixture b;
+  b.Start();
+  b.Find("Trainer").SetActive(false);
+  b.profile().SetString(keys::kStatsFight, "005,010,005,020,005,010,001,001");
+  b.profile().SetString(keys::kEnemyStats, "005,090,005,090,005,010,001,001");
+  struct Case {
+    engine::Vec3 at;
+    int pos;
+    float way;  // along y
+    float angle;
+  };
+  const Case cases[] = {{{0, 4, 0}, 1, -1, 180}, {{0, -2.6f, 0}, 2, 1, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pos);
+    Shot& shot = fire(b, c.at);
+    EXPECT_EQ(shot.pos, c.pos);
+    EXPECT_FLOAT_EQ(shot.Dmg, dmg);  // the fighter's battle stats, not the opponent's
+    b.Step(30);
+    EXPECT_NEAR(shot.transform().Position().y - c.at.y, c.way * shot.spd / 2, 1e-3);
+    EXPECT_NEAR(std::fmod(shot.transform().EulerAngles().z + 360, 360), c.angle, 1e-2);
+  }
+}
+
+TEST(SelfCastShots, CompanionShotsTakeTheirSideFromWhereTheyStart) {
+  CheckSideFromItsStart<SpikeOffline>(&Spike, 4);
+  CheckSideFromItsStart<MagicDartOffline>(&Dart, 6);
+}
+
+TEST(SelfCastShots, TemplatesCarryTheirDangerRadius) {
+  BattleFixture b;
+  b.Start();
+  for (const tuning::ShotLook& look : tuning::kShots) {
+    SCOPED_TRACE(look.name);
+    engine::Object& o =
+        b.engine.Instantiate(std::string(tuning::kTemplatePrefix) + std::string(look.name));
+    const auto* danger = o.GetComponent<battle::RadiusDamage>();
+    ASSERT_NE(danger, nullptr);
+    EXPECT_FLOAT_EQ(danger->radius, look.radius);
+    EXPECT_FLOAT_EQ(danger->radius, o.GetComponent<engine::CircleCollider>()->radius);
+    b.engine.Destroy(&o);
   }
 }
 

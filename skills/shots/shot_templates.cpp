@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
+#include "battle/radius_damage.h"
 #include "battle/skills_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/clip_synth.h"
@@ -25,10 +27,11 @@ const tuning::ShotLook* LookOf(std::string_view name) {
 // Skill effects draw above the fighters.
 constexpr int kShotOrder = 120;
 
+// The object template of a shot: its look and trigger from the tuning table, and the danger
+// radius the opponent's steering sidesteps (the trigger's own reach).
 template <typename Shot>
-void Register(engine::Engine& engine, std::string_view name, std::string_view behaviourClass,
-              void (Shot::*start)(const std::string&),
-              std::function<void(engine::Object&)> extra = nullptr) {
+void RegisterTemplate(engine::Engine& engine, std::string_view name,
+                      std::function<void(engine::Object&)> extra = nullptr) {
   const tuning::ShotLook* look = LookOf(name);
   engine.assets().RegisterTemplate(
       std::string(tuning::kTemplatePrefix) + std::string(name),
@@ -40,11 +43,20 @@ void Register(engine::Engine& engine, std::string_view name, std::string_view be
         auto& hit = root.AddComponent<engine::CircleCollider>();
         hit.radius = look->radius;
         hit.isTrigger = true;
+        root.AddComponent<battle::RadiusDamage>().radius = look->radius;
         auto& shot = root.AddComponent<Shot>();
         shot.spd = look->spd;
         shot.Duration = static_cast<decltype(shot.Duration)>(look->Duration);
         if (extra) extra(root);
       });
+}
+
+// A shot cast from a skill slot: its template and its starter for the skill table.
+template <typename Shot>
+void Register(engine::Engine& engine, std::string_view name, std::string_view behaviourClass,
+              void (Shot::*start)(const std::string&),
+              std::function<void(engine::Object&)> extra = nullptr) {
+  RegisterTemplate<Shot>(engine, name, std::move(extra));
   battle::RegisterEffectClass(behaviourClass,
                               [start](engine::Object& effect, const std::string& caster) {
                                 if (auto* shot = effect.GetComponent<Shot>())
@@ -75,6 +87,9 @@ void RegisterShots(engine::Engine& engine) {
   Register<FaceOfFear>(engine, "FaceOfFear", "FaceOfFear", &FaceOfFear::StartFear);
   Register<Firedraco>(engine, "Fireballdraco", "Firedraco", &Firedraco::StartFiredraco);
   Register<Ram>(engine, "Ram", "Ram", &Ram::StartRam);
+  // Companions create these and start them themselves: templates only.
+  RegisterTemplate<SpikeOffline>(engine, "Spike");
+  RegisterTemplate<MagicDartOffline>(engine, "MagicDart");
   Register<ThrowingAxeOffline>(engine, "ThrowingAxe", "ThrowingAxeOffline",
                                &ThrowingAxeOffline::StartAxe);
   Register<ShotlightOffline>(engine, "Shotlight", "ShotlightOffline",

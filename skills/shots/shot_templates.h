@@ -1,5 +1,5 @@
 // Registers the shots of this folder: their object templates under "SkillsPrefabsOffline/", their
-// sprites under "Effects/" and a starter per class for the skill table.
+// sprites under "Effects/" and a starter for the skill table per class cast from a slot.
 #pragma once
 
 namespace engine {

@@ -30,6 +30,8 @@ inline constexpr ShotLook kShots[] = {
     {"FaceOfFear", 4.5f, 3, 0.3f, EffectShape::Orb, engine::Color::Bytes(90, 220, 140), 72},
     {"Fireballdraco", 4.5f, 3, 0.2f, EffectShape::Orb, engine::Color::Bytes(255, 150, 40), 44},
     {"Ram", 4, 3, 0.25f, EffectShape::WaveArc, engine::Color::Bytes(200, 180, 150), 60},
+    {"Spike", 5, 3, 0.2f, EffectShape::Shard, engine::Color::Bytes(170, 140, 100), 50},
+    {"MagicDart", 5.5f, 3, 0.18f, EffectShape::Arrow, engine::Color::Bytes(230, 140, 255), 56},
     {"ThrowingAxe", 5, 3, 0.25f, EffectShape::Shard, engine::Color::Bytes(180, 190, 200), 60},
     {"Shotlight", 6, 3, 0.25f, EffectShape::Bolt, engine::Color::Bytes(255, 250, 170), 80},
     {"Murder", 5, 3, 0.25f, EffectShape::Shard, engine::Color::Bytes(160, 20, 30), 80},

@@ -1,0 +1,68 @@
+// The raid battle's controller (scene "BattleRaid"): creates the raid boss with the stats of the
+// player's level band and the health the server last reported, runs the battle intro, ends the
+// battle when one falls showing the damage dealt, and on leaving posts the player's raid result
+// and the boss's remaining health before going back to the menu.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/behaviour.h"
+#include "engine/routine/routine.h"
+
+namespace engine {
+class Object;
+namespace ui {
+class Label;
+}
+}  // namespace engine
+
+namespace skirmish::battle {
+
+class ManaBarEnemy;
+class LifeBar;
+
+inline constexpr std::string_view kBossTemplate = "BossPrefabs/Leviathan";
+inline constexpr std::string_view kBossName = "Leviathan";
+
+class BossFinder : public engine::Behaviour {
+ public:
+  engine::Object* enemy = nullptr;  // the created boss from "Battle!" on
+  engine::Object* player = nullptr;
+  engine::Object* canvasFinish = nullptr;
+  engine::Object *audioGong = nullptr, *audioBeep = nullptr, *audioDrums = nullptr;
+  engine::Object* audioSource = nullptr;
+  engine::Object* loading = nullptr;
+  engine::ui::Label* count = nullptr;
+  engine::ui::Label *playerName = nullptr, *enemyName = nullptr;
+  engine::Object *visorPlayer = nullptr, *visorEnemy = nullptr;
+  engine::Object* spawn = nullptr;
+  engine::Object* heroToInstantiate = nullptr;
+  int BossID = 0;
+  bool finished = false;
+  bool started = false;
+  bool moveVisors = false;
+  ManaBarEnemy* enemyBar = nullptr;
+  LifeBar* enemyHealthBar = nullptr;
+
+  std::string TypeName() const override { return "BossFinder"; }
+
+  // The boss's stats string for the player's level.
+  static std::string_view BossStats(int level);
+  // The boss's remaining health as the server is told it: a whole decimal number (rounded up, so
+  // a boss left with a sliver of health is never reported beaten).
+  static std::string LifeText(float health);
+
+  engine::Routine GetBoss();
+  engine::Routine DatabaseUpdate();
+  void GoToMenu();
+
+ protected:
+  void OnStart() override;
+  void OnUpdate() override;
+
+ private:
+  bool leaving_ = false;
+};
+
+}  // namespace skirmish::battle

@@ -1,0 +1,125 @@
+#include "battle/enemy_finder.h"
+
+#include "battle/finder_rules.h"
+#include "battle/player_controller.h"
+#include "profile/profile_formats.h"
+#include "profile/profile_write.h"
+#include "profile/server_exchange.h"
+#include "profile/server_requests.h"
+
+namespace skirmish::battle {
+
+namespace {
+namespace keys = profile::keys;
+
+// Lower bounds of the crowns award by level band, from 40 and above down to below 10.
+constexpr int kBandLevels[] = {40, 30, 20, 10, 0};
+constexpr int kVictoryLower[] = {6, 12, 18, 24, 30};
+constexpr int kDefeatLower[] = {30, 24, 18, 12, 6};
+constexpr int kAwardWidth = 8;
+}  // namespace
+
+int EnemyFinder::CrownsLowerBound(int level, bool victory) {
+  size_t band = 0;
+  while (band + 1 < std::size(kBandLevels) && level < kBandLevels[band]) ++band;
+  return victory ? kVictoryLower[band] : kDefeatLower[band];
+}
+
+void EnemyFinder::OnStart() {
+  StartRoutine(GetDatabase());
+  engine().time().timeScale = 1;
+}
+
+engine::Routine EnemyFinder::GetDatabase() {
+  auto store = profile::ProfileStore::Of(engine());
+  profile::ServerExchange request(
+      profile::OpponentRequest(store.GetString(keys::kPlayerName), std::to_string(crownsToUpdate)));
+  co_await request.SendOnce();
+  if (request.failed()) {
+    // The whole scene starts again and asks again; a short pause keeps a server that is down
+    // from being asked every frame.
+    co_await engine::WaitRealtime(tuning::kRetryRequestSeconds);
+    engine().LoadScene("Battle");
+    co_return;
+  }
+  store.SetString(keys::kEnemyData, request.text());
+  auto* opponent = enemy != nullptr ? enemy->GetComponent<PlayerController>() : nullptr;
+  if (opponent == nullptr || !opponent->SetupEnemy()) {
+    // Not an opponent record: there is nobody to fight.
+    co_await LeaveBattle(engine(), std::string(kNoOpponentMessage));
+    co_return;
+  }
+  SetText(playerName, store.GetString(keys::kPlayerName));
+  SetText(enemyName, store.GetString(keys::kEnemyName));
+  co_await engine::WaitSeconds(3);
+
+  ShowLoadingDone(loading);
+  co_await engine::WaitSeconds(2);
+
+  store.SetString(keys::kCrownsAltered, "Incorrect");
+  PlayOnce(audioDrums);
+  PlayMusic(audioSource);
+  if (loading != nullptr) loading->SetActive(false);
+  co_await engine::WaitSeconds(2);
+
+  moveVisors = true;
+  co_await engine::WaitSeconds(3);
+
+  CountDown(*this, "3");
+  co_await engine::WaitSeconds(1);
+  CountDown(*this, "2");
+  co_await engine::WaitSeconds(1);
+  CountDown(*this, "1");
+  co_await engine::WaitSeconds(1);
+
+  BattleCall(*this);
+  BattleBegins(*this);
+  co_await engine::WaitSeconds(1);
+  SetText(count, "");
+}
+
+void EnemyFinder::OnUpdate() {
+  SlideVisors(*this);
+  const Outcome outcome = EndTest(*this);
+  if (outcome != Outcome::Undecided) Finish(outcome == Outcome::Victory);
+}
+
+void EnemyFinder::Finish(bool victory) {
+  auto store = profile::ProfileStore::Of(engine());
+  const int level =
+      static_cast<int>(profile::ParseDecimalText(store.GetString(keys::kLevel)).value_or(0));
+  const int lower = CrownsLowerBound(level, victory);
+  const int amount = engine().random().Range(lower, lower + kAwardWidth);
+  crownsToUpdate = amount;
+  FreezeBattle(*this);
+  SetText(victory ? crownsV : crownsL, (victory ? "+ " : "- ") + std::to_string(amount));
+  // An unreadable crowns total is never replaced by the award alone: nothing is posted then.
+  const auto crowns = profile::ParseDecimalText(store.GetString(keys::kCrowns));
+  if (crowns) {
+    const auto total = victory ? *crowns + amount : std::max<int64_t>(*crowns - amount, 0);
+    crownsToUpdate = static_cast<int>(total);
+  }
+  ShowFinishPanel(canvasFinish, victory ? Outcome::Victory : Outcome::Defeat);
+  MuteAttackObjects(engine());
+  if (crowns) StartRoutine(SetDBCrowns());
+  finished = true;
+}
+
+engine::Routine EnemyFinder::SetDBCrowns() {
+  auto store = profile::ProfileStore::Of(engine());
+  auto upload = profile::FireAndForget(profile::ProfileWriteRequest(
+      store.GetString(keys::kPlayerName), "Crowns", std::to_string(crownsToUpdate)));
+  co_await engine::WaitRequest(upload);
+}
+
+void EnemyFinder::GoToBounty() {
+  profile::ProfileStore::Of(engine()).SetString(keys::kResult, profile::values::kResultVictory);
+  GoToRewardOrMenu(engine(), "BountyBattle");
+}
+
+void EnemyFinder::GoToMenu() {
+  profile::ProfileStore::Of(engine()).SetString(keys::kResult, profile::values::kResultLose);
+  GoToRewardOrMenu(engine(), "BountyBattle");
+}
+
+}  // namespace skirmish::battle

@@ -1,0 +1,58 @@
+// The ranked battle's controller (scene "Battle"): asks the server for another player's stored
+// fighter, sets the opponent up from it, runs the intro ("3", "2", "1", "Battle!") that releases
+// both fighters and their mana bars, ends the battle when one falls, draws the crowns won or lost
+// by the player's level, posts the new total and leads on to the reward scene.
+#pragma once
+
+#include <string>
+
+#include "engine/core/behaviour.h"
+#include "engine/routine/routine.h"
+
+namespace engine {
+class Object;
+namespace ui {
+class Label;
+}
+}  // namespace engine
+
+namespace skirmish::battle {
+
+class EnemyFinder : public engine::Behaviour {
+ public:
+  engine::Object* enemy = nullptr;   // carries the opponent's `PlayerController`
+  engine::Object* player = nullptr;  // carries the local fighter's `PlayerControllerOffline`
+  engine::Object* canvasFinish = nullptr;
+  engine::Object *audioGong = nullptr, *audioBeep = nullptr, *audioDrums = nullptr;
+  engine::Object* audioSource = nullptr;  // the battle music
+  engine::Object* loading = nullptr;
+  engine::ui::Label *crownsV = nullptr, *crownsL = nullptr;
+  engine::ui::Label* count = nullptr;
+  engine::ui::Label *playerName = nullptr, *enemyName = nullptr;
+  engine::Object *visorPlayer = nullptr, *visorEnemy = nullptr;
+  bool finished = false;
+  bool started = false;
+  bool moveVisors = false;
+  int crownsToUpdate = 0;
+
+  std::string TypeName() const override { return "EnemyFinder"; }
+
+  // The crowns won (`victory`) or lost at `level`: the lower bound of the level's band; every
+  // band is eight values wide.
+  static int CrownsLowerBound(int level, bool victory);
+
+  engine::Routine GetDatabase();
+  engine::Routine SetDBCrowns();
+  // The finish panel's buttons: both lead to the reward scene, which reads `Result`.
+  void GoToBounty();
+  void GoToMenu();
+
+ protected:
+  void OnStart() override;
+  void OnUpdate() override;
+
+ private:
+  void Finish(bool victory);
+};
+
+}  // namespace skirmish::battle
