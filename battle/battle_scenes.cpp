@@ -146,6 +146,7 @@ BattleScene BuildBattleScene(engine::Engine& e) {
   BattleScene s;
   BuildCamera(e);
   BuildArena(e);
+  BuildDivider(e);
   BuildPatrolFields(e);
   e.CreateObject("SoundSource").AddComponent<engine::AudioSource>();
   const BattleSounds& sounds = Sounds();

@@ -21,8 +21,11 @@ inline constexpr engine::Vec3 kLocalFighterStart{0, -2.6f, 0};
 inline constexpr engine::Vec3 kTrainerStart{0, 3.4f, 0};
 // Where the opponent of a battle stands (the ranked opponent; heroes and the boss spawn there).
 inline constexpr engine::Vec3 kOpponentStart{0, 3.4f, 0};
-// Strips across the arena where a patrolling opponent may turn back, and their depth.
-inline constexpr float kPatrolFieldRows[] = {1.2f, 4.0f};
+// The line across the middle of a battle arena that keeps each fighter in its own half (shots
+// fly over it).
+inline constexpr float kArenaMidline = (kArenaTop + kArenaBottom) / 2;
+// Strips across the opponent's half where its patrol may turn back, and their depth.
+inline constexpr float kPatrolFieldRows[] = {2.2f, 4.0f};
 inline constexpr float kPatrolFieldDepth = 0.3f;
 
 // Fighters: the hit box on the root, the floor collider under the feet.

@@ -272,6 +272,14 @@ void BuildArena(engine::Engine& e) {
     e.CreateObject(name).transform().localPosition = at;
 }
 
+void BuildDivider(engine::Engine& e) {
+  auto& line = AddSprite(e, "Divider", nullptr, {0, tuning::kArenaMidline, 0}, "Arena/Wall", -95);
+  line.color = Color{1, 1, 1, 0.3f};
+  line.object().transform().localScale = {2 * tuning::kArenaHalfWidth / 0.4f, 0.1f / 0.4f, 1};
+  line.object().SetTag("Respawn");
+  line.object().AddComponent<engine::BoxCollider>().size = {0.4f, 0.4f};
+}
+
 void BuildPatrolFields(engine::Engine& e) {
   for (float y : tuning::kPatrolFieldRows) {
     engine::Object& field = e.CreateObject("PatrolField");
@@ -323,7 +331,7 @@ void BuildMonsterFrame(engine::Engine& e, engine::Object& root, PlayerController
 
 ManaBarEnemy& BuildEnemyManaBar(engine::Engine& e, engine::Object& canvas) {
   ui::Image& mana =
-      AddImage(e, "ManaBarEnemy", canvas, {0, 520}, {348, 16}, Color::Bytes(70, 120, 240));
+      AddImage(e, "ManaBarEnemy", canvas, {0, 536}, {406, 12}, Color::Bytes(70, 120, 240));
   mana.fillMethod = ui::FillMethod::Horizontal;
   mana.raycastTarget = false;
   mana.SetFillAmount(0);

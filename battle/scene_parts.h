@@ -53,6 +53,8 @@ void RegisterBattleParts(engine::Engine& engine);
 void BuildCamera(engine::Engine& e);
 // Floor, walls (tag "Respawn") and the markers "PointUp", "PointUpRight", "PointDown".
 void BuildArena(engine::Engine& e);
+// The line across the middle (tag "Respawn", like the walls) that keeps the fighters apart.
+void BuildDivider(engine::Engine& e);
 // Two strips across the arena (tag "Finish") where a patrolling opponent may turn back.
 void BuildPatrolFields(engine::Engine& e);
 // The screen canvas "Canvas".

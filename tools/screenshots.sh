@@ -35,3 +35,21 @@ screenshot $out/training.png
 quit
 SCRIPT
 "$game" --headless --seed 7 --data-dir "$data/game" --frames 200000 --script "$script"
+
+# A second start logs in by itself; the ranked battle, a few seconds after "Battle!".
+cat > "$script" <<SCRIPT
+wait scene MainMenu
+wait text PlayerName Rowan
+frames 60
+click FightMenu
+frames 5
+click GoToBattle
+wait scene Battle
+wait text Count Battle!
+frames 660
+key 1
+frames 45
+screenshot $out/battle.png
+quit
+SCRIPT
+"$game" --headless --seed 7 --data-dir "$data/game" --frames 200000 --script "$script"
