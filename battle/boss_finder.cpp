@@ -69,7 +69,10 @@ void BossFinder::OnStart() {
 engine::Routine BossFinder::GetBoss() {
   auto store = profile::ProfileStore::Of(engine());
   SetText(playerName, store.GetString(keys::kPlayerName));
-  if (BossID != 1 || !engine().assets().HasTemplate(kBossTemplate)) {
+  // An unreadable remaining health would start the boss at 0: a fight won before it began, and
+  // a beaten boss reported for everyone.
+  if (BossID != 1 || !engine().assets().HasTemplate(kBossTemplate) ||
+      !profile::ParseDecimalText(store.GetString(keys::kLifeBoss))) {
     co_await LeaveBattle(engine(), std::string(kNoBossMessage));
     co_return;
   }

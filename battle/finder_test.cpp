@@ -354,15 +354,22 @@ TEST(RaidBattle, FightsTheBossAndReportsResultThenHealthBeforeTheMenu) {
   EXPECT_EQ(world.engine.ActiveSceneName(), "MainMenu");
 }
 
-TEST(RaidBattle, NoBossLeavesForTheMenuWithAMessage) {
-  BattleWorld world;
-  world.store().SetInt(keys::kBossID, 2);
-  world.Load("BattleRaid");
-  world.Frames(2);
-  EXPECT_EQ(world.engine.FindWithTag("PlayerBattleEnemy"), nullptr);
-  EXPECT_EQ(world.store().GetString(keys::kUserMessage), kNoBossMessage);
-  world.Seconds(3);
-  EXPECT_EQ(world.engine.ActiveSceneName(), "MainMenu");
+TEST(RaidBattle, NoBossOrAnUnreadableHealthLeavesForTheMenuWithAMessage) {
+  const std::pair<int, std::string> cases[] = {
+      {2, "5000"}, {0, "5000"}, {1, ""}, {1, "1E+07"}, {1, "987654.3"}};
+  for (const auto& [id, life] : cases) {
+    SCOPED_TRACE(life);
+    BattleWorld world;
+    world.store().SetInt(keys::kBossID, id);
+    world.store().SetString(keys::kLifeBoss, life);
+    world.Load("BattleRaid");
+    world.Frames(2);
+    EXPECT_EQ(world.engine.FindWithTag("PlayerBattleEnemy"), nullptr);
+    EXPECT_EQ(world.store().GetString(keys::kUserMessage), kNoBossMessage);
+    world.Seconds(3);
+    EXPECT_EQ(world.engine.ActiveSceneName(), "MainMenu");
+    EXPECT_TRUE(world.net().Requests().empty());
+  }
 }
 
 }  // namespace
