@@ -12,7 +12,8 @@ DamageResult DamageAmount(DamageTarget target, float dmg, int type, float def, f
     case 0:
       if (trainer) return {std::max(dmg, 1.0f), false};
       if (target == DamageTarget::RaidBoss) return {0, false};
-      return {dmg, true};
+      // True damage has no floor, but a negative blow (from a negative stat) never heals.
+      return {std::max(dmg, 0.0f), true};
     case 1:
       return {std::max(dmg - def + 1, 1.0f), !trainer};
     case 2:

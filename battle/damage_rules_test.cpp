@@ -20,6 +20,7 @@ struct DamageCase {
 TEST(DamageRules, AmountsFollowTheTypeTable) {
   const DamageCase cases[] = {
       {DamageTarget::Fighter, 0.4f, 0, 5, 5, 0.4f, true},  // true damage has no floor
+      {DamageTarget::Fighter, -12, 0, 5, 5, 0, true},      // but never heals
       {DamageTarget::RaidBoss, 50, 0, 5, 5, 0, false},     // the boss ignores true damage
       {DamageTarget::Trainer, 0.2f, 0, 5, 5, 1, false},    // the dummy shows at least 1
       {DamageTarget::Fighter, 10, 1, 15, 0, 1, true},      // floor of 1
