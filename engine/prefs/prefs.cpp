@@ -3,7 +3,10 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <functional>
 #include <limits>
+#include <optional>
+#include <unordered_map>
 #include <utility>
 
 namespace engine {
@@ -88,9 +91,25 @@ std::string Printable(std::string_view key) {
 
 }  // namespace
 
+// What a key holds, as last read or written; `present` false for a key never written.
+struct Cached {
+  bool present = false;
+  int kind = kText;
+  std::string text;
+  int32_t number = 0;
+};
+
+struct KeyHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+};
+
 struct Prefs::Db {
   sqlite3* db = nullptr;
   std::unique_ptr<Statement> select, upsert, remove, all;
+  // Reads are answered from memory after the first: game code reads some keys every frame, and
+  // this process is the store's only writer while it runs.
+  std::unordered_map<std::string, Cached, KeyHash, std::equal_to<>> cache;
 
   explicit Db(sqlite3* handle) : db(handle) {}
   Db(const Db&) = delete;
@@ -103,7 +122,7 @@ struct Prefs::Db {
     sqlite3_close_v2(db);
   }
 
-  bool Write(std::string_view key, int kind, std::string_view text, int64_t number) {
+  bool Write(std::string_view key, int kind, std::string_view text, int32_t number) {
     Use use(*upsert);
     upsert->BindBytes(1, key);
     upsert->BindInt(2, kind);
@@ -111,7 +130,31 @@ struct Prefs::Db {
       upsert->BindBytes(3, text);
     else
       upsert->BindInt(3, number);
-    return Done(upsert->Step(), key);
+    if (!Done(upsert->Step(), key)) {
+      cache.erase(std::string(key));  // read it back from the file next time
+      return false;
+    }
+    cache.insert_or_assign(std::string(key),
+                           Cached{true, kind, kind == kText ? std::string(text) : "", number});
+    return true;
+  }
+
+  const Cached& Read(std::string_view key) {
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
+    Cached c;
+    {
+      Use use(*select);
+      select->BindBytes(1, key);
+      if (select->Step() == SQLITE_ROW) {
+        c.present = true;
+        c.kind = select->ColumnInt(0) == kInteger ? kInteger : kText;
+        if (c.kind == kText)
+          c.text = select->ColumnBytes(1);
+        else
+          c.number = AsInt32(*select, 1);
+      }
+    }
+    return cache.emplace(std::string(key), std::move(c)).first->second;
   }
 
   bool Done(int rc, std::string_view key) {
@@ -159,19 +202,13 @@ Prefs::Prefs(std::unique_ptr<Db> db) : db_(std::move(db)) {}
 Prefs::~Prefs() = default;
 
 std::string Prefs::GetString(std::string_view key) const {
-  Statement& s = *db_->select;
-  Use use(s);
-  s.BindBytes(1, key);
-  if (s.Step() != SQLITE_ROW || s.ColumnInt(0) != kText) return {};
-  return s.ColumnBytes(1);
+  const Cached& c = db_->Read(key);
+  return c.present && c.kind == kText ? c.text : std::string();
 }
 
 int32_t Prefs::GetInt(std::string_view key) const {
-  Statement& s = *db_->select;
-  Use use(s);
-  s.BindBytes(1, key);
-  if (s.Step() != SQLITE_ROW || s.ColumnInt(0) != kInteger) return 0;
-  return AsInt32(s, 1);
+  const Cached& c = db_->Read(key);
+  return c.present && c.kind == kInteger ? c.number : 0;
 }
 
 bool Prefs::SetString(std::string_view key, std::string_view value) {
@@ -182,17 +219,13 @@ bool Prefs::SetInt(std::string_view key, int32_t value) {
   return db_->Write(key, kInteger, {}, value);
 }
 
-bool Prefs::HasKey(std::string_view key) const {
-  Statement& s = *db_->select;
-  Use use(s);
-  s.BindBytes(1, key);
-  return s.Step() == SQLITE_ROW;
-}
+bool Prefs::HasKey(std::string_view key) const { return db_->Read(key).present; }
 
 bool Prefs::DeleteKey(std::string_view key) {
   Statement& s = *db_->remove;
   Use use(s);
   s.BindBytes(1, key);
+  db_->cache.erase(std::string(key));
   return db_->Done(s.Step(), key);
 }
 

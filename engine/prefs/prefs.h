@@ -7,6 +7,8 @@
 // Every write is committed to an SQLite file before the call returns (write-ahead log, full
 // sync), so it survives the process being killed right after. A failed write returns false,
 // leaves the stored value as it was and says so on stderr (the key only, never the value).
+// Reads are served from memory once a key has been read or written, so a key read every frame
+// costs a hash lookup; another process writing the same file meanwhile is not seen.
 #pragma once
 
 #include <cstdint>
