@@ -9,6 +9,7 @@
 
 #include "battle/testing/battle_fixture.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/button.h"
 #include "profile/appearance.h"
 #include "skills/shots/self_cast_shots.h"
 
@@ -27,6 +28,15 @@ TEST(TrainingScene, HoldsTheNamedObjectsOfABattle) {
   EXPECT_EQ(b.Find("ann").tag(), "Player");
   EXPECT_EQ(b.Find("Trainer").tag(), "Trainer");
   EXPECT_EQ(b.Find("Skill1").ChildCount(), 2u);
+}
+
+TEST(TrainingScene, TheMenuButtonLeadsBack) {
+  BattleFixture b;
+  b.engine.RegisterScene("MainMenu", [](engine::Engine&) {});
+  b.Start();
+  b.Find("BackToMenu").GetComponent<engine::ui::Button>()->Click();
+  b.Step(2);
+  EXPECT_EQ(b.engine.ActiveSceneName(), "MainMenu");
 }
 
 TEST(TrainingScene, TheFighterWearsItsColourString) {
