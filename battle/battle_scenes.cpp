@@ -215,15 +215,11 @@ void BuildRanked(engine::Engine& e) {
 }
 
 // The hero and raid scenes: the opponent is created at "Spawn" by the finder, which wires it to
-// the scene's mana and health bars.
+// the scene's mana and health bars; the finish panel's buttons call `onVictory` and `onDefeat`.
 template <typename Finder>
-struct Spawned {
-  Finder& finder;
-  engine::Object& canvas;
-};
-
-template <typename Finder>
-Spawned<Finder> BuildSpawnedBattle(engine::Engine& e, const char* finderName, bool heroes) {
+void BuildSpawnedBattle(engine::Engine& e, const char* finderName, bool heroes,
+                        void (Finder::*onVictory)(), void (Finder::*onDefeat)()) {
+  engine::Engine::Batch batch(e);
   BattleScene s = BuildBattleScene(e);
   engine::Object& spawn = e.CreateObject("Spawn");
   spawn.transform().localPosition = tuning::kOpponentStart;
@@ -233,7 +229,10 @@ Spawned<Finder> BuildSpawnedBattle(engine::Engine& e, const char* finderName, bo
   finder.visorEnemy = &BuildOpponentPictures(e, *s.intro, heroes);
   finder.enemyBar = &BuildEnemyManaBar(e, *s.canvas);
   finder.enemyHealthBar = s.enemyHealth;
-  return {finder, *s.canvas};
+  finder.canvasFinish = BuildFinish(
+                            e, *s.canvas, [&finder, onVictory] { (finder.*onVictory)(); },
+                            [&finder, onDefeat] { (finder.*onDefeat)(); })
+                            .root;
 }
 }  // namespace
 
@@ -242,24 +241,13 @@ void RegisterBattles(engine::Engine& engine) {
   RegisterOpponentTemplates(engine);
   engine.RegisterScene("Battle", [](engine::Engine& e) { BuildRanked(e); });
   engine.RegisterScene("BattleHero", [](engine::Engine& e) {
-    engine::Engine::Batch batch(e);
-    Spawned<HeroFinder> spawned = BuildSpawnedBattle<HeroFinder>(e, "HeroFinder", true);
-    HeroFinder& finder = spawned.finder;
-    engine::Object& canvas = spawned.canvas;
-    finder.canvasFinish =
-        BuildFinish(
-            e, canvas, [&finder] { finder.GoToBounty(); }, [&finder] { finder.GoToMenu(); })
-            .root;
+    BuildSpawnedBattle<HeroFinder>(e, "HeroFinder", true, &HeroFinder::GoToBounty,
+                                   &HeroFinder::GoToMenu);
   });
+  // The raid's finish leads on the same way, won or lost.
   engine.RegisterScene("BattleRaid", [](engine::Engine& e) {
-    engine::Engine::Batch batch(e);
-    Spawned<BossFinder> spawned = BuildSpawnedBattle<BossFinder>(e, "BossFinder", false);
-    BossFinder& finder = spawned.finder;
-    engine::Object& canvas = spawned.canvas;
-    finder.canvasFinish =
-        BuildFinish(
-            e, canvas, [&finder] { finder.GoToMenu(); }, [&finder] { finder.GoToMenu(); })
-            .root;
+    BuildSpawnedBattle<BossFinder>(e, "BossFinder", false, &BossFinder::GoToMenu,
+                                   &BossFinder::GoToMenu);
   });
 }
 

@@ -96,14 +96,7 @@ engine::Routine BossFinder::GetBoss() {
   moveVisors = true;
   if (auto* roar = heroToInstantiate->GetComponent<engine::AudioSource>(); roar && boss.hurt[2])
     roar->PlayOneShot(boss.hurt[2]);
-  CountDown(*this, "3");
-  co_await engine::WaitSeconds(1);
-  CountDown(*this, "2");
-  co_await engine::WaitSeconds(1);
-  SetText(count, "1");
-  PlayMusic(audioSource);
-  PlayOnce(audioBeep);
-  co_await engine::WaitSeconds(1);
+  co_await CountDownFromThree(*this, true);
 
   BattleCall(*this);
   enemy = FindCreatedOpponent(*this);
@@ -112,8 +105,7 @@ engine::Routine BossFinder::GetBoss() {
     co_return;
   }
   BattleBegins(*this);
-  co_await engine::WaitSeconds(1);
-  SetText(count, "");
+  co_await ClearCall(*this);
 }
 
 void BossFinder::OnUpdate() {

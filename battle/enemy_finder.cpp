@@ -65,17 +65,11 @@ engine::Routine EnemyFinder::GetDatabase() {
   moveVisors = true;
   co_await engine::WaitSeconds(3);
 
-  CountDown(*this, "3");
-  co_await engine::WaitSeconds(1);
-  CountDown(*this, "2");
-  co_await engine::WaitSeconds(1);
-  CountDown(*this, "1");
-  co_await engine::WaitSeconds(1);
+  co_await CountDownFromThree(*this);
 
   BattleCall(*this);
   BattleBegins(*this);
-  co_await engine::WaitSeconds(1);
-  SetText(count, "");
+  co_await ClearCall(*this);
 }
 
 void EnemyFinder::OnUpdate() {

@@ -99,11 +99,28 @@ Outcome EndTest(const Finder& f) {
   return Outcome::Undecided;
 }
 
-// The countdown steps "3", "2", "1": the label and the beep.
+// One countdown step: the label and the beep.
 template <typename Finder>
 void CountDown(Finder& f, std::string_view text) {
   SetText(f.count, text);
   PlayOnce(f.audioBeep);
+}
+
+// "3", "2", "1", a second each; the raid starts its music with the "1".
+template <typename Finder>
+engine::Routine CountDownFromThree(Finder& f, bool musicAtOne = false) {
+  for (std::string_view step : {"3", "2", "1"}) {
+    if (musicAtOne && step == "1") PlayMusic(f.audioSource);
+    CountDown(f, step);
+    co_await engine::WaitSeconds(1);
+  }
+}
+
+// The end of the intro: one second of "Battle!", then the label is cleared.
+template <typename Finder>
+engine::Routine ClearCall(Finder& f) {
+  co_await engine::WaitSeconds(1);
+  SetText(f.count, "");
 }
 
 // "Battle!" up to the opponent: the label, the gong, the portraits off, the local fighter free.

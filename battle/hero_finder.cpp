@@ -41,12 +41,7 @@ engine::Routine HeroFinder::GetHero() {
   PlayMusic(audioSource);
   co_await engine::WaitSeconds(3);
 
-  CountDown(*this, "3");
-  co_await engine::WaitSeconds(1);
-  CountDown(*this, "2");
-  co_await engine::WaitSeconds(1);
-  CountDown(*this, "1");
-  co_await engine::WaitSeconds(1);
+  co_await CountDownFromThree(*this);
 
   BattleCall(*this);
   enemy = FindCreatedOpponent(*this);
@@ -55,8 +50,7 @@ engine::Routine HeroFinder::GetHero() {
     co_return;
   }
   BattleBegins(*this);
-  co_await engine::WaitSeconds(1);
-  SetText(count, "");
+  co_await ClearCall(*this);
 }
 
 void HeroFinder::OnUpdate() {
