@@ -98,14 +98,7 @@ engine::Routine BossFinder::GetBoss() {
     roar->PlayOneShot(boss.hurt[2]);
   co_await CountDownFromThree(*this, true);
 
-  BattleCall(*this);
-  enemy = FindCreatedOpponent(*this);
-  if (enemy == nullptr) {
-    co_await LeaveBattle(engine(), std::string(kNoBossMessage));
-    co_return;
-  }
-  BattleBegins(*this);
-  co_await ClearCall(*this);
+  co_await CallBattleOnCreated(*this, kNoBossMessage);
 }
 
 void BossFinder::OnUpdate() {

@@ -163,4 +163,19 @@ engine::Object* FindCreatedOpponent(Finder& f) {
   return found;
 }
 
+// "Battle!" against an opponent created from a template: the call, the copy found by its name,
+// released, and the label cleared a second later; without the copy the battle leaves with
+// `whyNot`.
+template <typename Finder>
+engine::Routine CallBattleOnCreated(Finder& f, std::string_view whyNot) {
+  BattleCall(f);
+  f.enemy = FindCreatedOpponent(f);
+  if (f.enemy == nullptr) {
+    co_await LeaveBattle(f.engine(), std::string(whyNot));
+    co_return;
+  }
+  BattleBegins(f);
+  co_await ClearCall(f);
+}
+
 }  // namespace skirmish::battle

@@ -43,14 +43,7 @@ engine::Routine HeroFinder::GetHero() {
 
   co_await CountDownFromThree(*this);
 
-  BattleCall(*this);
-  enemy = FindCreatedOpponent(*this);
-  if (enemy == nullptr) {
-    co_await LeaveBattle(engine(), std::string(kNoHeroMessage));
-    co_return;
-  }
-  BattleBegins(*this);
-  co_await ClearCall(*this);
+  co_await CallBattleOnCreated(*this, kNoHeroMessage);
 }
 
 void HeroFinder::OnUpdate() {
