@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "battle/finder_rules.h"
+#include "battle/opponent_templates.h"
 #include "battle/skill.h"
 #include "engine/audio/audio_source.h"
 #include "profile/date_time_text.h"
@@ -82,6 +83,7 @@ engine::Routine BossFinder::GetBoss() {
   PlayerController& boss = CreateOpponent(*this, std::string(kBossTemplate));
   heroToInstantiate = &boss.object();
   FillBossSlots(boss);
+  DrawOpponentPicture(visorEnemy, BossID - 1, kBossName);
   boss.SetupEnemy();
   SetText(enemyName, kBossName);
   co_await engine::WaitSeconds(3);

@@ -226,7 +226,8 @@ TEST(HeroBattle, CreatesTheChosenHeroWithItsCatalogueStats) {
   EXPECT_EQ(world.Text("EnemyName"), hero.name);
   // Its own skills in its slots, its portrait shown.
   EXPECT_EQ(copy.PlayerSkill[0]->GetComponent<Skill>()->ID, hero.skills[0]);
-  EXPECT_NE(world.engine.Find(hero.name), nullptr);
+  ASSERT_NE(world.engine.Find(hero.name), nullptr);
+  EXPECT_NE(world.Find(hero.name).GetComponent<engine::ui::Image>()->sprite, nullptr);
 
   world.Seconds(13.1f);
   HeroFinder& finder = *world.Find("HeroFinder").GetComponent<HeroFinder>();

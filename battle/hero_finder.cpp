@@ -2,6 +2,7 @@
 
 #include "battle/finder_rules.h"
 #include "battle/hero_catalogue.h"
+#include "battle/opponent_templates.h"
 
 namespace skirmish::battle {
 
@@ -26,6 +27,7 @@ engine::Routine HeroFinder::GetHero() {
   PlayerController& copy = CreateOpponent(*this, HeroTemplatePath(*hero));
   // Its slots are the hero's own (the template holds none of them).
   for (int slot = 1; slot <= 6; ++slot) copy.SetSkills(hero->skills[slot - 1], slot);
+  DrawOpponentPicture(visorEnemy, heroID - 1, hero->name);
   copy.SetupEnemy();
   SetText(enemyName, hero->name);
   co_await engine::WaitSeconds(3);

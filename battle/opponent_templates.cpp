@@ -119,7 +119,6 @@ engine::Object& BuildOpponentPictures(engine::Engine& e, engine::Object& canvas,
   auto picture = [&](std::string_view name) {
     engine::ui::Image& image =
         AddImage(e, std::string(name), holder, {0, 0}, {280, 280}, Color::White());
-    image.SetSprite(std::string(kPortraitPrefix) + std::string(name));
     image.raycastTarget = false;
     image.object().SetActive(false);
   };
@@ -128,6 +127,14 @@ engine::Object& BuildOpponentPictures(engine::Engine& e, engine::Object& canvas,
   else
     picture(kBossName);
   return holder;
+}
+
+void DrawOpponentPicture(engine::Object* pictures, int index, std::string_view name) {
+  engine::Object* picture =
+      pictures != nullptr && index >= 0 ? pictures->GetChild(static_cast<size_t>(index)) : nullptr;
+  if (picture == nullptr) return;
+  if (auto* image = picture->GetComponent<engine::ui::Image>())
+    image->SetSprite(std::string(kPortraitPrefix) + std::string(name));
 }
 
 }  // namespace skirmish::battle

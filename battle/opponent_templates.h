@@ -17,8 +17,11 @@ inline constexpr std::string_view kPortraitPrefix = "Portraits/";
 
 void RegisterOpponentTemplates(engine::Engine& engine);
 
-// "PlayerVisorEnemy": the pictures of the 24 heroes (`heroes`) or of the boss, one switched-off
-// child each in catalogue order, under `canvas` at `at`.
+// "PlayerVisorEnemy": the places of the pictures of the 24 heroes (`heroes`) or of the boss, one
+// switched-off child each in catalogue order, under `canvas`. A picture is drawn only when its
+// opponent is chosen (`DrawOpponentPicture`), so the scene does not paint 24 of them up front.
 engine::Object& BuildOpponentPictures(engine::Engine& e, engine::Object& canvas, bool heroes);
+// Draws the picture of `name` on child `index` of the pictures.
+void DrawOpponentPicture(engine::Object* pictures, int index, std::string_view name);
 
 }  // namespace skirmish::battle

@@ -17,6 +17,7 @@
 #include "battle/player_controller.h"
 #include "battle/player_controller_offline.h"
 #include "engine/backend/headless_platform.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "gear/figure_builders.h"
 #include "gear/gear_art.h"
