@@ -1,0 +1,316 @@
+// End to end: the game shell, headless and driven by play scripts, against the game server on
+// loopback: from the main menu into the ranked, hero and raid battles and the training ground.
+// The server's stored profiles are arranged beforehand, and the runs have a fixed seed, so every
+// battle ends the same way: the player casts a fireball from slot 1 that fells a ranked opponent
+// at one hit, and a hero or the raid boss faces a player of 10 health.
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "profile/startup/launcher_tuning.h"
+#include "server/account_store.h"
+#include "server/local_server.h"
+#include "server/profile_schema.h"
+
+namespace skirmish::battle {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kName = "e2efight";
+constexpr const char* kPassword = "pw 1";
+
+// Constitution, attack, defence, magic, resistance, speed, mana regeneration, cooldown reduction.
+// The fireball hits for 1.6 x magic - resistance + 1: 160 - res + 1 here, whole in every case. The
+// mana and cooldown stats let it be cast about twice a second.
+constexpr const char* kSturdyStats = "100,010,010,100,020,000,999,250";
+constexpr const char* kFrailStats = "001,010,010,100,020,030,999,250";
+constexpr const char* kFireballFirst = "007,000,000,000,000,000";
+// An opponent that stands still (a negative speed), casts nothing and has 10 health.
+constexpr const char* kHarmlessStats = "001,000,000,000,000,-01,000,000";
+constexpr const char* kNoSkills = "000,000,000,000,000,000";
+constexpr int kStartCrowns = 100;
+// Where the name starts in an opponent record: after gear, skills, stats and colours.
+constexpr size_t kRecordNameAt = 23 + 23 + 31 + 4;
+
+// The object so named in a scene dump's object list (or below it).
+const nlohmann::json* FindObject(const nlohmann::json& node, const std::string& name) {
+  if (node.is_array()) {
+    for (const auto& child : node)
+      if (const auto* found = FindObject(child, name)) return found;
+    return nullptr;
+  }
+  if (node.value("name", "") == name) return &node;
+  return node.contains("children") ? FindObject(node["children"], name) : nullptr;
+}
+
+bool ActiveSelf(const nlohmann::json* node) {
+  return node != nullptr && (*node)["activeSelf"].get<bool>();
+}
+
+std::string TextOf(const nlohmann::json* node) {
+  return node != nullptr ? node->value("text", "") : "<none>";
+}
+
+// `line` `times` over: the script language has no loops.
+std::string Repeat(const std::string& line, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += line;
+  return out;
+}
+
+// Logs in on a fresh phone and waits until the menu shows the server's profile (the crowns are
+// the seeded total, which the download brings with every other value).
+std::string EnterMenu() {
+  return std::string("wait scene Login\ntype namePlayer ") + kName + "\ntype password " +
+         kPassword + "\nclick StartLogin\nwait scene MainMenu\nwait text PlayerCrowns " +
+         std::to_string(kStartCrowns) + "\n";
+}
+
+// The loading screen done, then the countdown up to the call that starts the fight.
+constexpr const char* kIntro = R"(wait text Percent 100 %
+wait text Count 3
+wait text Count 2
+wait text Count 1
+wait text Count Battle!
+)";
+
+// Casts slot 1 by its key for about ten seconds of play.
+const std::string kKeepCasting = Repeat("key 1\nframes 10\n", 60);
+
+class BattleFlowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "skirmish-battle-XXXXXX");
+    dir_ = mkdtemp(pattern.data());
+    fs::create_directories(dir_ / "phone");
+    server::ServerOptions options;
+    options.databasePath = (dir_ / "server.db").string();
+    options.versionText = std::string(profile::launcher::VersionGame());
+    options.passwordCost = server::PasswordCost::Minimum;
+    server_ = std::make_unique<server::LocalServer>(std::move(options));
+    server_->Start();
+    // The server's own database file, shared safely with the serving threads.
+    store_ = std::make_unique<server::AccountStore>((dir_ / "server.db").string());
+
+    auto added = Client().Post(
+        "/InsertUser.php", httplib::MultipartFormDataItems{{"NamePost", kName, "", ""},
+                                                           {"PasswordPost", kPassword, "", ""}});
+    ASSERT_TRUE(added && added->body == "User succesfully added.");
+    Seed("Crowns", std::to_string(kStartCrowns));
+    Seed("Skills", kFireballFirst);
+  }
+  void TearDown() override {
+    store_.reset();
+    server_->Stop();
+    std::error_code ignored;
+    fs::remove_all(dir_, ignored);
+  }
+
+  // Runs the shell on the phone's data folder with `args` (a script run or a prefs command);
+  // returns its exit code, its output in `log_`.
+  int Shell(const std::string& args) {
+    log_ = dir_ / ("run-" + std::to_string(++runs_) + ".log");
+    const std::string command = std::string(SKIRMISH_GAME_BINARY) + " --data-dir " +
+                                (dir_ / "phone").string() + " " + args + " > " + log_.string() +
+                                " 2>&1";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  // Headless frames do not wait for the clock, so the budget is generous; a fixed seed makes the
+  // opponents' choices the same on every run.
+  int Play(const std::string& script) {
+    const fs::path file = dir_ / ("script-" + std::to_string(runs_ + 1) + ".play");
+    std::ofstream(file) << script;
+    return Shell("--headless --seed 7 --server " + server_->BaseUrl() +
+                 " --frames 50000 --script " + file.string());
+  }
+  std::string Log() const {
+    std::ifstream in(log_);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  std::string Pref(const std::string& key) {
+    if (Shell("prefs get " + key) != 0) return "<missing>";
+    std::string value = Log();
+    while (!value.empty() && (value.back() == '\n' || value.back() == '\r')) value.pop_back();
+    return value;
+  }
+  void SetPref(const std::string& key, const std::string& value, bool integer = false) {
+    ASSERT_EQ(Shell(std::string("prefs set ") + (integer ? "--int " : "") + key + " " + value), 0)
+        << Log();
+  }
+  nlohmann::json ReadDump(const std::string& file) {
+    std::ifstream in(dir_ / file);
+    return nlohmann::json::parse(in);
+  }
+  std::string DumpPath(const std::string& file) const { return (dir_ / file).string(); }
+
+  // The player's stored values on the server.
+  void Seed(const std::string& key, const std::string& value) {
+    const server::FieldValue values[] = {{server::FindProfileField(key), value}};
+    ASSERT_TRUE(store_->Write(kName, values)) << key;
+  }
+  std::string Stored(const std::string& key) {
+    const server::ProfileField* const fields[] = {server::FindProfileField(key)};
+    const auto values = store_->Read(kName, fields);
+    return values ? values->front() : "<no account>";
+  }
+  std::vector<std::string> StoredDownload() {
+    std::vector<std::string> out;
+    for (std::string_view key : server::DownloadKeys()) out.push_back(Stored(std::string(key)));
+    return out;
+  }
+  // Every other account (the server's own rivals) stands still, casts nothing and has 10 health,
+  // whichever of them the server picks as the opponent.
+  void DisarmEveryOpponent() {
+    const server::FieldValue harmless[] = {{server::FindProfileField("Stats"), kHarmlessStats},
+                                           {server::FindProfileField("Skills"), kNoSkills}};
+    const auto records = store_->NearestOpponents(kName, 0, 1000);
+    ASSERT_FALSE(records.empty());
+    for (const std::string& record : records)
+      ASSERT_TRUE(store_->Write(record.substr(kRecordNameAt), harmless));
+  }
+
+  httplib::Client Client() {
+    return httplib::Client(server_->BaseUrl().substr(0, server_->BaseUrl().size() - 1));
+  }
+
+  fs::path dir_;
+  fs::path log_;
+  int runs_ = 0;
+  std::unique_ptr<server::LocalServer> server_;
+  std::unique_ptr<server::AccountStore> store_;
+};
+
+TEST_F(BattleFlowTest, ARankedVictoryPostsTheCrownsWonAndTheMenuShowsThem) {
+  Seed("Stats", kSturdyStats);
+  DisarmEveryOpponent();
+  ASSERT_EQ(Play(EnterMenu() + "click FightMenu\nclick GoToBattle\nwait scene Battle\n" + kIntro +
+                 kKeepCasting + "wait text CanvasFinish Continue\ndump " + DumpPath("finish.json") +
+                 // The crowns go out unawaited: some frames more let them leave before the end.
+                 "\nclick Continue\nwait scene MainMenu\nframes 600\nquit\n"),
+            0)
+      << Log();
+
+  const nlohmann::json finish = ReadDump("finish.json");
+  const nlohmann::json* victory = FindObject(finish["objects"], "Victory");
+  ASSERT_TRUE(ActiveSelf(victory)) << "the opponent was not felled";
+  EXPECT_FALSE(ActiveSelf(FindObject(finish["objects"], "Defeat")));
+  // "+ N", N within the award band below level 10.
+  const std::string amount = TextOf(FindObject(*victory, "Amount"));
+  ASSERT_EQ(amount.rfind("+ ", 0), 0u) << amount;
+  const int won = std::stoi(amount.substr(2));
+  EXPECT_GE(won, 30);
+  EXPECT_LE(won, 37);
+
+  // The server holds the new total, and the menu shows it without the penalty of a battle left
+  // unfinished.
+  const std::string total = std::to_string(kStartCrowns + won);
+  EXPECT_EQ(Stored("Crowns"), total);
+  EXPECT_EQ(Pref("CrownsAltered"), "Correct");
+  ASSERT_EQ(Play("wait scene MainMenu\nwait text PlayerCrowns " + total + "\nquit\n"), 0) << Log();
+  EXPECT_EQ(Stored("Crowns"), total);
+}
+
+TEST_F(BattleFlowTest, AHeroBattleEndsOnTheFinishPanelWithoutPostingAnything) {
+  // Hero 1 (300 health) shoots down a player of 10 health who does nothing.
+  Seed("Stats", kFrailStats);
+  Seed("Level", "3");
+  SetPref("HeroID", "1", true);
+  const std::vector<std::string> before = StoredDownload();
+  const auto raidBefore = store_->RaidStats(kName);
+  ASSERT_EQ(Play(EnterMenu() +
+                 "click FightMenu\nclick HeroMenu\nclick GoToBattleHero\nwait scene BattleHero\n" +
+                 kIntro + "wait text EnemyName Bramwell\nwait text CanvasFinish Continue\ndump " +
+                 DumpPath("finish.json") + "\nclick Continue\nwait scene MainMenu\nquit\n"),
+            0)
+      << Log();
+
+  const nlohmann::json finish = ReadDump("finish.json");
+  EXPECT_TRUE(ActiveSelf(FindObject(finish["objects"], "Defeat")));
+  EXPECT_FALSE(ActiveSelf(FindObject(finish["objects"], "Victory")));
+  EXPECT_EQ(StoredDownload(), before);
+  EXPECT_EQ(store_->RaidStats(kName), raidBefore);
+}
+
+TEST_F(BattleFlowTest, ARaidReportsTheDamageShownAndTheBossHealthLeft) {
+  Seed("Stats", kFrailStats);
+  SetPref("BossID", "1", true);
+  SetPref("LifeBoss", "5000000");
+  // The boss sidesteps every shot to its left, so shots cast from the left wall, where it is
+  // pinned, hit it; then the player steps into the line of the boss's own heavy shot and falls.
+  ASSERT_EQ(Play(EnterMenu() +
+                 "click FightMenu\nclick RaidMenu\nclick GoBattleRaid\nwait scene BattleRaid\n" +
+                 kIntro + "axis -1 0\nframes 90\naxis 0 0\n" + Repeat("key 1\nframes 30\n", 6) +
+                 "axis 1 0\nframes 20\naxis 0 0\nwait text CanvasFinish Continue\ndump " +
+                 DumpPath("finish.json") + "\nclick Continue\nwait scene MainMenu\nquit\n"),
+            0)
+      << Log();
+
+  const nlohmann::json finish = ReadDump("finish.json");
+  const nlohmann::json* defeat = FindObject(finish["objects"], "Defeat");
+  ASSERT_TRUE(ActiveSelf(defeat)) << "the player did not fall";
+  const std::string shown = TextOf(FindObject(*defeat, "Amount"));
+  const std::string prefix = "Your damage: ";
+  ASSERT_EQ(shown.rfind(prefix, 0), 0u) << shown;
+  const long long damage = std::stoll(shown.substr(prefix.size()));
+  EXPECT_GT(damage, 0);
+  EXPECT_EQ(Pref("RaidBattleDamage"), std::to_string(damage));
+
+  // "<date-time>,<damage>,<a reward waits>"
+  const std::optional<std::string> stats = store_->RaidStats(kName);
+  ASSERT_TRUE(stats.has_value());
+  EXPECT_EQ(stats->substr(stats->find(',')), "," + std::to_string(damage) + ",1");
+  // Every hit was whole, so the health left is exactly what the boss started with less them.
+  auto boss = Client().Get("/RaidBoss.php");
+  ASSERT_TRUE(boss && boss->status == 200);
+  EXPECT_EQ(boss->body, "Leviathan/" + std::to_string(5000000 - damage) + "/0");
+}
+
+TEST_F(BattleFlowTest, TrainingShowsTheDummysDamageByItsResistance) {
+  // The dummy starts with the player's resistance (20): a fireball shows 160 - 20 + 1; one more
+  // point of resistance shows one less.
+  Seed("Stats", kSturdyStats);
+  ASSERT_EQ(Play(EnterMenu() + R"(click FightMenu
+click GoToTraining
+wait scene Training
+wait text ResLabel res = 20
+frames 60
+click Skill1
+wait text DmgText(Clone) 141
+click IncreaseRes
+wait text ResLabel res = 21
+frames 60
+click Skill1
+wait text DmgText(Clone) 140
+dump )" + DumpPath("training.json") +
+                 "\nquit\n"),
+            0)
+      << Log();
+
+  const nlohmann::json tree = ReadDump("training.json");
+  const nlohmann::json* dummy = nullptr;
+  const nlohmann::json* number = nullptr;
+  for (const auto& o : tree["objects"]) {
+    if (o["tag"] == "Trainer") dummy = &o;
+    if (o["name"] == "DmgText(Clone)" && TextOf(&o) == "140") number = &o;
+  }
+  ASSERT_NE(dummy, nullptr);
+  ASSERT_NE(number, nullptr);
+  // The number floats above the dummy it hit.
+  EXPECT_NEAR((*number)["position"][0].get<float>(), (*dummy)["position"][0].get<float>(), 0.01);
+  EXPECT_GT((*number)["position"][1].get<float>(), (*dummy)["position"][1].get<float>() + 1.5f);
+}
+
+}  // namespace
+}  // namespace skirmish::battle
