@@ -247,12 +247,13 @@ TEST_F(BattleFlowTest, ARaidReportsTheDamageShownAndTheBossHealthLeft) {
   Seed("Stats", kFrailStats);
   SetPref("BossID", "1", true);
   SetPref("LifeBoss", "5000000");
-  // The boss sidesteps every shot to its left, so shots cast from the left wall, where it is
-  // pinned, hit it; then the player steps into the line of the boss's own heavy shot and falls.
+  // The boss sidesteps what comes at it, so the player walks up to the middle line, where its
+  // fireballs reach the boss before it is out of their way; the boss's own heavy shots then fell
+  // the frail player.
   ASSERT_EQ(Play(EnterMenu() +
                  "click FightMenu\nclick RaidMenu\nclick GoBattleRaid\nwait scene BattleRaid\n" +
-                 kIntro + "axis -1 0\nframes 90\naxis 0 0\n" + Repeat("key 1\nframes 30\n", 6) +
-                 "axis 1 0\nframes 20\naxis 0 0\nwait text CanvasFinish Continue\ndump " +
+                 kIntro + "axis 0 1\nframes 90\naxis 0 0\n" + Repeat("key 1\nframes 30\n", 6) +
+                 "wait text CanvasFinish Continue\ndump " +
                  DumpPath("finish.json") + "\nclick Continue\nwait scene MainMenu\nquit\n"),
             0)
       << Log();

@@ -8,24 +8,32 @@ namespace skirmish::battle::tuning {
 // The shortest shared cooldown a cooldown-reduction stat can give, in seconds.
 inline constexpr float kShortestReload = 0.5f;
 
-// The training ground, in world units (the camera shows 7.68 x 12.8 units).
+// The arena, in world units (the camera shows 7.68 x 12.8 units). The opponent's sidestep compares
+// positions with the fixed lines x = -20 and y = -34, so every arena is laid out around the point
+// where they cross: they divide it into left and right, and into the two fighters' halves.
+inline constexpr float kSidestepX = -20;
+inline constexpr float kSidestepY = -34;
+inline constexpr engine::Vec3 kArenaCentre{kSidestepX, kSidestepY, 0};
 inline constexpr float kCameraSize = 6.4f;
+inline constexpr engine::Vec3 kCameraAt{kSidestepX, kSidestepY - 0.85f, -10};
 inline constexpr float kArenaHalfWidth = 3.3f;
-inline constexpr float kArenaBottom = -3.9f;
-inline constexpr float kArenaTop = 5.6f;
+inline constexpr float kArenaLeft = kSidestepX - kArenaHalfWidth;
+inline constexpr float kArenaRight = kSidestepX + kArenaHalfWidth;
+inline constexpr float kArenaBottom = kSidestepY - 4.75f;
+inline constexpr float kArenaTop = kSidestepY + 4.75f;
 inline constexpr float kWallThickness = 0.3f;
-inline constexpr engine::Vec3 kPointUp{0, 4.6f, 0};
-inline constexpr engine::Vec3 kPointUpRight{2.6f, 4.6f, 0};
-inline constexpr engine::Vec3 kPointDown{0, -3.2f, 0};
-inline constexpr engine::Vec3 kLocalFighterStart{0, -2.6f, 0};
-inline constexpr engine::Vec3 kTrainerStart{0, 3.4f, 0};
+inline constexpr engine::Vec3 kPointUp{kSidestepX, kSidestepY + 3.75f, 0};
+inline constexpr engine::Vec3 kPointUpRight{kSidestepX + 2.6f, kSidestepY + 3.75f, 0};
+inline constexpr engine::Vec3 kPointDown{kSidestepX, kSidestepY - 4.05f, 0};
+inline constexpr engine::Vec3 kLocalFighterStart{kSidestepX, kSidestepY - 3.45f, 0};
+inline constexpr engine::Vec3 kTrainerStart{kSidestepX, kSidestepY + 2.55f, 0};
 // Where the opponent of a battle stands (the ranked opponent; heroes and the boss spawn there).
-inline constexpr engine::Vec3 kOpponentStart{0, 3.4f, 0};
+inline constexpr engine::Vec3 kOpponentStart = kTrainerStart;
 // The line across the middle of a battle arena that keeps each fighter in its own half (shots
 // fly over it).
-inline constexpr float kArenaMidline = (kArenaTop + kArenaBottom) / 2;
+inline constexpr float kArenaMidline = kSidestepY;
 // Strips across the opponent's half where its patrol may turn back, and their depth.
-inline constexpr float kPatrolFieldRows[] = {2.2f, 4.0f};
+inline constexpr float kPatrolFieldRows[] = {kSidestepY + 1.35f, kSidestepY + 3.15f};
 inline constexpr float kPatrolFieldDepth = 0.3f;
 
 // Fighters: the hit box on the root, the floor collider under the feet.

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "battle/battle_tuning.h"
 #include "battle/damage_rules.h"
 #include "battle/dmg_text.h"
 #include "battle/fighter_setup.h"
@@ -39,9 +40,8 @@ constexpr float kBossMaxHealth = 10'000'000;
 constexpr float kBossBodyRadius = 5;
 constexpr float kVisionRadius = 11;
 
-// Arena lines that decide which way a sidestep goes.
-constexpr float kSidestepX = -20;
-constexpr float kSidestepY = -34;
+using tuning::kSidestepX;
+using tuning::kSidestepY;
 
 engine::Vec2 Unit(engine::Vec2 v) {
   const float l = v.Length();

@@ -237,7 +237,7 @@ void RegisterBattleParts(engine::Engine& engine) {
 
 void BuildCamera(engine::Engine& e) {
   engine::Object& cam = e.CreateObject("Main Camera");
-  cam.transform().localPosition = {0, 0, -10};
+  cam.transform().localPosition = tuning::kCameraAt;
   auto& camera = cam.AddComponent<engine::Camera>();
   camera.orthographicSize = tuning::kCameraSize;
   camera.backgroundColor = Color::Bytes(40, 34, 30);
@@ -246,7 +246,7 @@ void BuildCamera(engine::Engine& e) {
 void BuildArena(engine::Engine& e) {
   using namespace tuning;
   for (float y = kArenaBottom - 1; y < kArenaTop + 2; y += 2)
-    for (float x = -4; x <= 4; x += 2)
+    for (float x = kSidestepX - 4; x <= kSidestepX + 4; x += 2)
       AddSprite(e, "Floor", nullptr, {x, y, 0}, "Arena/Floor", -100);
   const float width = 2 * kArenaHalfWidth, height = kArenaTop - kArenaBottom;
   struct WallSpec {
@@ -255,10 +255,10 @@ void BuildArena(engine::Engine& e) {
     Vec2 size;
   };
   const WallSpec walls[] = {
-      {"WallLeft", {-kArenaHalfWidth, (kArenaTop + kArenaBottom) / 2, 0}, {kWallThickness, height}},
-      {"WallRight", {kArenaHalfWidth, (kArenaTop + kArenaBottom) / 2, 0}, {kWallThickness, height}},
-      {"WallTop", {0, kArenaTop, 0}, {width + kWallThickness, kWallThickness}},
-      {"WallBottom", {0, kArenaBottom, 0}, {width + kWallThickness, kWallThickness}},
+      {"WallLeft", {kArenaLeft, (kArenaTop + kArenaBottom) / 2, 0}, {kWallThickness, height}},
+      {"WallRight", {kArenaRight, (kArenaTop + kArenaBottom) / 2, 0}, {kWallThickness, height}},
+      {"WallTop", {kSidestepX, kArenaTop, 0}, {width + kWallThickness, kWallThickness}},
+      {"WallBottom", {kSidestepX, kArenaBottom, 0}, {width + kWallThickness, kWallThickness}},
   };
   for (const WallSpec& w : walls) {
     auto& r = AddSprite(e, w.name, nullptr, w.at, "Arena/Wall", -90);
@@ -273,7 +273,8 @@ void BuildArena(engine::Engine& e) {
 }
 
 void BuildDivider(engine::Engine& e) {
-  auto& line = AddSprite(e, "Divider", nullptr, {0, tuning::kArenaMidline, 0}, "Arena/Wall", -95);
+  auto& line = AddSprite(e, "Divider", nullptr, {tuning::kSidestepX, tuning::kArenaMidline, 0},
+                         "Arena/Wall", -95);
   line.color = Color{1, 1, 1, 0.3f};
   line.object().transform().localScale = {2 * tuning::kArenaHalfWidth / 0.4f, 0.1f / 0.4f, 1};
   line.object().SetTag("Respawn");
@@ -283,7 +284,7 @@ void BuildDivider(engine::Engine& e) {
 void BuildPatrolFields(engine::Engine& e) {
   for (float y : tuning::kPatrolFieldRows) {
     engine::Object& field = e.CreateObject("PatrolField");
-    field.transform().localPosition = {0, y, 0};
+    field.transform().localPosition = {tuning::kSidestepX, y, 0};
     field.SetTag("Finish");
     auto& box = field.AddComponent<engine::BoxCollider>();
     box.size = {2 * tuning::kArenaHalfWidth, tuning::kPatrolFieldDepth};

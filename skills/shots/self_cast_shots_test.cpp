@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "battle/battle_tuning.h"
 #include "battle/radius_damage.h"
 #include "battle/testing/battle_fixture.h"
 #include "engine/physics/collider.h"
@@ -89,11 +90,11 @@ TEST(SelfCastShots, MotionsPerClass) {
   EXPECT_NEAR(soul.spd - soulSpeed, 8, 0.01f);  // 4 units per second each second
 
   // The sun cast from the far end is drawn half a turn round; from the near end it is not.
-  b.Fighter().transform().SetPosition({0, 4.5f, 0});
+  b.Fighter().transform().SetPosition(battle::tuning::kPointUp);
   auto& far = b.CastLive<GoldenSunOffline>(72);
   EXPECT_EQ(far.pos, 1);
   EXPECT_NEAR(std::fabs(far.transform().EulerAngles().z), 180, 1e-2);
-  b.Fighter().transform().SetPosition({0, -3, 0});
+  b.Fighter().transform().SetPosition(battle::tuning::kLocalFighterStart);
   auto& near = b.CastLive<GoldenSunOffline>(72);
   EXPECT_NEAR(near.transform().EulerAngles().z, 0, 1e-4);
 }
@@ -145,7 +146,8 @@ void CheckSideFromItsStart(Shot& (*fire)(BattleFixture&, std::optional<engine::V
     float way;  // along y
     float angle;
   };
-  const Case cases[] = {{{0, 4, 0}, 1, -1, 180}, {{0, -2.6f, 0}, 2, 1, 0}};
+  const Case cases[] = {{battle::tuning::kTrainerStart, 1, -1, 180},
+                        {battle::tuning::kLocalFighterStart, 2, 1, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pos);
     Shot& shot = fire(b, c.at);
