@@ -253,8 +253,8 @@ TEST_F(BattleFlowTest, ARaidReportsTheDamageShownAndTheBossHealthLeft) {
   ASSERT_EQ(Play(EnterMenu() +
                  "click FightMenu\nclick RaidMenu\nclick GoBattleRaid\nwait scene BattleRaid\n" +
                  kIntro + "axis 0 1\nframes 90\naxis 0 0\n" + Repeat("key 1\nframes 30\n", 6) +
-                 "wait text CanvasFinish Continue\ndump " +
-                 DumpPath("finish.json") + "\nclick Continue\nwait scene MainMenu\nquit\n"),
+                 "wait text CanvasFinish Continue\ndump " + DumpPath("finish.json") +
+                 "\nclick Continue\nwait scene MainMenu\nquit\n"),
             0)
       << Log();
 
