@@ -25,8 +25,8 @@ void BuildHud(engine::Engine& e, engine::Object& canvas, engine::Object& trainer
   // The fighter's health, top left.
   fighter.health.bar = &BuildHealthBar(e, canvas, "HealthBar", {-200, 600}, {330, 40});
 
-  // The way back to the menu, under it.
-  ui::Image& back = AddImage(e, "BackToMenu", canvas, {-290, 545}, {150, 52}, kPanelColour);
+  // The way back to the menu, above the joystick.
+  ui::Image& back = AddImage(e, "BackToMenu", canvas, {-290, -318}, {150, 52}, kPanelColour);
   back.object().AddComponent<ui::Button>().AddClickHandler([&e] { e.LoadScene("MainMenu"); });
   AddLabel(e, "BackToMenuText", back.object(), {0, 0}, {150, 52}, "Menu", 28);
 
