@@ -4,28 +4,20 @@
 // battle ends the same way: the player casts a fireball from slot 1 that fells a ranked opponent
 // at one hit, and a hero or the raid boss faces a player of 10 health.
 #include <gtest/gtest.h>
-#include <httplib.h>
-#include <stdlib.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/testing/shell_world.h"
 #include "profile/startup/launcher_tuning.h"
 #include "server/account_store.h"
-#include "server/local_server.h"
 #include "server/profile_schema.h"
 
 namespace skirmish::battle {
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr const char* kName = "e2efight";
 constexpr const char* kPassword = "pw 1";
@@ -43,15 +35,10 @@ constexpr int kStartCrowns = 100;
 // Where the name starts in an opponent record: after gear, skills, stats and colours.
 constexpr size_t kRecordNameAt = 23 + 23 + 31 + 4;
 
-// The object so named in a scene dump's object list (or below it).
+using skirmish::testing::ShellWorld;
+
 const nlohmann::json* FindObject(const nlohmann::json& node, const std::string& name) {
-  if (node.is_array()) {
-    for (const auto& child : node)
-      if (const auto* found = FindObject(child, name)) return found;
-    return nullptr;
-  }
-  if (node.value("name", "") == name) return &node;
-  return node.contains("children") ? FindObject(node["children"], name) : nullptr;
+  return ShellWorld::FindObject(node, name);
 }
 
 bool ActiveSelf(const nlohmann::json* node) {
@@ -91,69 +78,29 @@ const std::string kKeepCasting = Repeat("key 1\nframes 10\n", 60);
 class BattleFlowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "skirmish-battle-XXXXXX");
-    dir_ = mkdtemp(pattern.data());
-    fs::create_directories(dir_ / "phone");
-    server::ServerOptions options;
-    options.databasePath = (dir_ / "server.db").string();
-    options.versionText = std::string(profile::launcher::VersionGame());
-    options.passwordCost = server::PasswordCost::Minimum;
-    server_ = std::make_unique<server::LocalServer>(std::move(options));
-    server_->Start();
+    world_.StartServer(std::string(profile::launcher::VersionGame()));
     // The server's own database file, shared safely with the serving threads.
-    store_ = std::make_unique<server::AccountStore>((dir_ / "server.db").string());
-
-    auto added = Client().Post(
-        "/InsertUser.php", httplib::MultipartFormDataItems{{"NamePost", kName, "", ""},
-                                                           {"PasswordPost", kPassword, "", ""}});
-    ASSERT_TRUE(added && added->body == "User succesfully added.");
+    store_ = std::make_unique<server::AccountStore>(world_.DatabasePath());
+    ASSERT_EQ(world_.Register(kName, kPassword), "User succesfully added.");
     Seed("Crowns", std::to_string(kStartCrowns));
     Seed("Skills", kFireballFirst);
   }
-  void TearDown() override {
-    store_.reset();
-    server_->Stop();
-    std::error_code ignored;
-    fs::remove_all(dir_, ignored);
-  }
+  void TearDown() override { store_.reset(); }
 
   // Runs the shell on the phone's data folder with `args` (a script run or a prefs command);
-  // returns its exit code, its output in `log_`.
-  int Shell(const std::string& args) {
-    log_ = dir_ / ("run-" + std::to_string(++runs_) + ".log");
-    const std::string command = std::string(SKIRMISH_GAME_BINARY) + " --data-dir " +
-                                (dir_ / "phone").string() + " " + args + " > " + log_.string() +
-                                " 2>&1";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  // Headless frames do not wait for the clock, so the budget is generous; a fixed seed makes the
-  // opponents' choices the same on every run.
+  // returns its exit code, its output in Log().
+  int Shell(const std::string& args) { return world_.Shell("phone", args); }
+  // A fixed seed makes the opponents' choices the same on every run.
   int Play(const std::string& script) {
-    const fs::path file = dir_ / ("script-" + std::to_string(runs_ + 1) + ".play");
-    std::ofstream(file) << script;
-    return Shell("--headless --seed 7 --server " + server_->BaseUrl() +
-                 " --frames 50000 --script " + file.string());
+    return world_.Play("phone", script, "--seed 7 --frames 50000");
   }
-  std::string Log() const {
-    std::ifstream in(log_);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-  std::string Pref(const std::string& key) {
-    if (Shell("prefs get " + key) != 0) return "<missing>";
-    std::string value = Log();
-    while (!value.empty() && (value.back() == '\n' || value.back() == '\r')) value.pop_back();
-    return value;
-  }
+  std::string Log() const { return world_.Log(); }
+  std::string Pref(const std::string& key) { return world_.Pref("phone", key); }
   void SetPref(const std::string& key, const std::string& value, bool integer = false) {
-    ASSERT_EQ(Shell(std::string("prefs set ") + (integer ? "--int " : "") + key + " " + value), 0)
-        << Log();
+    ASSERT_TRUE(world_.SetPref("phone", key, value, integer)) << Log();
   }
-  nlohmann::json ReadDump(const std::string& file) {
-    std::ifstream in(dir_ / file);
-    return nlohmann::json::parse(in);
-  }
-  std::string DumpPath(const std::string& file) const { return (dir_ / file).string(); }
+  nlohmann::json ReadDump(const std::string& file) { return world_.ReadJson(file); }
+  std::string DumpPath(const std::string& file) const { return world_.PathOf(file); }
 
   // The player's stored values on the server.
   void Seed(const std::string& key, const std::string& value) {
@@ -181,14 +128,9 @@ class BattleFlowTest : public ::testing::Test {
       ASSERT_TRUE(store_->Write(record.substr(kRecordNameAt), harmless));
   }
 
-  httplib::Client Client() {
-    return httplib::Client(server_->BaseUrl().substr(0, server_->BaseUrl().size() - 1));
-  }
+  httplib::Client Client() { return world_.Client(); }
 
-  fs::path dir_;
-  fs::path log_;
-  int runs_ = 0;
-  std::unique_ptr<server::LocalServer> server_;
+  ShellWorld world_{SKIRMISH_GAME_BINARY, "skirmish-battle"};
   std::unique_ptr<server::AccountStore> store_;
 };
 

@@ -3,22 +3,16 @@
 // switches class, buys and equips a skill, switches the sound off and logs out; a ranked battle
 // left unfinished costs its crowns once.
 #include <gtest/gtest.h>
-#include <httplib.h>
-#include <stdlib.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/testing/shell_world.h"
 #include "profile/server_requests.h"
 #include "profile/startup/launcher_tuning.h"
-#include "server/local_server.h"
 
 namespace skirmish::profile {
 namespace {
@@ -28,105 +22,35 @@ namespace fs = std::filesystem;
 constexpr const char* kName = "e2emenu";
 constexpr const char* kPassword = "pw 1";
 
-std::vector<std::string> SplitBars(const std::string& text) {
-  std::vector<std::string> parts;
-  std::stringstream in(text);
-  for (std::string part; std::getline(in, part, '|');) parts.push_back(part);
-  return parts;
-}
-
-// The object so named in a scene dump's object list (or below it).
-const nlohmann::json* FindObject(const nlohmann::json& node, const std::string& name) {
-  if (node.is_array()) {
-    for (const auto& child : node)
-      if (const auto* found = FindObject(child, name)) return found;
-    return nullptr;
-  }
-  if (node.value("name", "") == name) return &node;
-  return node.contains("children") ? FindObject(node["children"], name) : nullptr;
-}
-
 class MainMenuFlowTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "skirmish-menu-XXXXXX");
-    dir_ = mkdtemp(pattern.data());
-    server::ServerOptions options;
-    options.databasePath = (dir_ / "server.db").string();
-    options.versionText = std::string(launcher::VersionGame());
-    options.passwordCost = server::PasswordCost::Minimum;
-    server_ = std::make_unique<server::LocalServer>(std::move(options));
-    server_->Start();
-  }
-  void TearDown() override {
-    server_->Stop();
-    std::error_code ignored;
-    fs::remove_all(dir_, ignored);
-  }
+  void SetUp() override { world_.StartServer(std::string(launcher::VersionGame())); }
 
   // Runs the shell on the phone's data folder with `args` (a script run or a prefs command);
-  // returns its exit code, its output in `log_`.
-  int Shell(const std::string& args) {
-    log_ = dir_ / ("run-" + std::to_string(++runs_) + ".log");
-    const std::string command = std::string(SKIRMISH_GAME_BINARY) + " --data-dir " +
-                                (dir_ / "phone").string() + " " + args + " > " + log_.string() +
-                                " 2>&1";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  int Play(const std::string& script) {
-    const fs::path file = dir_ / ("script-" + std::to_string(runs_ + 1) + ".play");
-    std::ofstream(file) << script;
-    fs::create_directories(dir_ / "phone");
-    return Shell("--headless --server " + server_->BaseUrl() + " --frames 1000000 --script " +
-                 file.string());
-  }
-  std::string Log() const {
-    std::ifstream in(log_);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-  std::string Pref(const std::string& key) {
-    if (Shell("prefs get " + key) != 0) return "<missing>";
-    std::string value = Log();
-    while (!value.empty() && (value.back() == '\n' || value.back() == '\r')) value.pop_back();
-    return value;
-  }
+  // returns its exit code, its output in Log().
+  int Shell(const std::string& args) { return world_.Shell("phone", args); }
+  int Play(const std::string& script) { return world_.Play("phone", script); }
+  std::string Log() const { return world_.Log(); }
+  std::string Pref(const std::string& key) { return world_.Pref("phone", key); }
 
-  httplib::Headers LoginCookie() {
-    auto login = Client().Post(
-        "/Login.php", httplib::MultipartFormDataItems{{"NamePost", kName, "", ""},
-                                                      {"PasswordPost", kPassword, "", ""}});
-    if (!login || login->body != replies::kLoginSuccess) return {};
-    const std::string cookie = login->get_header_value("Set-Cookie");
-    return {{"Cookie", cookie.substr(0, cookie.find(';'))}};
-  }
-  std::vector<std::string> Profile() {
-    auto all = Client().Post(
-        "/GetData.php", LoginCookie(),
-        httplib::MultipartFormDataItems{{"NamePost", kName, "", ""}, {"DataPost", "All", "", ""}});
-    return all && all->status == 200 ? SplitBars(all->body) : std::vector<std::string>{};
-  }
+  httplib::Headers LoginCookie() { return world_.LoginCookie(kName, kPassword); }
+  std::vector<std::string> Profile() { return world_.DownloadProfile(kName, kPassword); }
   bool Write(const std::string& thing, const std::string& section, const std::string& value) {
-    auto r = Client().Post(
+    auto r = world_.Client().Post(
         "/PlayerData.php", LoginCookie(),
         httplib::MultipartFormDataItems{
             {"NamePost", kName, "", ""}, {"ThingPost", thing, "", ""}, {section, value, "", ""}});
     return r && r->status == 200;
   }
-
-  fs::path dir_;
-  fs::path log_;
-  int runs_ = 0;
-  std::unique_ptr<server::LocalServer> server_;
-
- private:
-  httplib::Client Client() {
-    return httplib::Client(server_->BaseUrl().substr(0, server_->BaseUrl().size() - 1));
+  const nlohmann::json* FindObject(const nlohmann::json& node, const std::string& name) {
+    return skirmish::testing::ShellWorld::FindObject(node, name);
   }
+
+  skirmish::testing::ShellWorld world_{SKIRMISH_GAME_BINARY, "skirmish-menu"};
 };
 
 TEST_F(MainMenuFlowTest, ANewAccountPlaysThroughTheMenu) {
-  const fs::path dump = dir_ / "menu.json";
+  const fs::path dump = world_.dir() / "menu.json";
   ASSERT_EQ(Play(std::string(R"(wait scene Login
 click StartSwapLeft
 type namePlayer2 e2emenu

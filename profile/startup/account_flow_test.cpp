@@ -1,106 +1,42 @@
 // End to end: the game shell, headless and driven by play scripts, against the game server on
 // loopback. Each test runs the shell as a separate process on its own data folder.
 #include <gtest/gtest.h>
-#include <httplib.h>
-#include <stdlib.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/testing/shell_world.h"
 #include "profile/server_requests.h"
 #include "profile/startup/launcher_tuning.h"
-#include "server/local_server.h"
 
 namespace skirmish::profile {
 namespace {
 
 namespace fs = std::filesystem;
 
-// Splits "a|b|c" into its parts.
-std::vector<std::string> SplitBars(const std::string& text) {
-  std::vector<std::string> parts;
-  std::stringstream in(text);
-  for (std::string part; std::getline(in, part, '|');) parts.push_back(part);
-  return parts;
-}
-
 class AccountFlowTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "skirmish-account-XXXXXX");
-    dir_ = mkdtemp(pattern.data());
-  }
-  void TearDown() override {
-    if (server_) server_->Stop();
-    std::error_code ignored;
-    fs::remove_all(dir_, ignored);
-  }
-
   void StartServer(std::string versionText = std::string(launcher::VersionGame()),
                    server::FaultSettings faults = {}) {
-    server::ServerOptions options;
-    options.databasePath = (dir_ / "server.db").string();
-    options.versionText = std::move(versionText);
-    options.passwordCost = server::PasswordCost::Minimum;
-    options.faults = faults;
-    server_ = std::make_unique<server::LocalServer>(std::move(options));
-    server_->Start();
+    world_.StartServer(std::move(versionText), faults);
   }
-
   // Runs the shell on the data folder `device` with the script; returns its exit code. The
   // shell's messages go to a log file that a failing test prints.
-  // Frames pass much faster than the server answers (headless frames do not wait for the clock),
-  // so the budget is generous: a loaded machine must not turn a slow reply into a failure.
-  int Play(const std::string& device, const std::string& script, int frames = 1000000) {
-    const fs::path scriptFile = dir_ / (device + "-" + std::to_string(++runs_) + ".play");
-    std::ofstream(scriptFile) << script;
-    fs::create_directories(dir_ / device);
-    log_ = dir_ / (device + "-" + std::to_string(runs_) + ".log");
-    const std::string command = std::string(SKIRMISH_GAME_BINARY) + " --headless --server " +
-                                server_->BaseUrl() + " --data-dir " + (dir_ / device).string() +
-                                " --frames " + std::to_string(frames) + " --script " +
-                                scriptFile.string() + " > " + log_.string() + " 2>&1";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  int Play(const std::string& device, const std::string& script) {
+    return world_.Play(device, script);
   }
-  std::string Log() const {
-    std::ifstream in(log_);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-
+  std::string Log() const { return world_.Log(); }
   // Logs in over HTTP as the game does and downloads the whole profile.
   std::vector<std::string> DownloadProfile(const std::string& name, const std::string& password) {
-    httplib::Client client(server_->BaseUrl().substr(0, server_->BaseUrl().size() - 1));
-    auto login = client.Post("/Login.php",
-                             httplib::MultipartFormDataItems{{"NamePost", name, "", ""},
-                                                             {"PasswordPost", password, "", ""}});
-    if (!login || login->body != replies::kLoginSuccess) return {};
-    const std::string cookie = login->get_header_value("Set-Cookie");
-    httplib::Headers headers{{"Cookie", cookie.substr(0, cookie.find(';'))}};
-    auto all = client.Post(
-        "/GetData.php", headers,
-        httplib::MultipartFormDataItems{{"NamePost", name, "", ""}, {"DataPost", "All", "", ""}});
-    if (!all || all->status != 200) return {};
-    return SplitBars(all->body);
+    return world_.DownloadProfile(name, password);
   }
   std::string Register(const std::string& name, const std::string& password) {
-    httplib::Client client(server_->BaseUrl().substr(0, server_->BaseUrl().size() - 1));
-    auto added = client.Post("/InsertUser.php",
-                             httplib::MultipartFormDataItems{{"NamePost", name, "", ""},
-                                                             {"PasswordPost", password, "", ""}});
-    return added ? added->body : "";
+    return world_.Register(name, password);
   }
 
-  fs::path dir_;
-  std::unique_ptr<server::LocalServer> server_;
-  fs::path log_;
-  int runs_ = 0;
+  skirmish::testing::ShellWorld world_{SKIRMISH_GAME_BINARY, "skirmish-account"};
 };
 
 constexpr const char* kRegisterPaladin = R"(wait scene Login
@@ -153,7 +89,7 @@ TEST_F(AccountFlowTest, RegisterUploadsTheCharacterAndTheNextStartLogsInByItself
   // The same device again: no typing at all, straight to the main menu.
   ASSERT_EQ(Play("phone", "wait scene MainMenu\nwait text PlayerName e2eann\nquit\n"), 0) << Log();
   // The password never reached the plain preferences files (the store and its journal).
-  for (const fs::directory_entry& file : fs::directory_iterator(dir_ / "phone")) {
+  for (const fs::directory_entry& file : fs::directory_iterator(world_.dir() / "phone")) {
     if (file.path().filename().string().rfind("prefs", 0) != 0) continue;
     std::ifstream in(file.path(), std::ios::binary);
     const std::string bytes(std::istreambuf_iterator<char>(in), {});
@@ -196,8 +132,7 @@ TEST_F(AccountFlowTest, AServerThatFailsItsFirstRequestsIsOutlasted) {
     StartServer(std::string(launcher::VersionGame()), faults);
     const std::string device = mode == server::FailMode::Network ? "a" : "b";
     ASSERT_EQ(Play(device, "wait scene Login\nquit\n"), 0) << Log();
-    server_->Stop();
-    server_.reset();
+    world_.StopServer();
   }
 }
 

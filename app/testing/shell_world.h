@@ -1,0 +1,165 @@
+// Test helper for end-to-end runs: a temporary folder, the game server on loopback over a
+// database in it, and the `skirmish` shell run as a separate process on a device's data folder,
+// headless and driven by a play script.
+//
+//   ShellWorld world(SKIRMISH_GAME_BINARY, "skirmish-menu");
+//   world.StartServer(std::string(launcher::VersionGame()));
+//   ASSERT_EQ(world.Play("phone", "wait scene Login\nquit\n"), 0) << world.Log();
+//   EXPECT_EQ(world.Pref("phone", "AudioVolume"), "0");
+#pragma once
+
+#include <httplib.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "profile/server_requests.h"
+#include "server/local_server.h"
+
+namespace skirmish::testing {
+
+class ShellWorld {
+ public:
+  // Headless frames do not wait for the clock and pass much faster than the server answers, so
+  // the default budget is generous: a loaded machine must not turn a slow reply into a failure.
+  static constexpr const char* kDefaultRun = "--frames 1000000";
+
+  ShellWorld(std::string gameBinary, const std::string& folderPrefix)
+      : binary_(std::move(gameBinary)) {
+    std::string pattern = std::filesystem::temp_directory_path() / (folderPrefix + "-XXXXXX");
+    dir_ = mkdtemp(pattern.data());
+  }
+  ~ShellWorld() {
+    StopServer();
+    std::error_code ignored;
+    std::filesystem::remove_all(dir_, ignored);
+  }
+  ShellWorld(const ShellWorld&) = delete;
+  ShellWorld& operator=(const ShellWorld&) = delete;
+
+  // Starts the server (stopping one already running) on the folder's database.
+  void StartServer(std::string versionText, server::FaultSettings faults = {}) {
+    StopServer();
+    server::ServerOptions options;
+    options.databasePath = DatabasePath();
+    options.versionText = std::move(versionText);
+    options.passwordCost = server::PasswordCost::Minimum;
+    options.faults = faults;
+    server_ = std::make_unique<server::LocalServer>(std::move(options));
+    server_->Start();
+  }
+  void StopServer() {
+    if (server_) server_->Stop();
+    server_.reset();
+  }
+  server::LocalServer& server() { return *server_; }
+  const std::filesystem::path& dir() const { return dir_; }
+  std::string DatabasePath() const { return (dir_ / "server.db").string(); }
+  std::string PathOf(const std::string& file) const { return (dir_ / file).string(); }
+
+  // Runs the shell on `device`'s data folder with `args` (a script run or a prefs command);
+  // returns its exit code, its output in Log().
+  int Shell(const std::string& device, const std::string& args) {
+    std::filesystem::create_directories(dir_ / device);
+    log_ = dir_ / (device + "-" + std::to_string(++runs_) + ".log");
+    const std::string command = binary_ + " --data-dir " + (dir_ / device).string() + " " + args +
+                                " > " + log_.string() + " 2>&1";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  // Runs `script` on `device` against the server; `run` holds the frame budget and any other
+  // options (a seed).
+  int Play(const std::string& device, const std::string& script,
+           const std::string& run = kDefaultRun) {
+    const std::filesystem::path file = dir_ / (device + "-" + std::to_string(runs_ + 1) + ".play");
+    std::ofstream(file) << script;
+    return Shell(device, "--headless --server " + server_->BaseUrl() + " " + run + " --script " +
+                             file.string());
+  }
+  std::string Log() const {
+    std::ifstream in(log_);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  // A value of `device`'s preferences store, "<missing>" when the shell fails to read it.
+  std::string Pref(const std::string& device, const std::string& key) {
+    if (Shell(device, "prefs get " + key) != 0) return "<missing>";
+    std::string value = Log();
+    while (!value.empty() && (value.back() == '\n' || value.back() == '\r')) value.pop_back();
+    return value;
+  }
+  bool SetPref(const std::string& device, const std::string& key, const std::string& value,
+               bool integer = false) {
+    return Shell(device,
+                 std::string("prefs set ") + (integer ? "--int " : "") + key + " " + value) == 0;
+  }
+
+  // ---- The server over HTTP, as the game speaks to it ----
+  httplib::Client Client() const {
+    return httplib::Client(server_->BaseUrl().substr(0, server_->BaseUrl().size() - 1));
+  }
+  // The reply text of a registration.
+  std::string Register(const std::string& name, const std::string& password) const {
+    auto added = Client().Post("/InsertUser.php",
+                               httplib::MultipartFormDataItems{{"NamePost", name, "", ""},
+                                                               {"PasswordPost", password, "", ""}});
+    return added ? added->body : "";
+  }
+  // The session cookie of a login, none when the login is refused.
+  httplib::Headers LoginCookie(const std::string& name, const std::string& password) const {
+    auto login = Client().Post("/Login.php",
+                               httplib::MultipartFormDataItems{{"NamePost", name, "", ""},
+                                                               {"PasswordPost", password, "", ""}});
+    if (!login || login->body != profile::replies::kLoginSuccess) return {};
+    const std::string cookie = login->get_header_value("Set-Cookie");
+    return {{"Cookie", cookie.substr(0, cookie.find(';'))}};
+  }
+  // The whole profile download, in parts; empty when the login or the download fails.
+  std::vector<std::string> DownloadProfile(const std::string& name,
+                                           const std::string& password) const {
+    const httplib::Headers cookie = LoginCookie(name, password);
+    if (cookie.empty()) return {};
+    auto all = Client().Post(
+        "/GetData.php", cookie,
+        httplib::MultipartFormDataItems{{"NamePost", name, "", ""}, {"DataPost", "All", "", ""}});
+    return all && all->status == 200 ? SplitBars(all->body) : std::vector<std::string>{};
+  }
+
+  // ---- Reading what the shell left ----
+  static std::vector<std::string> SplitBars(const std::string& text) {
+    std::vector<std::string> parts;
+    std::stringstream in(text);
+    for (std::string part; std::getline(in, part, '|');) parts.push_back(part);
+    return parts;
+  }
+  nlohmann::json ReadJson(const std::string& file) const {
+    std::ifstream in(dir_ / file);
+    return nlohmann::json::parse(in);
+  }
+  // The object so named in a scene dump's object list (or below it).
+  static const nlohmann::json* FindObject(const nlohmann::json& node, const std::string& name) {
+    if (node.is_array()) {
+      for (const auto& child : node)
+        if (const auto* found = FindObject(child, name)) return found;
+      return nullptr;
+    }
+    if (node.value("name", "") == name) return &node;
+    return node.contains("children") ? FindObject(node["children"], name) : nullptr;
+  }
+
+ private:
+  std::string binary_;
+  std::filesystem::path dir_;
+  std::filesystem::path log_;
+  int runs_ = 0;
+  std::unique_ptr<server::LocalServer> server_;
+};
+
+}  // namespace skirmish::testing
