@@ -14,16 +14,6 @@ namespace {
 using engine::Color;
 namespace art = engine::art;
 
-engine::Sprite Finish(engine::Image image, std::string_view path,
-                      engine::Vec2 pivot = {0.5f, 0.5f}) {
-  engine::Sprite s;
-  s.path = std::string(path);
-  s.image = std::make_shared<engine::Image>(std::move(image));
-  s.pixelsPerUnit = 100;
-  s.pivot = pivot;
-  return s;
-}
-
 // Sand-coloured flagstones with worn joints, one tile of the arena floor (2 x 2 units).
 engine::Image Floor() {
   engine::Image img(200, 200);
@@ -97,15 +87,16 @@ engine::Image Knob(Color colour, int size) {
 void RegisterBattleArt(engine::Engine& engine) {
   engine.assets().RegisterSpriteFamily(
       "Arena/", [](std::string_view path) -> std::optional<engine::Sprite> {
-        if (path == "Arena/Floor") return Finish(Floor(), path);
-        if (path == "Arena/Wall") return Finish(Wall(), path);
-        if (path == "Arena/Dummy") return Finish(Dummy(), path, {0.5f, 0.04f});
-        if (path == "Arena/Shadow") return Finish(Shadow(), path);
-        if (path == "Arena/Immobile") return Finish(Chain(), path);
-        if (path == "Arena/Plain") return Finish(Plain(Color::White()), path);
-        if (path == "Arena/JoystickBase") return Finish(Knob(Color{1, 1, 1, 0.35f}, 220), path);
+        if (path == "Arena/Floor") return art::ToSprite(Floor(), path);
+        if (path == "Arena/Wall") return art::ToSprite(Wall(), path);
+        if (path == "Arena/Dummy") return art::ToSprite(Dummy(), path, {0.5f, 0.04f});
+        if (path == "Arena/Shadow") return art::ToSprite(Shadow(), path);
+        if (path == "Arena/Immobile") return art::ToSprite(Chain(), path);
+        if (path == "Arena/Plain") return art::ToSprite(Plain(Color::White()), path);
+        if (path == "Arena/JoystickBase")
+          return art::ToSprite(Knob(Color{1, 1, 1, 0.35f}, 220), path);
         if (path == "Arena/JoystickKnob")
-          return Finish(Knob(Color::Bytes(240, 240, 250), 100), path);
+          return art::ToSprite(Knob(Color::Bytes(240, 240, 250), 100), path);
         return std::nullopt;
       });
 }

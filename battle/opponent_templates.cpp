@@ -52,15 +52,6 @@ engine::Image Leviathan() {
   return img;
 }
 
-engine::Sprite Finish(engine::Image image, std::string_view path, engine::Vec2 pivot) {
-  engine::Sprite s;
-  s.path = std::string(path);
-  s.image = std::make_shared<engine::Image>(std::move(image));
-  s.pixelsPerUnit = 100;
-  s.pivot = pivot;
-  return s;
-}
-
 void BuildHero(engine::Object& root, const HeroRow& hero) {
   engine::Engine& e = root.engine();
   engine::Engine::Batch batch(e);
@@ -93,16 +84,13 @@ void RegisterOpponentTemplates(engine::Engine& engine) {
   assets.RegisterSpriteFamily("Bosses/",
                               [](std::string_view path) -> std::optional<engine::Sprite> {
                                 if (path == kBossSprite)
-                                  return Finish(Leviathan(), path, {0.5f, 0.06f});
+                                  return art::ToSprite(Leviathan(), path, {0.5f, 0.06f});
                                 return std::nullopt;
                               });
   assets.RegisterSpriteFamily(
       std::string(kPortraitPrefix), [](std::string_view path) -> std::optional<engine::Sprite> {
         const std::string_view name = path.substr(kPortraitPrefix.size());
-        if (name == kBossName) {
-          engine::Sprite s = Finish(Leviathan(), path, {0.5f, 0.5f});
-          return s;
-        }
+        if (name == kBossName) return art::ToSprite(Leviathan(), path);
         for (const HeroRow& hero : HeroCatalogue())
           if (hero.name == name) {
             engine::Sprite s =

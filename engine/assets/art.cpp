@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <string>
 
 namespace engine::art {
 
@@ -301,6 +303,15 @@ uint64_t ImageHash(const Image& image) {
   word(uint32_t(image.height));
   for (uint32_t p : image.pixels) word(p);
   return h;
+}
+
+Sprite ToSprite(Image image, std::string_view path, Vec2 pivot) {
+  Sprite s;
+  s.path = std::string(path);
+  s.image = std::make_shared<Image>(std::move(image));
+  s.pixelsPerUnit = 100;
+  s.pivot = pivot;
+  return s;
 }
 
 }  // namespace engine::art

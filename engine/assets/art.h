@@ -105,4 +105,8 @@ Color KeyColor(std::string_view key);
 // Hash of the image's size and pixels, to compare generated images.
 uint64_t ImageHash(const Image& image);
 
+// A drawn image as the sprite `path`, at 100 pixels a unit with its pivot at `pivot` (0..1 of its
+// size from the bottom left).
+Sprite ToSprite(Image image, std::string_view path, Vec2 pivot = {0.5f, 0.5f});
+
 }  // namespace engine::art
