@@ -86,13 +86,9 @@ engine::Routine BossFinder::GetBoss() {
   DrawOpponentPicture(visorEnemy, BossID - 1, kBossName);
   boss.SetupEnemy();
   SetText(enemyName, kBossName);
-  co_await engine::WaitSeconds(3);
+  co_await FinishLoading(*this);
 
-  ShowLoadingDone(loading);
-  co_await engine::WaitSeconds(2);
-
-  PlayOnce(audioDrums);
-  if (loading != nullptr) loading->SetActive(false);
+  RaiseCurtain(*this);
   co_await engine::WaitSeconds(2);
 
   moveVisors = true;

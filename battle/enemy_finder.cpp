@@ -51,15 +51,12 @@ engine::Routine EnemyFinder::GetDatabase() {
   }
   SetText(playerName, store.GetString(keys::kPlayerName));
   SetText(enemyName, store.GetString(keys::kEnemyName));
-  co_await engine::WaitSeconds(3);
+  co_await FinishLoading(*this);
 
-  ShowLoadingDone(loading);
-  co_await engine::WaitSeconds(2);
-
+  // From here a battle left unfinished costs crowns.
   store.SetString(keys::kCrownsAltered, "Incorrect");
-  PlayOnce(audioDrums);
+  RaiseCurtain(*this);
   PlayMusic(audioSource);
-  if (loading != nullptr) loading->SetActive(false);
   co_await engine::WaitSeconds(2);
 
   moveVisors = true;

@@ -99,6 +99,22 @@ Outcome EndTest(const Finder& f) {
   return Outcome::Undecided;
 }
 
+// The opening of the intro once the opponent is set up: three seconds, then the loading bar
+// full and two seconds more.
+template <typename Finder>
+engine::Routine FinishLoading(Finder& f) {
+  co_await engine::WaitSeconds(3);
+  ShowLoadingDone(f.loading);
+  co_await engine::WaitSeconds(2);
+}
+
+// The drums, and the loading screen gone.
+template <typename Finder>
+void RaiseCurtain(Finder& f) {
+  PlayOnce(f.audioDrums);
+  if (f.loading != nullptr) f.loading->SetActive(false);
+}
+
 // One countdown step: the label and the beep.
 template <typename Finder>
 void CountDown(Finder& f, std::string_view text) {

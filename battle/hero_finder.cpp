@@ -30,13 +30,9 @@ engine::Routine HeroFinder::GetHero() {
   DrawOpponentPicture(visorEnemy, heroID - 1, hero->name);
   copy.SetupEnemy();
   SetText(enemyName, hero->name);
-  co_await engine::WaitSeconds(3);
+  co_await FinishLoading(*this);
 
-  ShowLoadingDone(loading);
-  co_await engine::WaitSeconds(2);
-
-  PlayOnce(audioDrums);
-  if (loading != nullptr) loading->SetActive(false);
+  RaiseCurtain(*this);
   co_await engine::WaitSeconds(2);
 
   moveVisors = true;
