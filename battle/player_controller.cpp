@@ -233,9 +233,7 @@ void PlayerController::OnCollisionEnter(engine::Collider& other) {
 }
 
 bool PlayerController::Exists(const Seen& s) const {
-  const auto& all = engine().Objects();
-  return std::any_of(all.begin(), all.end(),
-                     [&s](const engine::Object* o) { return o == s.object && o->id() == s.id; });
+  return engine().FindById(s.id) == s.object;
 }
 
 void PlayerController::OnUpdate() {

@@ -80,6 +80,11 @@ class Engine {
         if (T* t = o->GetComponent<T>()) return t;
     return nullptr;
   }
+  // The live object with this id (ids are never reused), or null once it has been freed.
+  Object* FindById(uint64_t id) const {
+    const auto it = byId_.find(id);
+    return it != byId_.end() ? it->second : nullptr;
+  }
   // Every live object in creation order (roots and children).
   const std::vector<Object*>& Objects() const { return objects_; }
   std::vector<Object*> RootObjects() const;
