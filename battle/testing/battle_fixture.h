@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/battle_tuning.h"
 #include "battle/mana_bar.h"
 #include "battle/mana_bar_enemy.h"
 #include "battle/player_controller.h"
@@ -108,7 +109,8 @@ class BattleFixture {
 
   // Writes `record` as `EnemyData`, builds the ranked opponent at `at` chasing the local
   // fighter, lets its slots start and sets it up; false when set-up refused the record.
-  bool AddOpponent(std::string_view record = kOpponentRecord, engine::Vec3 at = {-2, 2, 0}) {
+  bool AddOpponent(std::string_view record = kOpponentRecord,
+                   engine::Vec3 at = tuning::kOpponentStart) {
     profile().SetString(profile::keys::kEnemyData, record);
     engine::Object& o = BuildOpponent(engine, at, Find("Canvas"));
     opponent_ = o.GetComponent<PlayerController>();
