@@ -131,16 +131,6 @@ const ProfileField* FindProfileField(std::string_view key) {
   return nullptr;
 }
 
-std::string SectionNameForKey(std::string_view key) {
-  std::string name(key);
-  if (const auto at = name.find("_Gear_"); at != std::string::npos) name.erase(at, 6);
-  std::erase(name, '_');
-  for (std::size_t i = 1; i < name.size(); ++i) {
-    name[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[i])));
-  }
-  return name + "Post";
-}
-
 const ProfileWrite* FindProfileWrite(std::string_view thing) {
   for (const ProfileWrite& write : Writes().writes) {
     if (write.thing == thing) return &write;

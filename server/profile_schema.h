@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "profile/section_names.h"
 #include "server/value_format.h"
 
 namespace skirmish::server {
@@ -21,9 +22,8 @@ struct ProfileField {
 std::span<const ProfileField> ProfileFields();
 const ProfileField* FindProfileField(std::string_view key);
 
-// The section name rule of profile writes: drop "_Gear_" and every other underscore, keep the first
-// letter, lower-case the rest, append "Post" ("PlaceLevels" -> "PlacelevelsPost").
-std::string SectionNameForKey(std::string_view key);
+// The section name rule of profile writes, the game's own.
+using profile::SectionNameForKey;
 
 // A one-value profile write: `thing` is the ThingPost value, `section` the value's section.
 struct ProfileWrite {

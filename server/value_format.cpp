@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "profile/stats_string.h"
+
 namespace skirmish::server {
 namespace {
 
@@ -55,8 +57,7 @@ bool IsValid(const ValueFormat& format, std::string_view value) {
     case Kind::FieldList:
       return IsFieldList(value, format.count, format.width, AllDigits);
     case Kind::Stats:
-      return IsFieldList(value, 8, 3,
-                         [](std::string_view f) { return ParseStatField(f).has_value(); });
+      return profile::IsStatsString(value);
     case Kind::ClassLevels:
       // six 4-digit levels, then "," and the class digit 1..6
       return value.size() == 31 && IsFieldList(value.substr(0, 29), 6, 4, AllDigits) &&
@@ -73,37 +74,12 @@ std::string FormatDateTime(int day, int month, int year, int hour, int minute, i
   return text;
 }
 
-std::string FormatStatField(int value) {
-  value = std::clamp(value, -99, 999);
-  char text[8];
-  if (value >= 0) {
-    std::snprintf(text, sizeof text, "%03d", value);
-  } else if (value > -10) {
-    std::snprintf(text, sizeof text, "0-%d", -value);
-  } else {
-    std::snprintf(text, sizeof text, "-%02d", -value);
-  }
-  return text;
-}
-
-std::optional<int> ParseStatField(std::string_view f) {
-  if (f.size() != 3) return std::nullopt;
-  if (f[0] == '-' && IsDigit(f[1]) && IsDigit(f[2])) return -((f[1] - '0') * 10 + (f[2] - '0'));
-  if (IsDigit(f[0]) && f[1] == '-' && IsDigit(f[2])) return -(f[2] - '0');
-  if (AllDigits(f)) return (f[0] - '0') * 100 + (f[1] - '0') * 10 + (f[2] - '0');
-  return std::nullopt;
-}
-
 std::optional<std::string> AddStats(std::string_view a, std::string_view b) {
-  const ValueFormat stats{ValueFormat::Kind::Stats};
-  if (!IsValid(stats, a) || !IsValid(stats, b)) return std::nullopt;
-  std::string sum;
-  for (int i = 0; i < 8; ++i) {
-    if (i > 0) sum += ',';
-    sum +=
-        FormatStatField(*ParseStatField(a.substr(i * 4, 3)) + *ParseStatField(b.substr(i * 4, 3)));
-  }
-  return sum;
+  const auto x = profile::ReadStats(a), y = profile::ReadStats(b);
+  if (!x || !y) return std::nullopt;
+  profile::StatValues sum{};
+  for (std::size_t i = 0; i < sum.size(); ++i) sum[i] = (*x)[i] + (*y)[i];
+  return profile::MakeStatsString(sum);
 }
 
 bool IsValidPlayerName(std::string_view name) {

@@ -27,10 +27,6 @@ bool IsValid(const ValueFormat& format, std::string_view value);
 // A date-time text of the profile: day/month/year hour:minute:second, no leading zeros.
 std::string FormatDateTime(int day, int month, int year, int hour, int minute, int second);
 
-// One stat field as the profile writes it: "007", "0-5", "-12"; clamped to -99..999.
-std::string FormatStatField(int value);
-// Reads one stat field ("-12" -> -12, "0-5" -> -5, "042" -> 42); nullopt for anything else.
-std::optional<int> ParseStatField(std::string_view field);
 // Field-wise sum of two stats strings; nullopt when either is not a stats string.
 std::optional<std::string> AddStats(std::string_view a, std::string_view b);
 

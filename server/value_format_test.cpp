@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "profile/stats_string.h"
+
 namespace skirmish::server {
 namespace {
 
@@ -14,15 +16,15 @@ TEST(StatField, WritesAndReadsEveryShape) {
   } cases[] = {{7, "007"},  {42, "042"},  {0, "000"},  {999, "999"},
                {-5, "0-5"}, {-12, "-12"}, {-99, "-99"}};
   for (const auto& c : cases) {
-    EXPECT_EQ(FormatStatField(c.value), c.text) << c.value;
-    EXPECT_EQ(ParseStatField(c.text), c.value) << c.text;
+    EXPECT_EQ(profile::FormatStatField(c.value), c.text) << c.value;
+    EXPECT_EQ(profile::ReadStatField(c.text), c.value) << c.text;
   }
-  EXPECT_EQ(ParseStatField("-05"), -5);
+  EXPECT_EQ(profile::ReadStatField("-05"), -5);
   // Out of range values are clamped so a field always keeps three characters.
-  EXPECT_EQ(FormatStatField(-100), "-99");
-  EXPECT_EQ(FormatStatField(1000), "999");
+  EXPECT_EQ(profile::FormatStatField(-100), "-99");
+  EXPECT_EQ(profile::FormatStatField(1000), "999");
   for (const char* bad : {"", "12", "1234", "--1", "a12", "1-2-"}) {
-    EXPECT_FALSE(ParseStatField(bad).has_value()) << bad;
+    EXPECT_FALSE(profile::ReadStatField(bad).has_value()) << bad;
   }
 }
 
