@@ -6,8 +6,8 @@
 #include "engine/core/engine.h"
 #include "gear/figure_builders.h"
 #include "gear/gear_art.h"
-#include "profile/mainmenu/main_menu_scene.h"
-#include "profile/profile_scenes.h"
+#include "menu/mainmenu/main_menu_scene.h"
+#include "menu/profile_scenes.h"
 #include "profile/server_address.h"
 
 namespace skirmish {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/testing/shell_world.h"
-#include "profile/startup/launcher_tuning.h"
+#include "menu/startup/launcher_tuning.h"
 #include "server/account_store.h"
 #include "server/profile_schema.h"
 

@@ -34,9 +34,9 @@
 #include "engine/ui/image.h"
 #include "gear/figure_builders.h"
 #include "gear/gear_art.h"
+#include "menu/skills/skill_icons.h"
 #include "profile/profile_keys.h"
 #include "profile/profile_store.h"
-#include "profile/skills/skill_icons.h"
 
 namespace skirmish::battle::testing {
 

@@ -21,10 +21,10 @@
 #include "engine/ui/label.h"
 #include "gear/figure_builders.h"
 #include "gear/gear_art.h"
+#include "menu/skills/skill_icons.h"
+#include "menu/toast/toast_templates.h"
 #include "profile/profile_keys.h"
-#include "profile/skills/skill_icons.h"
 #include "profile/testing/server_world.h"
-#include "profile/toast/toast_templates.h"
 
 namespace skirmish::battle::testing {
 

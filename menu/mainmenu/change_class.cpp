@@ -1,0 +1,82 @@
+#include "menu/mainmenu/change_class.h"
+
+#include "engine/core/engine.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "profile/class_levels.h"
+#include "profile/field_edit.h"
+#include "profile/player_classes.h"
+#include "profile/profile_keys.h"
+#include "profile/profile_store.h"
+#include "profile/profile_write.h"
+#include "profile/server_exchange.h"
+
+namespace skirmish::profile {
+namespace {
+
+constexpr std::size_t kLevelWidth = 4;
+constexpr std::size_t kLevelStep = 5;
+constexpr float kFullBarLevel = 1000.0f;
+
+std::optional<int> LevelField(std::string_view levels, int classId) {
+  return ReadDigits(levels, kLevelStep * static_cast<std::size_t>(classId - 1), kLevelWidth);
+}
+
+}  // namespace
+
+std::array<engine::ui::Label*, 6> ChangeClass::Labels() const {
+  return {assassinLevel, hunterLevel, mageLevel, warriorLevel, necromancerLevel, paladinLevel};
+}
+
+void ChangeClass::OnUpdate() {
+  clasesLevels = ProfileStore::Of(engine()).GetString(keys::kClasesLevels);
+  if (clasesLevels.empty()) return;
+  const auto labels = Labels();
+  for (int k = 1; k <= kClassCount; ++k) {
+    engine::ui::Label* label = labels[static_cast<std::size_t>(k - 1)];
+    const auto level = LevelField(clasesLevels, k);
+    if (label != nullptr && level) label->text = "level " + std::to_string(*level);
+  }
+}
+
+void ChangeClass::GoClassMenu() {
+  if (changeClassMenu != nullptr) changeClassMenu->SetActive(true);
+}
+
+void ChangeClass::ReturnMainMenu() {
+  if (changeClassMenu != nullptr) changeClassMenu->SetActive(false);
+}
+
+void ChangeClass::SwitchTo(int classId) {
+  ProfileStore store = ProfileStore::Of(engine());
+  // The copy may not have been refreshed yet when the menu opened in this very frame.
+  clasesLevels = store.GetString(keys::kClasesLevels);
+  // Before the first download there is nothing to switch (and a garbled string is not sent).
+  if (!WriteCurrentClass(clasesLevels, classId)) return;
+  store.SetString(keys::kClasesLevels, clasesLevels);
+  StartRoutine(InsertDatabase());
+  if (auto* image = object().GetComponent<engine::ui::Image>())
+    image->SetSprite(ClassName(classId));
+}
+
+engine::Routine ChangeClass::InsertDatabase() {
+  ServerExchange upload(ProfileWriteRequest(ProfileStore::Of(engine()).GetString(keys::kPlayerName),
+                                            "ClasesLevels", clasesLevels));
+  co_await upload.SendOnce();
+  ReturnMainMenu();
+}
+
+void FillClassBar::OnUpdate() {
+  const std::string levels = ProfileStore::Of(engine()).GetString(keys::kClasesLevels);
+  if (id < 1 || id > kClassCount) return;
+  const auto level = LevelField(levels, id);
+  if (!level) return;
+  if (engine::Object* bar = object().GetChild(0))
+    if (auto* image = bar->GetComponent<engine::ui::Image>())
+      image->SetFillAmount(static_cast<float>(*level) / kFullBarLevel);
+  if (engine::Object* text = object().GetChild(2))
+    if (auto* label = text->GetComponent<engine::ui::Label>())
+      label->text = std::to_string(*level) + "/1000";
+}
+
+}  // namespace skirmish::profile

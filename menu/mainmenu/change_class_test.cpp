@@ -1,0 +1,62 @@
+#include "menu/mainmenu/change_class.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "menu/mainmenu/main_menu_test_world.h"
+#include "profile/profile_keys.h"
+
+namespace skirmish::profile {
+namespace {
+
+using engine::ScriptedReply;
+using testing::MainMenuWorld;
+
+TEST(ChangeClass, LevelsBarsAndASwitchThatClosesOnTheReply) {
+  MainMenuWorld world;
+  world.profile.Set(keys::kClasesLevels, "0001,0250,1000,0001,0001,0001,3");
+  world.EnterMenu();
+  world.Click("GoClassMenu");
+  world.Frames(1);
+  EXPECT_EQ(world.Text("assassinLevel"), "level 1");
+  EXPECT_EQ(world.Text("hunterLevel"), "level 250");
+  EXPECT_EQ(world.Text("mageLevel"), "level 1000");
+  EXPECT_FLOAT_EQ(world.Get<engine::ui::Image>("FillClassBarFill2").fillAmount(), 0.25f);
+  EXPECT_EQ(world.Text("FillClassBarText2"), "250/1000");
+  EXPECT_FLOAT_EQ(world.Get<engine::ui::Image>("FillClassBarFill3").fillAmount(), 1.0f);
+
+  world.net().Script("PlayerData.php", ScriptedReply::Text("").Delay(3));
+  world.Click("Paladin");
+  world.Click("Warrior");
+  EXPECT_EQ(world.store().GetString(keys::kClasesLevels), "0001,0250,1000,0001,0001,0001,4");
+  const auto posts = world.net().RequestsTo("PlayerData.php");
+  ASSERT_EQ(posts.size(), 2u);
+  EXPECT_EQ(posts[0].SectionNames(),
+            (std::vector<std::string>{"NamePost", "ThingPost", "ClaseslevelsPost"}));
+  EXPECT_EQ(posts[0].Section("ClaseslevelsPost"), "0001,0250,1000,0001,0001,0001,6");
+  EXPECT_EQ(posts[1].Section("ClaseslevelsPost"), "0001,0250,1000,0001,0001,0001,4");
+  EXPECT_EQ(world.Get<engine::ui::Image>("ChangeClass").sprite,
+            world.engine.assets().FindSprite("Warrior"));
+  EXPECT_TRUE(world.Shown("changeClassMenu")) << "closes at the reply, not at the tap";
+  world.Frames(2);
+  EXPECT_FALSE(world.Shown("changeClassMenu"));
+}
+
+TEST(ChangeClass, NothingToSwitchBeforeADownload) {
+  MainMenuWorld world;
+  world.net().ScriptAlways("GetData.php", ScriptedReply::Text("").Delay(1000));
+  world.Load("MainMenu");
+  world.Frames(1);
+  world.Click("GoClassMenu");
+  world.Frames(1);
+  world.Click("Paladin");
+  world.Frames(1);
+  EXPECT_EQ(world.store().GetString(keys::kClasesLevels), "");
+  EXPECT_TRUE(world.net().RequestsTo("PlayerData.php").empty());
+  EXPECT_EQ(world.Text("paladinLevel"), "");
+  EXPECT_FLOAT_EQ(world.Get<engine::ui::Image>("FillClassBarFill6").fillAmount(), 1.0f);
+}
+
+}  // namespace
+}  // namespace skirmish::profile

@@ -1,0 +1,190 @@
+// The character sheet of the main-menu loader: texts, preview, the menu's stats and skill icons.
+#include <charconv>
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "gear/figure_pieces.h"
+#include "gear/figure_rules.h"
+#include "menu/mainmenu/level_table.h"
+#include "menu/mainmenu/menu_stats.h"
+#include "menu/mainmenu/update_from_database.h"
+#include "menu/skills/skill_icons.h"
+#include "profile/appearance.h"
+#include "profile/class_levels.h"
+#include "profile/colour_string.h"
+#include "profile/field_edit.h"
+#include "profile/player_classes.h"
+#include "profile/profile_keys.h"
+#include "profile/profile_store.h"
+#include "profile/stats_string.h"
+
+namespace skirmish::profile {
+namespace {
+
+constexpr std::string_view kNoModifiers = "000,000,000,000,000,000,000,000";
+constexpr std::size_t kFieldStep = 4;
+constexpr std::size_t kFieldWidth = 3;
+constexpr int kEquipPages = 6;
+constexpr int kLifePerConstitution = 10;
+
+int ReadIntOr(std::string_view text, int fallback) {
+  int value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return fallback;
+  return value;
+}
+
+void Show(engine::Object* o, bool on) {
+  if (o != nullptr) o->SetActive(on);
+}
+
+void SetText(engine::ui::Label* label, std::string text) {
+  if (label != nullptr) label->text = std::move(text);
+}
+
+}  // namespace
+
+void UpdateFromDatabase::SetInfo() {
+  ProfileStore store = ProfileStore::Of(engine());
+  Show(inventoryMenu, true);
+  Show(craftMenu, true);
+  Show(equipMenu, true);
+
+  const std::string gold = store.GetString(keys::kGold);
+  SetText(PlayerName, store.GetString(keys::kPlayerName));
+  SetText(PlayerGold, gold);
+  SetText(PlayerLevel, store.GetString(keys::kLevel));
+  // The shop and skill screens' gold counter starts at the downloaded amount too.
+  if (engine::Object* visor = engine().Find("VisorCoin"))
+    if (engine::Object* child = visor->GetChild(1))
+      if (auto* label = child->GetComponent<engine::ui::Label>()) label->text = gold;
+
+  const int level = ReadIntOr(store.GetString(keys::kLevel), 0);
+  const std::string exp = store.GetString(keys::kExp);
+  const int needed = ExperienceNeeded(level);
+  SetText(PlayerExp, exp + "/" + std::to_string(needed));
+  if (fillBarExp != nullptr)
+    fillBarExp->SetFillAmount(
+        ExperienceFill(static_cast<float>(ReadIntOr(exp, 0)), static_cast<float>(needed)));
+  SetText(PlayerGems, store.GetString(keys::kGems));
+  SetText(PlayerCrowns, store.GetString(keys::kCrowns));
+
+  const std::string levels = store.GetString(keys::kClasesLevels);
+  if (levels.size() > kCurrentClassPosition && PlayerClass != nullptr) {
+    const char digit = levels[kCurrentClassPosition];
+    if (digit >= '1' && digit <= '6') PlayerClass->SetSprite(ClassName(digit - '0'));
+  }
+
+  StatsAux = BaseStats(level);
+  BuildPreviewBody();
+
+  AdjustStats = false;
+  GearSection = 0;
+  const std::string gearString = store.GetString(keys::kGear);
+  for (std::size_t at = 0; at + kFieldWidth <= gearString.size(); at += kFieldStep) {
+    const auto id = ReadDigits(gearString, at, kFieldWidth);
+    if (id && GearSection < gear::kSlotCount) SetGear(static_cast<gear::Slot>(GearSection), *id);
+    ++GearSection;
+  }
+  ShowLife();
+
+  const std::string skills = store.GetString(keys::kSkills);
+  int slot = 1;
+  for (std::size_t at = 0; at + kFieldWidth <= skills.size(); at += kFieldStep, ++slot)
+    SetSkills(ReadDigits(skills, at, kFieldWidth).value_or(0), slot);
+
+  Show(audioSource, true);
+  Show(inventoryMenu, false);
+  for (engine::Object* panel : craftPanels) Show(panel, false);
+  Show(equipMenu, false);
+  if (equipMenu != nullptr)
+    for (int i = 1; i <= kEquipPages; ++i)
+      Show(equipMenu->GetChild(static_cast<std::size_t>(i)), false);
+  Show(loadingMenu, false);
+
+  AdjustStats = true;
+  setTime = true;
+}
+
+void UpdateFromDatabase::BuildPreviewBody() {
+  const auto colour = ReadColourString(ProfileStore::Of(engine()).GetString(keys::kColor));
+  if (!colour) return;
+  const std::pair<engine::ui::Image*, BodyPart> parts[] = {
+      {PlayerHead, BodyPart::Head},         {PlayerHair, BodyPart::Hair},
+      {PlayerBackHair, BodyPart::BackHair}, {PlayerFace, BodyPart::Face},
+      {PlayerEyes, BodyPart::Eyes},         {PlayerBody, BodyPart::Body},
+      {PlayerArmRight, BodyPart::RightArm}, {PlayerArmLeft, BodyPart::LeftArm},
+      {PlayerLegRight, BodyPart::RightLeg}, {PlayerLegLeft, BodyPart::LeftLeg},
+  };
+  if (colour->gender == kFemaleGender) {
+    for (const auto& [image, part] : parts)
+      if (image != nullptr)
+        gear::ShowOnImage(*image, BodySpritePath(part, kFemaleGender), previewScale);
+  }
+  if (const auto eyes = EyeOrHairColour(colour->eyes); eyes && PlayerEyes != nullptr)
+    PlayerEyes->color = *eyes;
+  if (const auto hair = EyeOrHairColour(colour->hair)) {
+    for (engine::ui::Image* image : {PlayerHair, PlayerBackHair})
+      if (image != nullptr) image->color = *hair;
+  }
+  if (const auto skin = SkinTone(colour->skin)) {
+    for (engine::ui::Image* image :
+         {PlayerHead, PlayerBody, PlayerArmRight, PlayerArmLeft, PlayerLegRight, PlayerLegLeft})
+      if (image != nullptr) image->color = *skin;
+  }
+}
+
+gear::UiPieces UpdateFromDatabase::GearPieces() const {
+  return {PlayerHelmet,        PlayerArmor,        PlayerArmorArmRight, PlayerArmorArmLeft,
+          PlayerArmorLegRight, PlayerArmorLegLeft, PlayerWeapon,        PlayerTrinket};
+}
+
+void UpdateFromDatabase::SetGear(gear::Slot slot, int itemId) {
+  const gear::SlotDress plan = gear::PlanSlot(gear::Dresser::MenuFigure, slot, itemId);
+  gear::ApplyToUi(plan, GearPieces(), previewScale);
+  // An id the catalogue does not know adds nothing: the modifiers of the previous item must not
+  // be counted a second time.
+  changeValues = plan.modifiers.value_or(std::string(kNoModifiers));
+  ChangeStats();
+  if (slot == gear::Slot::Trinket) ShowLife();
+}
+
+void UpdateFromDatabase::SetHelmet(int Gearvalue) { SetGear(gear::Slot::Helmet, Gearvalue); }
+void UpdateFromDatabase::SetArmor(int Gearvalue) { SetGear(gear::Slot::Armour, Gearvalue); }
+void UpdateFromDatabase::SetArmorArms(int Gearvalue) { SetGear(gear::Slot::Arms, Gearvalue); }
+void UpdateFromDatabase::SetArmorLegs(int Gearvalue) { SetGear(gear::Slot::Legs, Gearvalue); }
+void UpdateFromDatabase::SetArmorWeapon(int Gearvalue) { SetGear(gear::Slot::Weapon, Gearvalue); }
+void UpdateFromDatabase::SetArmorTrinket(int Gearvalue) { SetGear(gear::Slot::Trinket, Gearvalue); }
+
+void UpdateFromDatabase::ChangeStats() {
+  AddStatFields(StatsAux, changeValues, +1);
+  if (AdjustStats) {
+    ProfileStore store = ProfileStore::Of(engine());
+    changeValues = store.GetString(keys::kStatsToSustract);
+    // Nothing (or a garbled text) to take off: storing the sum would count the replaced item
+    // twice, so the stored stats and the life stay as they are.
+    if (AddStatFields(StatsAux, changeValues, -1)) {
+      store.SetString(keys::kStats, StatsAux);
+      ShowLife();
+    }
+  }
+  if (!IsStatsString(StatsAux)) return;
+  statsRes = StatsText(StatsAux);
+  SetText(PlayerStats, statsRes);
+}
+
+void UpdateFromDatabase::ShowLife() {
+  const auto constitution = ReadStat(StatsAux, Stat::Constitution);
+  if (constitution) SetText(PlayerLife, std::to_string(kLifePerConstitution * *constitution));
+}
+
+void UpdateFromDatabase::SetSkills(int IDSkill, int skillSlot) {
+  tmpSprite = engine().assets().FindSprite(MenuSkillIcon(IDSkill));
+  if (skillSlot < 1 || skillSlot > static_cast<int>(PlayerSkill.size())) return;
+  if (engine::ui::Image* image = PlayerSkill[static_cast<std::size_t>(skillSlot - 1)])
+    image->sprite = tmpSprite;
+}
+
+}  // namespace skirmish::profile

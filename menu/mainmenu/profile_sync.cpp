@@ -1,0 +1,87 @@
+// The profile sync of the main-menu loader: tip, leave penalty, download.
+#include <charconv>
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "menu/mainmenu/menu_widgets.h"
+#include "menu/mainmenu/update_from_database.h"
+#include "profile/profile_keys.h"
+#include "profile/profile_read.h"
+#include "profile/profile_store.h"
+#include "profile/profile_write.h"
+#include "profile/server_exchange.h"
+
+namespace skirmish::profile {
+namespace {
+
+constexpr int kTipCount = 72;
+constexpr int kLeavePenalty = 40;
+constexpr std::string_view kFullLoad = "100 %";
+
+std::optional<int> ReadInt(std::string_view text) {
+  int value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+void UpdateFromDatabase::OnStart() {
+  ShowTip();
+  ProfileStore::Of(engine()).SetString(keys::kResult, values::kResultNone);
+  StartRoutine(GetDatabase());
+  engine().time().timeScale = 1;
+}
+
+void UpdateFromDatabase::ShowTip() {
+  const int index = engine().random().Range(0, kTipCount);
+  engine::Object* tips = loadingMenu != nullptr ? loadingMenu->GetChild(1) : nullptr;
+  engine::Object* tip = tips != nullptr ? tips->GetChild(static_cast<std::size_t>(index)) : nullptr;
+  if (tip == nullptr) return;
+  tip->SetActive(true);
+  if (auto* text = tip->GetComponent<TextForLoading>()) {
+    if (namemat != nullptr) namemat->text = text->nameObject;
+    if (descmat != nullptr) descmat->text = text->desc;
+  }
+}
+
+engine::Routine UpdateFromDatabase::TakeLeavePenalty() {
+  ProfileStore store = ProfileStore::Of(engine());
+  if (store.GetString(keys::kCrownsAltered) != values::kCrownsIncorrect) co_return;
+  // Crowns that do not read are never posted over the server's total as 0; the penalty waits for
+  // the next entry instead.
+  const auto crowns = ReadInt(store.GetString(keys::kCrowns));
+  if (!crowns) co_return;
+  const int penalised = *crowns > kLeavePenalty ? *crowns - kLeavePenalty : 0;
+  ServerExchange penalty(
+      ProfileWriteRequest(store.GetString(keys::kPlayerName), "Crowns", std::to_string(penalised)));
+  co_await penalty.ResendLoop();
+  store.SetString(keys::kCrownsAltered, values::kCrownsCorrect);
+}
+
+engine::Routine UpdateFromDatabase::GetDatabase() {
+  co_await TakeLeavePenalty();
+  ProfileStore store = ProfileStore::Of(engine());
+  // A reply without the 22 parts of the download (an error page, a cut-off text) is asked for
+  // again like a failed one, so the stored profile is never replaced by garbage.
+  for (;;) {
+    ServerExchange download(
+        ProfileReadRequest(store.GetString(keys::kPlayerName), data_post::kAll));
+    co_await download.ResendLoop();
+    const auto parsed = ParseProfileDownload(download.text());
+    if (parsed) {
+      StoreProfileDownload(store, *parsed);
+      break;
+    }
+  }
+  synced_ = true;
+  loadingScreen = 1;
+  if (percentageText != nullptr) percentageText->text = std::string(kFullLoad);
+  if (fillBar != nullptr) fillBar->SetFillAmount(loadingScreen);
+  SetInfo();
+}
+
+}  // namespace skirmish::profile

@@ -1,0 +1,148 @@
+#include "menu/skills/skill_equiped.h"
+
+#include <array>
+
+#include "battle/skill_table.h"
+#include "engine/core/engine.h"
+#include "engine/ui/button.h"
+#include "menu/mainmenu/main_menu_manager.h"
+#include "menu/mainmenu/update_from_database.h"
+#include "menu/skills/skill_equip_panel.h"
+#include "profile/field_edit.h"
+#include "profile/item_info.h"
+#include "profile/profile_keys.h"
+#include "profile/profile_store.h"
+#include "profile/profile_write.h"
+#include "profile/server_exchange.h"
+#include "profile/skills_inventory.h"
+#include "profile/skills_string.h"
+
+namespace skirmish::profile {
+namespace {
+
+constexpr std::string_view kDamagePrefix = "Damage = ";
+
+UpdateFromDatabase* Sheet(engine::Engine& engine) {
+  engine::Object* o = engine.Find("UpdateDatabase");
+  return o != nullptr ? o->GetComponent<UpdateFromDatabase>() : nullptr;
+}
+
+bool InAnySlot(std::string_view skills, int id) {
+  for (int k = 1; k <= kSkillSlotCount; ++k)
+    if (ReadSkillInSlot(skills, k) == id) return true;
+  return false;
+}
+
+}  // namespace
+
+void SkillEquiped::Refresh() {
+  if (slot != 0) return;
+  ProfileStore store = ProfileStore::Of(engine());
+  const std::string skills = store.GetString(keys::kSkills);
+  const auto owned = IsSkillOwned(store.GetString(keys::kInventorySkills), ID);
+  object().SetActive(owned.value_or(false) && !InAnySlot(skills, ID));
+}
+
+void SkillEquiped::OnClick() {
+  StartRoutine(SetInfo());
+  ProfileStore::Of(engine()).SetInt(keys::kSlotSkill, slot);
+}
+
+engine::Routine SkillEquiped::SetInfo() {
+  ServerExchange name(ItemInfoRequest(ItemKind::Skills, ID, ItemInfo::Name));
+  co_await name.SendOnce();
+  skillName = name.text();
+  ServerExchange price(ItemInfoRequest(ItemKind::Skills, ID, ItemInfo::Cost));
+  co_await price.SendOnce();
+  cost = price.text();
+  ServerExchange text(ItemInfoRequest(ItemKind::Skills, ID, ItemInfo::Text));
+  co_await text.SendOnce();
+  skillText = text.text();
+  ServerExchange damage(ItemInfoRequest(ItemKind::Skills, ID, ItemInfo::Damage));
+  co_await damage.SendOnce();
+  dmgFormula = damage.text();
+
+  engine::Object* panel = engine().Find("SkillsToRead");
+  if (ID != 0 && panel != nullptr) {
+    engine::Object* infoIcon = panel->GetChild(equip_panel::kInfoIcon);
+    equip_panel::SetImage(infoIcon != nullptr ? infoIcon->GetChild(0) : nullptr,
+                          equip_panel::ListIcon(panel, ID));
+    equip_panel::SetHolderText(panel->GetChild(equip_panel::kInfoName), skillName);
+    equip_panel::SetHolderText(panel->GetChild(equip_panel::kInfoText), skillText);
+    equip_panel::SetHolderText(panel->GetChild(equip_panel::kInfoCost), cost);
+    equip_panel::SetHolderText(panel->GetChild(equip_panel::kInfoDamage),
+                               std::string(kDamagePrefix) + dmgFormula);
+  }
+  if (changeButton != nullptr)
+    if (auto* button = changeButton->GetComponent<engine::ui::Button>())
+      button->interactable = true;
+}
+
+void SkillEquiped::ChangeSkill() {
+  ProfileStore store = ProfileStore::Of(engine());
+  const int k = store.GetInt(keys::kSlotSkill);
+  engine::Object* panel = equip_panel::Panel(engine());
+  const bool slotChosen = k >= 1 && k <= kSkillSlotCount;
+  if (slotChosen && panel != nullptr) {
+    engine::Object* slotButton = panel->GetChild(static_cast<std::size_t>(k - 1));
+    equip_panel::SetImage(slotButton, equip_panel::ListIcon(panel, ID));
+    if (slotButton != nullptr)
+      if (auto* button = slotButton->GetComponent<SkillEquiped>()) button->ID = ID;
+  }
+  std::string skills = store.GetString(keys::kSkills);
+  if (slotChosen) WriteSkillInSlot(skills, k, ID);
+  StartRoutine(SetDBSkills(skills));
+
+  if (panel != nullptr) {
+    engine::Object* infoIcon = panel->GetChild(equip_panel::kInfoIcon);
+    equip_panel::SetImage(infoIcon != nullptr ? infoIcon->GetChild(0) : nullptr,
+                          engine().assets().FindSprite(battle::kNoSkillIcon));
+    for (std::size_t i = equip_panel::kInfoName; i <= equip_panel::kInfoDamage; ++i)
+      equip_panel::SetHolderText(panel->GetChild(i), "");
+    if (auto* manager = panel->GetComponent<SkillsEquipManager>()) manager->UpdateSkills();
+  }
+  if (engine::Object* o = engine().Find("MainMenuManager"))
+    if (auto* manager = o->GetComponent<MainMenuManager>()) manager->SkillsToEquipMenu();
+}
+
+engine::Routine SkillEquiped::SetDBSkills(std::string skillsToUpdate) {
+  ProfileStore store = ProfileStore::Of(engine());
+  const ServerRequest upload =
+      ProfileWriteRequest(store.GetString(keys::kPlayerName), "Skills", skillsToUpdate);
+  store.SetString(keys::kSkills, skillsToUpdate);
+  if (UpdateFromDatabase* sheet = Sheet(engine())) sheet->SetInfo();
+  co_await engine::WaitRequest(FireAndForget(upload));
+}
+
+void SkillsEquipManager::OnStart() {
+  const std::string skills = ProfileStore::Of(engine()).GetString(keys::kSkills);
+  for (int k = 1; k <= kSkillSlotCount; ++k) {
+    auxID = ReadSkillInSlot(skills, k).value_or(0);
+    if (auxID == 0) continue;
+    engine::Object* slotButton = object().GetChild(static_cast<std::size_t>(k - 1));
+    equip_panel::SetImage(slotButton, equip_panel::ListIcon(&object(), auxID));
+    if (slotButton != nullptr)
+      if (auto* button = slotButton->GetComponent<SkillEquiped>()) button->ID = auxID;
+  }
+}
+
+void SkillsEquipManager::UpdateSkills() {
+  engine::Object* panel = equip_panel::Panel(engine());
+  if (panel == nullptr) panel = &object();
+  const std::string skills = ProfileStore::Of(engine()).GetString(keys::kSkills);
+  const std::array<engine::Object*, kSkillSlotCount> icons = {
+      skill1Player, skill2Player, skill3Player, skill4Player, skill5Player, skill6Player};
+  for (int k = 1; k <= kSkillSlotCount; ++k) {
+    const int id = ReadSkillInSlot(skills, k).value_or(0);
+    if (id != 0)
+      equip_panel::SetImage(icons[static_cast<std::size_t>(k - 1)],
+                            equip_panel::ListIcon(panel, id));
+  }
+  UpdateFromDatabase* sheet = Sheet(engine());
+  if (sheet == nullptr) return;
+  int k = 1;
+  for (std::size_t at = 0; at + 3 <= skills.size(); at += 4, ++k)
+    sheet->SetSkills(ReadDigits(skills, at, 3).value_or(0), k);
+}
+
+}  // namespace skirmish::profile

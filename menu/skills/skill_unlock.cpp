@@ -1,0 +1,131 @@
+#include "menu/skills/skill_unlock.h"
+
+#include <charconv>
+#include <memory>
+
+#include "engine/core/engine.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "menu/skills/skill_equip_panel.h"
+#include "menu/skills/skill_tiers.h"
+#include "profile/class_levels.h"
+#include "profile/profile_keys.h"
+#include "profile/profile_store.h"
+#include "profile/profile_write.h"
+#include "profile/server_exchange.h"
+#include "profile/skills_inventory.h"
+
+namespace skirmish::profile {
+namespace {
+
+constexpr std::string_view kRefusalToast = "UserMessageSkill";
+constexpr engine::Vec3 kToastPosition{385, 600, 0};
+constexpr std::size_t kPriceLabel = 0;
+constexpr std::size_t kPriceShownWith = 1;
+constexpr std::size_t kOwnedMark = 3;
+constexpr int kFirstSoldSkill = 19;
+constexpr int kLastSoldSkill = 108;
+
+void Show(engine::Object* o, bool on) {
+  if (o != nullptr) o->SetActive(on);
+}
+
+std::optional<int> ReadInt(std::string_view text) {
+  int value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+void SetVisorGold(engine::Engine& engine, const std::string& gold) {
+  engine::Object* visor = engine.Find("VisorCoin");
+  engine::Object* label = visor != nullptr ? visor->GetChild(1) : nullptr;
+  if (label != nullptr)
+    if (auto* text = label->GetComponent<engine::ui::Label>()) text->text = gold;
+}
+
+// The purchase's two writes go one after the other, each until it has gone through, and the
+// store takes both new values only then: the store never holds the gold taken without the skill
+// or the skill without the gold. Run by a behaviour that lives as long as the menu, so hiding
+// the unlock page does not cut the purchase in half.
+engine::Routine UploadPurchase(engine::Engine& engine, std::shared_ptr<bool> buying,
+                               std::string player, int skillId, std::string gold,
+                               std::string inventory) {
+  ServerExchange goldWrite(ProfileWriteRequest(player, "Gold", gold, SectionOrder::ValueFirst));
+  co_await goldWrite.ResendLoop();
+  ServerExchange skillWrite(
+      ProfileWriteRequest(player, "Inventory_Gear_Skills", inventory, SectionOrder::ValueFirst));
+  co_await skillWrite.ResendLoop();
+  ProfileStore store = ProfileStore::Of(engine);
+  store.SetString(keys::kGold, gold);
+  SetVisorGold(engine, gold);
+  store.SetString(keys::kInventorySkills, inventory);
+  if (store.GetInt(keys::kSkillIDUnlock) == skillId)
+    ShowSkillPrice(engine.Find("PriceSkill"), skillId, true);
+  *buying = false;
+}
+
+}  // namespace
+
+void ShowSkillPrice(engine::Object* priceSkill, int skillId, bool owned) {
+  if (priceSkill == nullptr) return;
+  for (std::size_t i = 0; i <= kOwnedMark; ++i) Show(priceSkill->GetChild(i), false);
+  const auto tier = TierOfSkill(skillId);
+  if (owned || (tier && tier->tier == 1)) {
+    Show(priceSkill->GetChild(kOwnedMark), true);
+    return;
+  }
+  if (!tier) return;
+  engine::Object* price = priceSkill->GetChild(kPriceLabel);
+  if (price != nullptr)
+    if (auto* label = price->GetComponent<engine::ui::Label>())
+      label->text = std::string(tier->priceText);
+  Show(price, true);
+  Show(priceSkill->GetChild(kPriceShownWith), true);
+}
+
+void SkillToUnlock::SetSkillInfo() {
+  ProfileStore store = ProfileStore::Of(engine());
+  store.SetInt(keys::kSkillIDUnlock, ID);
+  equip_panel::SetHolderText(nameSkill, skillName);
+  equip_panel::SetHolderText(formulaSkill, skillFormula);
+  equip_panel::SetHolderText(costSkill, std::to_string(cost));
+  equip_panel::SetHolderText(textSkill, skillText);
+  if (auto* own = object().GetComponent<engine::ui::Image>())
+    equip_panel::SetImage(imageSkill, own->sprite);
+  const bool owned = IsSkillOwned(store.GetString(keys::kInventorySkills), ID).value_or(false);
+  ShowSkillPrice(engine().Find("PriceSkill"), ID, owned);
+}
+
+void UnlockSkill::OnStart() { ProfileStore::Of(engine()).SetInt(keys::kSkillIDUnlock, 0); }
+
+void UnlockSkill::Unlock() {
+  ProfileStore store = ProfileStore::Of(engine());
+  if (store.GetInt(keys::kSkillIDUnlock) == 0 || *buying_) return;
+  ID = store.GetInt(keys::kSkillIDUnlock);
+  std::string inventory = store.GetString(keys::kInventorySkills);
+  const auto owned = IsSkillOwned(inventory, ID);
+  if (!owned || *owned || ID < kFirstSoldSkill || ID > kLastSoldSkill) return;
+  const SkillTier tier = *TierOfSkill(ID);
+  const int gold = ReadInt(store.GetString(keys::kGold)).value_or(0);
+  if (gold < tier.price) return Refuse();
+  // A class digit outside 1..6 has no level, so it meets no need.
+  const std::string levels = store.GetString(keys::kClasesLevels);
+  const auto current = ReadCurrentClass(levels);
+  const auto level = current ? ReadClassLevel(levels, *current) : std::nullopt;
+  if (!level || *level < tier.levelNeeded) return Refuse();
+
+  WriteSkillOwned(inventory, ID, true);
+  engine::Object* runner = engine().Find("MainMenuManager");
+  auto* host = runner != nullptr ? runner->GetComponent<engine::Behaviour>() : nullptr;
+  if (host == nullptr) host = this;
+  *buying_ = true;
+  const auto started =
+      host->StartRoutine(UploadPurchase(engine(), buying_, store.GetString(keys::kPlayerName), ID,
+                                        std::to_string(gold - tier.price), inventory));
+  if (!started.valid()) *buying_ = false;
+}
+
+void UnlockSkill::Refuse() { engine().Instantiate(kRefusalToast, kToastPosition); }
+
+}  // namespace skirmish::profile

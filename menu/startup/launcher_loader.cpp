@@ -1,0 +1,68 @@
+#include "menu/startup/launcher_loader.h"
+
+#include "engine/core/engine.h"
+#include "engine/ui/image.h"
+#include "menu/startup/launcher_tuning.h"
+#include "profile/profile_keys.h"
+#include "profile/profile_store.h"
+#include "profile/server_exchange.h"
+#include "profile/server_requests.h"
+
+namespace skirmish::profile {
+
+void LauncherLoader::OnStart() {
+  engine().time().timeScale = 1;
+  c = image->color;
+  c.a = 0;
+  image->color = c;
+  StartRoutine(VerifyVersion());
+}
+
+void LauncherLoader::OnUpdate() {
+  if (engine().input().GetKeyDown(engine::Key::Escape)) {
+    ExitApp();
+    return;
+  }
+  if (!versionVerified || handedOver_) return;
+  ++delay;
+  if (delay < time) return;
+  alpha += launcher::kFadeStep;
+  c.a = alpha;
+  image->color = c;
+  if (alpha > 1) {
+    handedOver_ = true;
+    HandOver();
+  }
+}
+
+void LauncherLoader::HandOver() {
+  ProfileStore store = ProfileStore::Of(engine());
+  if (store.HasKey(keys::kPlayerName) && store.HasKey(keys::kPlayerPassword)) {
+    StartRoutine(LoginToDB());
+    return;
+  }
+  store.SetInt(keys::kAudioVolume, 1);
+  engine().LoadScene("Login");
+}
+
+engine::Routine LauncherLoader::VerifyVersion() {
+  ServerExchange version(VersionCheckRequest());
+  co_await version.ResendLoop();
+  if (version.text() == versionGame) {
+    versionVerified = true;
+  } else {
+    versionFailed->SetActive(true);
+  }
+}
+
+engine::Routine LauncherLoader::LoginToDB() {
+  ProfileStore store = ProfileStore::Of(engine());
+  ServerExchange login(
+      LoginRequest(store.GetString(keys::kPlayerName), store.GetString(keys::kPlayerPassword)));
+  co_await login.SceneReload("Launcher");
+  engine().LoadScene(login.text() == replies::kLoginSuccess ? "MainMenu" : "Login");
+}
+
+void LauncherLoader::ExitApp() { engine().Quit(); }
+
+}  // namespace skirmish::profile

@@ -1,0 +1,47 @@
+#include "menu/toast/toast_motion.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "engine/core/transform.h"
+#include "engine/ui/label.h"
+#include "menu/toast/toast_tuning.h"
+
+namespace skirmish::profile::toast {
+
+void StartToast(engine::Behaviour& toast, engine::ui::Label& label, float& speed,
+                engine::Vec3& direction, float& fadeTime) {
+  PlaceOnCanvas(toast.object());
+  speed = kSpeed;
+  fadeTime = kFadeTime;
+  direction = kDirection;
+  toast.StartRoutine(FadeOut(toast.object(), label, fadeTime));
+}
+
+void PlaceOnCanvas(engine::Object& toast) {
+  engine::Object* canvas = toast.engine().Find("Canvas");
+  if (canvas == nullptr) return;
+  toast.SetParent(canvas, /*keepWorld=*/true);
+  toast.transform().SetPosition(canvas->transform().Position());
+}
+
+void Rise(engine::Transform& toast, engine::Vec3 direction, float speed, float deltaTime) {
+  toast.Translate(toast.Rotation() * (direction * (speed * deltaTime)));
+}
+
+engine::Routine FadeOut(engine::Object& toast, engine::ui::Label& label, float fadeTime) {
+  engine::Engine& engine = toast.engine();
+  const float startAlpha = label.color.a;
+  const float rate = 1.0f / fadeTime;
+  float progress = 0;
+  for (bool first = true;; first = false) {
+    if (!first && progress >= 1.0f) {
+      engine.Destroy(&toast);
+      co_return;
+    }
+    label.color.a = startAlpha + (0.0f - startAlpha) * progress;
+    progress += rate * engine.time().deltaTime;
+    co_await engine::NextFrame();
+  }
+}
+
+}  // namespace skirmish::profile::toast
