@@ -51,8 +51,8 @@ class OutboxTest : public ::testing::Test {
 
   ServerWorld world;
   const ServerRequest gold = ProfileWriteRequest("ann", "Gold", "150", SectionOrder::ValueFirst);
-  const ServerRequest skills = ProfileWriteRequest("ann", "Inventory_Gear_Skills", "1,1,0,1|x'\n\0",
-                                                   SectionOrder::ValueFirst);
+  const ServerRequest skills = ProfileWriteRequest("ann", "Inventory_Gear_Skills",
+                                                   "1,1,0,1|x'\n\0end"sv, SectionOrder::ValueFirst);
 };
 
 TEST_F(OutboxTest, WritesGoOutInOrderByteForByteEachUntilTakenThenLeaveNoTrace) {
