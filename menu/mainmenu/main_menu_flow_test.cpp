@@ -24,6 +24,24 @@ namespace fs = std::filesystem;
 
 constexpr const char* kName = "e2emenu";
 constexpr const char* kPassword = "pw 1";
+// The play lines that register the account through the login scene and reach the menu.
+constexpr std::string_view kNewAccount = R"(wait scene Login
+click StartSwapLeft
+type namePlayer2 e2emenu
+type password2 pw 1
+type verifyPassword pw 1
+click StartInsertDatabaseStart
+wait scene MainMenu
+)";
+// The play lines that buy skill 25 (Mage, tier 2, 200 gold) from the menu with 5000 gold.
+constexpr std::string_view kBuySkill25 = R"(click SkillsMenu2
+click SkillsToUnlockMenu
+wait active UnlockPage3
+click SetSkillInfo25
+wait text PriceSkillText 200
+click Unlock
+wait text VisorCoinText 4800
+)";
 
 class MainMenuFlowTest : public ::testing::Test {
  protected:
@@ -54,18 +72,11 @@ class MainMenuFlowTest : public ::testing::Test {
 
 TEST_F(MainMenuFlowTest, ANewAccountPlaysThroughTheMenu) {
   const fs::path dump = world_.dir() / "menu.json";
-  ASSERT_EQ(Play(std::string(R"(wait scene Login
-click StartSwapLeft
-type namePlayer2 e2emenu
-type password2 pw 1
-type verifyPassword pw 1
-click StartInsertDatabaseStart
-wait scene MainMenu
-wait text PlayerName e2emenu
+  ASSERT_EQ(Play(std::string(kNewAccount) + R"(wait text PlayerName e2emenu
 wait text PlayerGold 100
 wait text PlayerStats 6       7       6       7       6       11       1       1
 wait text PlayerLife 60
-dump )") + dump.string() +
+dump )" + dump.string() +
                  "\nquit\n"),
             0)
       << Log();
@@ -92,14 +103,8 @@ click GoClassMenu
 wait text mageLevel level 100
 click Mage
 click ReturnMainMenu
-click SkillsMenu2
-click SkillsToUnlockMenu
-wait active UnlockPage3
-click SetSkillInfo25
-wait text PriceSkillText 200
-click Unlock
-wait text VisorCoinText 4800
-click SkillsMenu2
+)" + std::string(kBuySkill25) +
+                 R"(click SkillsMenu2
 click SkillsToEquipMenu
 click OnClick1
 wait text InfoDamageText Damage =
@@ -147,18 +152,7 @@ quit
 }
 
 TEST_F(MainMenuFlowTest, AnUnfinishedRankedBattleCostsFortyCrownsOnce) {
-  ASSERT_EQ(Play(R"(wait scene Login
-click StartSwapLeft
-type namePlayer2 e2emenu
-type password2 pw 1
-type verifyPassword pw 1
-click StartInsertDatabaseStart
-wait scene MainMenu
-wait text PlayerCrowns 0
-quit
-)"),
-            0)
-      << Log();
+  ASSERT_EQ(Play(std::string(kNewAccount) + "wait text PlayerCrowns 0\nquit\n"), 0) << Log();
   ASSERT_TRUE(Write("Crowns", "CrownsPost", "100"));
   ASSERT_EQ(Shell("prefs set CrownsAltered Incorrect"), 0) << Log();
   ASSERT_EQ(Shell("prefs set Crowns 100"), 0) << Log();
@@ -174,33 +168,14 @@ quit
 // little, so the kill lands while the second write is still held at the server, which then drops
 // it.
 TEST_F(MainMenuFlowTest, APurchaseKilledBetweenItsWritesCompletesAtTheNextStart) {
-  ASSERT_EQ(Play(R"(wait scene Login
-click StartSwapLeft
-type namePlayer2 e2emenu
-type password2 pw 1
-type verifyPassword pw 1
-click StartInsertDatabaseStart
-wait scene MainMenu
-quit
-)"),
-            0)
-      << Log();
+  ASSERT_EQ(Play(std::string(kNewAccount) + "quit\n"), 0) << Log();
   ASSERT_TRUE(Write("Gold", "GoldPost", "5000"));
   ASSERT_TRUE(Write("ClasesLevels", "ClaseslevelsPost", "0001,0001,0100,0001,0001,0001,3"));
 
   constexpr int kReplyDelayMs = 400;
   world_.server().SetFaults({.delayMs = kReplyDelayMs});
-  const pid_t game = world_.StartPlay("phone", R"(wait scene MainMenu
-wait text PlayerGold 5000
-click SkillsMenu2
-click SkillsToUnlockMenu
-wait active UnlockPage3
-click SetSkillInfo25
-wait text PriceSkillText 200
-click Unlock
-wait text VisorCoinText 4800
-quit
-)");
+  const pid_t game = world_.StartPlay("phone", "wait scene MainMenu\nwait text PlayerGold 5000\n" +
+                                                   std::string(kBuySkill25) + "quit\n");
   ASSERT_GT(game, 0);
   // The outbox holds both writes, then only the second once the gold is taken: that is the moment.
   std::size_t pending = 0;
