@@ -107,14 +107,23 @@ struct KeyHash {
   size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
 };
 
-// A periodic commit gives up at once when another process holds the file, rather than stalling
-// the frame; it is tried again a second later. Explicit commits wait like any other write.
-constexpr int kBusyWaitMs = 2000;
-constexpr int kPeriodicBusyWaitMs = 0;
+// How a commit reaches the file. An explicit one (the outbox, a scene load, the exit) waits for a
+// lock held by another process and syncs the file before it returns, so it outlives a power cut.
+// The periodic one runs on the frame: it gives up at once when the file is locked (tried again a
+// second later) and leaves the sync to the system (SQLite's normal sync in WAL mode), which still
+// keeps it whole through a kill of the process; the next explicit commit syncs it along.
+struct CommitMode {
+  int busyWaitMs;
+  bool fullSync;
+};
+constexpr CommitMode kDurable{2000, true};
+constexpr CommitMode kPeriodic{0, false};
 
 struct Prefs::Db {
   sqlite3* db = nullptr;
-  std::unique_ptr<Statement> select, upsert, remove, all, begin, commit, rollback;
+  std::unique_ptr<Statement> select, upsert, remove, all, begin, commit, rollback, syncFull,
+      syncNormal;
+  bool fullSync = true;
   // Reads are answered from memory after the first: game code reads some keys every frame, and
   // this process is the store's only writer while it runs. Writes land here first.
   std::unordered_map<std::string, Cached, KeyHash, std::equal_to<>> cache;
@@ -127,7 +136,9 @@ struct Prefs::Db {
   Db(const Db&) = delete;
   Db& operator=(const Db&) = delete;
   ~Db() {
-    for (auto* s : {&select, &upsert, &remove, &all, &begin, &commit, &rollback}) s->reset();
+    for (auto* s :
+         {&select, &upsert, &remove, &all, &begin, &commit, &rollback, &syncFull, &syncNormal})
+      s->reset();
     sqlite3_close_v2(db);
   }
 
@@ -187,9 +198,13 @@ struct Prefs::Db {
     return s.Step() == SQLITE_DONE;
   }
 
-  bool Commit(int busyWaitMs) {
+  bool Commit(CommitMode mode) {
     if (dirtyKeys.empty()) return true;
-    sqlite3_busy_timeout(db, busyWaitMs);
+    sqlite3_busy_timeout(db, mode.busyWaitMs);
+    if (mode.fullSync != fullSync) {
+      Run(mode.fullSync ? *syncFull : *syncNormal);
+      fullSync = mode.fullSync;
+    }
     bool ok = Run(*begin);
     if (ok) {
       for (const std::string* key : dirtyKeys) {
@@ -197,7 +212,7 @@ struct Prefs::Db {
       }
     }
     if (ok) ok = Run(*commit);
-    sqlite3_busy_timeout(db, kBusyWaitMs);
+    sqlite3_busy_timeout(db, kDurable.busyWaitMs);
     if (!ok) {
       const std::string why = sqlite3_errmsg(db);
       if (!sqlite3_get_autocommit(db)) Run(*rollback);
@@ -245,13 +260,15 @@ std::unique_ptr<Prefs> Prefs::Open(const std::filesystem::path& file) {
   db->begin = std::make_unique<Statement>(handle, "BEGIN IMMEDIATE");
   db->commit = std::make_unique<Statement>(handle, "COMMIT");
   db->rollback = std::make_unique<Statement>(handle, "ROLLBACK");
+  db->syncFull = std::make_unique<Statement>(handle, "PRAGMA synchronous=FULL");
+  db->syncNormal = std::make_unique<Statement>(handle, "PRAGMA synchronous=NORMAL");
   return std::unique_ptr<Prefs>(new Prefs(std::move(db)));
 }
 
 std::unique_ptr<Prefs> Prefs::InMemory() { return Open(":memory:"); }
 
 Prefs::Prefs(std::unique_ptr<Db> db) : db_(std::move(db)) {}
-Prefs::~Prefs() { db_->Commit(kBusyWaitMs); }
+Prefs::~Prefs() { db_->Commit(kDurable); }
 
 std::string Prefs::GetString(std::string_view key) const {
   const Cached& c = db_->Read(key);
@@ -283,13 +300,13 @@ bool Prefs::DeleteKey(std::string_view key) {
   return true;
 }
 
-bool Prefs::Commit() { return db_->Commit(kBusyWaitMs); }
+bool Prefs::Commit() { return db_->Commit(kDurable); }
 
 void Prefs::CommitIfDue(double realtime) {
   if (!db_->lastCommitTime) db_->lastCommitTime = realtime;
   if (db_->dirtyKeys.empty() || realtime - *db_->lastCommitTime < kCommitInterval) return;
   db_->lastCommitTime = realtime;
-  db_->Commit(kPeriodicBusyWaitMs);
+  db_->Commit(kPeriodic);
 }
 
 bool Prefs::HasPendingWrites() const { return !db_->dirtyKeys.empty(); }

@@ -4,15 +4,16 @@
 // kind gives the same as a key never written: GetString of an integer key is "", GetInt of a text
 // key is 0. Keys are case-sensitive; keys and text values may hold any bytes.
 //
-// A write takes effect in memory at once; writes are kept on an SQLite file (write-ahead log,
-// full sync) together, in one transaction, by Commit(). The engine commits at every scene load
-// and, while writes are waiting, at most once a second of real time (CommitIfDue from the frame
-// loop); the shell commits at exit and closing the store commits what is left. So a key written
-// on every hit costs a memory write, and a process killed at any moment loses at most the writes
-// since the last commit: each key then reads its old or its new value, never anything else. What
-// must survive at once (the profile outbox) calls Commit() itself. A commit that fails rolls back
-// whole, says so on stderr (the keys only, never the values) and is tried again at the next one.
-// Reads are served from memory once a key has been read or written, so a key read every frame
+// A write takes effect in memory at once; writes are kept on an SQLite file (write-ahead log)
+// together, in one transaction, by Commit(), synced to the disk before it returns. The engine
+// commits at every scene load and, while writes are waiting, at most once a second of real time
+// (CommitIfDue from the frame loop, which leaves the sync to the system so the frame never waits
+// for the disk); the shell commits at exit and closing the store commits what is left. So a key
+// written on every hit costs a memory write, and a process killed at any moment loses at most the
+// writes since the last commit: each key then reads its old or its new value, never anything else.
+// What must survive at once (the profile outbox) calls Commit() itself. A commit that fails rolls
+// back whole, says so on stderr (the keys only, never the values) and is tried again at the next
+// one. Reads are served from memory once a key has been read or written, so a key read every frame
 // costs a hash lookup; another process writing the same file meanwhile is not seen.
 #pragma once
 

@@ -149,7 +149,7 @@ TEST_F(PrefsFile, AKillKeepsWhatWasCommittedAndLosesOnlyWhatWasWaiting) {
 }
 
 // The round number and a long value that spells it are written together; wherever the kill
-// falls (inside a commit or between), both read from one and the same round.
+// falls (inside a commit of either kind or between), both read from one and the same round.
 TEST_F(PrefsFile, AKillInTheMiddleOfCommitsLeavesEveryValueOldOrNew) {
   auto spelled = [](int round) {
     return std::string(100'000 + round % 7, static_cast<char>('a' + round % 26));
@@ -164,8 +164,13 @@ TEST_F(PrefsFile, AKillInTheMiddleOfCommitsLeavesEveryValueOldOrNew) {
     for (int round = 1;; ++round) {
       prefs->SetString("Stats", spelled(round));
       prefs->SetInt("Round", round);
-      if (!prefs->Commit()) ::_exit(3);
-      if (round == 1 && ::write(ready[1], "x", 1) != 1) ::_exit(5);
+      // Periodic commits (synced by the system) and explicit ones (synced here) in turn; the
+      // first periodic call only starts its clock, so round 2 is the first on the file.
+      if (round % 2 == 1)
+        prefs->CommitIfDue(round * Prefs::kCommitInterval);
+      else if (!prefs->Commit())
+        ::_exit(3);
+      if (round == 2 && ::write(ready[1], "x", 1) != 1) ::_exit(5);
     }
   }
   ::close(ready[1]);
