@@ -25,6 +25,7 @@
 #include "battle/testing/battle_fixture.h"
 #include "engine/prefs/prefs.h"
 #include "profile/profile_keys.h"
+#include "skills/shots/shot_templates.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ class StoreFile {
 
 struct Battle {
   StoreFile storeFile;
-  BattleFixture b;
+  BattleFixture b{skirmish::shots::RegisterShots};
   PlayerController* opponent = nullptr;
   PlayerControllerOffline* fighter = nullptr;
   std::array<Skill*, 6> slots{};
@@ -206,7 +207,7 @@ struct HitFrame {
 };
 
 HitFrame ThirtyHits(StoreFile* storeFile) {
-  BattleFixture b;
+  BattleFixture b{skirmish::shots::RegisterShots};
   if (storeFile != nullptr) storeFile->Use(b);
   b.profile().SetString(keys::kStats, kPlayerStats);
   b.Start();
