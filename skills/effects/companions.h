@@ -1,0 +1,48 @@
+// The companions: made at their caster, they keep to a small random offset beside it for the rest
+// of the battle and fire a shot of their own at a fixed period, each shot started with the
+// caster's name so that it counts as the caster's. Each is a `Companion` over its row of
+// `kCompanions` (companions.cpp).
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/object_ref.h"
+#include "skills/effects/companion_tuning.h"
+
+namespace skirmish::effects {
+
+// The companions' rows, in skill-id order.
+std::span<const tuning::CompanionRow> CompanionRows();
+const tuning::CompanionRow& CompanionRowOf(int id);
+
+template <int Id>
+class Companion : public engine::Behaviour {
+ public:
+  engine::ObjectRef playerCaster;
+  float randx = 0;
+  float randy = 0;
+  int dir = 0;
+  bool shot = true;
+
+  std::string TypeName() const override { return std::string(Row().behaviourClass); }
+
+  void StartFairy(const std::string& caster) requires(Id == 9) { Begin(caster); }
+
+  static const tuning::CompanionRow& Row() { return CompanionRowOf(Id); }
+
+ protected:
+  void OnUpdate() override;
+
+ private:
+  void Begin(const std::string& caster);
+  engine::Routine MakeShot();
+
+  const tuning::CompanionRow* row_ = nullptr;
+  std::string casterName_;  // the name its shots carry
+};
+
+using EggFairyOffline = Companion<9>;
+
+}  // namespace skirmish::effects

@@ -1,0 +1,25 @@
+// The generated pictures of the area and buff effects, drawn once when the effects are
+// registered: each buff's glow and label, the flask and its puddle, the lance, the cross, and the
+// companions' front and back sprites under "SkillsAnimated/".
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+class Engine;
+}
+
+namespace skirmish::effects {
+
+inline constexpr std::string_view kArtPrefix = "AreaEffects/";
+
+// "AreaEffects/Glow<k>" and "AreaEffects/Label<k>" for the label child k of a buff.
+std::string GlowSprite(int labelChild);
+std::string LabelSprite(int labelChild);
+// "AreaEffects/" followed by a template's name.
+std::string TemplateSprite(std::string_view templateName);
+
+void RegisterEffectArt(engine::Engine& engine);
+
+}  // namespace skirmish::effects

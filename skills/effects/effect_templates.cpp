@@ -1,0 +1,181 @@
+#include "skills/effects/effect_templates.h"
+
+#include <string>
+#include <utility>
+
+#include "battle/radius_damage.h"
+#include "battle/skills_manager.h"
+#include "engine/core/engine.h"
+#include "engine/physics/collider.h"
+#include "engine/render/sprite_renderer.h"
+#include "skills/effects/carrier_tuning.h"
+#include "skills/effects/companions.h"
+#include "skills/effects/effect_art.h"
+#include "skills/effects/puddles.h"
+#include "skills/effects/sacred_cross.h"
+#include "skills/effects/stat_buffs.h"
+#include "skills/effects/sweeps.h"
+
+namespace skirmish::effects {
+
+namespace {
+// Drawing orders: puddles lie on the floor, glows just behind their fighter, labels above the
+// fighters' names, the cross and the blades with the flying shots.
+constexpr int kPuddleOrder = -50;
+constexpr int kGlowOrder = -5;
+constexpr int kLabelOrder = 96;
+constexpr int kStandingOrder = 115;
+constexpr int kFlyingOrder = 120;
+
+std::string TemplatePath(std::string_view name) {
+  return std::string(kSkillTemplates) + std::string(name);
+}
+
+engine::SpriteRenderer& Draw(engine::Object& o, const std::string& sprite, int order) {
+  auto& r = o.AddComponent<engine::SpriteRenderer>();
+  r.SetSprite(sprite);
+  r.sortingOrder = order;
+  return r;
+}
+
+template <typename Effect, typename Entry>
+void Starter(std::string_view behaviourClass, Entry entry) {
+  battle::RegisterEffectClass(behaviourClass,
+                              [entry](engine::Object& effect, const std::string& caster) {
+                                if (auto* e = effect.GetComponent<Effect>()) (e->*entry)(caster);
+                              });
+}
+
+// ---- Stat buffs ----
+
+// The entry a buff's row names.
+template <typename Buff>
+constexpr auto BuffEntry() {
+  if constexpr (requires { &Buff::StartAtk; })
+    return &Buff::StartAtk;
+  else if constexpr (requires { &Buff::StartMag; })
+    return &Buff::StartMag;
+  else if constexpr (requires { &Buff::StartDef; })
+    return &Buff::StartDef;
+  else if constexpr (requires { &Buff::StartRes; })
+    return &Buff::StartRes;
+  else if constexpr (requires { &Buff::StartCon; })
+    return &Buff::StartCon;
+  else
+    return &Buff::StartSpd;
+}
+
+template <size_t I>
+void RegisterBuff(engine::Engine& engine) {
+  constexpr const tuning::StatBuffRow& row = tuning::kStatBuffs[I];
+  using Buff = StatBuff<row.id>;
+  engine.assets().RegisterTemplate(TemplatePath(row.templateName), [](engine::Object& root) {
+    engine::Engine& e = root.engine();
+    Draw(root, GlowSprite(row.labelChild), kGlowOrder).color.a = tuning::kGlowAlpha;
+    // The six label children; the entry switches on its own.
+    for (int k = 0; k < 6; ++k) {
+      engine::Object& label = e.CreateObject(std::string(tuning::kLabelTexts[k]), &root);
+      label.transform().localPosition = {0, tuning::kLabelHeight + tuning::kLabelStep * float(k),
+                                         0};
+      Draw(label, LabelSprite(k), kLabelOrder);
+      label.SetActive(false);
+    }
+    root.AddComponent<Buff>().fadeTime = row.fadeTime;
+  });
+  Starter<Buff>(row.behaviourClass, BuffEntry<Buff>());
+}
+
+// ---- Flasks and puddles ----
+
+template <size_t I>
+void RegisterPuddle(engine::Engine& engine) {
+  constexpr const tuning::PuddleRow& row = tuning::kPuddles[I];
+  using FlaskClass = Flask<row.id>;
+  engine.assets().RegisterTemplate(TemplatePath(row.flaskTemplate), [](engine::Object& root) {
+    root.SetTag("AttackObject");
+    Draw(root, TemplateSprite(row.flaskTemplate), kFlyingOrder);
+    auto& hit = root.AddComponent<engine::CircleCollider>();
+    hit.radius = row.flaskRadius;
+    hit.isTrigger = true;
+    root.AddComponent<battle::RadiusDamage>().radius = row.flaskRadius;
+    root.AddComponent<FlaskClass>();
+  });
+  engine.assets().RegisterTemplate(TemplatePath(row.puddleTemplate), [](engine::Object& root) {
+    root.SetTag("AttackObject");
+    root.transform().localScale = {row.puddleScale, row.puddleScale, row.puddleScale};
+    Draw(root, TemplateSprite(row.puddleTemplate), kPuddleOrder);
+    auto& area = root.AddComponent<engine::BoxCollider>();
+    area.size = row.puddleBox;
+    area.isTrigger = true;
+    root.AddComponent<battle::RadiusDamage>().radius = row.puddleRadius;
+    root.AddComponent<typename FlaskClass::PuddleClass>();
+  });
+  if constexpr (requires { &FlaskClass::StartFlask; })
+    Starter<FlaskClass>(row.flaskClass, &FlaskClass::StartFlask);
+}
+
+// ---- Sweeps ----
+
+template <size_t I>
+void RegisterSweep(engine::Engine& engine) {
+  constexpr const tuning::SweepRow& row = tuning::kSweeps[I];
+  using SweepClass = Sweep<row.id>;
+  engine.assets().RegisterTemplate(TemplatePath(row.templateName), [](engine::Object& root) {
+    root.SetTag("AttackObject");
+    Draw(root, TemplateSprite(row.templateName), kStandingOrder);
+    // The blade reaches out from the pivot, the point it turns about.
+    auto& blade = root.AddComponent<engine::BoxCollider>();
+    blade.size = {row.bladeWidth, row.reach};
+    blade.offset = {0, tuning::kSweeps[I].reach / 2};
+    blade.isTrigger = true;
+    root.AddComponent<SweepClass>();
+  });
+  Starter<SweepClass>(row.behaviourClass, &SweepClass::StartLance);
+}
+
+// ---- Companions ----
+
+template <int Id>
+void RegisterCompanion(engine::Engine& engine) {
+  const tuning::CompanionRow& row = CompanionRowOf(Id);
+  engine.assets().RegisterTemplate(TemplatePath(row.templateName), [](engine::Object& root) {
+    root.AddComponent<engine::SpriteRenderer>().sortingOrder = tuning::kCompanionOrder;
+    root.AddComponent<Companion<Id>>();
+  });
+  Starter<Companion<Id>>(row.behaviourClass, &Companion<Id>::StartFairy);
+}
+
+template <size_t... I>
+void RegisterBuffs(engine::Engine& engine, std::index_sequence<I...>) {
+  (RegisterBuff<I>(engine), ...);
+}
+template <size_t... I>
+void RegisterPuddles(engine::Engine& engine, std::index_sequence<I...>) {
+  (RegisterPuddle<I>(engine), ...);
+}
+template <size_t... I>
+void RegisterSweeps(engine::Engine& engine, std::index_sequence<I...>) {
+  (RegisterSweep<I>(engine), ...);
+}
+}  // namespace
+
+void RegisterEffects(engine::Engine& engine) {
+  if (engine.assets().HasTemplate("SkillsPrefabsOffline/SacredCross")) return;  // once is enough
+  RegisterEffectArt(engine);
+  RegisterBuffs(engine, std::make_index_sequence<std::size(tuning::kStatBuffs)>());
+  RegisterPuddles(engine, std::make_index_sequence<std::size(tuning::kPuddles)>());
+  RegisterSweeps(engine, std::make_index_sequence<std::size(tuning::kSweeps)>());
+  RegisterCompanion<9>(engine);
+
+  engine.assets().RegisterTemplate("SkillsPrefabsOffline/SacredCross", [](engine::Object& root) {
+    root.SetTag("AttackObject");
+    Draw(root, TemplateSprite("SacredCross"), kStandingOrder);
+    auto& body = root.AddComponent<engine::BoxCollider>();
+    body.size = tuning::kCrossBox;
+    body.isTrigger = true;
+    root.AddComponent<SacredCrossOffline>().fadeTime = tuning::kCrossFadeTime;
+  });
+  Starter<SacredCrossOffline>("SacredCrossOffline", &SacredCrossOffline::StartSacredCross);
+}
+
+}  // namespace skirmish::effects

@@ -1,0 +1,72 @@
+#include "skills/effects/sacred_cross.h"
+
+#include "battle/effect_rules.h"
+#include "battle/trainer.h"
+#include "engine/core/engine.h"
+#include "engine/physics/collider.h"
+#include "engine/render/sprite_renderer.h"
+#include "profile/profile_keys.h"
+#include "profile/profile_store.h"
+#include "skills/effects/carrier_tuning.h"
+
+namespace skirmish::effects {
+
+void SacredCrossOffline::StartSacredCross(const std::string& caster) {
+  namespace rules = battle::effects;
+  engine::Engine& e = engine();
+  nameplay = caster;
+  engine::Object* c = e.Find(caster);
+  playerCaster = c;
+  // The cross tells its caster's side by the tag "Player", not by the name.
+  const bool local = c != nullptr && c->CompareTag("Player");
+  rooting_ = Rooting({playerCaster, local}, RealSpd);
+  getStats = profile::ProfileStore::Of(e).GetString(local ? profile::keys::kStatsFight
+                                                          : profile::keys::kEnemyStats);
+  const engine::Vec3 p = transform().Position();
+  if (rules::DecideSide(e, p) == 1) {
+    transform().SetPosition({p.x, p.y - tuning::kCrossDistance, 0});
+    transform().SetEulerAngles({0, 0, 180});
+  } else {
+    transform().SetPosition({p.x, p.y + tuning::kCrossDistance, 0});
+  }
+  playerAtk = rules::ReadAtk(getStats);
+  playerMag = rules::ReadMag(getStats);
+  dmg = tuning::kCrossAtk * playerAtk + tuning::kCrossMag * playerMag;
+  sprite_ = object().GetComponent<engine::SpriteRenderer>();
+  StartRoutine(Fadeout());
+}
+
+engine::Routine SacredCrossOffline::Fadeout() {
+  const float startAlpha = sprite_ != nullptr ? sprite_->color.a : 1;
+  // A template without a fade time ends at once rather than dividing by 0.
+  const float rate = fadeTime > 0 ? 1 / fadeTime : 0;
+  for (float progress = 0; rate > 0 && progress < 1;) {
+    if (sprite_ != nullptr) sprite_->color.a = startAlpha * (1 - progress);
+    progress += rate * engine().time().deltaTime;
+    co_await engine::NextFrame();
+  }
+  // Freed by whichever controller the caster carries, the opponent's first.
+  rooting_.Release();
+  if (engine::Object* c = playerCaster.Get())
+    if (const battle::FighterRef f = battle::FighterOf(*c)) *f.spd = RealSpd;
+  engine().Destroy(&object());
+}
+
+void SacredCrossOffline::OnTriggerEnter(engine::Collider& other) {
+  // The standard hit, except that the cross stays: it only spends its one hit.
+  engine::Object& o = other.object();
+  if (o.CompareTag("Trainer")) {
+    if (!dmgDone)
+      if (auto* trainer = o.GetComponent<battle::Trainer>())
+        trainer->GetDmg(dmg, tuning::kCrossType);
+    dmgDone = true;
+  }
+  if ((o.CompareTag("PlayerBattleEnemy") || o.CompareTag("Player")) && !dmgDone &&
+      o.name() != nameplay)
+    if (const battle::FighterRef f = battle::FighterOf(o)) {
+      f.GetDmg(dmg, tuning::kCrossType);
+      dmgDone = true;
+    }
+}
+
+}  // namespace skirmish::effects

@@ -1,0 +1,63 @@
+// The stat buffs, one row each: which live stat and stats-string field a buff raises and by how
+// much on each side, the label it shows, and its template's look. A new buff is a new row.
+#pragma once
+
+#include <string_view>
+
+#include "engine/render/sprite.h"
+#include "profile/stats_string.h"
+#include "skills/effects/effect_guards.h"
+
+namespace skirmish::effects::tuning {
+
+struct StatBuffRow {
+  int id;
+  std::string_view behaviourClass;
+  std::string_view startMethod;
+  std::string_view templateName;  // under "SkillsPrefabsOffline/"
+  LiveStat live;
+  float localAmount;     // added to the live stat of the local fighter
+  float opponentAmount;  // ... of any other caster
+  profile::Stat field;
+  int step;        // added to the stats-string field
+  int labelChild;  // 0 constitution, 1 attack, 2 defence, 3 magic, 4 resistance, 5 speed
+  float fadeTime;  // seconds of each half of the pulse
+};
+
+using profile::Stat;
+// clang-format off
+inline constexpr StatBuffRow kStatBuffs[] = {
+    // id  class                   entry       template  live stat               local  opponent field               step label fadeTime
+    {2,  "Attack1Offline",       "StartAtk", "Atk+",  LiveStat::Attack,       3,     3,       Stat::Attack,       3,   1,    1.0f},
+    {5,  "Speed1Offline",        "StartSpd", "Spd+",  LiveStat::Speed,        0.75f, 0.75f,   Stat::Speed,        3,   5,    1.0f},
+    {8,  "Magic1Offline",        "StartMag", "Mag+",  LiveStat::Magic,        3,     3,       Stat::Magic,        3,   3,    1.0f},
+    {11, "Defense1Offline",      "StartDef", "Def+",  LiveStat::Defence,      3,     3,       Stat::Defence,      3,   2,    1.0f},
+    {14, "Resistance1Offline",   "StartRes", "Res+",  LiveStat::Resistance,   3,     3,       Stat::Resistance,   3,   4,    1.0f},
+    {17, "Constitution1Offline", "StartCon", "Con+",  LiveStat::Constitution, 30,    30,      Stat::Constitution, 3,   0,    1.0f},
+};
+// clang-format on
+
+// The row of skill `id`, for the classes built over it.
+constexpr const StatBuffRow& StatBuffRowOf(int id) {
+  for (const StatBuffRow& row : kStatBuffs)
+    if (row.id == id) return row;
+  throw "no stat buff row";  // a compile-time error where a class names a missing row
+}
+
+// The label each stat shows above its fighter (by label child) and its glow's colour.
+inline constexpr std::string_view kLabelTexts[] = {"CON", "ATK", "DEF", "MAG", "RES", "SPD"};
+inline constexpr engine::Color kStatColours[] = {
+    engine::Color::Bytes(90, 220, 110),  engine::Color::Bytes(240, 90, 60),
+    engine::Color::Bytes(150, 160, 180), engine::Color::Bytes(90, 130, 255),
+    engine::Color::Bytes(190, 100, 230), engine::Color::Bytes(250, 220, 80)};
+
+// The pulse's opacities: down to, up to.
+inline constexpr float kPulseLow = 0.3f;
+inline constexpr float kPulseHigh = 1.0f;
+// The glow's template opacity, and how high above the fighter's feet the labels stand (the
+// first, one step higher per label child so two buffs' labels do not cover each other).
+inline constexpr float kGlowAlpha = 0.9f;
+inline constexpr float kLabelHeight = 2.05f;
+inline constexpr float kLabelStep = 0.28f;
+
+}  // namespace skirmish::effects::tuning

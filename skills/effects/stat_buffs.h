@@ -1,0 +1,118 @@
+// The stat buffs: cast once, they raise one fighting stat of their caster for the rest of the
+// battle, both the live value on its fighter and its field of the caster's battle stats string,
+// then follow the caster and pulse their glow and label. One class per buff, each a `StatBuff`
+// over its row of `tuning::kStatBuffs`, with the entry its row names (`StartAtk`, `StartSpd`, ...).
+//
+// What a buff raised is held by a `StatRaise`: given back if the buff's object goes away (the end
+// of the battle scene, or an effect clearing it), so no raised field outlives its battle.
+#pragma once
+
+#include <string>
+
+#include "battle/effect_rules.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/engine.h"
+#include "engine/core/object_ref.h"
+#include "engine/render/sprite_renderer.h"
+#include "profile/profile_keys.h"
+#include "skills/effects/effect_guards.h"
+#include "skills/effects/stat_buff_tuning.h"
+
+namespace skirmish::effects {
+
+template <int Id>
+class StatBuff : public engine::Behaviour {
+ public:
+  static constexpr const tuning::StatBuffRow& kRow = tuning::StatBuffRowOf(Id);
+
+  int cost = 0;
+  float RealSpd = 0;
+  float fadeTime = kRow.fadeTime;  // seconds of each half of the pulse
+  engine::ObjectRef playerCaster;
+
+  std::string TypeName() const override { return std::string(kRow.behaviourClass); }
+
+  // The entry, under the name its row gives.
+  void StartAtk(const std::string& caster) requires(kRow.startMethod == "StartAtk") {
+    Begin(caster);
+  }
+  void StartMag(const std::string& caster) requires(kRow.startMethod == "StartMag") {
+    Begin(caster);
+  }
+  void StartDef(const std::string& caster) requires(kRow.startMethod == "StartDef") {
+    Begin(caster);
+  }
+  void StartRes(const std::string& caster) requires(kRow.startMethod == "StartRes") {
+    Begin(caster);
+  }
+  void StartCon(const std::string& caster) requires(kRow.startMethod == "StartCon") {
+    Begin(caster);
+  }
+  void StartSpd(const std::string& caster) requires(kRow.startMethod == "StartSpd") {
+    Begin(caster);
+  }
+
+  // The two halves of the pulse, each starting the other as it ends.
+  engine::Routine Fadeout() { return Fade(tuning::kPulseLow, true); }
+  engine::Routine Fadein() { return Fade(tuning::kPulseHigh, false); }
+
+  // What this buff holds of its caster (for tests and the clearing of effects).
+  const StatRaise& raise() const { return raise_; }
+
+ protected:
+  void OnUpdate() override {
+    if (engine::Object* c = playerCaster.Get()) transform().SetPosition(c->transform().Position());
+  }
+  void OnDestroy() override { raise_.GiveBack(); }
+
+ private:
+  void Begin(const std::string& caster) {
+    engine::Engine& e = engine();
+    playerCaster = e.Find(caster);
+    const bool local = battle::effects::IsLocalCaster(e, caster);
+    raise_ = StatRaise(e, {playerCaster, local}, kRow.live,
+                       local ? kRow.localAmount : kRow.opponentAmount,
+                       std::string(local ? profile::keys::kStatsFight : profile::keys::kEnemyStats),
+                       kRow.field, kRow.step);
+    if (engine::Object* c = playerCaster.Get()) transform().SetPosition(c->transform().Position());
+    glow_ = object().template GetComponent<engine::SpriteRenderer>();
+    if (engine::Object* label = object().GetChild(kRow.labelChild)) {
+      label->SetActive(true);
+      label_ = label->template GetComponent<engine::SpriteRenderer>();
+    }
+    StartRoutine(Fadeout());
+  }
+
+  // Drives the glow's opacity from where it is toward `target` over `fadeTime`, the label
+  // taking the glow's colour, then hands over to the other half.
+  engine::Routine Fade(float target, bool down) {
+    if (glow_ == nullptr) co_return;
+    const float startAlpha = glow_->color.a;
+    float progress = 0;
+    const float rate = fadeTime > 0 ? 1 / fadeTime : 0;
+    for (;;) {
+      engine::Color c = glow_->color;
+      c.a = startAlpha + (target - startAlpha) * progress;
+      glow_->color = c;
+      if (label_ != nullptr) label_->color = c;
+      // A template without a fade time reaches its target at once rather than dividing by 0.
+      progress = rate > 0 ? progress + rate * engine().time().deltaTime : 1;
+      co_await engine::NextFrame();
+      if (progress >= 1) break;
+    }
+    StartRoutine(down ? Fadein() : Fadeout());
+  }
+
+  StatRaise raise_;
+  engine::SpriteRenderer* glow_ = nullptr;   // own component: lives as long as this one
+  engine::SpriteRenderer* label_ = nullptr;  // on own child k
+};
+
+using Attack1Offline = StatBuff<2>;
+using Speed1Offline = StatBuff<5>;
+using Magic1Offline = StatBuff<8>;
+using Defense1Offline = StatBuff<11>;
+using Resistance1Offline = StatBuff<14>;
+using Constitution1Offline = StatBuff<17>;
+
+}  // namespace skirmish::effects

@@ -1,0 +1,44 @@
+// The melee sweeps, one row each: the stat and multiplier of the hit, its damage type, the start
+// turn on each side of the arena, the turning rate, and the template's values.
+#pragma once
+
+#include <string_view>
+
+#include "engine/math/vec.h"
+#include "engine/render/sprite.h"
+
+namespace skirmish::effects::tuning {
+
+struct SweepRow {
+  int id;
+  std::string_view behaviourClass, startMethod, routine, templateName;
+  bool magic;             // the hit is a multiple of Mag (else of Atk)
+  float localMultiplier;  // when the local fighter casts it
+  float opponentMultiplier;
+  int type;
+  engine::Vec3 startTurn;  // Euler angles (z, then x, then y, about the own axes)
+  engine::Vec3 topTurn;    // the rotation on the "PointUp" side instead
+  float rate;              // signed degrees per second per unit of `spd`
+  // Template values.
+  float spd;
+  float Duration;    // seconds
+  float reach;       // blade length from the pivot, units
+  float bladeWidth;  // units
+  engine::Color colour;
+};
+
+// clang-format off
+inline constexpr SweepRow kSweeps[] = {
+    {6, "SerratedLanceOffline", "StartLance", "CastLance", "SerratedLance",
+        false, 1.8f, 1.8f, 1, {0, 0, 90}, {0, 0, 270}, -30,
+        6, 1.0f, 1.7f, 0.3f, engine::Color::Bytes(205, 210, 225)},
+};
+// clang-format on
+
+constexpr const SweepRow& SweepRowOf(int id) {
+  for (const SweepRow& row : kSweeps)
+    if (row.id == id) return row;
+  throw "no sweep row";
+}
+
+}  // namespace skirmish::effects::tuning

@@ -1,0 +1,103 @@
+// The melee sweeps: made on their caster, they hold it still, turn about their own pivot for their
+// `Duration` and hit the first fighter or dummy their blade reaches, once; that hit frees the
+// caster at once while the blade turns on. Each is a `Sweep` over its row of `tuning::kSweeps`.
+// The rooting is held by a `Rooting`, so a sweep taken away early still frees its caster.
+#pragma once
+
+#include <string>
+
+#include "battle/effect_rules.h"
+#include "battle/fighter_ref.h"
+#include "battle/trainer.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/engine.h"
+#include "engine/core/object_ref.h"
+#include "engine/physics/collider.h"
+#include "skills/effects/effect_guards.h"
+#include "skills/effects/sweep_tuning.h"
+
+namespace skirmish::effects {
+
+template <int Id>
+class Sweep : public engine::Behaviour {
+ public:
+  static constexpr const tuning::SweepRow& kRow = tuning::SweepRowOf(Id);
+
+  float dmg = 0;
+  float playerAtk = 0;  // or the Mag of a magic sweep, in `playerMag`
+  float playerMag = 0;
+  float spd = kRow.spd;
+  float Duration = kRow.Duration;
+  float RealSpd = 0;
+  bool dmgDone = false;
+  engine::ObjectRef playerCaster;
+
+  std::string TypeName() const override { return std::string(kRow.behaviourClass); }
+
+  void StartLance(const std::string& caster) requires(kRow.startMethod == "StartLance") {
+    Begin(caster);
+  }
+  engine::Routine CastLance() requires(kRow.routine == "CastLance") { return Lifetime(); }
+  // The turning step, each frame.
+  void Swep() { transform().Rotate({0, 0, kRow.rate * engine().time().deltaTime * spd}); }
+
+  void OnTriggerEnter(engine::Collider& other) override {
+    engine::Object& o = other.object();
+    if (o.CompareTag("Trainer")) {
+      if (!dmgDone)
+        if (auto* trainer = o.template GetComponent<battle::Trainer>()) {
+          trainer->GetDmg(dmg, kRow.type);
+          rooting_.Release();
+        }
+      dmgDone = true;
+    }
+    engine::Object* caster = playerCaster.GetEvenIfDestroying();
+    if ((o.CompareTag("PlayerBattleEnemy") || o.CompareTag("Player")) && !dmgDone &&
+        (caster == nullptr || o.name() != caster->name()))
+      if (const battle::FighterRef f = battle::FighterOf(o)) {
+        f.GetDmg(dmg, kRow.type);
+        rooting_.Release();
+        dmgDone = true;
+      }
+  }
+
+ protected:
+  void OnUpdate() override { Swep(); }
+
+ private:
+  void Begin(const std::string& caster) {
+    namespace rules = battle::effects;
+    engine::Engine& e = engine();
+    playerCaster = e.Find(caster);
+    const FighterHandle handle = CasterHandle(e, caster);
+    rooting_ = Rooting(handle, RealSpd);
+    const std::string stats = rules::CasterStats(e, caster);
+    const float multiplier = handle.local ? kRow.localMultiplier : kRow.opponentMultiplier;
+    if (kRow.magic) {
+      playerMag = rules::ReadMag(stats);
+      dmg = multiplier * playerMag;
+    } else {
+      playerAtk = rules::ReadAtk(stats);
+      dmg = multiplier * playerAtk;
+    }
+    transform().SetEulerAngles(kRow.startTurn);
+    if (rules::DecideSide(e, transform().Position()) == 1) transform().SetEulerAngles(kRow.topTurn);
+    const engine::Vec3 p = transform().Position();
+    transform().SetPosition({p.x, p.y, 0});
+    StartRoutine(Lifetime());
+  }
+
+  // At the end the caster's speed is written back once more, freed by a hit or not.
+  engine::Routine Lifetime() {
+    co_await engine::WaitSeconds(Duration);
+    rooting_.Release();
+    battle::effects::Release(engine(), playerCaster.Get(), RealSpd);
+    engine().Destroy(&object());
+  }
+
+  Rooting rooting_;
+};
+
+using SerratedLanceOffline = Sweep<6>;
+
+}  // namespace skirmish::effects
