@@ -10,6 +10,7 @@
 #include "profile/profile_scenes.h"
 #include "profile/server_address.h"
 #include "skills/effects/effect_templates.h"
+#include "skills/shots/shot_templates.h"
 
 namespace skirmish {
 
@@ -19,6 +20,8 @@ void RegisterGame(engine::Engine& engine) {
   gear::RegisterFigureTemplates(engine);
   battle::RegisterTraining(engine);
   battle::RegisterBattles(engine);
+  // The skill effects, family by family, into the engine's effect registry.
+  shots::RegisterShots(engine);
   effects::RegisterEffects(engine);
   profile::RegisterProfileScenes(engine);
   profile::RegisterMainMenu(engine);

@@ -1,32 +1,53 @@
-// Kept in a test program of its own: other battle tests register stand-in effects for rows
-// that have none yet.
+// Every row of the skill table reaches its effect through the engine's effect registry, under the
+// row's class and start method names, or waits in the list below.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
+#include "battle/effect_registry.h"
 #include "battle/skill_table.h"
-#include "battle/skills_manager.h"
 #include "battle/testing/battle_fixture.h"
+#include "skills/effects/effect_templates.h"
+#include "skills/shots/shot_templates.h"
 
 namespace skirmish::battle {
 namespace {
 
 using testing::BattleFixture;
 
-// Every row of the skill table whose effect this build does not have yet, so that none is
-// forgotten: a row that gets its effect leaves this list, a row that loses it shows up here.
-TEST(SkillTable, RowsStillWaitingForTheirEffect) {
-  BattleFixture b;  // registers every effect the battles hold
+// The rows whose effect this build does not have yet, so that none is forgotten: a row that gets
+// its effect leaves this list, a row that loses it shows up here.
+const std::vector<int> kNotBuiltYet = {
+    1,  3,  4,  12, 15, 18, 19, 20, 21, 23,  25,  26,  27,  29,  30,  31,  33,  34,  35, 37, 38,
+    39, 40, 41, 42, 44, 45, 46, 47, 48, 49,  51,  53,  54,  55,  56,  58,  61,  62,  63, 64, 66,
+    67, 68, 69, 70, 71, 73, 74, 75, 76, 77,  79,  80,  81,  82,  83,  84,  85,  86,  87, 88, 89,
+    90, 91, 92, 93, 94, 95, 96, 97, 98, 100, 102, 103, 104, 106, 108, 109, 110, 111, 112};
+
+// A built row: its starter is registered under the row's names, its template exists and carries
+// a component whose type name is the row's class, and a cast creates it.
+TEST(SkillTable, EveryRowReachesItsEffectOrWaits) {
+  BattleFixture b(shots::RegisterShots,
+                  effects::RegisterEffects);  // every family the game registers
+  b.Start();
+  const EffectRegistry& effects = EffectRegistry::Of(b.engine);
   std::vector<int> unbuilt;
-  for (const SkillRow& row : SkillRows())
-    if (!HasEffectClass(row.behaviourClass)) unbuilt.push_back(row.id);
-  const std::vector<int> expected = {
-      1,  2,  3,  4,  5,  6,  8,   9,   11,  12,  13,  14,  15,  16,  17,  18, 19, 20, 21,
-      23, 25, 26, 27, 29, 30, 31,  33,  34,  35,  37,  38,  39,  40,  41,  42, 44, 45, 46,
-      47, 48, 49, 51, 53, 54, 55,  56,  58,  61,  62,  63,  64,  66,  67,  68, 69, 70, 71,
-      73, 74, 75, 76, 77, 79, 80,  81,  82,  83,  84,  85,  86,  87,  88,  89, 90, 91, 92,
-      93, 94, 95, 96, 97, 98, 100, 102, 103, 104, 106, 108, 109, 110, 111, 112};
-  EXPECT_EQ(unbuilt, expected);
+  for (const SkillRow& row : SkillRows()) {
+    SCOPED_TRACE(::testing::Message()
+                 << row.id << " " << row.behaviourClass << "." << row.startMethod);
+    if (!effects.Has(row.behaviourClass, row.startMethod)) {
+      unbuilt.push_back(row.id);
+      continue;
+    }
+    ASSERT_TRUE(b.engine.assets().HasTemplate(row.templatePath));
+    engine::Object& made = b.engine.Instantiate(row.templatePath);
+    bool carriesClass = false;
+    for (const auto& c : made.components()) carriesClass |= c->TypeName() == row.behaviourClass;
+    EXPECT_TRUE(carriesClass);
+    b.engine.Destroy(&made);
+    EXPECT_TRUE(b.Cast(row.id));
+  }
+  EXPECT_EQ(unbuilt, kNotBuiltYet);
 }
 
 }  // namespace

@@ -8,11 +8,14 @@
 namespace engine {
 class Object;
 }
+namespace skirmish::battle {
+struct CastContext;
+}
 
 namespace skirmish::effects::tuning {
 
 // Starts a companion's shot, made from its template at the companion, for the companion's caster.
-using ShotStart = void (*)(engine::Object& shot, const std::string& caster);
+using ShotStart = void (*)(engine::Object& shot, const battle::CastContext& cast);
 
 struct CompanionRow {
   int id;

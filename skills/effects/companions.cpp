@@ -8,9 +8,9 @@
 namespace skirmish::effects {
 
 namespace {
-template <typename Shot, void (Shot::*Start)(const std::string&)>
-void StartShotOn(engine::Object& o, const std::string& caster) {
-  if (Shot* s = o.GetComponent<Shot>()) (s->*Start)(caster);
+template <typename Shot, void (Shot::*Start)(const battle::CastContext&)>
+void StartShotOn(engine::Object& o, const battle::CastContext& cast) {
+  if (Shot* s = o.GetComponent<Shot>()) (s->*Start)(cast);
 }
 
 // clang-format off
@@ -32,12 +32,12 @@ const tuning::CompanionRow& CompanionRowOf(int id) {
 }
 
 template <int Id>
-void Companion<Id>::Begin(const std::string& caster) {
+void Companion<Id>::Begin(const battle::CastContext& cast) {
   engine::Engine& e = engine();
   row_ = &Row();
-  casterName_ = caster;
-  engine::Object* c = e.Find(caster);
-  playerCaster = c;
+  cast_ = cast;
+  playerCaster = cast.caster;
+  engine::Object* c = playerCaster.Get();
   // Beside the caster, never straight above or below it.
   const float r = e.random().Range(-0.5f, 0.5f);
   randx = r > 0 ? r + 0.75f : r - 0.75f;
@@ -45,7 +45,7 @@ void Companion<Id>::Begin(const std::string& caster) {
   randy = !row_->pushedY ? q : q > 0 ? q + 0.25f : q - 0.5f;
   if (c != nullptr) transform().SetPosition(c->transform().Position());
   // Facing the viewer from the far end, showing its back from the near end; kept all battle.
-  const bool front = battle::effects::DecideSide(e, transform().Position()) == 1;
+  const bool front = cast.side == 1;
   dir = front ? 1 : -1;
   if (auto* drawing = object().template GetComponent<engine::SpriteRenderer>())
     drawing->SetSprite(front ? row_->frontSprite : row_->backSprite);
@@ -72,8 +72,10 @@ void Companion<Id>::OnUpdate() {
 template <int Id>
 engine::Routine Companion<Id>::MakeShot() {
   shot = false;
-  engine::Object& made = engine().Instantiate(row_->shotTemplate, transform().Position());
-  row_->startShot(made, casterName_);
+  // Fired from where the companion is, for its caster: the shot's side is the companion's.
+  const engine::Vec3 at = transform().Position();
+  engine::Object& made = engine().Instantiate(row_->shotTemplate, at);
+  row_->startShot(made, cast_.From(engine(), at));
   co_await engine::WaitSeconds(row_->period);
   shot = true;
 }

@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 
+#include "battle/cast_context.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/object_ref.h"
 #include "skills/effects/companion_tuning.h"
@@ -28,7 +29,11 @@ class Companion : public engine::Behaviour {
 
   std::string TypeName() const override { return std::string(Row().behaviourClass); }
 
-  void StartFairy(const std::string& caster) requires(Id == 9) { Begin(caster); }
+  void StartFairy(const battle::CastContext& cast)
+    requires(Id == 9)
+  {
+    Begin(cast);
+  }
 
   static const tuning::CompanionRow& Row() { return CompanionRowOf(Id); }
 
@@ -36,11 +41,11 @@ class Companion : public engine::Behaviour {
   void OnUpdate() override;
 
  private:
-  void Begin(const std::string& caster);
+  void Begin(const battle::CastContext& cast);
   engine::Routine MakeShot();
 
   const tuning::CompanionRow* row_ = nullptr;
-  std::string casterName_;  // the name its shots carry
+  battle::CastContext cast_;  // who its shots are cast by
 };
 
 using EggFairyOffline = Companion<9>;

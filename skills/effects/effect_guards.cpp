@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "battle/effect_rules.h"
 #include "profile/profile_keys.h"
 #include "profile/profile_store.h"
 
@@ -13,10 +12,6 @@ battle::FighterRef FighterHandle::Get() const {
   engine::Object* o = object.GetEvenIfDestroying();
   if (o == nullptr) return {};
   return local ? battle::LocalFighterOf(*o) : battle::OpponentFighterOf(*o);
-}
-
-FighterHandle CasterHandle(engine::Engine& e, const std::string& caster) {
-  return {e.Find(caster), battle::effects::IsLocalCaster(e, caster)};
 }
 
 namespace {

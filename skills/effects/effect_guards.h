@@ -21,9 +21,6 @@ struct FighterHandle {
   battle::FighterRef Get() const;
 };
 
-// The fighter a caster's name stands for, the side told by the profile's `PlayerName`.
-FighterHandle CasterHandle(engine::Engine& e, const std::string& caster);
-
 // The live values a stat raise changes.
 enum class LiveStat { Constitution, Attack, Defence, Magic, Resistance, Speed };
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
+#include "battle/effect_registry.h"
 #include "battle/radius_damage.h"
-#include "battle/skills_manager.h"
 #include "engine/core/engine.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
@@ -38,12 +38,10 @@ engine::SpriteRenderer& Draw(engine::Object& o, const std::string& sprite, int o
   return r;
 }
 
-template <typename Effect, typename Entry>
-void Starter(std::string_view behaviourClass, Entry entry) {
-  battle::RegisterEffectClass(behaviourClass,
-                              [entry](engine::Object& effect, const std::string& caster) {
-                                if (auto* e = effect.GetComponent<Effect>()) (e->*entry)(caster);
-                              });
+template <typename Effect>
+void Starter(engine::Engine& engine, std::string_view behaviourClass, std::string_view startMethod,
+             void (Effect::*entry)(const battle::CastContext&)) {
+  battle::EffectRegistry::Of(engine).Add(entry, behaviourClass, startMethod);
 }
 
 // ---- Stat buffs ----
@@ -82,7 +80,7 @@ void RegisterBuff(engine::Engine& engine) {
     }
     root.AddComponent<Buff>().fadeTime = row.fadeTime;
   });
-  Starter<Buff>(row.behaviourClass, BuffEntry<Buff>());
+  Starter(engine, row.behaviourClass, row.startMethod, BuffEntry<Buff>());
 }
 
 // ---- Flasks and puddles ----
@@ -111,7 +109,7 @@ void RegisterPuddle(engine::Engine& engine) {
     root.AddComponent<typename FlaskClass::PuddleClass>();
   });
   if constexpr (requires { &FlaskClass::StartFlask; })
-    Starter<FlaskClass>(row.flaskClass, &FlaskClass::StartFlask);
+    Starter(engine, row.flaskClass, row.flaskEntry, &FlaskClass::StartFlask);
 }
 
 // ---- Sweeps ----
@@ -130,7 +128,7 @@ void RegisterSweep(engine::Engine& engine) {
     blade.isTrigger = true;
     root.AddComponent<SweepClass>();
   });
-  Starter<SweepClass>(row.behaviourClass, &SweepClass::StartLance);
+  Starter(engine, row.behaviourClass, row.startMethod, &SweepClass::StartLance);
 }
 
 // ---- Companions ----
@@ -142,7 +140,7 @@ void RegisterCompanion(engine::Engine& engine) {
     root.AddComponent<engine::SpriteRenderer>().sortingOrder = tuning::kCompanionOrder;
     root.AddComponent<Companion<Id>>();
   });
-  Starter<Companion<Id>>(row.behaviourClass, &Companion<Id>::StartFairy);
+  Starter(engine, row.behaviourClass, row.startMethod, &Companion<Id>::StartFairy);
 }
 
 template <size_t... I>
@@ -175,7 +173,7 @@ void RegisterEffects(engine::Engine& engine) {
     body.isTrigger = true;
     root.AddComponent<SacredCrossOffline>().fadeTime = tuning::kCrossFadeTime;
   });
-  Starter<SacredCrossOffline>("SacredCrossOffline", &SacredCrossOffline::StartSacredCross);
+  Starter(engine, "SacredCrossOffline", "StartSacredCross", &SacredCrossOffline::StartSacredCross);
 }
 
 }  // namespace skirmish::effects

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <string>
 
+#include "battle/cast_context.h"
 #include "battle/effect_rules.h"
 #include "battle/fighter_ref.h"
 #include "battle/radius_damage.h"
@@ -118,8 +119,8 @@ class Flask : public engine::Behaviour {
 
   std::string TypeName() const override { return std::string(kRow.flaskClass); }
 
-  void StartFlask(const std::string& caster) requires(kRow.flaskEntry == "StartFlask") {
-    Begin(caster);
+  void StartFlask(const battle::CastContext& cast) requires(kRow.flaskEntry == "StartFlask") {
+    Begin(cast);
   }
   engine::Routine CastToxicPuddleFlask() requires(kRow.flaskRoutine == "CastToxicPuddleFlask") {
     return FlightTimer();
@@ -143,15 +144,14 @@ class Flask : public engine::Behaviour {
   }
 
  private:
-  void Begin(const std::string& caster) {
-    namespace rules = battle::effects;
-    nameplay = caster;
-    getStats = rules::CasterStats(engine(), caster);
-    playerAtk = rules::ReadAtk(getStats);
-    playerMag = rules::ReadMag(getStats);
+  void Begin(const battle::CastContext& cast) {
+    nameplay = cast.nameplay;
+    getStats = cast.stats;
+    playerAtk = cast.atk;
+    playerMag = cast.mag;
     Dmg = kRow.atk * playerAtk + kRow.mag * playerMag;
     Dir = {0, 1, 0};
-    pos = rules::DecideSide(engine(), transform().Position());
+    pos = cast.side;
     StartRoutine(FlightTimer());
   }
 

@@ -11,19 +11,21 @@
 
 namespace skirmish::effects {
 
-void SacredCrossOffline::StartSacredCross(const std::string& caster) {
+void SacredCrossOffline::StartSacredCross(const battle::CastContext& cast) {
   namespace rules = battle::effects;
-  engine::Engine& e = engine();
-  nameplay = caster;
-  engine::Object* c = e.Find(caster);
-  playerCaster = c;
-  // The cross tells its caster's side by the tag "Player", not by the name.
+  nameplay = cast.nameplay;
+  playerCaster = cast.caster;
+  // The cross tells its caster's side by the tag "Player", not by the name; the two agree but
+  // for two fighters of one name.
+  engine::Object* c = playerCaster.Get();
   const bool local = c != nullptr && c->CompareTag("Player");
   rooting_ = Rooting({playerCaster, local}, RealSpd);
-  getStats = profile::ProfileStore::Of(e).GetString(local ? profile::keys::kStatsFight
-                                                          : profile::keys::kEnemyStats);
+  getStats = local == cast.local
+                 ? cast.stats
+                 : profile::ProfileStore::Of(engine()).GetString(
+                       local ? profile::keys::kStatsFight : profile::keys::kEnemyStats);
   const engine::Vec3 p = transform().Position();
-  if (rules::DecideSide(e, p) == 1) {
+  if (cast.side == 1) {
     transform().SetPosition({p.x, p.y - tuning::kCrossDistance, 0});
     transform().SetEulerAngles({0, 0, 180});
   } else {

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "battle/cast_context.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/object_ref.h"
 #include "skills/effects/effect_guards.h"
@@ -32,7 +33,7 @@ class SacredCrossOffline : public engine::Behaviour {
 
   std::string TypeName() const override { return "SacredCrossOffline"; }
 
-  void StartSacredCross(const std::string& caster);
+  void StartSacredCross(const battle::CastContext& cast);
   engine::Routine Fadeout();
   void OnTriggerEnter(engine::Collider& other) override;
 

@@ -81,7 +81,8 @@ TEST(SacredCross, ACrossTakenAwayOrWithoutAFadeTimeFreesItsCaster) {
       b.engine.Instantiate("SkillsPrefabsOffline/SacredCross", b.Fighter().transform().Position());
   auto& quick = *made.GetComponent<SacredCrossOffline>();
   quick.fadeTime = 0;
-  quick.StartSacredCross(battle::testing::BattleFixture::kPlayer);
+  quick.StartSacredCross(
+      battle::MakeCastContext(b.engine, battle::testing::BattleFixture::kPlayer));
   b.Step(1);
   EXPECT_EQ(b.Count<SacredCrossOffline>(), 0u);
   EXPECT_FLOAT_EQ(b.Fighter().spd, free);

@@ -9,12 +9,11 @@
 
 #include <string>
 
-#include "battle/effect_rules.h"
+#include "battle/cast_context.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/engine.h"
 #include "engine/core/object_ref.h"
 #include "engine/render/sprite_renderer.h"
-#include "profile/profile_keys.h"
 #include "skills/effects/effect_guards.h"
 #include "skills/effects/stat_buff_tuning.h"
 
@@ -33,24 +32,12 @@ class StatBuff : public engine::Behaviour {
   std::string TypeName() const override { return std::string(kRow.behaviourClass); }
 
   // The entry, under the name its row gives.
-  void StartAtk(const std::string& caster) requires(kRow.startMethod == "StartAtk") {
-    Begin(caster);
-  }
-  void StartMag(const std::string& caster) requires(kRow.startMethod == "StartMag") {
-    Begin(caster);
-  }
-  void StartDef(const std::string& caster) requires(kRow.startMethod == "StartDef") {
-    Begin(caster);
-  }
-  void StartRes(const std::string& caster) requires(kRow.startMethod == "StartRes") {
-    Begin(caster);
-  }
-  void StartCon(const std::string& caster) requires(kRow.startMethod == "StartCon") {
-    Begin(caster);
-  }
-  void StartSpd(const std::string& caster) requires(kRow.startMethod == "StartSpd") {
-    Begin(caster);
-  }
+  void StartAtk(const battle::CastContext& cast) requires(kRow.startMethod == "StartAtk") { Begin(cast); }
+  void StartMag(const battle::CastContext& cast) requires(kRow.startMethod == "StartMag") { Begin(cast); }
+  void StartDef(const battle::CastContext& cast) requires(kRow.startMethod == "StartDef") { Begin(cast); }
+  void StartRes(const battle::CastContext& cast) requires(kRow.startMethod == "StartRes") { Begin(cast); }
+  void StartCon(const battle::CastContext& cast) requires(kRow.startMethod == "StartCon") { Begin(cast); }
+  void StartSpd(const battle::CastContext& cast) requires(kRow.startMethod == "StartSpd") { Begin(cast); }
 
   // The two halves of the pulse, each starting the other as it ends.
   engine::Routine Fadeout() { return Fade(tuning::kPulseLow, true); }
@@ -66,14 +53,11 @@ class StatBuff : public engine::Behaviour {
   void OnDestroy() override { raise_.GiveBack(); }
 
  private:
-  void Begin(const std::string& caster) {
-    engine::Engine& e = engine();
-    playerCaster = e.Find(caster);
-    const bool local = battle::effects::IsLocalCaster(e, caster);
-    raise_ = StatRaise(e, {playerCaster, local}, kRow.live,
-                       local ? kRow.localAmount : kRow.opponentAmount,
-                       std::string(local ? profile::keys::kStatsFight : profile::keys::kEnemyStats),
-                       kRow.field, kRow.step);
+  void Begin(const battle::CastContext& cast) {
+    playerCaster = cast.caster;
+    raise_ = StatRaise(engine(), {cast.caster, cast.local}, kRow.live,
+                       cast.local ? kRow.localAmount : kRow.opponentAmount,
+                       std::string(cast.statsKey), kRow.field, kRow.step);
     if (engine::Object* c = playerCaster.Get()) transform().SetPosition(c->transform().Position());
     glow_ = object().template GetComponent<engine::SpriteRenderer>();
     if (engine::Object* label = object().GetChild(kRow.labelChild)) {

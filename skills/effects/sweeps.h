@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "battle/cast_context.h"
 #include "battle/effect_rules.h"
 #include "battle/fighter_ref.h"
 #include "battle/trainer.h"
@@ -34,8 +35,8 @@ class Sweep : public engine::Behaviour {
 
   std::string TypeName() const override { return std::string(kRow.behaviourClass); }
 
-  void StartLance(const std::string& caster) requires(kRow.startMethod == "StartLance") {
-    Begin(caster);
+  void StartLance(const battle::CastContext& cast) requires(kRow.startMethod == "StartLance") {
+    Begin(cast);
   }
   engine::Routine CastLance() requires(kRow.routine == "CastLance") { return Lifetime(); }
   // The turning step, each frame.
@@ -65,23 +66,19 @@ class Sweep : public engine::Behaviour {
   void OnUpdate() override { Swep(); }
 
  private:
-  void Begin(const std::string& caster) {
-    namespace rules = battle::effects;
-    engine::Engine& e = engine();
-    playerCaster = e.Find(caster);
-    const FighterHandle handle = CasterHandle(e, caster);
-    rooting_ = Rooting(handle, RealSpd);
-    const std::string stats = rules::CasterStats(e, caster);
-    const float multiplier = handle.local ? kRow.localMultiplier : kRow.opponentMultiplier;
+  void Begin(const battle::CastContext& cast) {
+    playerCaster = cast.caster;
+    rooting_ = Rooting({cast.caster, cast.local}, RealSpd);
+    const float multiplier = cast.local ? kRow.localMultiplier : kRow.opponentMultiplier;
     if (kRow.magic) {
-      playerMag = rules::ReadMag(stats);
+      playerMag = cast.mag;
       dmg = multiplier * playerMag;
     } else {
-      playerAtk = rules::ReadAtk(stats);
+      playerAtk = cast.atk;
       dmg = multiplier * playerAtk;
     }
     transform().SetEulerAngles(kRow.startTurn);
-    if (rules::DecideSide(e, transform().Position()) == 1) transform().SetEulerAngles(kRow.topTurn);
+    if (cast.side == 1) transform().SetEulerAngles(kRow.topTurn);
     const engine::Vec3 p = transform().Position();
     transform().SetPosition({p.x, p.y, 0});
     StartRoutine(Lifetime());

@@ -1,5 +1,5 @@
-// Test helper: the training ground of `battle::testing::BattleFixture` with the area and buff
-// effects registered, as the game registers them.
+// Test helper: the training ground of `battle::testing::BattleFixture` with the shots and the
+// area and buff effects registered, as the game registers them (companions fire shots).
 //
 //   EffectsBattle b;
 //   b.Start();
@@ -8,11 +8,12 @@
 
 #include "battle/testing/battle_fixture.h"
 #include "skills/effects/effect_templates.h"
+#include "skills/shots/shot_templates.h"
 
 namespace skirmish::effects::testing {
 
 struct EffectsBattle : battle::testing::BattleFixture {
-  EffectsBattle() { RegisterEffects(engine); }
+  EffectsBattle() : BattleFixture(shots::RegisterShots, RegisterEffects) {}
 
   // Live objects carrying `T`, counted.
   template <typename T>
