@@ -29,11 +29,7 @@ class Companion : public engine::Behaviour {
 
   std::string TypeName() const override { return std::string(Row().behaviourClass); }
 
-  void StartFairy(const battle::CastContext& cast)
-    requires(Id == 9)
-  {
-    Begin(cast);
-  }
+  void StartFairy(const battle::CastContext& cast) requires(Id == 9) { Begin(cast); }
 
   static const tuning::CompanionRow& Row() { return CompanionRowOf(Id); }
 

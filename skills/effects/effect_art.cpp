@@ -118,9 +118,10 @@ void RegisterEffectArt(engine::Engine& engine) {
   if (assets.FindSprite(GlowSprite(0)) != nullptr) return;  // every battle scene registers it
   for (int k = 0; k < 6; ++k) {
     assets.AddSprite(GlowSprite(k), Glow(tuning::kStatColours[k]));
-    // White, so the pulse's tint gives it the glow's colour.
-    engine::Sprite label = *battle::MakeTextSprite(std::string(tuning::kLabelTexts[k]) + "+",
-                                                   Color::White(), 120, 40, 28);
+    // In the stat's colour; the pulse's tint keeps it and drives its opacity.
+    engine::Sprite label =
+        *battle::MakeTextSprite(std::string(tuning::kLabelTexts[k]) + "+",
+                                art::Lighter(tuning::kStatColours[k], 0.25f), 120, 40, 28);
     assets.AddSprite(LabelSprite(k), std::move(label));
   }
   for (const tuning::PuddleRow& row : tuning::kPuddles) {

@@ -19,7 +19,10 @@ void SacredCrossOffline::StartSacredCross(const battle::CastContext& cast) {
   // for two fighters of one name.
   engine::Object* c = playerCaster.Get();
   const bool local = c != nullptr && c->CompareTag("Player");
-  rooting_ = Rooting({playerCaster, local}, RealSpd);
+  if (c != nullptr)
+    rooting_ = battle::FighterGuard::Root(local ? battle::LocalFighterOf(*c)
+                                                : battle::OpponentFighterOf(*c));
+  RealSpd = rooting_.saved();
   getStats = local == cast.local
                  ? cast.stats
                  : profile::ProfileStore::Of(engine()).GetString(
@@ -48,7 +51,7 @@ engine::Routine SacredCrossOffline::Fadeout() {
     co_await engine::NextFrame();
   }
   // Freed by whichever controller the caster carries, the opponent's first.
-  rooting_.Release();
+  rooting_.GiveBack();
   if (engine::Object* c = playerCaster.Get())
     if (const battle::FighterRef f = battle::FighterOf(*c)) *f.spd = RealSpd;
   engine().Destroy(&object());

@@ -1,15 +1,15 @@
 // The sacred cross: it holds its caster still, stands 3 units in front of it toward the other
 // end of the arena, hits the first fighter or dummy that touches it once (damage type 3) and
-// fades out; then it frees its caster and is gone. The rooting is held by a `Rooting`, so a cross
-// taken away before its fade ends still frees its caster.
+// fades out; then it frees its caster and is gone. The rooting is held by a
+// `battle::FighterGuard`, so a cross taken away before its fade ends still frees its caster.
 #pragma once
 
 #include <string>
 
 #include "battle/cast_context.h"
+#include "battle/fighter_guard.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/object_ref.h"
-#include "skills/effects/effect_guards.h"
 
 namespace engine {
 class Collider;
@@ -38,7 +38,7 @@ class SacredCrossOffline : public engine::Behaviour {
   void OnTriggerEnter(engine::Collider& other) override;
 
  private:
-  Rooting rooting_;
+  battle::FighterGuard rooting_;
   engine::SpriteRenderer* sprite_ = nullptr;  // own component
 };
 

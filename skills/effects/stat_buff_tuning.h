@@ -6,7 +6,6 @@
 
 #include "engine/render/sprite.h"
 #include "profile/stats_string.h"
-#include "skills/effects/effect_guards.h"
 
 namespace skirmish::effects::tuning {
 
@@ -15,25 +14,24 @@ struct StatBuffRow {
   std::string_view behaviourClass;
   std::string_view startMethod;
   std::string_view templateName;  // under "SkillsPrefabsOffline/"
-  LiveStat live;
-  float localAmount;     // added to the live stat of the local fighter
+  float localAmount;     // added to the live stat of the local fighter (health for constitution)
   float opponentAmount;  // ... of any other caster
-  profile::Stat field;
-  int step;        // added to the stats-string field
-  int labelChild;  // 0 constitution, 1 attack, 2 defence, 3 magic, 4 resistance, 5 speed
-  float fadeTime;  // seconds of each half of the pulse
+  profile::Stat field;   // the stat raised, on the fighter and in its stats string
+  int step;              // added to the stats-string field
+  int labelChild;        // 0 constitution, 1 attack, 2 defence, 3 magic, 4 resistance, 5 speed
+  float fadeTime;        // seconds of each half of the pulse
 };
 
 using profile::Stat;
 // clang-format off
 inline constexpr StatBuffRow kStatBuffs[] = {
-    // id  class                   entry       template  live stat               local  opponent field               step label fadeTime
-    {2,  "Attack1Offline",       "StartAtk", "Atk+",  LiveStat::Attack,       3,     3,       Stat::Attack,       3,   1,    1.0f},
-    {5,  "Speed1Offline",        "StartSpd", "Spd+",  LiveStat::Speed,        0.75f, 0.75f,   Stat::Speed,        3,   5,    1.0f},
-    {8,  "Magic1Offline",        "StartMag", "Mag+",  LiveStat::Magic,        3,     3,       Stat::Magic,        3,   3,    1.0f},
-    {11, "Defense1Offline",      "StartDef", "Def+",  LiveStat::Defence,      3,     3,       Stat::Defence,      3,   2,    1.0f},
-    {14, "Resistance1Offline",   "StartRes", "Res+",  LiveStat::Resistance,   3,     3,       Stat::Resistance,   3,   4,    1.0f},
-    {17, "Constitution1Offline", "StartCon", "Con+",  LiveStat::Constitution, 30,    30,      Stat::Constitution, 3,   0,    1.0f},
+    // id  class                   entry       template  local  opponent field               step label fadeTime
+    {2,  "Attack1Offline",       "StartAtk", "Atk+",  3,     3,       Stat::Attack,       3,   1,    1.0f},
+    {5,  "Speed1Offline",        "StartSpd", "Spd+",  0.75f, 0.75f,   Stat::Speed,        3,   5,    1.0f},
+    {8,  "Magic1Offline",        "StartMag", "Mag+",  3,     3,       Stat::Magic,        3,   3,    1.0f},
+    {11, "Defense1Offline",      "StartDef", "Def+",  3,     3,       Stat::Defence,      3,   2,    1.0f},
+    {14, "Resistance1Offline",   "StartRes", "Res+",  3,     3,       Stat::Resistance,   3,   4,    1.0f},
+    {17, "Constitution1Offline", "StartCon", "Con+",  30,    30,      Stat::Constitution, 3,   0,    1.0f},
 };
 // clang-format on
 

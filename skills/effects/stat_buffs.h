@@ -3,18 +3,19 @@
 // then follow the caster and pulse their glow and label. One class per buff, each a `StatBuff`
 // over its row of `tuning::kStatBuffs`, with the entry its row names (`StartAtk`, `StartSpd`, ...).
 //
-// What a buff raised is held by a `StatRaise`: given back if the buff's object goes away (the end
-// of the battle scene, or an effect clearing it), so no raised field outlives its battle.
+// What a buff raised is held by a `battle::FighterGuard`: given back if the buff's object goes
+// away (the end of the battle scene, or an effect clearing it), so no raised field outlives its
+// battle.
 #pragma once
 
 #include <string>
 
 #include "battle/cast_context.h"
+#include "battle/fighter_guard.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/engine.h"
 #include "engine/core/object_ref.h"
 #include "engine/render/sprite_renderer.h"
-#include "skills/effects/effect_guards.h"
 #include "skills/effects/stat_buff_tuning.h"
 
 namespace skirmish::effects {
@@ -32,19 +33,31 @@ class StatBuff : public engine::Behaviour {
   std::string TypeName() const override { return std::string(kRow.behaviourClass); }
 
   // The entry, under the name its row gives.
-  void StartAtk(const battle::CastContext& cast) requires(kRow.startMethod == "StartAtk") { Begin(cast); }
-  void StartMag(const battle::CastContext& cast) requires(kRow.startMethod == "StartMag") { Begin(cast); }
-  void StartDef(const battle::CastContext& cast) requires(kRow.startMethod == "StartDef") { Begin(cast); }
-  void StartRes(const battle::CastContext& cast) requires(kRow.startMethod == "StartRes") { Begin(cast); }
-  void StartCon(const battle::CastContext& cast) requires(kRow.startMethod == "StartCon") { Begin(cast); }
-  void StartSpd(const battle::CastContext& cast) requires(kRow.startMethod == "StartSpd") { Begin(cast); }
+  void StartAtk(const battle::CastContext& cast) requires(kRow.startMethod == "StartAtk") {
+    Begin(cast);
+  }
+  void StartMag(const battle::CastContext& cast) requires(kRow.startMethod == "StartMag") {
+    Begin(cast);
+  }
+  void StartDef(const battle::CastContext& cast) requires(kRow.startMethod == "StartDef") {
+    Begin(cast);
+  }
+  void StartRes(const battle::CastContext& cast) requires(kRow.startMethod == "StartRes") {
+    Begin(cast);
+  }
+  void StartCon(const battle::CastContext& cast) requires(kRow.startMethod == "StartCon") {
+    Begin(cast);
+  }
+  void StartSpd(const battle::CastContext& cast) requires(kRow.startMethod == "StartSpd") {
+    Begin(cast);
+  }
 
   // The two halves of the pulse, each starting the other as it ends.
   engine::Routine Fadeout() { return Fade(tuning::kPulseLow, true); }
   engine::Routine Fadein() { return Fade(tuning::kPulseHigh, false); }
 
   // What this buff holds of its caster (for tests and the clearing of effects).
-  const StatRaise& raise() const { return raise_; }
+  const battle::FighterGuard& raise() const { return raise_; }
 
  protected:
   void OnUpdate() override {
@@ -55,9 +68,8 @@ class StatBuff : public engine::Behaviour {
  private:
   void Begin(const battle::CastContext& cast) {
     playerCaster = cast.caster;
-    raise_ = StatRaise(engine(), {cast.caster, cast.local}, kRow.live,
-                       cast.local ? kRow.localAmount : kRow.opponentAmount,
-                       std::string(cast.statsKey), kRow.field, kRow.step);
+    raise_ = battle::FighterGuard::Raise(
+        cast.Fighter(), kRow.field, cast.local ? kRow.localAmount : kRow.opponentAmount, kRow.step);
     if (engine::Object* c = playerCaster.Get()) transform().SetPosition(c->transform().Position());
     glow_ = object().template GetComponent<engine::SpriteRenderer>();
     if (engine::Object* label = object().GetChild(kRow.labelChild)) {
@@ -87,7 +99,7 @@ class StatBuff : public engine::Behaviour {
     StartRoutine(down ? Fadein() : Fadeout());
   }
 
-  StatRaise raise_;
+  battle::FighterGuard raise_;
   engine::SpriteRenderer* glow_ = nullptr;   // own component: lives as long as this one
   engine::SpriteRenderer* label_ = nullptr;  // on own child k
 };

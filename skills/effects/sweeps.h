@@ -1,20 +1,21 @@
 // The melee sweeps: made on their caster, they hold it still, turn about their own pivot for their
 // `Duration` and hit the first fighter or dummy their blade reaches, once; that hit frees the
 // caster at once while the blade turns on. Each is a `Sweep` over its row of `tuning::kSweeps`.
-// The rooting is held by a `Rooting`, so a sweep taken away early still frees its caster.
+// The rooting is held by a `battle::FighterGuard`, so a sweep taken away early still frees its
+// caster.
 #pragma once
 
 #include <string>
 
 #include "battle/cast_context.h"
 #include "battle/effect_rules.h"
+#include "battle/fighter_guard.h"
 #include "battle/fighter_ref.h"
 #include "battle/trainer.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/engine.h"
 #include "engine/core/object_ref.h"
 #include "engine/physics/collider.h"
-#include "skills/effects/effect_guards.h"
 #include "skills/effects/sweep_tuning.h"
 
 namespace skirmish::effects {
@@ -48,7 +49,7 @@ class Sweep : public engine::Behaviour {
       if (!dmgDone)
         if (auto* trainer = o.template GetComponent<battle::Trainer>()) {
           trainer->GetDmg(dmg, kRow.type);
-          rooting_.Release();
+          rooting_.GiveBack();
         }
       dmgDone = true;
     }
@@ -57,7 +58,7 @@ class Sweep : public engine::Behaviour {
         (caster == nullptr || o.name() != caster->name()))
       if (const battle::FighterRef f = battle::FighterOf(o)) {
         f.GetDmg(dmg, kRow.type);
-        rooting_.Release();
+        rooting_.GiveBack();
         dmgDone = true;
       }
   }
@@ -68,7 +69,9 @@ class Sweep : public engine::Behaviour {
  private:
   void Begin(const battle::CastContext& cast) {
     playerCaster = cast.caster;
-    rooting_ = Rooting({cast.caster, cast.local}, RealSpd);
+    rooting_ = battle::FighterGuard::Root(cast.Fighter());
+    RealSpd = rooting_.saved();
+    local_ = cast.local;
     const float multiplier = cast.local ? kRow.localMultiplier : kRow.opponentMultiplier;
     if (kRow.magic) {
       playerMag = cast.mag;
@@ -87,12 +90,16 @@ class Sweep : public engine::Behaviour {
   // At the end the caster's speed is written back once more, freed by a hit or not.
   engine::Routine Lifetime() {
     co_await engine::WaitSeconds(Duration);
-    rooting_.Release();
-    battle::effects::Release(engine(), playerCaster.Get(), RealSpd);
+    rooting_.GiveBack();
+    if (engine::Object* c = playerCaster.Get())
+      if (const battle::FighterRef f =
+              local_ ? battle::LocalFighterOf(*c) : battle::OpponentFighterOf(*c))
+        *f.spd = RealSpd;
     engine().Destroy(&object());
   }
 
-  Rooting rooting_;
+  battle::FighterGuard rooting_;
+  bool local_ = false;
 };
 
 using SerratedLanceOffline = Sweep<6>;
