@@ -26,12 +26,24 @@ using profile::Stat;
 // clang-format off
 inline constexpr StatBuffRow kStatBuffs[] = {
     // id  class                   entry       template  local  opponent field               step label fadeTime
-    {2,  "Attack1Offline",       "StartAtk", "Atk+",  3,     3,       Stat::Attack,       3,   1,    1.0f},
-    {5,  "Speed1Offline",        "StartSpd", "Spd+",  0.75f, 0.75f,   Stat::Speed,        3,   5,    1.0f},
-    {8,  "Magic1Offline",        "StartMag", "Mag+",  3,     3,       Stat::Magic,        3,   3,    1.0f},
-    {11, "Defense1Offline",      "StartDef", "Def+",  3,     3,       Stat::Defence,      3,   2,    1.0f},
-    {14, "Resistance1Offline",   "StartRes", "Res+",  3,     3,       Stat::Resistance,   3,   4,    1.0f},
-    {17, "Constitution1Offline", "StartCon", "Con+",  30,    30,      Stat::Constitution, 3,   0,    1.0f},
+    {2,  "Attack1Offline",       "StartAtk", "Atk+",   3,     3,       Stat::Attack,       3,   1,    1.0f},
+    {5,  "Speed1Offline",        "StartSpd", "Spd+",   0.75f, 0.75f,   Stat::Speed,        3,   5,    1.0f},
+    {8,  "Magic1Offline",        "StartMag", "Mag+",   3,     3,       Stat::Magic,        3,   3,    1.0f},
+    {11, "Defense1Offline",      "StartDef", "Def+",   3,     3,       Stat::Defence,      3,   2,    1.0f},
+    {14, "Resistance1Offline",   "StartRes", "Res+",   3,     3,       Stat::Resistance,   3,   4,    1.0f},
+    {17, "Constitution1Offline", "StartCon", "Con+",   30,    30,      Stat::Constitution, 3,   0,    1.0f},
+    {39, "Attack2Offline",       "StartAtk", "Atk++",  10,    10,      Stat::Attack,       10,  1,    0.9f},
+    {41, "Speed2Offline",        "StartSpd", "Spd++",  1.75f, 2.75f,   Stat::Speed,        10,  5,    0.9f},
+    {44, "Magic2Offline",        "StartMag", "Mag++",  10,    10,      Stat::Magic,        10,  3,    0.9f},
+    {47, "Defense2Offline",      "StartDef", "Def++",  10,    10,      Stat::Defence,      10,  2,    0.9f},
+    {49, "Resistance2Offline",   "StartRes", "Res++",  10,    10,      Stat::Resistance,   10,  4,    0.9f},
+    {54, "Constitution2Offline", "StartCon", "Con++",  100,   100,     Stat::Constitution, 10,  0,    0.9f},
+    {74, "Attack3Offline",       "StartAtk", "Atk+++", 30,    30,      Stat::Attack,       30,  1,    0.8f},
+    {77, "Speed3Offline",        "StartSpd", "Spd+++", 3,     5.5f,    Stat::Speed,        10,  5,    0.8f},
+    {80, "Magic3Offline",        "StartMag", "Mag+++", 30,    30,      Stat::Magic,        30,  3,    0.8f},
+    {83, "Defense3Offline",      "StartDef", "Def+++", 30,    30,      Stat::Defence,      30,  2,    0.8f},
+    {86, "Resistance3Ofline",    "StartRes", "Res+++", 30,    30,      Stat::Resistance,   30,  4,    0.8f},
+    {89, "Constitution3Offline", "StartCon", "Con+++", 300,   300,     Stat::Constitution, 30,  0,    0.8f},
 };
 // clang-format on
 

@@ -110,5 +110,17 @@ using Magic1Offline = StatBuff<8>;
 using Defense1Offline = StatBuff<11>;
 using Resistance1Offline = StatBuff<14>;
 using Constitution1Offline = StatBuff<17>;
+using Attack2Offline = StatBuff<39>;
+using Speed2Offline = StatBuff<41>;
+using Magic2Offline = StatBuff<44>;
+using Defense2Offline = StatBuff<47>;
+using Resistance2Offline = StatBuff<49>;
+using Constitution2Offline = StatBuff<54>;
+using Attack3Offline = StatBuff<74>;
+using Speed3Offline = StatBuff<77>;
+using Magic3Offline = StatBuff<80>;
+using Defense3Offline = StatBuff<83>;
+using Resistance3Ofline = StatBuff<86>;
+using Constitution3Offline = StatBuff<89>;
 
 }  // namespace skirmish::effects

@@ -52,6 +52,21 @@ const Case kCases[] = {
     {14, "005,005,005,005,008,010,001,001", [](Live l) { return l.res += 3, l; }},
     {17, "008,005,005,005,005,010,001,001",
      [](Live l) { return l.maxHealth += 30, l.health += 30, l; }},
+    {39, "005,015,005,005,005,010,001,001", [](Live l) { return l.atk += 10, l; }},
+    {41, "005,005,005,005,005,020,001,001",
+     [](Live l) { return l.spd += 1.75f, l.Realspd += 1.75f, l; }},
+    {44, "005,005,005,015,005,010,001,001", [](Live l) { return l.mag += 10, l; }},
+    {47, "005,005,015,005,005,010,001,001", [](Live l) { return l.def += 10, l; }},
+    {49, "005,005,005,005,015,010,001,001", [](Live l) { return l.res += 10, l; }},
+    {54, "015,005,005,005,005,010,001,001",
+     [](Live l) { return l.maxHealth += 100, l.health += 100, l; }},
+    {74, "005,035,005,005,005,010,001,001", [](Live l) { return l.atk += 30, l; }},
+    {77, "005,005,005,005,005,020,001,001", [](Live l) { return l.spd += 3, l.Realspd += 3, l; }},
+    {80, "005,005,005,035,005,010,001,001", [](Live l) { return l.mag += 30, l; }},
+    {83, "005,005,035,005,005,010,001,001", [](Live l) { return l.def += 30, l; }},
+    {86, "005,005,005,005,035,010,001,001", [](Live l) { return l.res += 30, l; }},
+    {89, "035,005,005,005,005,010,001,001",
+     [](Live l) { return l.maxHealth += 300, l.health += 300, l; }},
 };
 
 // The newest buff object of a row (its class differs per row; the test reaches it by its name).
@@ -102,19 +117,34 @@ TEST(StatBuffs, TheEndOfTheBattleSceneGivesTheFieldsBack) {
   }
 }
 
-TEST(StatBuffs, TheOpponentsBuffRaisesOnlyItsOwnSide) {
+TEST(StatBuffs, TheOpponentsBuffRaisesOnlyItsOwnSideByItsOwnAmounts) {
   EffectsBattle b;
   b.Start();
   ASSERT_TRUE(b.AddOpponent());  // stats "010,005,003,005,004,010,001,001"
   const float res = b.Opponent().res;
   const float spd = b.Opponent().Realspd;
-  ASSERT_TRUE(b.Cast(14, "rival"));
-  ASSERT_TRUE(b.Cast(5, "rival"));
-  EXPECT_EQ(b.profile().GetString(keys::kEnemyStats), "010,005,003,005,007,013,001,001");
+  ASSERT_TRUE(b.Cast(49, "rival"));
+  ASSERT_TRUE(b.Cast(41, "rival"));  // 2.75 for the opponent, 1.75 for the local fighter
+  EXPECT_EQ(b.profile().GetString(keys::kEnemyStats), "010,005,003,005,014,020,001,001");
   EXPECT_EQ(b.profile().GetString(keys::kStatsFight), kStats);
-  EXPECT_FLOAT_EQ(b.Opponent().res, res + 3);
-  EXPECT_FLOAT_EQ(b.Opponent().Realspd, spd + 0.75f);
+  EXPECT_FLOAT_EQ(b.Opponent().res, res + 10);
+  EXPECT_FLOAT_EQ(b.Opponent().Realspd, spd + 2.75f);
   EXPECT_FLOAT_EQ(b.Fighter().res, 5);
+}
+
+TEST(StatBuffs, HealthBelowItsMaximumGainsTheWholeAmount) {
+  EffectsBattle b;
+  b.Start();
+  b.Fighter().health.SetMaxVal(50);
+  b.Fighter().health.SetCurrentVal(20);
+  ASSERT_TRUE(b.Cast(17));
+  EXPECT_FLOAT_EQ(b.Fighter().health.MaxVal(), 80);
+  EXPECT_FLOAT_EQ(b.Fighter().health.CurrentVal(), 50);
+  b.Fighter().health.SetCurrentVal(75);  // healed meanwhile: given back, it stays under 50
+  b.engine.Destroy(&NewestBuff(b, 17));
+  b.Step(1);
+  EXPECT_FLOAT_EQ(b.Fighter().health.MaxVal(), 50);
+  EXPECT_FLOAT_EQ(b.Fighter().health.CurrentVal(), 50);
 }
 
 TEST(StatBuffs, FieldsKeepTheirWidthAtEitherBound) {
@@ -125,7 +155,9 @@ TEST(StatBuffs, FieldsKeepTheirWidthAtEitherBound) {
   const Field fields[] = {
       {11, "005,005,-12,005,005,010,001,001", "005,005,0-9,005,005,010,001,001"},
       {11, "005,005,0-9,005,005,010,001,001", "005,005,0-6,005,005,010,001,001"},
+      {47, "005,005,0-9,005,005,010,001,001", "005,005,001,005,005,010,001,001"},
       {2, "005,998,005,005,005,010,001,001", "005,999,005,005,005,010,001,001"},  // held
+      {74, "005,985,005,005,005,010,001,001", "005,999,005,005,005,010,001,001"},
       {17, "999,005,005,005,005,010,001,001", "999,005,005,005,005,010,001,001"},
   };
   for (const Field& f : fields) {
