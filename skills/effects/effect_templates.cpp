@@ -110,9 +110,23 @@ void RegisterPuddle(engine::Engine& engine) {
   });
   if constexpr (requires { &FlaskClass::StartFlask; })
     Starter(engine, row.flaskClass, row.flaskEntry, &FlaskClass::StartFlask);
+  else
+    Starter(engine, row.flaskClass, row.flaskEntry, &FlaskClass::StartPain);
 }
 
 // ---- Sweeps ----
+
+template <typename SweepClass>
+constexpr auto SweepEntry() {
+  if constexpr (requires { &SweepClass::StartLance; })
+    return &SweepClass::StartLance;
+  else if constexpr (requires { &SweepClass::StartOnslaught; })
+    return &SweepClass::StartOnslaught;
+  else if constexpr (requires { &SweepClass::StartNidhogg; })
+    return &SweepClass::StartNidhogg;
+  else
+    return &SweepClass::StartRagnarok;
+}
 
 template <size_t I>
 void RegisterSweep(engine::Engine& engine) {
@@ -128,7 +142,7 @@ void RegisterSweep(engine::Engine& engine) {
     blade.isTrigger = true;
     root.AddComponent<SweepClass>();
   });
-  Starter(engine, row.behaviourClass, row.startMethod, &SweepClass::StartLance);
+  Starter(engine, row.behaviourClass, row.startMethod, SweepEntry<SweepClass>());
 }
 
 // ---- Companions ----

@@ -34,6 +34,18 @@ inline constexpr PuddleRow kPuddles[] = {
          "ToxicPuddleOffline", "StartPuddle", "CastPuddle", "ToxicPuddle",
          0, 0.8f, 2, 0.01f, 15, true,
          5.0f, 1.8f, 0.22f, 1.5f, {1.0f, 0.5f}, 0.75f, engine::Color::Bytes(120, 220, 70)},
+    {37, "AcidFlaskOffline", "StartFlask", "CastAcidFlask", "AcidFlask",
+         "AcidOffline", "StartAcid", "CastAcid", "Acid",
+         1.25f, 0, 1, 0.01f, 15, false,
+         5.0f, 1.8f, 0.22f, 1.5f, {1.0f, 0.5f}, 0.75f, engine::Color::Bytes(200, 230, 60)},
+    {79, "ThrowPain", "StartPain", "CastToxicPuddleFlask", "ThrowPain",
+         "CircleOfPain", "StartPain", "CastPuddle", "CircleOfPain",
+         0, 1.35f, 2, 0.01f, 15, true,
+         5.0f, 1.8f, 0.22f, 1.5f, {1.0f, 0.5f}, 0.75f, engine::Color::Bytes(200, 60, 90)},
+    {108, "LauncConsecration", "StartFlask", "CastToxicPuddleFlask", "LaunchConsecration",
+          "Consecration", "StartConsecration", "CastPuddle", "Consecration",
+          0, 1.45f, 2, 0.032f, 16, true,
+          5.0f, 1.8f, 0.22f, 1.7f, {1.0f, 0.5f}, 0.85f, engine::Color::Bytes(255, 215, 110)},
 };
 // clang-format on
 

@@ -43,8 +43,23 @@ class Puddle : public engine::Behaviour {
     Begin(dmg, position, caster);
   }
 
+  void StartAcid(float dmg, engine::Vec3 position,
+                 const std::string& caster) requires(kRow.puddleEntry == "StartAcid") {
+    Begin(dmg, position, caster);
+  }
+  void StartPain(float dmg, engine::Vec3 position,
+                 const std::string& caster) requires(kRow.puddleEntry == "StartPain") {
+    Begin(dmg, position, caster);
+  }
+  void StartConsecration(float dmg, engine::Vec3 position,
+                         const std::string& caster) requires(kRow.puddleEntry ==
+                                                             "StartConsecration") {
+    Begin(dmg, position, caster);
+  }
+
   // The ticks: every tick the puddle shrinks, its danger radius with it, and may hurt again.
   engine::Routine CastPuddle() requires(kRow.puddleRoutine == "CastPuddle") { return Ticks(); }
+  engine::Routine CastAcid() requires(kRow.puddleRoutine == "CastAcid") { return Ticks(); }
 
   void OnTriggerEnter(engine::Collider& other) override { Hit(other); }
   void OnTriggerStay(engine::Collider& other) override { Hit(other); }
@@ -122,7 +137,13 @@ class Flask : public engine::Behaviour {
   void StartFlask(const battle::CastContext& cast) requires(kRow.flaskEntry == "StartFlask") {
     Begin(cast);
   }
+  void StartPain(const battle::CastContext& cast) requires(kRow.flaskEntry == "StartPain") {
+    Begin(cast);
+  }
   engine::Routine CastToxicPuddleFlask() requires(kRow.flaskRoutine == "CastToxicPuddleFlask") {
+    return FlightTimer();
+  }
+  engine::Routine CastAcidFlask() requires(kRow.flaskRoutine == "CastAcidFlask") {
     return FlightTimer();
   }
 
@@ -178,5 +199,11 @@ class Flask : public engine::Behaviour {
 
 using ToxicPuddleFlaskOffline = Flask<13>;
 using ToxicPuddleOffline = Puddle<13>;
+using AcidFlaskOffline = Flask<37>;
+using AcidOffline = Puddle<37>;
+using ThrowPain = Flask<79>;
+using CircleOfPain = Puddle<79>;
+using LauncConsecration = Flask<108>;
+using Consecration = Puddle<108>;
 
 }  // namespace skirmish::effects

@@ -6,6 +6,7 @@
 
 #include "battle/battle_tuning.h"
 #include "battle/radius_damage.h"
+#include "engine/core/object_ref.h"
 #include "engine/physics/collider.h"
 #include "profile/profile_keys.h"
 #include "skills/effects/testing/effects_battle.h"
@@ -16,6 +17,21 @@ namespace {
 using testing::EffectsBattle;
 namespace keys = profile::keys;
 constexpr float kTicks = 0.75f * 60;  // frames a tick lasts
+
+float FlaskDmg(const engine::Object& o) {
+  if (auto* f = o.GetComponent<ToxicPuddleFlaskOffline>()) return f->Dmg;
+  if (auto* f = o.GetComponent<AcidFlaskOffline>()) return f->Dmg;
+  if (auto* f = o.GetComponent<ThrowPain>()) return f->Dmg;
+  if (auto* f = o.GetComponent<LauncConsecration>()) return f->Dmg;
+  return -1;
+}
+void StartPuddleOn(engine::Object& o, float dmg, engine::Vec3 at) {
+  const std::string caster = battle::testing::BattleFixture::kPlayer;
+  if (auto* p = o.GetComponent<ToxicPuddleOffline>()) p->StartPuddle(dmg, at, caster);
+  if (auto* p = o.GetComponent<AcidOffline>()) p->StartAcid(dmg, at, caster);
+  if (auto* p = o.GetComponent<CircleOfPain>()) p->StartPain(dmg, at, caster);
+  if (auto* p = o.GetComponent<Consecration>()) p->StartConsecration(dmg, at, caster);
+}
 
 TEST(Puddles, TheFlaskBurstsOnTheDummyIntoOnePuddleThatHurtsOnceATick) {
   EffectsBattle b;
@@ -84,6 +100,51 @@ TEST(Puddles, TheThrowersOwnFloorNeverTakesTheTicksHit) {
   b.Step(int(kTicks * 2) + 2);
   EXPECT_FLOAT_EQ(b.Fighter().health.CurrentVal(), fighter);
   EXPECT_FLOAT_EQ(b.Opponent().health.CurrentVal(), opponent - 3 * (30 - 4 + 1));  // res 4
+}
+
+// The members' rows: the flask's damage from its stat, then its puddle's damage type, shrinking
+// and ticks, on a dummy standing in the middle of it all its life.
+TEST(Puddles, EachPairsDamageTypeRadiusAndTicks) {
+  struct Case {
+    int id;
+    const char* puddle;  // its template
+    float flaskDmg;      // from Atk 10, Mag 20
+    float shown;         // a hit of 20 against the dummy's def 0, res 5
+    float radiusStep;
+    int ticks;
+  };
+  const Case cases[] = {
+      {13, "ToxicPuddle", 16, 16, 0.01f, 15},
+      {37, "Acid", 12.5f, 21, 0.01f, 15},
+      {79, "CircleOfPain", 27, 16, 0.01f, 15},
+      {108, "Consecration", 29, 16, 0.032f, 16},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    EffectsBattle b;
+    b.Start();
+    b.profile().SetString(keys::kStatsFight, "005,010,005,020,005,010,001,001");
+    b.Dummy().def = 0;
+    ASSERT_TRUE(b.Cast(c.id));
+    engine::Object* flask = b.engine.Objects().back();
+    EXPECT_FLOAT_EQ(FlaskDmg(*flask), c.flaskDmg);
+    b.engine.Destroy(flask);
+
+    const engine::Vec3 at = b.Dummy().transform().Position();
+    engine::Object& made =
+        b.engine.Instantiate(std::string("SkillsPrefabsOffline/") + c.puddle, at);
+    StartPuddleOn(made, 20, at);
+    auto& radius = *made.GetComponent<battle::RadiusDamage>();
+    const float startRadius = radius.radius;
+    b.Step(int(kTicks * 5) + 1);
+    EXPECT_NEAR(radius.radius, startRadius - 5 * c.radiusStep, 1e-5f);
+    EXPECT_FLOAT_EQ(b.Dummy().lastShown(), c.shown);
+    const engine::ObjectRef ref(made);
+    int frames = int(kTicks * 5) + 1;
+    while (ref && frames < 2000) b.Step(1), ++frames;
+    EXPECT_NEAR(frames / kTicks, c.ticks, 0.05f);
+    EXPECT_EQ(b.Dummy().hits(), c.ticks);  // one a tick, the first as it was made
+  }
 }
 
 }  // namespace

@@ -32,6 +32,15 @@ inline constexpr SweepRow kSweeps[] = {
     {6, "SerratedLanceOffline", "StartLance", "CastLance", "SerratedLance",
         false, 1.8f, 1.8f, 1, {0, 0, 90}, {0, 0, 270}, -30,
         6, 1.0f, 1.7f, 0.3f, engine::Color::Bytes(205, 210, 225)},
+    {48, "Onslaught", "StartOnslaught", "CastOns", "Onslaught",
+         false, 2.0f, 1.8f, 1, {0, 0, 90}, {0, 0, 270}, -30,
+         7, 0.85f, 1.5f, 0.36f, engine::Color::Bytes(230, 120, 70)},
+    {58, "NidhoggsClaw", "StartNidhogg", "CastOns", "NidhoggClaw",
+         true, 2.2f, 2.2f, 2, {180, 0, -40}, {180, 0, 50}, 30,
+         6, 1.0f, 1.8f, 0.4f, engine::Color::Bytes(120, 220, 160)},
+    {100, "Ragnarok", "StartRagnarok", "CastLance", "Ragnarok",
+          false, 1.95f, 1.95f, 1, {0, 0, 90}, {0, 0, 270}, -30,
+          6, 1.0f, 2.1f, 0.42f, engine::Color::Bytes(255, 170, 60)},
 };
 // clang-format on
 

@@ -39,7 +39,19 @@ class Sweep : public engine::Behaviour {
   void StartLance(const battle::CastContext& cast) requires(kRow.startMethod == "StartLance") {
     Begin(cast);
   }
+  void StartOnslaught(const battle::CastContext& cast) requires(kRow.startMethod ==
+                                                                "StartOnslaught") {
+    Begin(cast);
+  }
+  void StartNidhogg(const battle::CastContext& cast) requires(kRow.startMethod == "StartNidhogg") {
+    Begin(cast);
+  }
+  void StartRagnarok(const battle::CastContext& cast) requires(kRow.startMethod ==
+                                                               "StartRagnarok") {
+    Begin(cast);
+  }
   engine::Routine CastLance() requires(kRow.routine == "CastLance") { return Lifetime(); }
+  engine::Routine CastOns() requires(kRow.routine == "CastOns") { return Lifetime(); }
   // The turning step, each frame.
   void Swep() { transform().Rotate({0, 0, kRow.rate * engine().time().deltaTime * spd}); }
 
@@ -103,5 +115,8 @@ class Sweep : public engine::Behaviour {
 };
 
 using SerratedLanceOffline = Sweep<6>;
+using Onslaught = Sweep<48>;
+using NidhoggsClaw = Sweep<58>;
+using Ragnarok = Sweep<100>;
 
 }  // namespace skirmish::effects

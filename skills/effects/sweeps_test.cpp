@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "battle/battle_tuning.h"
+#include "battle/skill_table.h"
 #include "profile/profile_keys.h"
 #include "skills/effects/testing/effects_battle.h"
 
@@ -71,6 +72,57 @@ TEST(Sweeps, ALanceTakenAwayEarlyStillFreesItsCaster) {
   b.engine.Destroy(&lance.object());  // a shield or a clearing piece
   b.Step(1);
   EXPECT_FLOAT_EQ(b.Fighter().spd, free);
+}
+
+float SweepDmg(const engine::Object& o) {
+  if (auto* s = o.GetComponent<SerratedLanceOffline>()) return s->dmg;
+  if (auto* s = o.GetComponent<Onslaught>()) return s->dmg;
+  if (auto* s = o.GetComponent<NidhoggsClaw>()) return s->dmg;
+  if (auto* s = o.GetComponent<Ragnarok>()) return s->dmg;
+  return -1;
+}
+
+// The members' rows: each one's hit from its stat by side, where its blade points at the start
+// on each side, and that every one turns clockwise on screen.
+TEST(Sweeps, EachMembersHitStartAndTurn) {
+  struct Case {
+    int id;
+    float localDmg, opponentDmg;  // Atk 10, Mag 20 on both sides
+    engine::Vec2 nearUp, farUp;   // the blade's direction at the start, near and far end
+  };
+  const Case cases[] = {
+      {6, 18, 18, {-1, 0}, {1, 0}},
+      {48, 20, 18, {-1, 0}, {1, 0}},
+      {58, 44, 44, {-0.643f, -0.766f}, {0.766f, -0.643f}},
+      {100, 19.5f, 19.5f, {-1, 0}, {1, 0}},
+  };
+  constexpr std::string_view kStats = "005,010,005,020,005,010,001,001";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    EffectsBattle b;
+    b.Start();
+    b.Find("Trainer").SetActive(false);
+    ASSERT_TRUE(b.AddOpponent());
+    b.profile().SetString(keys::kStatsFight, kStats);
+    b.profile().SetString(keys::kEnemyStats, kStats);
+    for (bool local : {true, false}) {
+      SCOPED_TRACE(local);
+      const char* caster = local ? battle::testing::BattleFixture::kPlayer : "rival";
+      engine::Object& o = b.Find(caster);
+      o.transform().SetPosition(local ? tune::kLocalFighterStart : tune::kPointUp);
+      ASSERT_TRUE(b.Cast(c.id, caster));
+      engine::Object* made = b.engine.Objects().back();
+      const engine::Vec3 up = made->transform().Up();
+      const engine::Vec2 want = local ? c.nearUp : c.farUp;
+      EXPECT_NEAR(up.x, want.x, 2e-3f);
+      EXPECT_NEAR(up.y, want.y, 2e-3f);
+      EXPECT_FLOAT_EQ(SweepDmg(*made), local ? c.localDmg : c.opponentDmg);
+      b.Step(3);
+      const engine::Vec3 later = made->transform().Up();
+      // Clockwise on screen: the blade's direction turns from +x toward -y.
+      EXPECT_LT(up.x * later.y - up.y * later.x, 0);
+    }
+  }
 }
 
 }  // namespace
