@@ -27,7 +27,7 @@ const std::vector<int> kNotBuiltYet = {
 // a component whose type name is the row's class, and a cast creates it.
 TEST(SkillTable, EveryRowReachesItsEffectOrWaits) {
   BattleFixture b(shots::RegisterShots,
-                  effects::RegisterEffects);  // every family the game registers
+                  skirmish::effects::RegisterEffects);  // every family the game registers
   b.Start();
   const EffectRegistry& effects = EffectRegistry::Of(b.engine);
   std::vector<int> unbuilt;

@@ -2,20 +2,9 @@
 // y offset, the shot it fires and how often. A new companion is a new row.
 #pragma once
 
-#include <string>
 #include <string_view>
 
-namespace engine {
-class Object;
-}
-namespace skirmish::battle {
-struct CastContext;
-}
-
 namespace skirmish::effects::tuning {
-
-// Starts a companion's shot, made from its template at the companion, for the companion's caster.
-using ShotStart = void (*)(engine::Object& shot, const battle::CastContext& cast);
 
 struct CompanionRow {
   int id;
@@ -24,8 +13,8 @@ struct CompanionRow {
   bool pushedY;                         // y offset pushed away from 0 (else drawn from -0.25..0.25)
   int frontChildOrder, backChildOrder;  // sorting order of its children 0 and 1 (0: not set)
   std::string_view shotTemplate;        // asset path
-  ShotStart startShot;
-  float period;  // seconds between two shots
+  std::string_view shotClass, shotMethod;  // its start, as the effect registry holds it
+  float period;                            // seconds between two shots
 };
 
 // The companion's own drawing order (above the fighters, below the flying shots).

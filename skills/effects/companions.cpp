@@ -1,24 +1,18 @@
 #include "skills/effects/companions.h"
 
+#include "battle/effect_registry.h"
 #include "battle/effect_rules.h"
 #include "engine/core/engine.h"
 #include "engine/render/sprite_renderer.h"
-#include "skills/shots/self_cast_shots.h"
 
 namespace skirmish::effects {
 
 namespace {
-template <typename Shot, void (Shot::*Start)(const battle::CastContext&)>
-void StartShotOn(engine::Object& o, const battle::CastContext& cast) {
-  if (Shot* s = o.GetComponent<Shot>()) (s->*Start)(cast);
-}
-
 // clang-format off
 constexpr tuning::CompanionRow kCompanions[] = {
     {9, "EggFairyOffline", "StartFairy", "EggFairy",
         "SkillsAnimated/EggFairyFront", "SkillsAnimated/EggFairyBack", false, 0, 0,
-        "SkillsPrefabsOffline/MagicDart",
-        &StartShotOn<shots::MagicDartOffline, &shots::MagicDartOffline::StartMagicDart>, 2},
+        "SkillsPrefabsOffline/MagicDart", "MagicDartOffline", "StartMagicDart", 2},
 };
 // clang-format on
 }  // namespace
@@ -37,6 +31,8 @@ void Companion<Id>::Begin(const battle::CastContext& cast) {
   row_ = &Row();
   cast_ = cast;
   playerCaster = cast.caster;
+  // Its shot's start, found once: every shot after that is a call.
+  shotStart_ = battle::EffectRegistry::Of(e).Find(row_->shotClass, row_->shotMethod);
   engine::Object* c = playerCaster.Get();
   // Beside the caster, never straight above or below it.
   const float r = e.random().Range(-0.5f, 0.5f);
@@ -75,7 +71,7 @@ engine::Routine Companion<Id>::MakeShot() {
   // Fired from where the companion is, for its caster: the shot's side is the companion's.
   const engine::Vec3 at = transform().Position();
   engine::Object& made = engine().Instantiate(row_->shotTemplate, at);
-  row_->startShot(made, cast_.From(engine(), at));
+  if (shotStart_ != nullptr) (*shotStart_)(made, cast_.From(engine(), at));
   co_await engine::WaitSeconds(row_->period);
   shot = true;
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "battle/cast_context.h"
+#include "battle/effect_registry.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/object_ref.h"
 #include "skills/effects/companion_tuning.h"
@@ -41,7 +42,8 @@ class Companion : public engine::Behaviour {
   engine::Routine MakeShot();
 
   const tuning::CompanionRow* row_ = nullptr;
-  battle::CastContext cast_;  // who its shots are cast by
+  battle::CastContext cast_;                          // who its shots are cast by
+  const battle::EffectStarter* shotStart_ = nullptr;  // held by the engine's registry
 };
 
 using EggFairyOffline = Companion<9>;
