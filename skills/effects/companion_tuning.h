@@ -17,6 +17,29 @@ struct CompanionRow {
   float period;                            // seconds between two shots
 };
 
+// clang-format off
+inline constexpr CompanionRow kCompanions[] = {
+    {9,  "EggFairyOffline", "StartFairy", "EggFairy",
+         "SkillsAnimated/EggFairyFront", "SkillsAnimated/EggFairyBack", false, 0, 0,
+         "SkillsPrefabsOffline/MagicDart", "MagicDartOffline", "StartMagicDart", 2},
+    {23, "WombatOffline", "StartWombat", "Wombat",
+         "SkillsAnimated/Wombat", "SkillsAnimated/WombatBack", true, 0, 0,
+         "SkillsPrefabsOffline/Spike", "SpikeOffline", "StartSpike", 2},
+    {42, "DracobabyOffline", "StartDraco", "Dracobaby",
+         "SkillsAnimated/Babydraco", "SkillsAnimated/BabydracoBack", false, 22, 33,
+         "SkillsPrefabsOffline/Fireballdraco", "Firedraco", "StartFiredraco", 1.5f},
+    {64, "Megarhino", "StartRhino", "Megarhino",
+         "SkillsAnimated/Megarhino", "SkillsAnimated/MegarhinoBack", true, 0, 0,
+         "SkillsPrefabsOffline/Ram", "Ram", "StartRam", 1.5f},
+};
+// clang-format on
+
+constexpr const CompanionRow& CompanionRowOf(int id) {
+  for (const CompanionRow& row : kCompanions)
+    if (row.id == id) return row;
+  throw "no companion row";
+}
+
 // The companion's own drawing order (above the fighters, below the flying shots).
 inline constexpr int kCompanionOrder = 110;
 // Each frame it covers this share of the gap to its place beside its caster.

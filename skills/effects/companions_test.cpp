@@ -17,6 +17,23 @@ namespace {
 using testing::EffectsBattle;
 namespace tune = battle::tuning;
 
+// The object the last cast made (its children come after it).
+engine::Object& Newest(EffectsBattle& b) {
+  engine::Object* o = b.engine.Objects().back();
+  while (o->parent() != nullptr) o = o->parent();
+  return *o;
+}
+
+void Offsets(const engine::Object& o, float& randx, float& randy) {
+  auto take = [&](const auto* c) {
+    if (c != nullptr) randx = c->randx, randy = c->randy;
+  };
+  take(o.GetComponent<EggFairyOffline>());
+  take(o.GetComponent<WombatOffline>());
+  take(o.GetComponent<DracobabyOffline>());
+  take(o.GetComponent<Megarhino>());
+}
+
 TEST(Companions, TheFairyTakesItsSidesSpriteAndAnOffsetBesideItsCaster) {
   struct Side {
     engine::Vec3 from;
@@ -85,6 +102,67 @@ TEST(Companions, ItsDartsHitTheDummyForTheCastersMagic) {
   b.Step(200);
   EXPECT_GE(b.Dummy().hits(), 1);
   EXPECT_FLOAT_EQ(b.Dummy().lastShown(), 0.3f * 50 - 5 + 1);  // type 2 against res 5
+}
+
+// The members' rows: the form of the y offset, the children's drawing order by side, the shot
+// each fires and its period.
+TEST(Companions, EachMembersOffsetChildrenShotAndPeriod) {
+  struct Case {
+    int id;
+    bool pushed;  // y offset pushed away from 0
+    int frontOrder, backOrder;
+    std::string_view shot;  // the template its shots are made from, as named in the scene
+    float period;
+  };
+  const Case cases[] = {
+      {9, false, 0, 0, "MagicDart(Clone)", 2},
+      {23, true, 0, 0, "Spike(Clone)", 2},
+      {42, false, 22, 33, "Fireballdraco(Clone)", 1.5f},
+      {64, true, 0, 0, "Ram(Clone)", 1.5f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    for (bool far : {false, true}) {
+      EffectsBattle b;
+      b.Start();
+      b.Find("Trainer").SetActive(false);
+      b.Fighter().transform().SetPosition(far ? tune::kPointUp : tune::kLocalFighterStart);
+      ASSERT_TRUE(b.Cast(c.id));
+      engine::Object& made = Newest(b);
+      if (c.frontOrder != 0) {
+        ASSERT_EQ(made.ChildCount(), 2u);
+        for (size_t i = 0; i < 2; ++i)
+          EXPECT_EQ(made.GetChild(i)->GetComponent<engine::SpriteRenderer>()->sortingOrder,
+                    far ? c.frontOrder : c.backOrder);
+      }
+      auto shots = [&] {
+        int n = 0;
+        for (engine::Object* o : b.engine.Objects()) n += o->name() == c.shot;
+        return n;
+      };
+      b.Step(1);
+      EXPECT_EQ(shots(), 1);
+      b.Step(int(c.period * 60) - 5);
+      EXPECT_EQ(shots(), 1);
+      b.Step(8);
+      EXPECT_EQ(shots(), 2);
+    }
+    // The offsets, over many casts: x always 0.75 to 1.25 aside; y by its form.
+    EffectsBattle b;
+    b.Start();
+    for (int i = 0; i < 40; ++i) {
+      ASSERT_TRUE(b.Cast(c.id));
+      float randx = 0, randy = 0;
+      Offsets(Newest(b), randx, randy);
+      EXPECT_GE(std::fabs(randx), 0.75f);
+      EXPECT_LE(std::fabs(randx), 1.25f);
+      if (c.pushed)
+        EXPECT_TRUE((randy >= -0.75f && randy <= -0.5f) || (randy > 0.25f && randy <= 0.5f))
+            << randy;
+      else
+        EXPECT_LE(std::fabs(randy), 0.25f);
+    }
+  }
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "engine/core/engine.h"
 #include "skills/effects/carrier_tuning.h"
 #include "skills/effects/companion_tuning.h"
-#include "skills/effects/companions.h"
 #include "skills/effects/puddle_tuning.h"
 #include "skills/effects/stat_buff_tuning.h"
 #include "skills/effects/sweep_tuning.h"
@@ -81,10 +80,16 @@ engine::Sprite Cross(Color c) {
   return art::ToSprite(std::move(img), "");
 }
 
+// The companions, each facing the viewer from the front or turned away.
+void Eyes(art::Canvas& cv, Vec2 a, Vec2 b, float r) {
+  cv.Fill(art::Circle(a, r), Color::Bytes(40, 30, 60));
+  cv.Fill(art::Circle(b, r), Color::Bytes(40, 30, 60));
+  cv.Fill(art::Circle({a.x - r / 3, a.y - r / 3}, r / 3), Color::White());
+  cv.Fill(art::Circle({b.x - r / 3, b.y - r / 3}, r / 3), Color::White());
+}
+
 // A pale egg with small wings; from the front it shows its face.
-engine::Sprite Fairy(bool front) {
-  Image img(72, 72);
-  art::Canvas cv(img);
+void EggFairy(art::Canvas& cv, bool front) {
   const Color wing{0.75f, 0.9f, 1.0f, 0.6f};
   cv.Fill(art::Ellipse({16, 30}, {14, 20}), wing);
   cv.Fill(art::Ellipse({56, 30}, {14, 20}), wing);
@@ -92,14 +97,87 @@ engine::Sprite Fairy(bool front) {
   cv.Fill(art::Circle({30, 48}, 3), Color::Bytes(255, 160, 190, 160));
   cv.Fill(art::Circle({44, 26}, 4), Color::Bytes(200, 150, 230));
   if (front) {
-    cv.Fill(art::Circle({29, 38}, 3.5f), Color::Bytes(40, 30, 60));
-    cv.Fill(art::Circle({43, 38}, 3.5f), Color::Bytes(40, 30, 60));
+    Eyes(cv, {29, 38}, {43, 38}, 3.5f);
     cv.Fill(art::Arc({36, 44}, 6, 200, 340, 2), Color::Bytes(120, 60, 80));
   } else {
     cv.Fill(art::Circle({36, 52}, 5), Color::Bytes(200, 150, 230));
   }
   cv.Fill(art::Circle({28, 24}, 4), art::WithAlpha(Color::White(), 0.8f));
+}
+
+// A stout round burrower with small ears.
+void Wombat(art::Canvas& cv, bool front) {
+  const Color fur = Color::Bytes(140, 105, 75);
+  cv.FillShaded(art::Circle({22, 18}, 7), fur);
+  cv.FillShaded(art::Circle({50, 18}, 7), fur);
+  cv.FillShaded(art::Ellipse({36, 44}, {28, 24}), fur, 2);
+  if (front) {
+    cv.Fill(art::Ellipse({36, 50}, {10, 7}), Color::Bytes(70, 50, 40));
+    Eyes(cv, {27, 38}, {45, 38}, 3);
+  } else {
+    cv.Fill(art::Ellipse({36, 60}, {6, 4}), art::Darker(fur, 0.3f));
+  }
+}
+
+// A small dragon; its wings are its children 0 and 1.
+void Babydraco(art::Canvas& cv, bool front) {
+  const Color scale = Color::Bytes(230, 110, 60);
+  cv.Fill(art::Segment({36, 60}, {56, 68}, 7), scale);
+  cv.FillShaded(art::Ellipse({36, 46}, {16, 18}), scale, 2);
+  cv.FillShaded(art::Circle({36, 24}, 14), scale, 2);
+  cv.Fill(art::Polygon({{26, 14}, {22, 2}, {31, 11}}), Color::Bytes(250, 230, 180));
+  cv.Fill(art::Polygon({{46, 14}, {50, 2}, {41, 11}}), Color::Bytes(250, 230, 180));
+  if (front) {
+    Eyes(cv, {30, 22}, {42, 22}, 3);
+    cv.Fill(art::Ellipse({36, 50}, {9, 11}), Color::Bytes(255, 210, 120));
+  } else {
+    for (int i = 0; i < 3; ++i)
+      cv.Fill(art::Circle({36, 34 + 8.0f * float(i)}, 2.5f), Color::Bytes(255, 210, 120));
+  }
+}
+
+// A great grey rhino with its horn.
+void Megarhino(art::Canvas& cv, bool front) {
+  const Color hide = Color::Bytes(150, 155, 165);
+  cv.FillShaded(art::Ellipse({36, 46}, {30, 22}), hide, 2);
+  cv.FillShaded(art::Ellipse({36, 32}, {16, 14}), hide, 2);
+  if (front) {
+    cv.FillShaded(art::Polygon({{30, 30}, {36, 6}, {42, 30}}), Color::Bytes(240, 230, 210), 1.5f);
+    Eyes(cv, {27, 32}, {45, 32}, 2.5f);
+  } else {
+    cv.Fill(art::Segment({36, 60}, {36, 68}, 3), art::Darker(hide, 0.3f));
+  }
+  cv.FillShaded(art::Circle({16, 22}, 5), hide);
+  cv.FillShaded(art::Circle({56, 22}, 5), hide);
+}
+
+engine::Sprite Companion(int id, bool front) {
+  Image img(72, 72);
+  art::Canvas cv(img);
+  switch (id) {
+    case 23:
+      Wombat(cv, front);
+      break;
+    case 42:
+      Babydraco(cv, front);
+      break;
+    case 64:
+      Megarhino(cv, front);
+      break;
+    default:
+      EggFairy(cv, front);
+  }
   return art::ToSprite(std::move(img), "");
+}
+
+// One leathery wing, spread to the left (child 0) or the right (1) of the body.
+engine::Sprite Wing(int i) {
+  Image img(40, 40);
+  art::Canvas cv(img);
+  const float s = i == 0 ? 1 : -1, x0 = i == 0 ? 38 : 2;
+  cv.FillShaded(art::Polygon({{x0, 20}, {x0 - s * 36, 4}, {x0 - s * 28, 34}}),
+                Color::Bytes(200, 80, 60, 230), 1.5f);
+  return art::ToSprite(std::move(img), "", {i == 0 ? 1.1f : -0.1f, 0.4f});
 }
 }  // namespace
 
@@ -108,6 +186,9 @@ std::string GlowSprite(int labelChild) {
 }
 std::string LabelSprite(int labelChild) {
   return std::string(kArtPrefix) + "Label" + std::to_string(labelChild);
+}
+std::string CompanionWingSprite(std::string_view templateName, int i) {
+  return TemplateSprite(templateName) + "Wing" + std::to_string(i);
 }
 std::string TemplateSprite(std::string_view templateName) {
   return std::string(kArtPrefix) + std::string(templateName);
@@ -133,9 +214,12 @@ void RegisterEffectArt(engine::Engine& engine) {
     assets.AddSprite(TemplateSprite(row.templateName),
                      Lance(row.colour, row.reach, row.bladeWidth));
   assets.AddSprite(TemplateSprite("SacredCross"), Cross(tuning::kCrossColour));
-  for (const tuning::CompanionRow& row : CompanionRows()) {
-    assets.AddSprite(std::string(row.frontSprite), Fairy(true));
-    assets.AddSprite(std::string(row.backSprite), Fairy(false));
+  for (const tuning::CompanionRow& row : tuning::kCompanions) {
+    assets.AddSprite(std::string(row.frontSprite), Companion(row.id, true));
+    assets.AddSprite(std::string(row.backSprite), Companion(row.id, false));
+    if (row.frontChildOrder != 0)
+      for (int i = 0; i < 2; ++i)
+        assets.AddSprite(CompanionWingSprite(row.templateName, i), Wing(i));
   }
 }
 

@@ -20,6 +20,9 @@ std::string LabelSprite(int labelChild);
 // "AreaEffects/" followed by a template's name.
 std::string TemplateSprite(std::string_view templateName);
 
+// The wing `i` (child 0 or 1) of a companion that has children.
+std::string CompanionWingSprite(std::string_view templateName, int i);
+
 void RegisterEffectArt(engine::Engine& engine);
 
 }  // namespace skirmish::effects

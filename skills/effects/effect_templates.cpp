@@ -147,14 +147,33 @@ void RegisterSweep(engine::Engine& engine) {
 
 // ---- Companions ----
 
-template <int Id>
+template <typename C>
+constexpr auto CompanionEntry() {
+  if constexpr (requires { &C::StartFairy; })
+    return &C::StartFairy;
+  else if constexpr (requires { &C::StartWombat; })
+    return &C::StartWombat;
+  else if constexpr (requires { &C::StartDraco; })
+    return &C::StartDraco;
+  else
+    return &C::StartRhino;
+}
+
+template <size_t I>
 void RegisterCompanion(engine::Engine& engine) {
-  const tuning::CompanionRow& row = CompanionRowOf(Id);
+  constexpr const tuning::CompanionRow& row = tuning::kCompanions[I];
+  using C = Companion<row.id>;
   engine.assets().RegisterTemplate(TemplatePath(row.templateName), [](engine::Object& root) {
     root.AddComponent<engine::SpriteRenderer>().sortingOrder = tuning::kCompanionOrder;
-    root.AddComponent<Companion<Id>>();
+    // Children 0 and 1, whose drawing order the entry sets by side: its wings.
+    constexpr const tuning::CompanionRow& r = tuning::kCompanions[I];
+    if constexpr (r.frontChildOrder != 0)
+      for (int i = 0; i < 2; ++i)
+        Draw(root.engine().CreateObject("Wing" + std::to_string(i), &root),
+             CompanionWingSprite(r.templateName, i), r.frontChildOrder);
+    root.AddComponent<C>();
   });
-  Starter(engine, row.behaviourClass, row.startMethod, &Companion<Id>::StartFairy);
+  Starter(engine, row.behaviourClass, row.startMethod, CompanionEntry<C>());
 }
 
 template <size_t... I>
@@ -169,6 +188,10 @@ template <size_t... I>
 void RegisterSweeps(engine::Engine& engine, std::index_sequence<I...>) {
   (RegisterSweep<I>(engine), ...);
 }
+template <size_t... I>
+void RegisterCompanions(engine::Engine& engine, std::index_sequence<I...>) {
+  (RegisterCompanion<I>(engine), ...);
+}
 }  // namespace
 
 void RegisterEffects(engine::Engine& engine) {
@@ -177,7 +200,7 @@ void RegisterEffects(engine::Engine& engine) {
   RegisterBuffs(engine, std::make_index_sequence<std::size(tuning::kStatBuffs)>());
   RegisterPuddles(engine, std::make_index_sequence<std::size(tuning::kPuddles)>());
   RegisterSweeps(engine, std::make_index_sequence<std::size(tuning::kSweeps)>());
-  RegisterCompanion<9>(engine);
+  RegisterCompanions(engine, std::make_index_sequence<std::size(tuning::kCompanions)>());
 
   engine.assets().RegisterTemplate("SkillsPrefabsOffline/SacredCross", [](engine::Object& root) {
     root.SetTag("AttackObject");
