@@ -1,7 +1,11 @@
 #include "skills/effects/effect_art.h"
 
 #include <cmath>
+#include <functional>
+#include <map>
+#include <optional>
 
+#include "battle/effect_registry.h"
 #include "battle/text_sprite.h"
 #include "engine/assets/art.h"
 #include "engine/assets/art_effect.h"
@@ -194,33 +198,58 @@ std::string TemplateSprite(std::string_view templateName) {
   return std::string(kArtPrefix) + std::string(templateName);
 }
 
+namespace {
+// Every picture of the family by its path, drawn when it is first asked for.
+using Painter = std::function<engine::Sprite()>;
+const std::map<std::string, Painter, std::less<>>& Paintings() {
+  static const auto* paintings = [] {
+    auto* out = new std::map<std::string, Painter, std::less<>>;
+    for (int k = 0; k < 6; ++k) {
+      (*out)[GlowSprite(k)] = [k] { return Glow(tuning::kStatColours[k]); };
+      // In the stat's colour; the pulse's tint keeps it and drives its opacity.
+      (*out)[LabelSprite(k)] = [k] {
+        return *battle::MakeTextSprite(std::string(tuning::kLabelTexts[k]) + "+",
+                                       art::Lighter(tuning::kStatColours[k], 0.25f), 120, 40, 28);
+      };
+    }
+    for (const tuning::PuddleRow& row : tuning::kPuddles) {
+      (*out)[TemplateSprite(row.flaskTemplate)] = [c = row.colour] { return Flask(c); };
+      (*out)[TemplateSprite(row.puddleTemplate)] = [c = row.colour] {
+        return art::MakeEffectSprite(art::EffectShape::Puddle, c, 100);
+      };
+    }
+    for (const tuning::SweepRow& row : tuning::kSweeps)
+      (*out)[TemplateSprite(row.templateName)] = [&row] {
+        return Lance(row.colour, row.reach, row.bladeWidth);
+      };
+    (*out)[TemplateSprite("SacredCross")] = [] { return Cross(tuning::kCrossColour); };
+    for (const tuning::CompanionRow& row : tuning::kCompanions) {
+      (*out)[std::string(row.frontSprite)] = [id = row.id] { return Companion(id, true); };
+      (*out)[std::string(row.backSprite)] = [id = row.id] { return Companion(id, false); };
+      if (row.frontChildOrder != 0)
+        for (int i = 0; i < 2; ++i)
+          (*out)[CompanionWingSprite(row.templateName, i)] = [i] { return Wing(i); };
+    }
+    return out;
+  }();
+  return *paintings;
+}
+
+std::optional<engine::Sprite> Paint(std::string_view path) {
+  const auto& paintings = Paintings();
+  const auto it = paintings.find(path);
+  if (it == paintings.end()) return std::nullopt;
+  return it->second();
+}
+}  // namespace
+
 void RegisterEffectArt(engine::Engine& engine) {
-  engine::Assets& assets = engine.assets();
-  if (assets.FindSprite(GlowSprite(0)) != nullptr) return;  // every battle scene registers it
-  for (int k = 0; k < 6; ++k) {
-    assets.AddSprite(GlowSprite(k), Glow(tuning::kStatColours[k]));
-    // In the stat's colour; the pulse's tint keeps it and drives its opacity.
-    engine::Sprite label =
-        *battle::MakeTextSprite(std::string(tuning::kLabelTexts[k]) + "+",
-                                art::Lighter(tuning::kStatColours[k], 0.25f), 120, 40, 28);
-    assets.AddSprite(LabelSprite(k), std::move(label));
-  }
-  for (const tuning::PuddleRow& row : tuning::kPuddles) {
-    assets.AddSprite(TemplateSprite(row.flaskTemplate), Flask(row.colour));
-    assets.AddSprite(TemplateSprite(row.puddleTemplate),
-                     art::MakeEffectSprite(art::EffectShape::Puddle, row.colour, 100));
-  }
-  for (const tuning::SweepRow& row : tuning::kSweeps)
-    assets.AddSprite(TemplateSprite(row.templateName),
-                     Lance(row.colour, row.reach, row.bladeWidth));
-  assets.AddSprite(TemplateSprite("SacredCross"), Cross(tuning::kCrossColour));
-  for (const tuning::CompanionRow& row : tuning::kCompanions) {
-    assets.AddSprite(std::string(row.frontSprite), Companion(row.id, true));
-    assets.AddSprite(std::string(row.backSprite), Companion(row.id, false));
-    if (row.frontChildOrder != 0)
-      for (int i = 0; i < 2; ++i)
-        assets.AddSprite(CompanionWingSprite(row.templateName, i), Wing(i));
-  }
+  engine.assets().RegisterSpriteFamily(std::string(kArtPrefix), Paint);
+  engine.assets().RegisterSpriteFamily(std::string(kCompanionPrefix), Paint);
+  // Drawn when a battle scene is built (each once: the assets keep them), so no first cast draws.
+  battle::EffectRegistry::Of(engine).AddPrepare([](engine::Engine& e) {
+    for (const auto& [path, paint] : Paintings()) e.assets().FindSprite(path);
+  });
 }
 
 }  // namespace skirmish::effects

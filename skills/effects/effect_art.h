@@ -1,6 +1,6 @@
-// The generated pictures of the area and buff effects, drawn once when the effects are
-// registered: each buff's glow and label, the flask and its puddle, the lance, the cross, and the
-// companions' front and back sprites under "SkillsAnimated/".
+// The generated pictures of the area and buff effects: each buff's glow and label, the flasks and
+// their puddles, the blades, the cross, and the companions' front and back sprites under
+// "SkillsAnimated/". Each is drawn once, when a battle scene is built (or first asked for).
 #pragma once
 
 #include <string>
@@ -13,6 +13,7 @@ class Engine;
 namespace skirmish::effects {
 
 inline constexpr std::string_view kArtPrefix = "AreaEffects/";
+inline constexpr std::string_view kCompanionPrefix = "SkillsAnimated/";
 
 // "AreaEffects/Glow<k>" and "AreaEffects/Label<k>" for the label child k of a buff.
 std::string GlowSprite(int labelChild);
