@@ -176,31 +176,21 @@ void RegisterCompanion(engine::Engine& engine) {
   Starter(engine, row.behaviourClass, row.startMethod, CompanionEntry<C>());
 }
 
-template <size_t... I>
-void RegisterBuffs(engine::Engine& engine, std::index_sequence<I...>) {
-  (RegisterBuff<I>(engine), ...);
-}
-template <size_t... I>
-void RegisterPuddles(engine::Engine& engine, std::index_sequence<I...>) {
-  (RegisterPuddle<I>(engine), ...);
-}
-template <size_t... I>
-void RegisterSweeps(engine::Engine& engine, std::index_sequence<I...>) {
-  (RegisterSweep<I>(engine), ...);
-}
-template <size_t... I>
-void RegisterCompanions(engine::Engine& engine, std::index_sequence<I...>) {
-  (RegisterCompanion<I>(engine), ...);
+// Calls `f` with each index of a table of `N` rows, as a compile-time constant.
+template <size_t N, typename F>
+void ForEachRow(F&& f) {
+  [&]<size_t... I>(std::index_sequence<I...>) { (f(std::integral_constant<size_t, I>{}), ...); }
+  (std::make_index_sequence<N>{});
 }
 }  // namespace
 
 void RegisterEffects(engine::Engine& engine) {
   if (engine.assets().HasTemplate("SkillsPrefabsOffline/SacredCross")) return;  // once is enough
   RegisterEffectArt(engine);
-  RegisterBuffs(engine, std::make_index_sequence<std::size(tuning::kStatBuffs)>());
-  RegisterPuddles(engine, std::make_index_sequence<std::size(tuning::kPuddles)>());
-  RegisterSweeps(engine, std::make_index_sequence<std::size(tuning::kSweeps)>());
-  RegisterCompanions(engine, std::make_index_sequence<std::size(tuning::kCompanions)>());
+  ForEachRow<std::size(tuning::kStatBuffs)>([&](auto i) { RegisterBuff<i>(engine); });
+  ForEachRow<std::size(tuning::kPuddles)>([&](auto i) { RegisterPuddle<i>(engine); });
+  ForEachRow<std::size(tuning::kSweeps)>([&](auto i) { RegisterSweep<i>(engine); });
+  ForEachRow<std::size(tuning::kCompanions)>([&](auto i) { RegisterCompanion<i>(engine); });
 
   engine.assets().RegisterTemplate("SkillsPrefabsOffline/SacredCross", [](engine::Object& root) {
     root.SetTag("AttackObject");

@@ -66,16 +66,10 @@ TEST(SacredCross, HitsOnceWhileFadingAndHoldsItsCasterUntilTheFadeEnds) {
   EXPECT_FLOAT_EQ(b.Fighter().spd, free);
 }
 
-TEST(SacredCross, ACrossTakenAwayOrWithoutAFadeTimeFreesItsCaster) {
+TEST(SacredCross, ACrossWithoutAFadeTimeEndsAtOnceAndFreesItsCaster) {
   EffectsBattle b;
   b.Start();
   const float free = b.Fighter().Realspd;
-  auto& cross = b.CastLive<SacredCrossOffline>(16);
-  b.Step(10);
-  b.engine.Destroy(&cross.object());
-  b.Step(1);
-  EXPECT_FLOAT_EQ(b.Fighter().spd, free);
-
   // A template with no fade time ends at once instead of dividing by zero.
   engine::Object& made =
       b.engine.Instantiate("SkillsPrefabsOffline/SacredCross", b.Fighter().transform().Position());

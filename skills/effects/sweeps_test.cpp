@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "battle/battle_tuning.h"
+#include "battle/fighter_ref.h"
 #include "battle/skill_table.h"
 #include "profile/profile_keys.h"
 #include "skills/effects/testing/effects_battle.h"
@@ -63,15 +64,28 @@ TEST(Sweeps, ItHitsTheFirstItReachesOnceAndFreesItsCasterAtTheHit) {
   EXPECT_FLOAT_EQ(b.Fighter().spd, free);
 }
 
-TEST(Sweeps, ALanceTakenAwayEarlyStillFreesItsCaster) {
-  EffectsBattle b;
-  b.Start();
-  const float free = b.Fighter().Realspd;
-  auto& lance = b.CastLive<SerratedLanceOffline>(6);
-  b.Step(5);
-  b.engine.Destroy(&lance.object());  // a shield or a clearing piece
-  b.Step(1);
-  EXPECT_FLOAT_EQ(b.Fighter().spd, free);
+// Every effect that holds its caster still frees it when a shield or a clearing piece takes the
+// effect away before its own end, on either side.
+TEST(Sweeps, EffectsThatHoldTheirCasterFreeItWhenTakenAwayEarly) {
+  for (int id : {6, 48, 58, 100, 16}) {
+    SCOPED_TRACE(id);
+    EffectsBattle b;
+    b.Start();
+    b.Find("Trainer").SetActive(false);
+    ASSERT_TRUE(b.AddOpponent());
+    for (const char* caster : {battle::testing::BattleFixture::kPlayer, "rival"}) {
+      SCOPED_TRACE(caster);
+      const battle::FighterRef f = battle::FighterOf(b.Find(caster));
+      *f.spd = *f.Realspd = 1.5f;
+      ASSERT_TRUE(b.Cast(id, caster));
+      engine::Object* effect = b.engine.Objects().back();
+      EXPECT_FLOAT_EQ(*f.spd, 0);
+      b.Step(5);
+      b.engine.Destroy(effect);
+      b.Step(1);
+      EXPECT_FLOAT_EQ(*f.spd, 1.5f);
+    }
+  }
 }
 
 float SweepDmg(const engine::Object& o) {
