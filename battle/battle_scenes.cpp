@@ -6,6 +6,7 @@
 
 #include "battle/battle_tuning.h"
 #include "battle/boss_finder.h"
+#include "battle/effect_registry.h"
 #include "battle/enemy_finder.h"
 #include "battle/hero_finder.h"
 #include "battle/mana_bar_enemy.h"
@@ -144,6 +145,8 @@ struct BattleScene {
 
 BattleScene BuildBattleScene(engine::Engine& e) {
   BattleScene s;
+  // Every effect's art and the numbers' glyphs, before the first cast needs them.
+  EffectRegistry::Of(e).Prepare(e);
   BuildCamera(e);
   BuildArena(e);
   BuildDivider(e);

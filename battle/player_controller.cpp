@@ -232,9 +232,7 @@ void PlayerController::OnCollisionEnter(engine::Collider& other) {
   if (other.object().CompareTag("Respawn")) rev = -rev;
 }
 
-bool PlayerController::Exists(const Seen& s) const {
-  return engine().FindById(s.id) == s.object;
-}
+bool PlayerController::Exists(const Seen& s) const { return engine().FindById(s.id) == s.object; }
 
 void PlayerController::OnUpdate() {
   if (!isReady) return;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/battle_tuning.h"
+#include "battle/effect_registry.h"
 #include "battle/player_controller_offline.h"
 #include "battle/scene_parts.h"
 #include "battle/stat.h"
@@ -60,6 +61,8 @@ void RegisterTraining(engine::Engine& engine) {
   RegisterBattleParts(engine);
   engine.RegisterScene("Training", [](engine::Engine& e) {
     engine::Engine::Batch batch(e);
+    // Every effect's art and the numbers' glyphs, before the first cast needs them.
+    EffectRegistry::Of(e).Prepare(e);
     BuildCamera(e);
     BuildArena(e);
     engine::Object& trainer = BuildTrainer(e, tuning::kTrainerStart);
