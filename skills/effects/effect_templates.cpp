@@ -1,5 +1,7 @@
 #include "skills/effects/effect_templates.h"
 
+#include <array>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -31,9 +33,27 @@ std::string TemplatePath(std::string_view name) {
   return std::string(kSkillTemplates) + std::string(name);
 }
 
-engine::SpriteRenderer& Draw(engine::Object& o, const std::string& sprite, int order) {
+// A template's picture: fetched once when a battle scene is built, then handed to each new
+// instance without a lookup (by its path only before any battle scene was prepared).
+struct Art {
+  std::string path;
+  std::shared_ptr<const engine::Sprite> sprite;
+};
+using ArtRef = std::shared_ptr<Art>;
+
+ArtRef Prepared(engine::Engine& engine, std::string path) {
+  auto art = std::make_shared<Art>(Art{std::move(path), nullptr});
+  battle::EffectRegistry::Of(engine).AddPrepare(
+      [art](engine::Engine& e) { art->sprite = e.assets().FindSprite(art->path); });
+  return art;
+}
+
+engine::SpriteRenderer& Draw(engine::Object& o, const Art& art, int order) {
   auto& r = o.AddComponent<engine::SpriteRenderer>();
-  r.SetSprite(sprite);
+  if (art.sprite)
+    r.sprite = art.sprite;
+  else
+    r.SetSprite(art.path);
   r.sortingOrder = order;
   return r;
 }
@@ -67,19 +87,23 @@ template <size_t I>
 void RegisterBuff(engine::Engine& engine) {
   constexpr const tuning::StatBuffRow& row = tuning::kStatBuffs[I];
   using Buff = StatBuff<row.id>;
-  engine.assets().RegisterTemplate(TemplatePath(row.templateName), [](engine::Object& root) {
-    engine::Engine& e = root.engine();
-    Draw(root, GlowSprite(row.labelChild), kGlowOrder).color.a = tuning::kGlowAlpha;
-    // The six label children; the entry switches on its own.
-    for (int k = 0; k < 6; ++k) {
-      engine::Object& label = e.CreateObject(std::string(tuning::kLabelTexts[k]), &root);
-      label.transform().localPosition = {0, tuning::kLabelHeight + tuning::kLabelStep * float(k),
-                                         0};
-      Draw(label, LabelSprite(k), kLabelOrder);
-      label.SetActive(false);
-    }
-    root.AddComponent<Buff>().fadeTime = row.fadeTime;
-  });
+  std::array<ArtRef, 6> labels;
+  for (int k = 0; k < 6; ++k) labels[k] = Prepared(engine, LabelSprite(k));
+  engine.assets().RegisterTemplate(
+      TemplatePath(row.templateName),
+      [glow = Prepared(engine, GlowSprite(row.labelChild)), labels](engine::Object& root) {
+        engine::Engine& e = root.engine();
+        Draw(root, *glow, kGlowOrder).color.a = tuning::kGlowAlpha;
+        // The six label children; the entry switches on its own.
+        for (int k = 0; k < 6; ++k) {
+          engine::Object& label = e.CreateObject(std::string(tuning::kLabelTexts[k]), &root);
+          label.transform().localPosition = {
+              0, tuning::kLabelHeight + tuning::kLabelStep * float(k), 0};
+          Draw(label, *labels[k], kLabelOrder);
+          label.SetActive(false);
+        }
+        root.AddComponent<Buff>().fadeTime = row.fadeTime;
+      });
   Starter(engine, row.behaviourClass, row.startMethod, BuffEntry<Buff>());
 }
 
@@ -89,25 +113,29 @@ template <size_t I>
 void RegisterPuddle(engine::Engine& engine) {
   constexpr const tuning::PuddleRow& row = tuning::kPuddles[I];
   using FlaskClass = Flask<row.id>;
-  engine.assets().RegisterTemplate(TemplatePath(row.flaskTemplate), [](engine::Object& root) {
-    root.SetTag("AttackObject");
-    Draw(root, TemplateSprite(row.flaskTemplate), kFlyingOrder);
-    auto& hit = root.AddComponent<engine::CircleCollider>();
-    hit.radius = row.flaskRadius;
-    hit.isTrigger = true;
-    root.AddComponent<battle::RadiusDamage>().radius = row.flaskRadius;
-    root.AddComponent<FlaskClass>();
-  });
-  engine.assets().RegisterTemplate(TemplatePath(row.puddleTemplate), [](engine::Object& root) {
-    root.SetTag("AttackObject");
-    root.transform().localScale = {row.puddleScale, row.puddleScale, row.puddleScale};
-    Draw(root, TemplateSprite(row.puddleTemplate), kPuddleOrder);
-    auto& area = root.AddComponent<engine::BoxCollider>();
-    area.size = row.puddleBox;
-    area.isTrigger = true;
-    root.AddComponent<battle::RadiusDamage>().radius = row.puddleRadius;
-    root.AddComponent<typename FlaskClass::PuddleClass>();
-  });
+  engine.assets().RegisterTemplate(
+      TemplatePath(row.flaskTemplate),
+      [art = Prepared(engine, TemplateSprite(row.flaskTemplate))](engine::Object& root) {
+        root.SetTag("AttackObject");
+        Draw(root, *art, kFlyingOrder);
+        auto& hit = root.AddComponent<engine::CircleCollider>();
+        hit.radius = row.flaskRadius;
+        hit.isTrigger = true;
+        root.AddComponent<battle::RadiusDamage>().radius = row.flaskRadius;
+        root.AddComponent<FlaskClass>();
+      });
+  engine.assets().RegisterTemplate(
+      TemplatePath(row.puddleTemplate),
+      [art = Prepared(engine, TemplateSprite(row.puddleTemplate))](engine::Object& root) {
+        root.SetTag("AttackObject");
+        root.transform().localScale = {row.puddleScale, row.puddleScale, row.puddleScale};
+        Draw(root, *art, kPuddleOrder);
+        auto& area = root.AddComponent<engine::BoxCollider>();
+        area.size = row.puddleBox;
+        area.isTrigger = true;
+        root.AddComponent<battle::RadiusDamage>().radius = row.puddleRadius;
+        root.AddComponent<typename FlaskClass::PuddleClass>();
+      });
   if constexpr (requires { &FlaskClass::StartFlask; })
     Starter(engine, row.flaskClass, row.flaskEntry, &FlaskClass::StartFlask);
   else
@@ -132,16 +160,18 @@ template <size_t I>
 void RegisterSweep(engine::Engine& engine) {
   constexpr const tuning::SweepRow& row = tuning::kSweeps[I];
   using SweepClass = Sweep<row.id>;
-  engine.assets().RegisterTemplate(TemplatePath(row.templateName), [](engine::Object& root) {
-    root.SetTag("AttackObject");
-    Draw(root, TemplateSprite(row.templateName), kStandingOrder);
-    // The blade reaches out from the pivot, the point it turns about.
-    auto& blade = root.AddComponent<engine::BoxCollider>();
-    blade.size = {row.bladeWidth, row.reach};
-    blade.offset = {0, tuning::kSweeps[I].reach / 2};
-    blade.isTrigger = true;
-    root.AddComponent<SweepClass>();
-  });
+  engine.assets().RegisterTemplate(
+      TemplatePath(row.templateName),
+      [art = Prepared(engine, TemplateSprite(row.templateName))](engine::Object& root) {
+        root.SetTag("AttackObject");
+        Draw(root, *art, kStandingOrder);
+        // The blade reaches out from the pivot, the point it turns about.
+        auto& blade = root.AddComponent<engine::BoxCollider>();
+        blade.size = {row.bladeWidth, row.reach};
+        blade.offset = {0, tuning::kSweeps[I].reach / 2};
+        blade.isTrigger = true;
+        root.AddComponent<SweepClass>();
+      });
   Starter(engine, row.behaviourClass, row.startMethod, SweepEntry<SweepClass>());
 }
 
@@ -163,14 +193,18 @@ template <size_t I>
 void RegisterCompanion(engine::Engine& engine) {
   constexpr const tuning::CompanionRow& row = tuning::kCompanions[I];
   using C = Companion<row.id>;
-  engine.assets().RegisterTemplate(TemplatePath(row.templateName), [](engine::Object& root) {
+  std::array<ArtRef, 2> wings;
+  if (row.frontChildOrder != 0)
+    for (int i = 0; i < 2; ++i)
+      wings[i] = Prepared(engine, CompanionWingSprite(row.templateName, i));
+  engine.assets().RegisterTemplate(TemplatePath(row.templateName), [wings](engine::Object& root) {
     root.AddComponent<engine::SpriteRenderer>().sortingOrder = tuning::kCompanionOrder;
     // Children 0 and 1, whose drawing order the entry sets by side: its wings.
     constexpr const tuning::CompanionRow& r = tuning::kCompanions[I];
     if constexpr (r.frontChildOrder != 0)
       for (int i = 0; i < 2; ++i)
-        Draw(root.engine().CreateObject("Wing" + std::to_string(i), &root),
-             CompanionWingSprite(r.templateName, i), r.frontChildOrder);
+        Draw(root.engine().CreateObject("Wing" + std::to_string(i), &root), *wings[i],
+             r.frontChildOrder);
     root.AddComponent<C>();
   });
   Starter(engine, row.behaviourClass, row.startMethod, CompanionEntry<C>());
@@ -192,14 +226,16 @@ void RegisterEffects(engine::Engine& engine) {
   ForEachRow<std::size(tuning::kSweeps)>([&](auto i) { RegisterSweep<i>(engine); });
   ForEachRow<std::size(tuning::kCompanions)>([&](auto i) { RegisterCompanion<i>(engine); });
 
-  engine.assets().RegisterTemplate("SkillsPrefabsOffline/SacredCross", [](engine::Object& root) {
-    root.SetTag("AttackObject");
-    Draw(root, TemplateSprite("SacredCross"), kStandingOrder);
-    auto& body = root.AddComponent<engine::BoxCollider>();
-    body.size = tuning::kCrossBox;
-    body.isTrigger = true;
-    root.AddComponent<SacredCrossOffline>().fadeTime = tuning::kCrossFadeTime;
-  });
+  engine.assets().RegisterTemplate(
+      "SkillsPrefabsOffline/SacredCross",
+      [art = Prepared(engine, TemplateSprite("SacredCross"))](engine::Object& root) {
+        root.SetTag("AttackObject");
+        Draw(root, *art, kStandingOrder);
+        auto& body = root.AddComponent<engine::BoxCollider>();
+        body.size = tuning::kCrossBox;
+        body.isTrigger = true;
+        root.AddComponent<SacredCrossOffline>().fadeTime = tuning::kCrossFadeTime;
+      });
   Starter(engine, "SacredCrossOffline", "StartSacredCross", &SacredCrossOffline::StartSacredCross);
 }
 
