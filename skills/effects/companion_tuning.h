@@ -31,6 +31,9 @@ inline constexpr CompanionRow kCompanions[] = {
     {64, "Megarhino", "StartRhino", "Megarhino",
          "SkillsAnimated/Megarhino", "SkillsAnimated/MegarhinoBack", true, 0, 0,
          "SkillsPrefabsOffline/Ram", "Ram", "StartRam", 1.5f},
+    {106, "WingedGuardian", "StartGuardian", "WingedGuardian",
+          "SkillsAnimated/Guardian", "SkillsAnimated/WingedGuardianBack", false, 22, 33,
+          "SkillsPrefabsOffline/GuardianShot", "GuardianShot", "StartNecroRing", 5},
 };
 // clang-format on
 

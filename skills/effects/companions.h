@@ -41,6 +41,10 @@ class Companion : public engine::Behaviour {
   void StartRhino(const battle::CastContext& cast) requires(kRow.startMethod == "StartRhino") {
     Begin(cast);
   }
+  void StartGuardian(const battle::CastContext& cast) requires(kRow.startMethod ==
+                                                               "StartGuardian") {
+    Begin(cast);
+  }
 
  protected:
   void OnUpdate() override {
@@ -101,5 +105,6 @@ using EggFairyOffline = Companion<9>;
 using WombatOffline = Companion<23>;
 using DracobabyOffline = Companion<42>;
 using Megarhino = Companion<64>;
+using WingedGuardian = Companion<106>;
 
 }  // namespace skirmish::effects

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 
 #include "battle/battle_tuning.h"
 #include "engine/render/sprite_renderer.h"
@@ -32,6 +33,7 @@ void Offsets(const engine::Object& o, float& randx, float& randy) {
   take(o.GetComponent<WombatOffline>());
   take(o.GetComponent<DracobabyOffline>());
   take(o.GetComponent<Megarhino>());
+  take(o.GetComponent<WingedGuardian>());
 }
 
 TEST(Companions, TheFairyTakesItsSidesSpriteAndAnOffsetBesideItsCaster) {
@@ -115,10 +117,9 @@ TEST(Companions, EachMembersOffsetChildrenShotAndPeriod) {
     float period;
   };
   const Case cases[] = {
-      {9, false, 0, 0, "MagicDart(Clone)", 2},
-      {23, true, 0, 0, "Spike(Clone)", 2},
-      {42, false, 22, 33, "Fireballdraco(Clone)", 1.5f},
-      {64, true, 0, 0, "Ram(Clone)", 1.5f},
+      {9, false, 0, 0, "MagicDart(Clone)", 2},           {23, true, 0, 0, "Spike(Clone)", 2},
+      {42, false, 22, 33, "Fireballdraco(Clone)", 1.5f}, {64, true, 0, 0, "Ram(Clone)", 1.5f},
+      {106, false, 22, 33, "GuardianShot(Clone)", 5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
@@ -128,24 +129,26 @@ TEST(Companions, EachMembersOffsetChildrenShotAndPeriod) {
       b.Find("Trainer").SetActive(false);
       b.Fighter().transform().SetPosition(far ? tune::kPointUp : tune::kLocalFighterStart);
       ASSERT_TRUE(b.Cast(c.id));
-      engine::Object& made = Newest(b);
+      engine::Object& companion = Newest(b);
       if (c.frontOrder != 0) {
-        ASSERT_EQ(made.ChildCount(), 2u);
+        ASSERT_EQ(companion.ChildCount(), 2u);
         for (size_t i = 0; i < 2; ++i)
-          EXPECT_EQ(made.GetChild(i)->GetComponent<engine::SpriteRenderer>()->sortingOrder,
+          EXPECT_EQ(companion.GetChild(i)->GetComponent<engine::SpriteRenderer>()->sortingOrder,
                     far ? c.frontOrder : c.backOrder);
       }
-      auto shots = [&] {
-        int n = 0;
-        for (engine::Object* o : b.engine.Objects()) n += o->name() == c.shot;
-        return n;
+      // Every shot made so far, gone or not (a shot may live shorter than the period).
+      std::set<uint64_t> made;
+      auto shots = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+          b.Step(1);
+          for (engine::Object* o : b.engine.Objects())
+            if (o->name() == c.shot) made.insert(o->id());
+        }
+        return made.size();
       };
-      b.Step(1);
-      EXPECT_EQ(shots(), 1);
-      b.Step(int(c.period * 60) - 5);
-      EXPECT_EQ(shots(), 1);
-      b.Step(8);
-      EXPECT_EQ(shots(), 2);
+      EXPECT_EQ(shots(1), 1u);
+      EXPECT_EQ(shots(int(c.period * 60) - 5), 1u);
+      EXPECT_EQ(shots(8), 2u);
     }
     // The offsets, over many casts: x always 0.75 to 1.25 aside; y by its form.
     EffectsBattle b;

@@ -155,6 +155,21 @@ void Megarhino(art::Canvas& cv, bool front) {
   cv.FillShaded(art::Circle({56, 22}, 5), hide);
 }
 
+// A winged guardian in golden armour with a halo.
+void Guardian(art::Canvas& cv, bool front) {
+  const Color gold = Color::Bytes(240, 200, 90);
+  cv.Stroke(art::Ellipse({36, 10}, {12, 4}), 3, Color::Bytes(255, 240, 160));
+  cv.FillShaded(art::RoundedBox({22, 30, 28, 34}, 8), gold, 2);
+  cv.FillShaded(art::Circle({36, 24}, 11), Color::Bytes(250, 225, 200), 2);
+  if (front) {
+    Eyes(cv, {32, 24}, {40, 24}, 2);
+    cv.FillShaded(art::Polygon({{36, 36}, {46, 40}, {44, 56}, {36, 62}, {28, 56}, {26, 40}}),
+                  Color::Bytes(120, 160, 230), 1.5f);
+  } else {
+    cv.Fill(art::Ellipse({36, 22}, {10, 9}), Color::Bytes(250, 230, 150));
+  }
+}
+
 engine::Sprite Companion(int id, bool front) {
   Image img(72, 72);
   art::Canvas cv(img);
@@ -167,6 +182,9 @@ engine::Sprite Companion(int id, bool front) {
       break;
     case 64:
       Megarhino(cv, front);
+      break;
+    case 106:
+      Guardian(cv, front);
       break;
     default:
       EggFairy(cv, front);
@@ -193,6 +211,9 @@ std::string LabelSprite(int labelChild) {
 }
 std::string CompanionWingSprite(std::string_view templateName, int i) {
   return TemplateSprite(templateName) + "Wing" + std::to_string(i);
+}
+std::string FlameSprite(std::string_view carrierTemplate) {
+  return TemplateSprite(carrierTemplate) + "Flame";
 }
 std::string TemplateSprite(std::string_view templateName) {
   return std::string(kArtPrefix) + std::string(templateName);
@@ -223,6 +244,15 @@ const std::map<std::string, Painter, std::less<>>& Paintings() {
         return Lance(row.colour, row.reach, row.bladeWidth);
       };
     (*out)[TemplateSprite("SacredCross")] = [] { return Cross(tuning::kCrossColour); };
+    for (const tuning::CarrierRow& row : tuning::kCarriers) {
+      (*out)[TemplateSprite(row.templateName)] = [&row] {
+        return art::MakeEffectSprite(art::EffectShape::Ring, art::WithAlpha(row.colour, 0.35f),
+                                     int(200 * row.orbit));
+      };
+      (*out)[FlameSprite(row.templateName)] = [&row] {
+        return art::MakeEffectSprite(art::EffectShape::Orb, row.colour, int(250 * row.flameRadius));
+      };
+    }
     for (const tuning::CompanionRow& row : tuning::kCompanions) {
       (*out)[std::string(row.frontSprite)] = [id = row.id] { return Companion(id, true); };
       (*out)[std::string(row.backSprite)] = [id = row.id] { return Companion(id, false); };

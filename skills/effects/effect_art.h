@@ -21,6 +21,8 @@ std::string LabelSprite(int labelChild);
 // "AreaEffects/" followed by a template's name.
 std::string TemplateSprite(std::string_view templateName);
 
+// The flame a carrier holds.
+std::string FlameSprite(std::string_view carrierTemplate);
 // The wing `i` (child 0 or 1) of a companion that has children.
 std::string CompanionWingSprite(std::string_view templateName, int i);
 

@@ -1,6 +1,7 @@
 #include "skills/effects/effect_templates.h"
 
 #include <array>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <utility>
@@ -11,6 +12,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "skills/effects/carrier_tuning.h"
+#include "skills/effects/carriers.h"
 #include "skills/effects/companions.h"
 #include "skills/effects/effect_art.h"
 #include "skills/effects/puddles.h"
@@ -175,6 +177,37 @@ void RegisterSweep(engine::Engine& engine) {
   Starter(engine, row.behaviourClass, row.startMethod, SweepEntry<SweepClass>());
 }
 
+// ---- Flame carriers ----
+
+template <size_t I>
+void RegisterCarrier(engine::Engine& engine) {
+  constexpr const tuning::CarrierRow& row = tuning::kCarriers[I];
+  using Carrier = FlameCarrier<row.id>;
+  engine.assets().RegisterTemplate(
+      TemplatePath(row.templateName),
+      [ring = Prepared(engine, TemplateSprite(row.templateName)),
+       flame = Prepared(engine, FlameSprite(row.templateName))](engine::Object& root) {
+        constexpr const tuning::CarrierRow& r = tuning::kCarriers[I];
+        root.SetTag("AttackObject");
+        Draw(root, *ring, kFlyingOrder - 1);
+        root.AddComponent<battle::RadiusDamage>().radius = r.orbit + r.flameRadius;
+        // The flames, evenly round the centre: the carrier's children 0 to n-1.
+        for (int i = 0; i < r.flames; ++i) {
+          engine::Object& f = root.engine().CreateObject(std::string(r.flameClass), &root);
+          const float a = 6.2831853f * float(i) / float(r.flames);
+          f.transform().localPosition = {r.orbit * std::cos(a), r.orbit * std::sin(a), 0};
+          f.SetTag("AttackObject");
+          Draw(f, *flame, kFlyingOrder);
+          auto& hit = f.AddComponent<engine::CircleCollider>();
+          hit.radius = r.flameRadius;
+          hit.isTrigger = true;
+          f.AddComponent<typename Carrier::FlameClass>();
+        }
+        root.AddComponent<Carrier>();
+      });
+  Starter(engine, row.carrierClass, row.startMethod, &Carrier::StartNecroRing);
+}
+
 // ---- Companions ----
 
 template <typename C>
@@ -185,8 +218,10 @@ constexpr auto CompanionEntry() {
     return &C::StartWombat;
   else if constexpr (requires { &C::StartDraco; })
     return &C::StartDraco;
-  else
+  else if constexpr (requires { &C::StartRhino; })
     return &C::StartRhino;
+  else
+    return &C::StartGuardian;
 }
 
 template <size_t I>
@@ -224,6 +259,7 @@ void RegisterEffects(engine::Engine& engine) {
   ForEachRow<std::size(tuning::kStatBuffs)>([&](auto i) { RegisterBuff<i>(engine); });
   ForEachRow<std::size(tuning::kPuddles)>([&](auto i) { RegisterPuddle<i>(engine); });
   ForEachRow<std::size(tuning::kSweeps)>([&](auto i) { RegisterSweep<i>(engine); });
+  ForEachRow<std::size(tuning::kCarriers)>([&](auto i) { RegisterCarrier<i>(engine); });
   ForEachRow<std::size(tuning::kCompanions)>([&](auto i) { RegisterCompanion<i>(engine); });
 
   engine.assets().RegisterTemplate(
