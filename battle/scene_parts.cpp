@@ -346,8 +346,8 @@ ManaBarEnemy& BuildEnemyManaBar(engine::Engine& e, engine::Object& canvas) {
 }
 
 void WireEnemyBar(ManaBarEnemy& bar, PlayerController& fighter) {
-  engine::Object** refs[] = {&bar.skill1, &bar.skill2, &bar.skill3,
-                             &bar.skill4, &bar.skill5, &bar.skill6};
+  engine::ObjectRef* refs[] = {&bar.skill1, &bar.skill2, &bar.skill3,
+                               &bar.skill4, &bar.skill5, &bar.skill6};
   for (size_t i = 0; i < 6; ++i) *refs[i] = fighter.PlayerSkill[i];
   fighter.manaBar = &bar.object();
 }

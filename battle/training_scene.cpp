@@ -10,6 +10,7 @@
 #include "battle/trainer.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
+#include "engine/core/object_ref.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -51,7 +52,9 @@ void BuildHud(engine::Engine& e, engine::Object& canvas, engine::Object& trainer
     ui::Image& image =
         AddImage(e, b.name, panel.object(), b.at, {42, 38}, Color::Bytes(90, 80, 110));
     auto& button = image.object().AddComponent<ui::Button>();
-    button.AddClickHandler([&hud, handler = b.handler] { (hud.*handler)(); });
+    button.AddClickHandler([h = engine::ComponentRef<TrainerHUD>(hud), handler = b.handler] {
+      if (h) (h.Get()->*handler)();
+    });
     AddLabel(e, std::string(b.name) + "Text", image.object(), {0, 0}, {42, 38}, b.caption, 28);
   }
 }
