@@ -6,6 +6,7 @@
 
 #include "engine/math/vec.h"
 #include "engine/render/sprite.h"
+#include "skills/effects/row_table.h"
 
 namespace skirmish::effects::tuning {
 
@@ -32,12 +33,6 @@ inline constexpr CarrierRow kCarriers[] = {
           0.75f, 0.75f, 3, 3.0f, 3.0f, 4, 0.45f, 0.16f, engine::Color::Bytes(255, 225, 120)},
 };
 // clang-format on
-
-constexpr const CarrierRow& CarrierRowOf(int id) {
-  for (const CarrierRow& row : kCarriers)
-    if (row.id == id) return row;
-  throw "no carrier row";
-}
 
 // The cross's hit: 1.5 x Atk + 1.2 x Mag of its caster, damage type 3.
 inline constexpr float kCrossAtk = 1.5f;

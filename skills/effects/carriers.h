@@ -20,7 +20,7 @@ namespace skirmish::effects {
 template <int Id>
 class Flame : public engine::Behaviour {
  public:
-  static constexpr const tuning::CarrierRow& kRow = tuning::CarrierRowOf(Id);
+  static constexpr const tuning::CarrierRow& kRow = tuning::RowOf(tuning::kCarriers, Id);
 
   float Dmg = 0;
   float spd = 0;
@@ -46,7 +46,7 @@ class Flame : public engine::Behaviour {
 template <int Id>
 class FlameCarrier : public engine::Behaviour {
  public:
-  static constexpr const tuning::CarrierRow& kRow = tuning::CarrierRowOf(Id);
+  static constexpr const tuning::CarrierRow& kRow = tuning::RowOf(tuning::kCarriers, Id);
   using FlameClass = Flame<Id>;
 
   engine::ObjectRef playerCaster;

@@ -26,7 +26,7 @@ TEST(Carriers, TheRingsFlamesEachHitOnceAndTheRestGoWithIt) {
   EXPECT_FLOAT_EQ(ring.dmg, 29);
   EXPECT_EQ(ring.pos, 2);
   const auto flames = b.Live<Necroflame>();
-  ASSERT_EQ(flames.size(), size_t(tuning::CarrierRowOf(87).flames));
+  ASSERT_EQ(flames.size(), size_t(tuning::RowOf(tuning::kCarriers, 87).flames));
   for (const Necroflame* f : flames) {
     EXPECT_FLOAT_EQ(f->Dmg, 29);
     EXPECT_EQ(f->nameplay, battle::testing::BattleFixture::kPlayer);
@@ -72,7 +72,7 @@ TEST(Carriers, TheGuardiansShotCountsItsOwnersAttackAndMagicFromWhereItIs) {
   const GuardianShot& shot = *b.Live<GuardianShot>().front();
   EXPECT_FLOAT_EQ(shot.dmg, 0.75f * 10 + 0.75f * 20);
   EXPECT_EQ(shot.pos, 1);
-  EXPECT_EQ(b.Count<BlessedFlame>(), size_t(tuning::CarrierRowOf(106).flames));
+  EXPECT_EQ(b.Count<BlessedFlame>(), size_t(tuning::RowOf(tuning::kCarriers, 106).flames));
   const float y = shot.transform().Position().y;
   b.Step(30);
   EXPECT_LT(b.Live<GuardianShot>().front()->transform().Position().y, y);

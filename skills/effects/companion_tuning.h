@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "skills/effects/row_table.h"
+
 namespace skirmish::effects::tuning {
 
 struct CompanionRow {
@@ -36,12 +38,6 @@ inline constexpr CompanionRow kCompanions[] = {
           "SkillsPrefabsOffline/GuardianShot", "GuardianShot", "StartNecroRing", 5},
 };
 // clang-format on
-
-constexpr const CompanionRow& CompanionRowOf(int id) {
-  for (const CompanionRow& row : kCompanions)
-    if (row.id == id) return row;
-  throw "no companion row";
-}
 
 // The companion's own drawing order (above the fighters, below the flying shots).
 inline constexpr int kCompanionOrder = 110;

@@ -25,7 +25,7 @@ class Companion : public engine::Behaviour {
   int dir = 0;
   bool shot = true;
 
-  static constexpr const tuning::CompanionRow& kRow = tuning::CompanionRowOf(Id);
+  static constexpr const tuning::CompanionRow& kRow = tuning::RowOf(tuning::kCompanions, Id);
 
   std::string TypeName() const override { return std::string(kRow.behaviourClass); }
 

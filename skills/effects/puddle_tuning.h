@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/render/sprite.h"
+#include "skills/effects/row_table.h"
 
 namespace skirmish::effects::tuning {
 
@@ -48,12 +49,6 @@ inline constexpr PuddleRow kPuddles[] = {
           5.0f, 1.8f, 0.22f, 1.7f, {1.0f, 0.5f}, 0.85f, engine::Color::Bytes(255, 215, 110)},
 };
 // clang-format on
-
-constexpr const PuddleRow& PuddleRowOf(int id) {
-  for (const PuddleRow& row : kPuddles)
-    if (row.id == id) return row;
-  throw "no puddle row";
-}
 
 // Seconds between two ticks of a puddle, and how much of its scale each tick takes.
 inline constexpr float kPuddleTick = 0.75f;

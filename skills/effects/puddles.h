@@ -29,7 +29,7 @@ class Flask;
 template <int Id>
 class Puddle : public engine::Behaviour {
  public:
-  static constexpr const tuning::PuddleRow& kRow = tuning::PuddleRowOf(Id);
+  static constexpr const tuning::PuddleRow& kRow = tuning::RowOf(tuning::kPuddles, Id);
 
   float Dmg = 0;
   bool dmgDone = false;
@@ -115,7 +115,7 @@ class Puddle : public engine::Behaviour {
 template <int Id>
 class Flask : public engine::Behaviour {
  public:
-  static constexpr const tuning::PuddleRow& kRow = tuning::PuddleRowOf(Id);
+  static constexpr const tuning::PuddleRow& kRow = tuning::RowOf(tuning::kPuddles, Id);
   using PuddleClass = Puddle<Id>;
 
   float Dmg = 0;

@@ -6,6 +6,7 @@
 
 #include "engine/render/sprite.h"
 #include "profile/stats_string.h"
+#include "skills/effects/row_table.h"
 
 namespace skirmish::effects::tuning {
 
@@ -46,13 +47,6 @@ inline constexpr StatBuffRow kStatBuffs[] = {
     {89, "Constitution3Offline", "StartCon", "Con+++", 300,   300,     Stat::Constitution, 30,  0,    0.8f},
 };
 // clang-format on
-
-// The row of skill `id`, for the classes built over it.
-constexpr const StatBuffRow& StatBuffRowOf(int id) {
-  for (const StatBuffRow& row : kStatBuffs)
-    if (row.id == id) return row;
-  throw "no stat buff row";  // a compile-time error where a class names a missing row
-}
 
 // The label each stat shows above its fighter (by label child) and its glow's colour.
 inline constexpr std::string_view kLabelTexts[] = {"CON", "ATK", "DEF", "MAG", "RES", "SPD"};

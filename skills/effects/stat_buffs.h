@@ -23,7 +23,7 @@ namespace skirmish::effects {
 template <int Id>
 class StatBuff : public engine::Behaviour {
  public:
-  static constexpr const tuning::StatBuffRow& kRow = tuning::StatBuffRowOf(Id);
+  static constexpr const tuning::StatBuffRow& kRow = tuning::RowOf(tuning::kStatBuffs, Id);
 
   int cost = 0;
   float RealSpd = 0;

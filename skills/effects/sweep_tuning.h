@@ -6,6 +6,7 @@
 
 #include "engine/math/vec.h"
 #include "engine/render/sprite.h"
+#include "skills/effects/row_table.h"
 
 namespace skirmish::effects::tuning {
 
@@ -43,11 +44,5 @@ inline constexpr SweepRow kSweeps[] = {
           6, 1.0f, 2.1f, 0.42f, engine::Color::Bytes(255, 170, 60)},
 };
 // clang-format on
-
-constexpr const SweepRow& SweepRowOf(int id) {
-  for (const SweepRow& row : kSweeps)
-    if (row.id == id) return row;
-  throw "no sweep row";
-}
 
 }  // namespace skirmish::effects::tuning

@@ -23,7 +23,7 @@ namespace skirmish::effects {
 template <int Id>
 class Sweep : public engine::Behaviour {
  public:
-  static constexpr const tuning::SweepRow& kRow = tuning::SweepRowOf(Id);
+  static constexpr const tuning::SweepRow& kRow = tuning::RowOf(tuning::kSweeps, Id);
 
   float dmg = 0;
   float playerAtk = 0;  // or the Mag of a magic sweep, in `playerMag`
