@@ -8,10 +8,12 @@
 
 #include "battle/cast_context.h"
 #include "battle/effect_registry.h"
+#include "battle/effect_rules.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/engine.h"
 #include "engine/core/object_ref.h"
 #include "engine/render/sprite_renderer.h"
+#include "profile/profile_store.h"
 #include "skills/effects/companion_tuning.h"
 
 namespace skirmish::effects {
@@ -88,10 +90,15 @@ class Companion : public engine::Behaviour {
 
   engine::Routine MakeShot() {
     shot = false;
-    // Fired from where the companion is, for its caster: the shot's side is the companion's.
+    // Fired from where the companion is, for its caster: the shot's side is the companion's, and
+    // it reads the caster's stats as they are now (a buff cast since counts).
     const engine::Vec3 at = transform().Position();
+    battle::CastContext now = cast_.From(engine(), at);
+    now.stats = profile::ProfileStore::Of(engine()).GetString(now.statsKey);
+    now.atk = battle::effects::ReadAtk(now.stats);
+    now.mag = battle::effects::ReadMag(now.stats);
     engine::Object& made = engine().Instantiate(kRow.shotTemplate, at);
-    if (shotStart_ != nullptr) (*shotStart_)(made, cast_.From(engine(), at));
+    if (shotStart_ != nullptr) (*shotStart_)(made, now);
     co_await engine::WaitSeconds(kRow.period);
     shot = true;
   }

@@ -92,6 +92,22 @@ TEST(Companions, TheFairyFollowsWithoutOvershootAndFiresEveryTwoSeconds) {
   EXPECT_EQ(fairy.transform().Position(), held);
 }
 
+TEST(Companions, EachShotReadsItsCastersStatsAsTheyAreWhenItLeaves) {
+  EffectsBattle b;
+  b.Start();
+  b.Find("Trainer").SetActive(false);
+  b.profile().SetString(profile::keys::kStatsFight, "005,005,005,020,005,010,001,001");  // Mag 20
+  ASSERT_TRUE(b.Cast(9));
+  b.Step(1);
+  ASSERT_EQ(b.Count<shots::MagicDartOffline>(), 1u);
+  EXPECT_FLOAT_EQ(b.Live<shots::MagicDartOffline>().front()->Dmg, 0.3f * 20);
+  ASSERT_TRUE(b.Cast(44));  // Mag +10 after the companion
+  b.Step(125);
+  ASSERT_EQ(b.Count<shots::MagicDartOffline>(), 2u);
+  EXPECT_FLOAT_EQ(b.Live<shots::MagicDartOffline>().back()->Dmg, 0.3f * 30);
+  EXPECT_FLOAT_EQ(b.Live<shots::MagicDartOffline>().front()->Dmg, 0.3f * 20);  // already flying
+}
+
 TEST(Companions, ItsDartsHitTheDummyForTheCastersMagic) {
   EffectsBattle b;
   b.Start();
