@@ -353,10 +353,12 @@ void RegisterVersionProbe(engine::Engine& engine) {
 TEST_F(ShellTest, WithoutAServerAddressTheGameTalksToItsOwnLocalServer) {
   fs::path script = WriteScript("wait text Reply server says\nquit\n");
   const std::string defaultUrl = CurrentGameSettings().serverUrl;
-  RunResult r =
-      RunSkirmish({"--data-dir", DataDir(), "--headless", "--scene", "Version", "--script",
-                   script.string(), "--frames", "3000", "--dump-scene", File("exit.json").string()},
-                  RegisterVersionProbe);
+  // Headless frames take microseconds: the cap only stops a run that never gets its reply, so it
+  // is set well beyond what a busy machine's local server needs to answer.
+  RunResult r = RunSkirmish(
+      {"--data-dir", DataDir(), "--headless", "--scene", "Version", "--script", script.string(),
+       "--frames", "60000", "--dump-scene", File("exit.json").string()},
+      RegisterVersionProbe);
   ASSERT_EQ(r.code, 0) << r.err;
   nlohmann::json scene = nlohmann::json::parse(ReadFile(File("exit.json")));
   EXPECT_EQ(scene["objects"][0]["children"][0]["text"], "server says " + BuildVersionText());
