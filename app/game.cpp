@@ -9,6 +9,7 @@
 #include "menu/mainmenu/main_menu_scene.h"
 #include "menu/profile_scenes.h"
 #include "profile/server_address.h"
+#include "skills/effects/effect_templates.h"
 #include "skills/shots/shot_templates.h"
 
 namespace skirmish {
@@ -21,6 +22,7 @@ void RegisterGame(engine::Engine& engine) {
   battle::RegisterBattles(engine);
   // The skill effects, family by family, into the engine's effect registry.
   shots::RegisterShots(engine);
+  effects::RegisterEffects(engine);
   profile::RegisterProfileScenes(engine);
   profile::RegisterMainMenu(engine);
 }
