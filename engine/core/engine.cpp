@@ -96,7 +96,7 @@ void Engine::Destroy(Object* o, float delaySeconds) {
     stack.pop_back();
     cur->destroyRequested_ = true;
     for (auto& c : cur->components_)
-      if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+      if (auto* b = ComponentAs<Behaviour>(*c)) {
         b->acting_ = false;
         routines_.StopAll(*b);
       }
@@ -148,7 +148,7 @@ void Engine::NameChanged(Object& o, const std::string& oldName) {
 // Component lifecycle
 
 void Engine::ComponentAdded(Component& c) {
-  if (auto* b = dynamic_cast<Behaviour*>(&c)) behaviours_.push_back(b);
+  if (auto* b = ComponentAs<Behaviour>(c)) behaviours_.push_back(b);
 }
 
 void Engine::ActivateComponent(Component& c) {
@@ -165,7 +165,7 @@ void Engine::ActivateComponent(Component& c) {
   }
   if (!c.enabled_ || c.live_) return;
   c.live_ = true;
-  auto* b = dynamic_cast<Behaviour*>(&c);
+  auto* b = ComponentAs<Behaviour>(c);
   if (b != nullptr && b->started_) b->acting_ = true;
   c.OnEnable();
   if (b != nullptr && !b->started_ && !b->startQueued_ && c.live_) {
@@ -177,7 +177,7 @@ void Engine::ActivateComponent(Component& c) {
 void Engine::DeactivateComponent(Component& c) {
   if (!c.live_) return;
   c.live_ = false;
-  if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+  if (auto* b = ComponentAs<Behaviour>(c)) {
     b->acting_ = false;
     routines_.StopAll(*b);
   }

@@ -160,12 +160,12 @@ void Physics2D::RefreshComponents(Entry& e) {
   e.manyBehaviours = false;
   e.body = nullptr;
   for (const auto& c : comps) {
-    if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+    if (auto* b = ComponentAs<Behaviour>(*c)) {
       if (e.behaviourCount < e.behaviours.size())
         e.behaviours[e.behaviourCount++] = b;
       else
         e.manyBehaviours = true;
-    } else if (auto* body = dynamic_cast<Body*>(c.get()); body != nullptr && e.body == nullptr) {
+    } else if (auto* body = ComponentAs<Body>(*c); body != nullptr && e.body == nullptr) {
       e.body = body;
     }
   }
@@ -384,7 +384,7 @@ void Physics2D::Deliver(Collider& self, Collider& other, EventType type, Kind ki
   const auto& comps = self.object().components();
   const size_t n = comps.size();
   for (size_t i = 0; i < n; ++i)
-    if (auto* b = dynamic_cast<Behaviour*>(comps[i].get()); b != nullptr && hears(*b))
+    if (auto* b = ComponentAs<Behaviour>(*comps[i]); b != nullptr && hears(*b))
       Call(*b, other, trigger, enter, stay);
 }
 
