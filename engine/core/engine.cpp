@@ -6,6 +6,7 @@
 
 #include "engine/audio/audio_system.h"
 #include "engine/backend/platform.h"
+#include "engine/core/contained_error.h"
 #include "engine/physics/physics2d.h"
 #include "engine/ui/ui_system.h"
 
@@ -195,6 +196,23 @@ void Engine::CloseBatch() {
 }
 
 // ---------------------------------------------------------------------------------------------
+// Errors
+
+void Engine::ContainError(Component& c, const char* where, const std::exception_ptr& error,
+                          bool switchOff) {
+  ++containedErrors_;
+  const std::string name = c.object_ != nullptr ? c.object_->name() : std::string("(none)");
+  ReportContainedError("error: " + c.TypeName() + " on \"" + name + "\", in " + where + ": " +
+                       DescribeException(error) + (switchOff ? " (switched off)" : ""));
+  if (!switchOff || !c.enabled_) return;
+  try {
+    c.SetEnabled(false);
+  } catch (...) {
+    ContainError(c, "OnDisable", std::current_exception(), false);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
 // Scenes
 
 void Engine::RegisterScene(std::string name, SceneBuilder builder) {
@@ -275,7 +293,7 @@ void Engine::RunStarts() {
     if (!b->live_ || b->object_->destroyRequested_) continue;
     b->started_ = true;
     b->acting_ = true;
-    b->OnStart();
+    Guarded(*b, "OnStart", [b] { b->OnStart(); });
   }
 }
 
@@ -291,7 +309,7 @@ void Engine::RunFixedSteps() {
     size_t n = behaviours_.size();
     for (size_t i = 0; i < n; ++i) {
       Behaviour* b = behaviours_[i];
-      if (b->acting_) b->OnFixedStep();
+      if (b->acting_) Guarded(*b, "OnFixedStep", [b] { b->OnFixedStep(); });
     }
     physics_->Step(time_.fixedDeltaTime);
     time_.inFixedStep = false;
@@ -304,7 +322,7 @@ void Engine::RunUpdates() {
   size_t n = behaviours_.size();
   for (size_t i = 0; i < n; ++i) {
     Behaviour* b = behaviours_[i];
-    if (b->acting_) b->OnUpdate();
+    if (b->acting_) Guarded(*b, "OnUpdate", [b] { b->OnUpdate(); });
   }
 }
 

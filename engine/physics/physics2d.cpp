@@ -28,17 +28,27 @@ bool ActiveChain(const Object& o) {
 }
 
 void Call(Behaviour& b, Collider& other, bool trigger, bool enter, bool stay) {
-  if (trigger) {
-    if (enter)
-      b.OnTriggerEnter(other);
-    else if (stay)
-      b.OnTriggerStay(other);
-    else
-      b.OnTriggerExit(other);
-  } else if (enter) {
-    b.OnCollisionEnter(other);
-  } else if (!stay) {
-    b.OnCollisionExit(other);
+  const char* where = "OnTriggerExit";
+  try {
+    if (trigger) {
+      if (enter) {
+        where = "OnTriggerEnter";
+        b.OnTriggerEnter(other);
+      } else if (stay) {
+        where = "OnTriggerStay";
+        b.OnTriggerStay(other);
+      } else {
+        b.OnTriggerExit(other);
+      }
+    } else if (enter) {
+      where = "OnCollisionEnter";
+      b.OnCollisionEnter(other);
+    } else if (!stay) {
+      where = "OnCollisionExit";
+      b.OnCollisionExit(other);
+    }
+  } catch (...) {
+    b.engine().ContainError(b, where, std::current_exception(), true);
   }
 }
 
