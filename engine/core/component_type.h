@@ -46,21 +46,34 @@ uint32_t ComponentTypeId() {
   return id;
 }
 
-// Whether a component whose exact type has number `id` is a T (that type or one derived from
-// it); `c` is the component, asked only the first time.
+// The test "is a T" (that exact type or one derived from it) for components by the number of
+// their exact type, with the type's number and table looked up once for a whole walk.
+template <typename T>
+class ComponentKind {
+ public:
+  using U = std::remove_cv_t<T>;
+  ComponentKind() : exact_(ComponentTypeId<U>()), table_(&detail::KindTable<U>()) {}
+  // `c` is the component whose exact type has number `id`; asked only the first time.
+  bool Of(uint32_t id, const Component& c) const {
+    if constexpr (std::is_same_v<U, Component>) {
+      return true;
+    } else {
+      if (id == exact_) return true;
+      if constexpr (std::is_final_v<U>) return false;
+      if (id < table_->size() && (*table_)[id] != 0) [[likely]]
+        return (*table_)[id] == 1;
+      return detail::AskKind<U>(id, c, *table_);
+    }
+  }
+
+ private:
+  uint32_t exact_;
+  std::vector<uint8_t>* table_;
+};
+
 template <typename T>
 bool IsComponentKind(uint32_t id, const Component& c) {
-  if constexpr (std::is_same_v<std::remove_cv_t<T>, Component>) {
-    return true;
-  } else {
-    using U = std::remove_cv_t<T>;
-    if (id == ComponentTypeId<U>()) return true;
-    if constexpr (std::is_final_v<U>) return false;
-    std::vector<uint8_t>& table = detail::KindTable<U>();
-    if (id < table.size() && table[id] != 0) [[likely]]
-      return table[id] == 1;
-    return detail::AskKind<U>(id, c, table);
-  }
+  return ComponentKind<T>().Of(id, c);
 }
 
 template <typename T>

@@ -82,9 +82,10 @@ class Engine {
   std::vector<Object*> FindObjectsWithTag(std::string_view tag) const;
   template <typename T>
   T* FindComponent() const {
+    const ComponentKind<T> kind;
     for (Object* o : objects_)
       if (o->activeInHierarchy())
-        if (T* t = o->GetComponent<T>()) return t;
+        if (T* t = o->FirstOfKind(kind)) return t;
     return nullptr;
   }
   // The live object with this id (ids are never reused), or null once it has been freed.

@@ -68,11 +68,7 @@ class Object : public Pooled {
   // The first component that is a T (its exact type or derived from it), or null.
   template <typename T>
   T* GetComponent() const {
-    const size_t n = componentTypes_.size();
-    for (size_t i = 0; i < n; ++i)
-      if (IsComponentKind<T>(componentTypes_[i], *components_[i]))
-        return KnownComponentAs<T>(*components_[i]);
-    return nullptr;
+    return FirstOfKind(ComponentKind<T>());
   }
   template <typename T>
   T* GetComponentInChildren() const {
@@ -84,9 +80,10 @@ class Object : public Pooled {
   template <typename T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
+    const ComponentKind<T> kind;
     const size_t n = componentTypes_.size();
     for (size_t i = 0; i < n; ++i)
-      if (IsComponentKind<T>(componentTypes_[i], *components_[i]))
+      if (kind.Of(componentTypes_[i], *components_[i]))
         out.push_back(KnownComponentAs<T>(*components_[i]));
     return out;
   }
@@ -100,6 +97,13 @@ class Object : public Pooled {
   Object(Engine& engine, uint64_t id, std::string name);
 
   void Attach(std::unique_ptr<Component> component, uint32_t typeId);
+  template <typename T>
+  T* FirstOfKind(const ComponentKind<T>& kind) const {
+    const size_t n = componentTypes_.size();
+    for (size_t i = 0; i < n; ++i)
+      if (kind.Of(componentTypes_[i], *components_[i])) return KnownComponentAs<T>(*components_[i]);
+    return nullptr;
+  }
   void RefreshActive(bool parentActive);
   void MarkDestroyed();
 
