@@ -327,12 +327,22 @@ bool Physics2D::ResolveBodies() {
 void Physics2D::CollectTriggerPairs() {
   boxes_.clear();
   boxOwner_.clear();
+  boxGroup_.clear();
   for (uint32_t i = 0; i < entries_.size(); ++i)
     if (entries_[i].valid) {
+      const int layer = entries_[i].layer;
       boxes_.push_back(entries_[i].box);
       boxOwner_.push_back(i);
+      boxGroup_.push_back(layer >= 0 && layer < kLayerCount ? static_cast<uint8_t>(layer)
+                                                            : uint8_t{kLayerCount});
     }
-  broadphase_.FindPairs(boxes_, pairs_);
+  // Layers that never meet are not even paired by the grid (pieces of one volley at one spot).
+  std::array<uint64_t, Broadphase::kGroups> meets;
+  const uint64_t outside = uint64_t{1} << kLayerCount;
+  for (int l = 0; l < kLayerCount; ++l) meets[static_cast<size_t>(l)] = layerMask_[l] | outside;
+  meets[kLayerCount] = ~uint64_t{0};
+  const Broadphase::Groups groups{boxGroup_, &meets};
+  broadphase_.FindPairs(boxes_, pairs_, &groups);
   // The pairs come in grid order, the entries in the order they were made: ask for the entries
   // a few pairs ahead, so the cache misses overlap instead of queueing.
   constexpr size_t kAhead = 8;

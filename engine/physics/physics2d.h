@@ -138,6 +138,7 @@ class Physics2D {
   std::vector<uint32_t> walls_;
   std::vector<Aabb> boxes_;
   std::vector<uint32_t> boxOwner_;
+  std::vector<uint8_t> boxGroup_;  // the layer, or 32 for one outside the matrix
   std::vector<Broadphase::Pair> pairs_;
   Broadphase broadphase_;
 };
