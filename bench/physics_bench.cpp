@@ -184,13 +184,6 @@ BENCHMARK(BM_TriggerPassScaling)
 constexpr int kFighterLayer = 8;
 constexpr int kVolleyLayer = 9;
 
-// What a volley piece's behaviour does with contacts: counts them.
-struct Piece : engine::Behaviour {
-  int contacts = 0;
-  void OnTriggerEnter(engine::Collider&) override { benchmark::DoNotOptimize(++contacts); }
-  void OnTriggerStay(engine::Collider&) override { benchmark::DoNotOptimize(++contacts); }
-};
-
 // An arena 40 x 60 units with a wall on each side, the caster at the bottom and its opponent at
 // the top (each a body with a solid circle and a trigger circle, as a fighter has), and n pieces:
 // all at the caster's spot, or spread over the arena, drifting as shots fly.
@@ -234,7 +227,7 @@ struct Volley {
       auto& c = o.AddComponent<engine::CircleCollider>();
       c.radius = 0.3f;
       c.isTrigger = true;
-      o.AddComponent<Piece>();
+      o.AddComponent<ContactCounter>();  // a shot hearing its contacts
       pieces.push_back(&o);
       const float a = unit(rng) * 6.2831853f;
       velocity.push_back(engine::Vec2{std::cos(a), std::sin(a)} * 0.5f);
