@@ -9,7 +9,12 @@
 //
 // BM_ThirtyHitsFrame: the one frame in which thirty shots land on the opponent, on the file-backed
 // store and on the in-memory one alternately; "file_over_memory" is the ratio of their medians.
+//
+// BM_ComponentLookupShare runs the same battle once more under valgrind's callgrind and reports
+// the share of the frames' instructions spent finding components by type ("lookup_share"; goal at
+// most 5 %, "vs_goal" = share / 0.05).
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -23,9 +28,16 @@
 #include <vector>
 
 #include "battle/testing/battle_fixture.h"
+#include "bench/callgrind_profile.h"
 #include "engine/prefs/prefs.h"
 #include "profile/profile_keys.h"
 #include "skills/shots/shot_templates.h"
+
+#if SKIRMISH_HAVE_CALLGRIND
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#endif
 
 namespace {
 
@@ -146,6 +158,13 @@ struct Battle {
 
   bool EnemyReloading() const { return enemySlots[0]->isReloading; }
 
+  // The player's part of a frame: steering, then a cast if one is affordable (true when made).
+  bool Drive(int frame) {
+    b.engine.input().SetScriptedAxes(
+        Steering(frame, fighter->transform().Position().x, opponent->transform().Position().x));
+    return CastIfAffordable();
+  }
+
  private:
   size_t next_ = 0;
 };
@@ -165,10 +184,7 @@ void BM_Battle120s(benchmark::State& state) {
 
     const Clock::time_point start = Clock::now();
     for (int frame = 0; frame < kFrames; ++frame) {
-      battle.b.engine.input().SetScriptedAxes(Steering(frame,
-                                                       battle.fighter->transform().Position().x,
-                                                       battle.opponent->transform().Position().x));
-      if (battle.CastIfAffordable()) ++playerCasts;
+      if (battle.Drive(frame)) ++playerCasts;
       const Clock::time_point t0 = Clock::now();
       battle.b.engine.Frame(kStep);
       const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
@@ -268,5 +284,61 @@ void BM_ThirtyHitsFrame(benchmark::State& state) {
   state.counters["disk_syncs_in_frame"] = syncs / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_ThirtyHitsFrame)->Iterations(25)->UseManualTime()->Unit(benchmark::kMillisecond);
+// Functions and inlined code that find components by type: the queries of objects and of the
+// engine, and the type numbers and tables behind them.
+bool IsLookupFunction(const std::string& name) {
+  for (const char* part :
+       {"::GetComponent<", "::GetComponents<", "::GetComponentInChildren<", "::FindComponent<",
+        "engine::ComponentAs<", "engine::KnownComponentAs<", "engine::IsComponentKind<",
+        "engine::ComponentTypeId<", "engine::detail::AskKind<", "engine::detail::KindTable<"})
+    if (name.find(part) != std::string::npos) return true;
+  return false;
+}
+
+constexpr const char* kLookupChild = "SKIRMISH_LOOKUP_PROFILE_CHILD";
+constexpr double kLookupGoal = 0.05;
+
+void BM_ComponentLookupShare(benchmark::State& state) {
+  if (std::getenv(kLookupChild) != nullptr) {
+    // The run under callgrind: collect over the frames (the player's part included) only.
+    for (auto _ : state) {
+      Battle battle;
+      for (int frame = 0; frame < kFrames; ++frame) {
+        CALLGRIND_TOGGLE_COLLECT;
+        battle.Drive(frame);
+        battle.b.engine.Frame(kStep);
+        CALLGRIND_TOGGLE_COLLECT;
+      }
+    }
+    return;
+  }
+#if !SKIRMISH_HAVE_CALLGRIND
+  state.SkipWithError("built without valgrind's callgrind header");
+  return;
+#endif
+  const std::filesystem::path out = std::filesystem::temp_directory_path() /
+                                    ("skirmish_lookup_" + std::to_string(getpid()) + ".callgrind");
+  std::optional<bench::InstructionShare> share;
+  for (auto _ : state) {
+    if (!bench::RunSelfUnderCallgrind({"--benchmark_filter=^BM_ComponentLookupShare/"},
+                                      std::string(kLookupChild) + "=1", out)) {
+      state.SkipWithError("valgrind --tool=callgrind could not run this benchmark");
+      return;
+    }
+    share = bench::ReadInstructionShare(out, {IsLookupFunction, [](const std::string& file) {
+                                                return file.find("engine/core/component_type.h") !=
+                                                       std::string::npos;
+                                              }});
+  }
+  std::filesystem::remove(out);
+  if (!share) {
+    state.SkipWithError("the callgrind profile could not be read");
+    return;
+  }
+  state.counters["lookup_share"] = share->Share();
+  state.counters["vs_goal"] = share->Share() / kLookupGoal;
+  state.counters["frame_instructions"] = double(share->total) / kFrames;
+}
+BENCHMARK(BM_ComponentLookupShare)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
