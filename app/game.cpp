@@ -9,6 +9,7 @@
 #include "profile/mainmenu/main_menu_scene.h"
 #include "profile/profile_scenes.h"
 #include "profile/server_address.h"
+#include "skills/shots/volley_templates.h"
 
 namespace skirmish {
 
@@ -18,6 +19,7 @@ void RegisterGame(engine::Engine& engine) {
   gear::RegisterFigureTemplates(engine);
   battle::RegisterTraining(engine);
   battle::RegisterBattles(engine);
+  shots::RegisterVolleys(engine);
   profile::RegisterProfileScenes(engine);
   profile::RegisterMainMenu(engine);
 }

@@ -1,0 +1,22 @@
+// Drawn looks of the volley pieces that the engine's generic effect shapes do not cover. Like
+// those, everything that flies points up (towards the top of the image) and has its pivot at the
+// centre.
+#pragma once
+
+#include "engine/render/sprite.h"
+
+namespace skirmish::shots::art {
+
+enum class PieceShape {
+  Shuriken,  // a four-pointed throwing star with a hole (size x size)
+  Dagger,    // blade, guard, grip and pommel (size/3 wide, size tall)
+  Ghost,     // a hooded wisp with a ragged hem and two eyes (size wide, 1.2 x size tall)
+  Flame,     // a tongue of fire with a hot core (size wide, 1.5 x size tall)
+  Rock,      // a lumpy boulder (size x size)
+  Arrow,     // the engine's arrow
+  Wave,      // the engine's crescent: a roar's shock wave
+};
+
+engine::Sprite MakePieceSprite(PieceShape shape, engine::Color colour, int size);
+
+}  // namespace skirmish::shots::art

@@ -1,0 +1,59 @@
+// The template values of the volley pieces: speed, lifetime, hit radius and look, one row per
+// object template under "SkillsPrefabsOffline/".
+#pragma once
+
+#include <string_view>
+
+#include "engine/render/sprite.h"
+#include "skills/shots/shot_art.h"
+#include "skills/shots/shot_pieces.h"
+
+namespace skirmish::shots::tuning {
+
+struct PieceLook {
+  std::string_view name;  // the template's name under "SkillsPrefabsOffline/"
+  PieceAdder add;         // the piece class the template carries
+  float spd;              // units per second (a homing piece's `speed`)
+  int Duration;           // seconds; 0 for a homing piece, which has none
+  float radius;           // of the trigger circle, in units
+  art::PieceShape shape;
+  engine::Color colour;
+  int size;  // pixels at 100 per unit
+};
+
+using art::PieceShape;
+inline constexpr PieceLook kPieces[] = {
+    {"Shuriken", &AddPiece<ShurikenOffline>, 5, 3, 0.2f, PieceShape::Shuriken,
+     engine::Color::Bytes(190, 200, 215), 44},
+    {"Dagger", &AddPiece<DaggerOffline>, 5.5f, 3, 0.18f, PieceShape::Dagger,
+     engine::Color::Bytes(150, 90, 200), 72},
+    {"Arrow", &AddPiece<ArrowOffline>, 6, 3, 0.16f, PieceShape::Arrow,
+     engine::Color::Bytes(90, 170, 90), 84},
+    {"Roar", &AddPiece<RoarOffline>, 4.5f, 2, 0.3f, PieceShape::Wave,
+     engine::Color::Bytes(235, 120, 60), 72},
+    {"Flame", &AddPiece<FlameOffline>, 4.5f, 3, 0.22f, PieceShape::Flame,
+     engine::Color::Bytes(255, 200, 70), 48},
+    {"Ghost", &AddGhost, 2.5f, 0, 0.24f, PieceShape::Ghost, engine::Color::Bytes(170, 230, 220),
+     52},
+    {"Rock", &AddPiece<RockOffline>, 4.5f, 3, 0.25f, PieceShape::Rock,
+     engine::Color::Bytes(140, 120, 100), 52},
+    {"Weapon", &AddPiece<Weapon>, 5, 3, 0.22f, PieceShape::Dagger,
+     engine::Color::Bytes(200, 160, 60), 70},
+    {"Weapon2", &AddPiece<Weapon>, 5, 3, 0.22f, PieceShape::Dagger,
+     engine::Color::Bytes(120, 140, 200), 70},
+    {"Weapon3", &AddPiece<Weapon>, 5, 3, 0.22f, PieceShape::Dagger,
+     engine::Color::Bytes(200, 80, 80), 70},
+};
+
+// A homing piece has no lifetime of its own; it still ends after this much game time, so one
+// that never reaches its target does not stay for the rest of the battle.
+inline constexpr float kHomingLimitSeconds = 15;
+
+// The physics layer of the flying pieces: they never act on one another, so pairs of them are
+// never checked. Homing pieces end on other skill effects and stay on the default layer.
+inline constexpr int kPieceLayer = 10;
+
+// The sprite paths of the pieces' looks.
+inline constexpr std::string_view kPieceSpritePrefix = "Effects/Pieces/";
+
+}  // namespace skirmish::shots::tuning

@@ -1,0 +1,93 @@
+#include "skills/shots/shot_pieces.h"
+
+#include "battle/effect_rules.h"
+#include "engine/core/engine.h"
+#include "engine/physics/collider.h"
+#include "profile/profile_keys.h"
+#include "profile/profile_store.h"
+#include "skills/shots/shot_piece_tuning.h"
+
+namespace skirmish::shots {
+
+namespace effects = battle::effects;
+
+template <const PieceRow& Row>
+void ShotPiece<Row>::Start(float dmg, engine::Vec3 dir, const std::string& caster) {
+  Dir = dir;
+  Dmg = dmg;
+  nameplay = caster;
+  pos = effects::DecideSide(engine(), transform().Position());
+  StartRoutine(Cast());
+}
+
+template <const PieceRow& Row>
+engine::Routine ShotPiece<Row>::Cast() {
+  return effects::DestroyAfter(object(), static_cast<float>(Duration));
+}
+
+template <const PieceRow& Row>
+void ShotPiece<Row>::OnUpdate() {
+  const engine::Time& time = engine().time();
+  effects::Travel(transform(), Dir, pos, spd, time.deltaTime);
+  if (Row.spin == 0)
+    effects::Turn(transform(), Dir, pos);
+  else
+    effects::Spin(transform(), Row.spin / 2, time.timeScale);
+}
+
+template <const PieceRow& Row>
+void ShotPiece<Row>::OnTriggerEnter(engine::Collider& other) {
+  effects::StandardHit(object(), other, Dmg, Row.type, nameplay, dmgDone);
+}
+
+template class ShotPiece<kShurikenRow>;
+template class ShotPiece<kDaggerRow>;
+template class ShotPiece<kArrowRow>;
+template class ShotPiece<kRoarRow>;
+template class ShotPiece<kFlameRow>;
+template class ShotPiece<kRockRow>;
+template class ShotPiece<kWeaponRow>;
+
+// ---- GhostOffline
+
+void AddGhost(engine::Object& root, float speed, int /*Duration: it has none*/) {
+  root.AddComponent<GhostOffline>().speed = speed;
+}
+
+void GhostOffline::StartGhost(float dmg, const std::string& caster) {
+  Dmg = dmg;
+  nameplay = caster;
+  engine::Engine& e = engine();
+  playerCaster = e.Find(caster);
+  // The dummy when there is one; else the caster's opponent, told by the caster's current name.
+  engine::Object* target = e.Find("Trainer");
+  if (target == nullptr) {
+    auto store = profile::ProfileStore::Of(e);
+    const std::string enemy = store.GetString(profile::keys::kEnemyName);
+    const bool opponentCast = playerCaster && playerCaster->name() == enemy;
+    target = e.Find(opponentCast ? store.GetString(profile::keys::kPlayerName) : enemy);
+  }
+  playerTarget = target;
+  StartRoutine(Vanish());
+}
+
+engine::Routine GhostOffline::Vanish() {
+  return effects::DestroyAfter(object(), tuning::kHomingLimitSeconds);
+}
+
+void GhostOffline::OnUpdate() {
+  engine::Object* target = playerTarget.Get();
+  if (target == nullptr) return;  // its target is gone: it waits for its limit
+  engine::Transform& t = transform();
+  t.SetPosition(engine::MoveTowards(t.Position(), target->transform().Position(),
+                                    speed * engine().time().deltaTime));
+}
+
+void GhostOffline::OnTriggerEnter(engine::Collider& other) {
+  effects::StandardHit(object(), other, Dmg, 2, nameplay, dmgDone);
+  engine::Object& o = other.object();
+  if (o.CompareTag("PlayerBattleEnemy") || o.CompareTag("Player")) return;
+  if (o.CompareTag("AttackObject") && o.name() != "Ghost(Clone)") engine().Destroy(&object());
+}
+
+}  // namespace skirmish::shots

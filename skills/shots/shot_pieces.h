@@ -1,0 +1,111 @@
+// The shot pieces: one projectile of a volley, made by its spawner and started with a finished
+// damage, a direction (dx, 1, 0) and the caster's name. It takes its side from where it was made,
+// flies along the arena turned along its path or spinning, hurts the first fighter (never its
+// caster) or dummy it touches once, and is gone after that hit or its lifetime.
+//
+// One kit, `ShotPiece`, and a table of members: a member is a row (its names, damage type and
+// motion) with a one-line alias naming its class. The homing ghost fits no row and is written out.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/object.h"
+#include "engine/core/object_ref.h"
+#include "engine/math/vec.h"
+
+namespace engine {
+class Collider;
+}
+
+namespace skirmish::shots {
+
+struct PieceRow {
+  std::string_view className;  // the behaviour class on the piece's templates
+  std::string_view entry;      // its start method
+  std::string_view lifetime;   // its lifetime routine
+  int type;                    // the damage type of its hit
+  float spin = 0;              // degrees a frame at time scale 1; 0: turned along its path
+};
+
+template <const PieceRow& Row>
+class ShotPiece final : public engine::Behaviour {
+ public:
+  static constexpr const PieceRow& row = Row;
+
+  float Dmg = 0;
+  float spd = 0;
+  int Duration = 0;
+  std::string nameplay;
+  engine::Vec3 Dir{};
+  int pos = 0;
+  bool dmgDone = false;
+
+  std::string TypeName() const override { return std::string(Row.className); }
+
+  // The row's entry (`StartDagger`, `StartFlame`, ...).
+  void Start(float dmg, engine::Vec3 dir, const std::string& caster);
+  void OnTriggerEnter(engine::Collider& other) override;
+
+ protected:
+  void OnUpdate() override;
+
+ private:
+  // The row's lifetime routine: the piece ends after `Duration` seconds of game time.
+  engine::Routine Cast();
+};
+
+// clang-format off
+inline constexpr PieceRow kShurikenRow{"ShurikenOffline", "StartShuriken", "CastShuriken", 1, 64};
+inline constexpr PieceRow kDaggerRow{"DaggerOffline", "StartDagger", "CastDagger", 1};
+inline constexpr PieceRow kArrowRow{"ArrowOffline", "StartArrow", "CastArrow", 1};
+inline constexpr PieceRow kRoarRow{"RoarOffline", "StartRoar", "CastRoar", 1};
+inline constexpr PieceRow kFlameRow{"FlameOffline", "StartFlame", "CastFlame", 2};
+inline constexpr PieceRow kRockRow{"RockOffline", "StartRock", "CastRock", 2, 24};
+inline constexpr PieceRow kWeaponRow{"Weapon", "StartWeapon", "CastWeapon", 1, 24};
+// clang-format on
+
+using ShurikenOffline = ShotPiece<kShurikenRow>;
+using DaggerOffline = ShotPiece<kDaggerRow>;
+using ArrowOffline = ShotPiece<kArrowRow>;
+using RoarOffline = ShotPiece<kRoarRow>;
+using FlameOffline = ShotPiece<kFlameRow>;
+using RockOffline = ShotPiece<kRockRow>;
+using Weapon = ShotPiece<kWeaponRow>;
+
+// "SkillsPrefabsOffline/Ghost": homes on the dummy, or else on its caster's opponent, at `speed`;
+// damage type 2. It ends on its hit, on touching any other skill effect that is not a ghost, or
+// after a generous limit of game time.
+class GhostOffline final : public engine::Behaviour {
+ public:
+  engine::ObjectRef playerCaster;
+  engine::ObjectRef playerTarget;
+  bool dmgDone = false;
+  float Dmg = 0;
+  std::string nameplay;
+  float speed = 0;
+
+  std::string TypeName() const override { return "GhostOffline"; }
+
+  void StartGhost(float dmg, const std::string& caster);
+  void OnTriggerEnter(engine::Collider& other) override;
+
+ protected:
+  void OnUpdate() override;
+
+ private:
+  engine::Routine Vanish();
+};
+
+// Puts a piece class with its template values on a template's root object.
+using PieceAdder = void (*)(engine::Object& root, float spd, int Duration);
+template <typename Piece>
+void AddPiece(engine::Object& root, float spd, int Duration) {
+  auto& piece = root.AddComponent<Piece>();
+  piece.spd = spd;
+  piece.Duration = Duration;
+}
+void AddGhost(engine::Object& root, float speed, int Duration);
+
+}  // namespace skirmish::shots

@@ -1,0 +1,213 @@
+// The pieces a volley fires: side, flight, look, damage type, one hit, lifetime; the homing ghost.
+#include "skills/shots/shot_pieces.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "battle/battle_tuning.h"
+#include "battle/radius_damage.h"
+#include "engine/physics/collider.h"
+#include "skills/shots/shot_piece_tuning.h"
+#include "skills/shots/testing/volley_fixture.h"
+
+namespace skirmish::shots {
+namespace {
+
+using testing::VolleyFixture;
+namespace bt = battle::tuning;
+
+template <typename Piece>
+Piece& Make(VolleyFixture& b, std::string_view name, engine::Vec3 at, float dmg = 20,
+            engine::Vec3 dir = {0.55f, 1, 0}, const std::string& caster = VolleyFixture::kPlayer) {
+  engine::Object& o = b.engine.Instantiate("SkillsPrefabsOffline/" + std::string(name), at);
+  Piece& piece = *o.GetComponent<Piece>();
+  piece.Start(dmg, dir, caster);
+  return piece;
+}
+
+float Heading(const engine::Transform& t) { return std::fmod(t.EulerAngles().z + 720, 360); }
+
+struct PieceCase {
+  std::string_view name;
+  int type;
+  float spin;  // degrees a frame; 0: turned along its path
+  void (*check)(const PieceCase&);
+};
+
+// Made at both ends of the arena: side, the way it flies, how it is drawn, its hit on the dummy
+// with its own damage type, and that it is gone after that one hit.
+template <typename Piece>
+void CheckPiece(const PieceCase& c) {
+  SCOPED_TRACE(c.name);
+  EXPECT_EQ(Piece::row.type, c.type);
+  EXPECT_FLOAT_EQ(Piece::row.spin, c.spin);
+  struct End {
+    engine::Vec3 at;
+    int pos;
+    float way;  // +1 up the arena along (dx, 1), -1 down it along -(dx, 1)
+    float turned;
+  };
+  const End ends[] = {{bt::kLocalFighterStart, 2, 1, 61.189f - 90 + 360},  // atan2(1, 0.55) - 90
+                      {bt::kTrainerStart + engine::Vec3{0, 0.5f, 0}, 1, -1, 61.189f + 90}};
+  for (const End& end : ends) {
+    VolleyFixture b;
+    b.Start();
+    b.Find("Trainer").SetActive(false);
+    Piece& p = Make<Piece>(b, c.name, end.at);
+    EXPECT_EQ(p.pos, end.pos);
+    b.Step(30);
+    const engine::Vec3 moved = p.transform().Position() - end.at;
+    const float len = std::sqrt(0.55f * 0.55f + 1);
+    EXPECT_NEAR(moved.x, end.way * 0.55f / len * p.spd / 2, 1e-3);
+    EXPECT_NEAR(moved.y, end.way * 1 / len * p.spd / 2, 1e-3);
+    if (c.spin == 0)
+      EXPECT_NEAR(Heading(p.transform()), std::fmod(end.turned, 360), 0.05f);
+    else
+      EXPECT_NEAR(Heading(p.transform()), std::fmod(c.spin * 30, 360), 0.05f);
+  }
+  // Against a dummy that resists magic but not blows: a type 1 piece lands in full.
+  VolleyFixture b;
+  b.Start();
+  b.Dummy().def = 0;
+  b.Dummy().res = 60;
+  Make<Piece>(b, c.name, bt::kArenaCentre - engine::Vec3{0, 0.5f, 0}, 20, {0, 1, 0});
+  b.Step(120);
+  EXPECT_EQ(b.Dummy().hits(), 1);
+  if (c.type == 1)
+    EXPECT_FLOAT_EQ(b.Dummy().lastShown(), 21);  // 20 - def 0 + 1
+  else
+    EXPECT_FLOAT_EQ(b.Dummy().lastShown(), 1);  // magic all but stopped
+  EXPECT_TRUE(b.Live<Piece>().empty());
+}
+
+TEST(ShotPieces, EachMemberFliesDrawsAndHitsByItsRow) {
+  const PieceCase cases[] = {
+      {"Shuriken", 1, 64, &CheckPiece<ShurikenOffline>},
+      {"Dagger", 1, 0, &CheckPiece<DaggerOffline>},
+      {"Arrow", 1, 0, &CheckPiece<ArrowOffline>},
+      {"Roar", 1, 0, &CheckPiece<RoarOffline>},
+      {"Flame", 2, 0, &CheckPiece<FlameOffline>},
+      {"Rock", 2, 24, &CheckPiece<RockOffline>},
+      {"Weapon", 1, 24, &CheckPiece<Weapon>},
+      {"Weapon2", 1, 24, &CheckPiece<Weapon>},
+      {"Weapon3", 1, 24, &CheckPiece<Weapon>},
+  };
+  for (const PieceCase& c : cases) c.check(c);
+}
+
+TEST(ShotPieces, PassThroughTheirCasterAndHitOnceEach) {
+  VolleyFixture b;
+  b.Start();
+  const engine::Vec3 at = b.Fighter().transform().Position();
+  // Made inside the caster's own body, two side by side: both fly on to the dummy.
+  Make<DaggerOffline>(b, "Dagger", at, 20, {0, 1, 0});
+  Make<DaggerOffline>(b, "Dagger", at, 20, {0, 1, 0});
+  b.Step(5);
+  EXPECT_EQ(b.Live<DaggerOffline>().size(), 2u);
+  b.Step(120);
+  EXPECT_EQ(b.Dummy().hits(), 2);  // one each, never a second
+  EXPECT_TRUE(b.Live<DaggerOffline>().empty());
+}
+
+TEST(ShotPieces, LifetimeInGameTime) {
+  VolleyFixture b;
+  b.Start();
+  b.Find("Trainer").SetActive(false);
+  auto& p = Make<ArrowOffline>(b, "Arrow", bt::kLocalFighterStart);
+  const int frames = p.Duration * 60;
+  b.Step(frames - 2);
+  EXPECT_EQ(b.Live<ArrowOffline>().size(), 1u);
+  // A finished battle freezes it: no flight, no end.
+  b.engine.time().timeScale = 0;
+  const engine::Vec3 still = p.transform().Position();
+  b.Step(300);
+  EXPECT_EQ(b.Live<ArrowOffline>().size(), 1u);
+  EXPECT_EQ(p.transform().Position(), still);
+  b.engine.time().timeScale = 1;
+  b.Step(4);
+  EXPECT_TRUE(b.Live<ArrowOffline>().empty());
+}
+
+TEST(ShotPieces, TemplatesCarryTheirDangerRadiusAndValues) {
+  VolleyFixture b;
+  b.Start();
+  for (const tuning::PieceLook& look : tuning::kPieces) {
+    SCOPED_TRACE(look.name);
+    engine::Object& o = b.engine.Instantiate("SkillsPrefabsOffline/" + std::string(look.name));
+    EXPECT_TRUE(o.CompareTag("AttackObject"));
+    const auto* danger = o.GetComponent<battle::RadiusDamage>();
+    ASSERT_NE(danger, nullptr);
+    EXPECT_FLOAT_EQ(danger->radius, look.radius);
+    EXPECT_FLOAT_EQ(danger->radius, o.GetComponent<engine::CircleCollider>()->radius);
+    if (look.Duration > 0) EXPECT_EQ(o.layer(), tuning::kPieceLayer);
+    b.engine.Destroy(&o);
+  }
+}
+
+GhostOffline& MakeGhostAt(VolleyFixture& b, engine::Vec3 at,
+                          const std::string& caster = VolleyFixture::kPlayer) {
+  engine::Object& o = b.engine.Instantiate("SkillsPrefabsOffline/Ghost", at);
+  GhostOffline& g = *o.GetComponent<GhostOffline>();
+  g.StartGhost(20, caster);
+  return g;
+}
+
+TEST(Ghosts, HomeOnTheDummyAndHitItOnceWithMagic) {
+  VolleyFixture b;
+  b.Start();
+  b.Dummy().def = 60;
+  b.Dummy().res = 0;
+  // Beside the dummy, far off its line: it still comes to it, and hurts it once by magic.
+  GhostOffline& g = MakeGhostAt(b, b.Dummy().transform().Position() + engine::Vec3{3, -2, 0});
+  EXPECT_EQ(g.playerTarget.Get(), &b.Find("Trainer"));
+  b.Step(240);
+  EXPECT_EQ(b.Dummy().hits(), 1);
+  EXPECT_FLOAT_EQ(b.Dummy().lastShown(), 21);  // 20 - res 0 + 1: blows would show 1
+  EXPECT_TRUE(b.Live<GhostOffline>().empty());
+}
+
+TEST(Ghosts, OtherSkillEffectsEndThemButGhostsDoNot) {
+  VolleyFixture b;
+  b.Start();
+  b.Find("Trainer").SetActive(false);  // nothing to chase: they stand
+  const engine::Vec3 at = bt::kArenaCentre;
+  MakeGhostAt(b, at);
+  MakeGhostAt(b, at);
+  b.Step(5);
+  EXPECT_EQ(b.Live<GhostOffline>().size(), 2u);  // ghosts pass through one another
+  // A dagger flying through them ends both, unhurt and unspent.
+  auto& dagger = Make<DaggerOffline>(b, "Dagger", at - engine::Vec3{0, 0.5f, 0}, 20, {0, 1, 0});
+  b.Step(20);
+  EXPECT_TRUE(b.Live<GhostOffline>().empty());
+  EXPECT_FALSE(dagger.dmgDone);
+  EXPECT_EQ(b.Live<DaggerOffline>().size(), 1u);
+}
+
+TEST(Ghosts, AGhostThatNeverArrivesStillEnds) {
+  VolleyFixture b;
+  b.Start();
+  b.Find("Trainer").SetActive(false);
+  MakeGhostAt(b, bt::kArenaCentre);
+  b.Step(int(tuning::kHomingLimitSeconds * 60) - 10);
+  EXPECT_EQ(b.Live<GhostOffline>().size(), 1u);
+  b.Step(20);
+  EXPECT_TRUE(b.Live<GhostOffline>().empty());
+}
+
+TEST(Ghosts, ReachingItsTargetsSpotLeavesNoNaN) {
+  VolleyFixture b;
+  b.Start();
+  // A ghost started on its target's very spot: the step toward it has no direction.
+  engine::Object& target = b.Find("Trainer");
+  GhostOffline& g = MakeGhostAt(b, target.transform().Position());
+  g.dmgDone = true;  // keep it alive to watch its motion
+  b.Step(3);
+  const engine::Vec3 p = g.transform().Position();
+  EXPECT_FALSE(std::isnan(p.x) || std::isnan(p.y));
+  EXPECT_EQ(p, target.transform().Position());
+}
+
+}  // namespace
+}  // namespace skirmish::shots

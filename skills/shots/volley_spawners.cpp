@@ -1,0 +1,88 @@
+#include "skills/shots/volley_spawners.h"
+
+#include "battle/effect_rules.h"
+
+namespace skirmish::shots {
+
+namespace effects = battle::effects;
+
+void MakeGhost(engine::Engine& e, std::string_view path, engine::Vec3 at, float dmg, float dx,
+               const std::string& caster) {
+  if (auto* ghost = e.Instantiate(path, at + engine::Vec3{dx, 0, 0}).GetComponent<GhostOffline>())
+    ghost->StartGhost(dmg, caster);
+}
+
+template <const VolleyRow& Row>
+void VolleySpawner<Row>::Start(const std::string& caster) {
+  engine::Engine& e = engine();
+  playerCaster = e.Find(caster);
+  if constexpr (Row.roots) {
+    effects::Root(e, caster, RealSpd);
+    rooted_ = true;
+  }
+  if constexpr (Row.damage.atk != 0 || Row.damage.mag != 0) {
+    getStats = effects::CasterStats(e, caster);
+    if constexpr (Row.damage.atk != 0) playerAtk = effects::ReadAtk(getStats);
+    if constexpr (Row.damage.mag != 0) playerMag = effects::ReadMag(getStats);
+  }
+  dmg = Row.damage.atk * playerAtk + Row.damage.mag * playerMag + Row.damage.fixed;
+  if constexpr (Row.routine.empty()) {
+    int n = 0;
+    for (const Wave& wave : Row.waves)
+      for (float dx : wave.dx) Make(n++, dx, caster);
+    End();
+  } else {
+    StartRoutine(Fire(caster));
+  }
+}
+
+template <const VolleyRow& Row>
+engine::Routine VolleySpawner<Row>::Fire(std::string caster) {
+  int n = 0;
+  for (size_t w = 0; w < Row.waves.size(); ++w) {
+    for (float dx : Row.waves[w].dx) Make(n++, dx, caster);
+    const bool last = w + 1 == Row.waves.size() && Row.streamCount == 0;
+    if (!last && Row.waves[w].waitAfter > 0) co_await engine::WaitSeconds(Row.waves[w].waitAfter);
+  }
+  for (int i = 0; i < Row.streamCount; ++i) {
+    Make(n++, engine().random().Range(Row.dxFrom, Row.dxTo), caster);
+    if (i + 1 < Row.streamCount || Row.waitAfterLast) co_await engine::WaitSeconds(Row.streamWait);
+  }
+  End();
+}
+
+template <const VolleyRow& Row>
+void VolleySpawner<Row>::Make(int n, float dx, const std::string& caster) {
+  engine::Object* c = playerCaster.Get();
+  const engine::Vec3 at = Row.at == MadeAt::CasterNow && c != nullptr ? c->transform().Position()
+                                                                      : transform().Position();
+  const std::string_view path = Row.pieces[size_t(n) % Row.pieces.size()];
+  Row.make(engine(), path, at, dmg, dx, Row.currentName && c != nullptr ? c->name() : caster);
+}
+
+template <const VolleyRow& Row>
+void VolleySpawner<Row>::End() {
+  if (rooted_) {
+    effects::Release(engine(), playerCaster.Get(), RealSpd);
+    rooted_ = false;
+  }
+  engine().Destroy(&object());
+}
+
+template <const VolleyRow& Row>
+void VolleySpawner<Row>::OnDestroy() {
+  if (!rooted_) return;
+  rooted_ = false;
+  effects::Release(engine(), playerCaster.GetEvenIfDestroying(), RealSpd);
+}
+
+template class VolleySpawner<kShurikensRow>;
+template class VolleySpawner<kDaggerRainRow>;
+template class VolleySpawner<kMultishotRow>;
+template class VolleySpawner<kGutturalRoarRow>;
+template class VolleySpawner<kMinighostsRow>;
+template class VolleySpawner<kPurifierFireRow>;
+template class VolleySpawner<kAvalancheRow>;
+template class VolleySpawner<kArsenalRow>;
+
+}  // namespace skirmish::shots

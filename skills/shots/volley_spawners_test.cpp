@@ -1,0 +1,3 @@
+#include <gtest/gtest.h>
+
+#include "skills/shots/testing/volley_fixture.h"
