@@ -7,6 +7,7 @@
 #include "battle/skill_table.h"
 #include "battle/skills_manager.h"
 #include "battle/testing/battle_fixture.h"
+#include "skills/shots/volley_templates.h"
 
 namespace skirmish::battle {
 namespace {
@@ -16,16 +17,16 @@ using testing::BattleFixture;
 // Every row of the skill table whose effect this build does not have yet, so that none is
 // forgotten: a row that gets its effect leaves this list, a row that loses it shows up here.
 TEST(SkillTable, RowsStillWaitingForTheirEffect) {
-  BattleFixture b;  // registers every effect the battles hold
+  BattleFixture b;                   // registers every effect the battles hold
+  shots::RegisterVolleys(b.engine);  // and those the game adds
   std::vector<int> unbuilt;
   for (const SkillRow& row : SkillRows())
     if (!HasEffectClass(row.behaviourClass)) unbuilt.push_back(row.id);
   const std::vector<int> expected = {
-      1,  2,  3,  4,  5,  6,  8,   9,   11,  12,  13,  14,  15,  16,  17,  18, 19, 20, 21,
-      23, 25, 26, 27, 29, 30, 31,  33,  34,  35,  37,  38,  39,  40,  41,  42, 44, 45, 46,
-      47, 48, 49, 51, 53, 54, 55,  56,  58,  61,  62,  63,  64,  66,  67,  68, 69, 70, 71,
-      73, 74, 75, 76, 77, 79, 80,  81,  82,  83,  84,  85,  86,  87,  88,  89, 90, 91, 92,
-      93, 94, 95, 96, 97, 98, 100, 102, 103, 104, 106, 108, 109, 110, 111, 112};
+      2,  5,  6,  8,  9,  11, 13, 14, 16, 17, 19, 20,  21,  23,  25,  26,  27,  29,  30,  31,  33,
+      34, 35, 37, 38, 39, 40, 41, 42, 44, 47, 48, 49,  51,  53,  54,  55,  56,  58,  61,  62,  63,
+      64, 66, 67, 68, 69, 70, 71, 73, 74, 75, 76, 77,  79,  80,  81,  82,  83,  84,  85,  86,  87,
+      88, 89, 90, 91, 92, 93, 94, 95, 96, 97, 98, 100, 102, 103, 104, 106, 108, 109, 110, 111, 112};
   EXPECT_EQ(unbuilt, expected);
 }
 
