@@ -25,6 +25,8 @@ float BoxHeight(PieceShape shape) {
       return 120;
     case PieceShape::Flame:
       return 150;
+    case PieceShape::Hammer:
+      return 200;
     default:
       return 100;
   }
@@ -84,11 +86,45 @@ void Rock(Canvas& cv, Color c) {
   cv.Stroke(Segment({40, 60}, {64, 74}, 1), 3, WithAlpha(Darker(c, 0.5f), 0.8f));
 }
 
+void Hammer(Canvas& cv, Color c) {
+  cv.FillShaded(Segment({50, 60}, {50, 192}, 14), Mix({0.55f, 0.38f, 0.22f, 1}, c, 0.2f), 2);
+  const Shape head = RoundedBox({8, 8, 84, 56}, 8);
+  cv.Fill(Offset(head, 4), WithAlpha(Lighter(c, 0.6f), 0.4f));
+  cv.FillShaded(head, c, 3);
+  cv.Fill(Box({14, 14, 72, 10}), WithAlpha(Color::White(), 0.45f));
+}
+
+void Chakram(Canvas& cv, Color c) {
+  std::vector<Vec2> teeth;
+  for (int i = 0; i < 16; ++i) {
+    const float a = float(i) * 3.14159265f / 8;
+    const float r = i % 2 == 0 ? 49.0f : 38.0f;
+    teeth.push_back({50 + r * std::sin(a), 50 - r * std::cos(a)});
+  }
+  const Shape ring = Subtract(Polygon(teeth), Circle({50, 50}, 26));
+  cv.FillShaded(ring, c, 3);
+  cv.Stroke(Circle({50, 50}, 31), 3, WithAlpha(Lighter(c, 0.7f), 0.9f));
+}
+
+EffectShape EngineShape(PieceShape shape) {
+  switch (shape) {
+    case PieceShape::Arrow:
+      return EffectShape::Arrow;
+    case PieceShape::Wave:
+      return EffectShape::WaveArc;
+    case PieceShape::Shard:
+      return EffectShape::Shard;
+    case PieceShape::Bolt:
+      return EffectShape::Bolt;
+    default:
+      return EffectShape::Orb;
+  }
+}
+
 }  // namespace
 
 engine::Sprite MakePieceSprite(PieceShape shape, Color colour, int size) {
-  if (shape == PieceShape::Arrow) return MakeEffectSprite(EffectShape::Arrow, colour, size);
-  if (shape == PieceShape::Wave) return MakeEffectSprite(EffectShape::WaveArc, colour, size);
+  if (shape >= PieceShape::Arrow) return MakeEffectSprite(EngineShape(shape), colour, size);
   size = std::max(size, 1);
   const float h = BoxHeight(shape);
   const float scale = float(size) / std::max(100.0f, h);  // the longer side becomes `size`
@@ -110,6 +146,12 @@ engine::Sprite MakePieceSprite(PieceShape shape, Color colour, int size) {
       break;
     case PieceShape::Rock:
       Rock(cv, colour);
+      break;
+    case PieceShape::Hammer:
+      Hammer(cv, colour);
+      break;
+    case PieceShape::Chakram:
+      Chakram(cv, colour);
       break;
     default:
       break;

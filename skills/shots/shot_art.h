@@ -13,8 +13,14 @@ enum class PieceShape {
   Ghost,     // a hooded wisp with a ragged hem and two eyes (size wide, 1.2 x size tall)
   Flame,     // a tongue of fire with a hot core (size wide, 1.5 x size tall)
   Rock,      // a lumpy boulder (size x size)
-  Arrow,     // the engine's arrow
-  Wave,      // the engine's crescent: a roar's shock wave
+  Hammer,    // a war hammer, head up (size/2 wide, size tall)
+  Chakram,   // a bladed ring (size x size)
+  // The engine's generic shapes.
+  Arrow,
+  Wave,  // its crescent: a shock wave or a blade of air
+  Shard,
+  Orb,
+  Bolt,
 };
 
 engine::Sprite MakePieceSprite(PieceShape shape, engine::Color colour, int size);

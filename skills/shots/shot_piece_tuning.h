@@ -22,28 +22,41 @@ struct PieceLook {
 };
 
 using art::PieceShape;
+// clang-format off
 inline constexpr PieceLook kPieces[] = {
-    {"Shuriken", &AddPiece<ShurikenOffline>, 5, 3, 0.2f, PieceShape::Shuriken,
-     engine::Color::Bytes(190, 200, 215), 44},
-    {"Dagger", &AddPiece<DaggerOffline>, 5.5f, 3, 0.18f, PieceShape::Dagger,
-     engine::Color::Bytes(150, 90, 200), 72},
-    {"Arrow", &AddPiece<ArrowOffline>, 6, 3, 0.16f, PieceShape::Arrow,
-     engine::Color::Bytes(90, 170, 90), 84},
-    {"Roar", &AddPiece<RoarOffline>, 4.5f, 2, 0.3f, PieceShape::Wave,
-     engine::Color::Bytes(235, 120, 60), 72},
-    {"Flame", &AddPiece<FlameOffline>, 4.5f, 3, 0.22f, PieceShape::Flame,
-     engine::Color::Bytes(255, 200, 70), 48},
-    {"Ghost", &AddGhost, 2.5f, 0, 0.24f, PieceShape::Ghost, engine::Color::Bytes(170, 230, 220),
-     52},
-    {"Rock", &AddPiece<RockOffline>, 4.5f, 3, 0.25f, PieceShape::Rock,
-     engine::Color::Bytes(140, 120, 100), 52},
-    {"Weapon", &AddPiece<Weapon>, 5, 3, 0.22f, PieceShape::Dagger,
-     engine::Color::Bytes(200, 160, 60), 70},
-    {"Weapon2", &AddPiece<Weapon>, 5, 3, 0.22f, PieceShape::Dagger,
-     engine::Color::Bytes(120, 140, 200), 70},
-    {"Weapon3", &AddPiece<Weapon>, 5, 3, 0.22f, PieceShape::Dagger,
-     engine::Color::Bytes(200, 80, 80), 70},
+    // name            class                           spd   Duration radius shape   colour         size
+    {"Shuriken", &AddPiece<ShurikenOffline>, 5, 3, 0.2f, PieceShape::Shuriken, engine::Color::Bytes(190, 200, 215), 52},
+    {"Dagger", &AddPiece<DaggerOffline>, 5.5f, 3, 0.18f, PieceShape::Dagger, engine::Color::Bytes(150, 90, 200), 72},
+    {"Arrow", &AddPiece<ArrowOffline>, 6, 3, 0.16f, PieceShape::Arrow, engine::Color::Bytes(90, 170, 90), 84},
+    {"Roar", &AddPiece<RoarOffline>, 4.5f, 2, 0.3f, PieceShape::Wave, engine::Color::Bytes(235, 120, 60), 72},
+    {"Flame", &AddPiece<FlameOffline>, 4.5f, 3, 0.22f, PieceShape::Flame, engine::Color::Bytes(255, 165, 50), 64},
+    {"Ghost", &AddGhost, 2.5f, 0, 0.24f, PieceShape::Ghost, engine::Color::Bytes(170, 230, 220), 52},
+    {"Rock", &AddPiece<RockOffline>, 4.5f, 3, 0.25f, PieceShape::Rock, engine::Color::Bytes(140, 120, 100), 52},
+    {"Weapon", &AddPiece<Weapon>, 5, 3, 0.22f, PieceShape::Dagger, engine::Color::Bytes(200, 160, 60), 70},
+    {"Weapon2", &AddPiece<Weapon>, 5, 3, 0.22f, PieceShape::Hammer, engine::Color::Bytes(120, 140, 200), 64},
+    {"Weapon3", &AddPiece<Weapon>, 5, 3, 0.22f, PieceShape::Chakram, engine::Color::Bytes(200, 80, 80), 48},
+    {"IceShard", &AddPiece<IceShardOffline>, 5, 3, 0.18f, PieceShape::Shard, engine::Color::Bytes(150, 220, 255), 64},
+    {"Needle", &AddPiece<Needle>, 7, 3, 0.1f, PieceShape::Arrow, engine::Color::Bytes(210, 210, 200), 52},
+    {"SwordLight", &AddPiece<SwordlightOffline>, 5, 3, 0.2f, PieceShape::Dagger, engine::Color::Bytes(255, 240, 150), 80},
+    {"Nitrofire", &AddPiece<Nitrofire>, 5, 3, 0.24f, PieceShape::Flame, engine::Color::Bytes(90, 200, 255), 64},
+    {"Superchakram", &AddPiece<Superchakram>, 6, 3, 0.2f, PieceShape::Chakram, engine::Color::Bytes(230, 200, 90), 44},
+    {"TiamatFlame", &AddPiece<TiamatFlame>, 5, 2, 0.22f, PieceShape::Flame, engine::Color::Bytes(240, 70, 40), 56},
+    {"HammerLight", &AddPiece<HammerLight>, 4.5f, 3, 0.26f, PieceShape::Hammer, engine::Color::Bytes(255, 230, 140), 64},
+    {"Dart", &AddPiece<DartOffline>, 6.5f, 3, 0.12f, PieceShape::Arrow, engine::Color::Bytes(120, 200, 120), 56},
+    {"DeathSoul", &AddPiece<DeathSoul>, 5, 3, 0.2f, PieceShape::Ghost, engine::Color::Bytes(120, 60, 150), 44},
+    {"DancingSword", &AddPiece<DancingSword>, 4.5f, 3, 0.24f, PieceShape::Dagger, engine::Color::Bytes(170, 210, 255), 76},
+    {"ArrowAlluvium", &AddPiece<ArrowAlluvium>, 6, 3, 0.16f, PieceShape::Arrow, engine::Color::Bytes(80, 140, 230), 84},
+    {"SharpedAir", &AddPiece<SharpedAirOffline>, 5.5f, 3, 0.26f, PieceShape::Wave, engine::Color::Bytes(220, 240, 245), 70},
+    {"Rune1", &AddPiece<RuneOffline>, 4.5f, 3, 0.2f, PieceShape::Orb, engine::Color::Bytes(255, 215, 90), 40},
+    {"Rune2", &AddPiece<RuneOffline>, 4.5f, 3, 0.2f, PieceShape::Orb, engine::Color::Bytes(255, 180, 90), 40},
+    {"Rune3", &AddPiece<RuneOffline>, 4.5f, 3, 0.2f, PieceShape::Orb, engine::Color::Bytes(240, 240, 140), 40},
+    {"Rune4", &AddPiece<RuneOffline>, 4.5f, 3, 0.2f, PieceShape::Orb, engine::Color::Bytes(255, 200, 150), 40},
+    {"Rune5", &AddPiece<RuneOffline>, 4.5f, 3, 0.2f, PieceShape::Orb, engine::Color::Bytes(255, 255, 200), 44},
+    {"Rouken", &AddPiece<Rouken>, 5.5f, 3, 0.2f, PieceShape::Shuriken, engine::Color::Bytes(210, 60, 60), 50},
+    {"Chakram", &AddPiece<Chakram>, 5, 3, 0.22f, PieceShape::Chakram, engine::Color::Bytes(230, 170, 60), 48},
+    {"Thunderbird", &AddPiece<Thunderbird>, 6, 2, 0.2f, PieceShape::Bolt, engine::Color::Bytes(150, 200, 255), 56},
 };
+// clang-format on
 
 // A homing piece has no lifetime of its own; it still ends after this much game time, so one
 // that never reaches its target does not stay for the rest of the battle.

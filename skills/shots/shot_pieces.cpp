@@ -43,10 +43,26 @@ void ShotPiece<Row>::OnTriggerEnter(engine::Collider& other) {
 template class ShotPiece<kShurikenRow>;
 template class ShotPiece<kDaggerRow>;
 template class ShotPiece<kArrowRow>;
+template class ShotPiece<kArrowAlluviumRow>;
 template class ShotPiece<kRoarRow>;
 template class ShotPiece<kFlameRow>;
 template class ShotPiece<kRockRow>;
 template class ShotPiece<kWeaponRow>;
+template class ShotPiece<kIceShardRow>;
+template class ShotPiece<kNeedleRow>;
+template class ShotPiece<kSwordlightRow>;
+template class ShotPiece<kNitrofireRow>;
+template class ShotPiece<kSuperchakramRow>;
+template class ShotPiece<kTiamatFlameRow>;
+template class ShotPiece<kHammerLightRow>;
+template class ShotPiece<kDartRow>;
+template class ShotPiece<kDeathSoulRow>;
+template class ShotPiece<kDancingSwordRow>;
+template class ShotPiece<kSharpedAirRow>;
+template class ShotPiece<kRuneRow>;
+template class ShotPiece<kRoukenRow>;
+template class ShotPiece<kChakramRow>;
+template class ShotPiece<kThunderbirdRow>;
 
 // ---- GhostOffline
 

@@ -60,19 +60,51 @@ class ShotPiece final : public engine::Behaviour {
 inline constexpr PieceRow kShurikenRow{"ShurikenOffline", "StartShuriken", "CastShuriken", 1, 64};
 inline constexpr PieceRow kDaggerRow{"DaggerOffline", "StartDagger", "CastDagger", 1};
 inline constexpr PieceRow kArrowRow{"ArrowOffline", "StartArrow", "CastArrow", 1};
+inline constexpr PieceRow kArrowAlluviumRow{"ArrowAlluvium", "StartArrowAlluvium", "CastArrow", 1};
 inline constexpr PieceRow kRoarRow{"RoarOffline", "StartRoar", "CastRoar", 1};
 inline constexpr PieceRow kFlameRow{"FlameOffline", "StartFlame", "CastFlame", 2};
 inline constexpr PieceRow kRockRow{"RockOffline", "StartRock", "CastRock", 2, 24};
 inline constexpr PieceRow kWeaponRow{"Weapon", "StartWeapon", "CastWeapon", 1, 24};
+inline constexpr PieceRow kIceShardRow{"IceShardOffline", "StartIce", "CastIce", 2};
+inline constexpr PieceRow kNeedleRow{"Needle", "StartNeedle", "CastNeedle", 1};
+inline constexpr PieceRow kSwordlightRow{"SwordlightOffline", "StartLightSword", "CastLightSword", 1};
+inline constexpr PieceRow kNitrofireRow{"Nitrofire", "StartNitrofire", "CastTwinBlade", 2};
+inline constexpr PieceRow kSuperchakramRow{"Superchakram", "StartSuperchakram", "CastBird", 1};
+inline constexpr PieceRow kTiamatFlameRow{"TiamatFlame", "StartTiamatFlame", "CastFlame", 2};
+inline constexpr PieceRow kHammerLightRow{"HammerLight", "StartHammer", "CastHammer", 3};
+inline constexpr PieceRow kDartRow{"DartOffline", "StartDart", "CastDart", 1};
+inline constexpr PieceRow kDeathSoulRow{"DeathSoul", "StartDeathSoul", "CastFlame", 2};
+inline constexpr PieceRow kDancingSwordRow{"DancingSword", "StartDancing", "CastChakram", 1, 18};
+inline constexpr PieceRow kSharpedAirRow{"SharpedAirOffline", "StartAir", "CastFlame", 0};
+inline constexpr PieceRow kRuneRow{"RuneOffline", "StartRune", "CastRune", 1};
+inline constexpr PieceRow kRoukenRow{"Rouken", "StartRouken", "CastArrow", 1, 48};
+inline constexpr PieceRow kChakramRow{"Chakram", "StartChakram", "CastChakram", 1, 64};
+inline constexpr PieceRow kThunderbirdRow{"Thunderbird", "StartBird", "CastBird", 1};
 // clang-format on
 
 using ShurikenOffline = ShotPiece<kShurikenRow>;
 using DaggerOffline = ShotPiece<kDaggerRow>;
 using ArrowOffline = ShotPiece<kArrowRow>;
+using ArrowAlluvium = ShotPiece<kArrowAlluviumRow>;
 using RoarOffline = ShotPiece<kRoarRow>;
 using FlameOffline = ShotPiece<kFlameRow>;
 using RockOffline = ShotPiece<kRockRow>;
 using Weapon = ShotPiece<kWeaponRow>;
+using IceShardOffline = ShotPiece<kIceShardRow>;
+using Needle = ShotPiece<kNeedleRow>;
+using SwordlightOffline = ShotPiece<kSwordlightRow>;
+using Nitrofire = ShotPiece<kNitrofireRow>;
+using Superchakram = ShotPiece<kSuperchakramRow>;
+using TiamatFlame = ShotPiece<kTiamatFlameRow>;
+using HammerLight = ShotPiece<kHammerLightRow>;
+using DartOffline = ShotPiece<kDartRow>;
+using DeathSoul = ShotPiece<kDeathSoulRow>;
+using DancingSword = ShotPiece<kDancingSwordRow>;
+using SharpedAirOffline = ShotPiece<kSharpedAirRow>;
+using RuneOffline = ShotPiece<kRuneRow>;
+using Rouken = ShotPiece<kRoukenRow>;
+using Chakram = ShotPiece<kChakramRow>;
+using Thunderbird = ShotPiece<kThunderbirdRow>;
 
 // "SkillsPrefabsOffline/Ghost": homes on the dummy, or else on its caster's opponent, at `speed`;
 // damage type 2. It ends on its hit, on touching any other skill effect that is not a ghost, or

@@ -67,18 +67,16 @@ void CheckPiece(const PieceCase& c) {
     else
       EXPECT_NEAR(Heading(p.transform()), std::fmod(c.spin * 30, 360), 0.05f);
   }
-  // Against a dummy that resists magic but not blows: a type 1 piece lands in full.
+  // Against a dummy with def 10 and res 5 each damage type shows its own amount.
   VolleyFixture b;
   b.Start();
-  b.Dummy().def = 0;
-  b.Dummy().res = 60;
+  b.Dummy().def = 10;
+  b.Dummy().res = 5;
   Make<Piece>(b, c.name, bt::kArenaCentre - engine::Vec3{0, 0.5f, 0}, 20, {0, 1, 0});
   b.Step(120);
   EXPECT_EQ(b.Dummy().hits(), 1);
-  if (c.type == 1)
-    EXPECT_FLOAT_EQ(b.Dummy().lastShown(), 21);  // 20 - def 0 + 1
-  else
-    EXPECT_FLOAT_EQ(b.Dummy().lastShown(), 1);  // magic all but stopped
+  const float shown[] = {20, 11, 16, 6};  // true; less def; less res; less both (each + 1)
+  EXPECT_FLOAT_EQ(b.Dummy().lastShown(), shown[c.type]);
   EXPECT_TRUE(b.Live<Piece>().empty());
 }
 
@@ -93,6 +91,23 @@ TEST(ShotPieces, EachMemberFliesDrawsAndHitsByItsRow) {
       {"Weapon", 1, 24, &CheckPiece<Weapon>},
       {"Weapon2", 1, 24, &CheckPiece<Weapon>},
       {"Weapon3", 1, 24, &CheckPiece<Weapon>},
+      {"IceShard", 2, 0, &CheckPiece<IceShardOffline>},
+      {"Needle", 1, 0, &CheckPiece<Needle>},
+      {"SwordLight", 1, 0, &CheckPiece<SwordlightOffline>},
+      {"Nitrofire", 2, 0, &CheckPiece<Nitrofire>},
+      {"Superchakram", 1, 0, &CheckPiece<Superchakram>},
+      {"TiamatFlame", 2, 0, &CheckPiece<TiamatFlame>},
+      {"HammerLight", 3, 0, &CheckPiece<HammerLight>},
+      {"Dart", 1, 0, &CheckPiece<DartOffline>},
+      {"DeathSoul", 2, 0, &CheckPiece<DeathSoul>},
+      {"DancingSword", 1, 18, &CheckPiece<DancingSword>},
+      {"ArrowAlluvium", 1, 0, &CheckPiece<ArrowAlluvium>},
+      {"SharpedAir", 0, 0, &CheckPiece<SharpedAirOffline>},
+      {"Rune1", 1, 0, &CheckPiece<RuneOffline>},
+      {"Rune5", 1, 0, &CheckPiece<RuneOffline>},
+      {"Rouken", 1, 48, &CheckPiece<Rouken>},
+      {"Chakram", 1, 64, &CheckPiece<Chakram>},
+      {"Thunderbird", 1, 0, &CheckPiece<Thunderbird>},
   };
   for (const PieceCase& c : cases) c.check(c);
 }
@@ -157,14 +172,14 @@ GhostOffline& MakeGhostAt(VolleyFixture& b, engine::Vec3 at,
 TEST(Ghosts, HomeOnTheDummyAndHitItOnceWithMagic) {
   VolleyFixture b;
   b.Start();
-  b.Dummy().def = 60;
+  b.Dummy().def = 60;  // blows would show 1
   b.Dummy().res = 0;
   // Beside the dummy, far off its line: it still comes to it, and hurts it once by magic.
   GhostOffline& g = MakeGhostAt(b, b.Dummy().transform().Position() + engine::Vec3{3, -2, 0});
   EXPECT_EQ(g.playerTarget.Get(), &b.Find("Trainer"));
   b.Step(240);
   EXPECT_EQ(b.Dummy().hits(), 1);
-  EXPECT_FLOAT_EQ(b.Dummy().lastShown(), 21);  // 20 - res 0 + 1: blows would show 1
+  EXPECT_FLOAT_EQ(b.Dummy().lastShown(), 21);  // 20 - res 0 + 1
   EXPECT_TRUE(b.Live<GhostOffline>().empty());
 }
 

@@ -82,7 +82,23 @@ template class VolleySpawner<kMultishotRow>;
 template class VolleySpawner<kGutturalRoarRow>;
 template class VolleySpawner<kMinighostsRow>;
 template class VolleySpawner<kPurifierFireRow>;
+template class VolleySpawner<kPiercingDartsRow>;
+template class VolleySpawner<kIceStormRow>;
+template class VolleySpawner<kCuttingAirRow>;
+template class VolleySpawner<kPenitenceRow>;
+template class VolleySpawner<kNeedleBarrageRow>;
+template class VolleySpawner<kAlluviumRow>;
 template class VolleySpawner<kAvalancheRow>;
 template class VolleySpawner<kArsenalRow>;
+template class VolleySpawner<kChidoriRow>;
+template class VolleySpawner<kTiamatBreathRow>;
+template class VolleySpawner<kJugdmentRow>;
+template class VolleySpawner<kSacredRunesRow>;
+template class VolleySpawner<kChakramsWavesRow>;
+template class VolleySpawner<kSwordDanceRow>;
+template class VolleySpawner<kSteelRainRow>;
+template class VolleySpawner<kRoukenStormRow>;
+template class VolleySpawner<kNitrofireTwinsRow>;
+template class VolleySpawner<kPathToDeathRow>;
 
 }  // namespace skirmish::shots

@@ -102,9 +102,11 @@ class VolleySpawner final : public engine::Behaviour {
 };
 
 namespace volleys {
+// The pieces' templates.
 inline constexpr std::string_view kShuriken[] = {"SkillsPrefabsOffline/Shuriken"};
 inline constexpr std::string_view kDagger[] = {"SkillsPrefabsOffline/Dagger"};
 inline constexpr std::string_view kArrow[] = {"SkillsPrefabsOffline/Arrow"};
+inline constexpr std::string_view kArrowAlluvium[] = {"SkillsPrefabsOffline/ArrowAlluvium"};
 inline constexpr std::string_view kRoar[] = {"SkillsPrefabsOffline/Roar"};
 inline constexpr std::string_view kGhost[] = {"SkillsPrefabsOffline/Ghost"};
 inline constexpr std::string_view kFlame[] = {"SkillsPrefabsOffline/Flame"};
@@ -112,45 +114,97 @@ inline constexpr std::string_view kRock[] = {"SkillsPrefabsOffline/Rock"};
 inline constexpr std::string_view kArsenal[] = {
     "SkillsPrefabsOffline/Weapon2", "SkillsPrefabsOffline/Weapon3", "SkillsPrefabsOffline/Weapon3",
     "SkillsPrefabsOffline/Weapon2", "SkillsPrefabsOffline/Weapon"};
+inline constexpr std::string_view kIceShard[] = {"SkillsPrefabsOffline/IceShard"};
+inline constexpr std::string_view kNeedle[] = {"SkillsPrefabsOffline/Needle"};
+inline constexpr std::string_view kSwordLight[] = {"SkillsPrefabsOffline/SwordLight"};
+inline constexpr std::string_view kNitrofire[] = {"SkillsPrefabsOffline/Nitrofire"};
+inline constexpr std::string_view kSuperchakram[] = {"SkillsPrefabsOffline/Superchakram"};
+inline constexpr std::string_view kTiamatFlame[] = {"SkillsPrefabsOffline/TiamatFlame"};
+inline constexpr std::string_view kHammerLight[] = {"SkillsPrefabsOffline/HammerLight"};
+inline constexpr std::string_view kDart[] = {"SkillsPrefabsOffline/Dart"};
+inline constexpr std::string_view kDeathSoul[] = {"SkillsPrefabsOffline/DeathSoul"};
+inline constexpr std::string_view kDancingSword[] = {"SkillsPrefabsOffline/DancingSword"};
+inline constexpr std::string_view kSharpedAir[] = {"SkillsPrefabsOffline/SharpedAir"};
+inline constexpr std::string_view kRunes[] = {
+    "SkillsPrefabsOffline/Rune1", "SkillsPrefabsOffline/Rune2", "SkillsPrefabsOffline/Rune3",
+    "SkillsPrefabsOffline/Rune4", "SkillsPrefabsOffline/Rune5"};
+inline constexpr std::string_view kRouken[] = {"SkillsPrefabsOffline/Rouken"};
+inline constexpr std::string_view kChakram[] = {"SkillsPrefabsOffline/Chakram"};
+inline constexpr std::string_view kThunderbird[] = {"SkillsPrefabsOffline/Thunderbird"};
 
+// The fans: dx piece by piece (the ghosts' sideways offsets).
 inline constexpr float kShurikenFan[] = {0.22f, -0.22f, 0.55f, -0.55f};
 inline constexpr float kMultishotFan[] = {0.75f, -0.4f, 0.4f, -0.75f, 0};
+inline constexpr float kAlluviumFan[] = {0.65f, -0.65f, 0.35f, -0.35f, 1, -1, -0.1f, 0.1f};
 inline constexpr float kDaggerFirst[] = {0, -0.55f, 0.55f};
 inline constexpr float kDaggerSecond[] = {-0.25f, 0.25f};
 inline constexpr float kThreeFan[] = {0, 0.55f, -0.55f};
 inline constexpr float kGhostOffsets[] = {3, -3, 1, -1};
+inline constexpr float kIceFan[] = {0, 0.45f, -0.45f};
+inline constexpr float kNeedleFirst[] = {-0.85f, 0, -0.5f, -0.25f};
+inline constexpr float kNeedleSecond[] = {0.85f, 0.55f, 0, 0.25f};
+inline constexpr float kNeedleThird[] = {-0.85f, 0, -0.55f, -0.25f};
+inline constexpr float kPenitenceFan[] = {0, -0.25f, 0.25f, -0.55f, 0.55f};
+inline constexpr float kNitrofireFan[] = {0.6f, -0.6f};
+inline constexpr float kJugdmentFan[] = {0, -0.35f, 0.35f};
+inline constexpr float kDartFan[] = {-0.25f, -0.55f, 0.55f, 0.25f, 0};
+inline constexpr float kSwordFan[] = {0, -0.45f, 0.45f, -0.85f, 0.85f};
+inline constexpr float kAirFan[] = {0.35f, 0.15f, -0.15f, -0.35f};
+inline constexpr float kRuneFan[] = {0.65f, -0.65f, 0.35f, -0.35f, 0};
+inline constexpr float kChakramRight[] = {0.65f, 0.45f, 0.25f, 0.05f};
+inline constexpr float kChakramLeft[] = {-0.65f, -0.45f, -0.25f, -0.05f};
+inline constexpr float kRoukenFan[] = {0.3f, -0.15f, 0.15f, -0.3f};
 
 inline constexpr Wave kShurikenWaves[] = {{kShurikenFan}};
 inline constexpr Wave kMultishotWaves[] = {{kMultishotFan}};
+inline constexpr Wave kAlluviumWaves[] = {{kAlluviumFan}};
 inline constexpr Wave kDaggerWaves[] = {{kDaggerFirst, 0.85f}, {kDaggerSecond}};
 inline constexpr Wave kThreeFanWaves[] = {{kThreeFan}};
 inline constexpr Wave kGhostWaves[] = {{kGhostOffsets}};
+inline constexpr Wave kIceWaves[] = {{kIceFan}};
+inline constexpr Wave kNeedleWaves[] = {
+    {kNeedleFirst, 0.65f}, {kNeedleSecond, 0.65f}, {kNeedleThird}};
+inline constexpr Wave kPenitenceWaves[] = {{kPenitenceFan}};
+inline constexpr Wave kNitrofireWaves[] = {{kNitrofireFan}};
+inline constexpr Wave kJugdmentWaves[] = {{kJugdmentFan}};
+inline constexpr Wave kDartWaves[] = {{kDartFan, 0.85f}, {kDartFan}};
+inline constexpr Wave kSwordWaves[] = {{kSwordFan, 1.5f}, {kSwordFan, 1.5f}, {kSwordFan}};
+inline constexpr Wave kAirWaves[] = {{kAirFan}};
+inline constexpr Wave kRuneWaves[] = {{kRuneFan}};
+inline constexpr Wave kChakramWaves[] = {
+    {kChakramRight, 1}, {kChakramLeft, 1}, {kChakramRight, 1}, {kChakramLeft}};
+inline constexpr Wave kRoukenWaves[] = {{kRoukenFan}};
 }  // namespace volleys
 
+// One row per volley. Columns: skill, class, entry, routine ("" fires all at once), spawner
+// template, damage, piece class, pieces' templates, where they are made, fans; then for a stream
+// its count, dx range, wait and whether the wait follows the last piece too; rooting; whether the
+// caster's current name is handed on.
 // clang-format off
-inline constexpr VolleyRow kShurikensRow{1, "ShurikensOffline", "StartShuriken", "", "Shurikens",
-    {.atk = 1.1f}, &MakeShotPiece<ShurikenOffline>, volleys::kShuriken, MadeAt::OwnPosition,
-    volleys::kShurikenWaves};
-inline constexpr VolleyRow kDaggerRainRow{3, "DaggerRainOffline", "StartDaggerRain", "DelayDaggers",
-    "DaggerRain", {.atk = 1}, &MakeShotPiece<DaggerOffline>, volleys::kDagger, MadeAt::CasterNow,
-    volleys::kDaggerWaves};
-inline constexpr VolleyRow kMultishotRow{4, "MultishotOffline", "StartMultishot", "", "Multishot",
-    {.atk = 1.1f}, &MakeShotPiece<ArrowOffline>, volleys::kArrow, MadeAt::OwnPosition,
-    volleys::kMultishotWaves};
-inline constexpr VolleyRow kGutturalRoarRow{12, "GutturalRoarOffline", "StartRoar", "",
-    "GutturalRoar", {.atk = 1.3f}, &MakeShotPiece<RoarOffline>, volleys::kRoar, MadeAt::CasterNow,
-    volleys::kThreeFanWaves};
-inline constexpr VolleyRow kMinighostsRow{15, "MinighostsOffline", "StartGhosts", "", "Minighosts",
-    {.mag = 1.2f}, &MakeGhost, volleys::kGhost, MadeAt::CasterNow, volleys::kGhostWaves};
-inline constexpr VolleyRow kPurifierFireRow{18, "PurifierFireOffline", "StartPurifier", "",
-    "PurifierFire", {.mag = 1.3f}, &MakeShotPiece<FlameOffline>, volleys::kFlame,
-    MadeAt::OwnPosition, volleys::kThreeFanWaves};
-inline constexpr VolleyRow kAvalancheRow{45, "AvalancheOffline", "StartAvalanche", "CastAvalanche",
-    "Avalanche", {.mag = 1.5f}, &MakeShotPiece<RockOffline>, volleys::kRock, MadeAt::CasterNow, {},
-    6, -0.75f, 0.75f, 0.3f, false, true, true};
-inline constexpr VolleyRow kArsenalRow{46, "Arsenal", "StartArsenal", "CastArsenal", "Arsenal",
-    {.atk = 1.5f}, &MakeShotPiece<Weapon>, volleys::kArsenal, MadeAt::CasterNow, {},
-    5, -0.75f, 0.75f, 0.3f, false, true, true};
+inline constexpr VolleyRow kShurikensRow{1, "ShurikensOffline", "StartShuriken", "", "Shurikens", {.atk = 1.1f}, &MakeShotPiece<ShurikenOffline>, volleys::kShuriken, MadeAt::OwnPosition, volleys::kShurikenWaves};
+inline constexpr VolleyRow kDaggerRainRow{3, "DaggerRainOffline", "StartDaggerRain", "DelayDaggers", "DaggerRain", {.atk = 1}, &MakeShotPiece<DaggerOffline>, volleys::kDagger, MadeAt::CasterNow, volleys::kDaggerWaves};
+inline constexpr VolleyRow kMultishotRow{4, "MultishotOffline", "StartMultishot", "", "Multishot", {.atk = 1.1f}, &MakeShotPiece<ArrowOffline>, volleys::kArrow, MadeAt::OwnPosition, volleys::kMultishotWaves};
+inline constexpr VolleyRow kGutturalRoarRow{12, "GutturalRoarOffline", "StartRoar", "", "GutturalRoar", {.atk = 1.3f}, &MakeShotPiece<RoarOffline>, volleys::kRoar, MadeAt::CasterNow, volleys::kThreeFanWaves};
+inline constexpr VolleyRow kMinighostsRow{15, "MinighostsOffline", "StartGhosts", "", "Minighosts", {.mag = 1.2f}, &MakeGhost, volleys::kGhost, MadeAt::CasterNow, volleys::kGhostWaves};
+inline constexpr VolleyRow kPurifierFireRow{18, "PurifierFireOffline", "StartPurifier", "", "PurifierFire", {.mag = 1.3f}, &MakeShotPiece<FlameOffline>, volleys::kFlame, MadeAt::OwnPosition, volleys::kThreeFanWaves};
+inline constexpr VolleyRow kPiercingDartsRow{19, "PiercingDartsOffline", "StartDarts", "DelayDarts", "PiercingDarts", {.atk = 1.2f}, &MakeShotPiece<DartOffline>, volleys::kDart, MadeAt::CasterNow, volleys::kDartWaves};
+inline constexpr VolleyRow kIceStormRow{26, "IceStormOffline", "StartStorm", "", "IceStorm", {.mag = 1.6f}, &MakeShotPiece<IceShardOffline>, volleys::kIceShard, MadeAt::OwnPosition, volleys::kIceWaves};
+inline constexpr VolleyRow kCuttingAirRow{30, "CuttingAirOffline", "StartAir", "", "CuttingAir", {.fixed = 45}, &MakeShotPiece<SharpedAirOffline>, volleys::kSharpedAir, MadeAt::OwnPosition, volleys::kAirWaves};
+inline constexpr VolleyRow kPenitenceRow{34, "PenitenceOffline", "StartPenitence", "", "Penitence", {.atk = 1.5f}, &MakeShotPiece<SwordlightOffline>, volleys::kSwordLight, MadeAt::CasterNow, volleys::kPenitenceWaves};
+inline constexpr VolleyRow kNeedleBarrageRow{38, "NeedleBarrage", "StartNeedleBarrage", "DelayDaggers", "NeedleBarrage", {.atk = 0.8f}, &MakeShotPiece<Needle>, volleys::kNeedle, MadeAt::CasterNow, volleys::kNeedleWaves};
+inline constexpr VolleyRow kAlluviumRow{40, "AlluviumOffline", "StartAlluvium", "", "Alluvium", {.atk = 1.3f}, &MakeShotPiece<ArrowAlluvium>, volleys::kArrowAlluvium, MadeAt::OwnPosition, volleys::kAlluviumWaves};
+inline constexpr VolleyRow kAvalancheRow{45, "AvalancheOffline", "StartAvalanche", "CastAvalanche", "Avalanche", {.mag = 1.5f}, &MakeShotPiece<RockOffline>, volleys::kRock, MadeAt::CasterNow, {}, 6, -0.75f, 0.75f, 0.3f, false, true, true};
+inline constexpr VolleyRow kArsenalRow{46, "Arsenal", "StartArsenal", "CastArsenal", "Arsenal", {.atk = 1.5f}, &MakeShotPiece<Weapon>, volleys::kArsenal, MadeAt::CasterNow, {}, 5, -0.75f, 0.75f, 0.3f, false, true, true};
+inline constexpr VolleyRow kChidoriRow{55, "Chidori", "StartChidori", "DelayChidori", "Chidori", {.atk = 1.2f}, &MakeShotPiece<Thunderbird>, volleys::kThunderbird, MadeAt::CasterNow, {}, 20, -0.55f, 0.55f, 0.2f, true, true, false};
+inline constexpr VolleyRow kTiamatBreathRow{61, "TiamatBreath", "StartTiamat", "DelayTiamat", "TiamatBreath", {.mag = 1.2f}, &MakeShotPiece<TiamatFlame>, volleys::kTiamatFlame, MadeAt::CasterNow, {}, 20, -0.55f, 0.55f, 0.2f, true, true, true};
+inline constexpr VolleyRow kJugdmentRow{70, "JugdmentOffline", "StartJugdment", "", "Jugdment", {.atk = 1.8f, .mag = 1.6f}, &MakeShotPiece<HammerLight>, volleys::kHammerLight, MadeAt::CasterNow, volleys::kJugdmentWaves};
+inline constexpr VolleyRow kSacredRunesRow{71, "SacredRunesOffline", "StartRunes", "", "SacredRunes", {.atk = 1.5f}, &MakeShotPiece<RuneOffline>, volleys::kRunes, MadeAt::OwnPosition, volleys::kRuneWaves};
+inline constexpr VolleyRow kChakramsWavesRow{73, "ChakramsWaves", "StartChakrams", "Waves", "ChakramsWaves", {.atk = 1.45f}, &MakeShotPiece<Chakram>, volleys::kChakram, MadeAt::CasterNow, volleys::kChakramWaves};
+inline constexpr VolleyRow kSwordDanceRow{82, "SwordDance", "StartSwordDance", "StartDance", "SwordDance", {.atk = 1.55f}, &MakeShotPiece<DancingSword>, volleys::kDancingSword, MadeAt::CasterNow, volleys::kSwordWaves, 0, 0, 0, 0, false, true, false};
+inline constexpr VolleyRow kSteelRainRow{93, "SteelRain", "StartSteelRain", "DelayChidori", "SteelRain", {.atk = 1.35f}, &MakeShotPiece<Superchakram>, volleys::kSuperchakram, MadeAt::CasterNow, {}, 30, -0.55f, 0.55f, 0.15f, true, true, true};
+inline constexpr VolleyRow kRoukenStormRow{94, "RoukenStorm", "StartRoukenStorm", "", "RoukenStorm", {.atk = 1.35f}, &MakeShotPiece<Rouken>, volleys::kRouken, MadeAt::OwnPosition, volleys::kRoukenWaves};
+inline constexpr VolleyRow kNitrofireTwinsRow{98, "NitrofireTwins", "StartNitrofireTwins", "", "NitrofireTwins", {.mag = 1.7f}, &MakeShotPiece<Nitrofire>, volleys::kNitrofire, MadeAt::OwnPosition, volleys::kNitrofireWaves};
+inline constexpr VolleyRow kPathToDeathRow{104, "PathToDeath", "StartDeath", "DelayTiamat", "PathToDeath", {.mag = 1.35f}, &MakeShotPiece<DeathSoul>, volleys::kDeathSoul, MadeAt::CasterNow, {}, 30, -0.55f, 0.55f, 0.15f, true, true, true};
 // clang-format on
 
 using ShurikensOffline = VolleySpawner<kShurikensRow>;
@@ -159,7 +213,23 @@ using MultishotOffline = VolleySpawner<kMultishotRow>;
 using GutturalRoarOffline = VolleySpawner<kGutturalRoarRow>;
 using MinighostsOffline = VolleySpawner<kMinighostsRow>;
 using PurifierFireOffline = VolleySpawner<kPurifierFireRow>;
+using PiercingDartsOffline = VolleySpawner<kPiercingDartsRow>;
+using IceStormOffline = VolleySpawner<kIceStormRow>;
+using CuttingAirOffline = VolleySpawner<kCuttingAirRow>;
+using PenitenceOffline = VolleySpawner<kPenitenceRow>;
+using NeedleBarrage = VolleySpawner<kNeedleBarrageRow>;
+using AlluviumOffline = VolleySpawner<kAlluviumRow>;
 using AvalancheOffline = VolleySpawner<kAvalancheRow>;
 using Arsenal = VolleySpawner<kArsenalRow>;
+using Chidori = VolleySpawner<kChidoriRow>;
+using TiamatBreath = VolleySpawner<kTiamatBreathRow>;
+using JugdmentOffline = VolleySpawner<kJugdmentRow>;
+using SacredRunesOffline = VolleySpawner<kSacredRunesRow>;
+using ChakramsWaves = VolleySpawner<kChakramsWavesRow>;
+using SwordDance = VolleySpawner<kSwordDanceRow>;
+using SteelRain = VolleySpawner<kSteelRainRow>;
+using RoukenStorm = VolleySpawner<kRoukenStormRow>;
+using NitrofireTwins = VolleySpawner<kNitrofireTwinsRow>;
+using PathToDeath = VolleySpawner<kPathToDeathRow>;
 
 }  // namespace skirmish::shots

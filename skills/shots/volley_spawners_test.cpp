@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,48 @@ TEST(VolleySpawners, EachMemberMakesItsFanWithOneDamage) {
       {12, {0, 0.55f, -0.55f}, 13, true, &Pieces<RoarOffline>, &Lives<GutturalRoarOffline>},
       {15, {3, -3, 1, -1}, 24, true, &Pieces<GhostOffline>, &Lives<MinighostsOffline>},
       {18, {0, 0.55f, -0.55f}, 26, false, &Pieces<FlameOffline>, &Lives<PurifierFireOffline>},
+      {19,
+       {-0.25f, -0.55f, 0.55f, 0.25f, 0},
+       12,
+       true,
+       &Pieces<DartOffline>,
+       &Lives<PiercingDartsOffline>},
+      {26, {0, 0.45f, -0.45f}, 32, false, &Pieces<IceShardOffline>, &Lives<IceStormOffline>},
+      {30,
+       {0.35f, 0.15f, -0.15f, -0.35f},
+       45,
+       false,
+       &Pieces<SharpedAirOffline>,
+       &Lives<CuttingAirOffline>},
+      {34,
+       {0, -0.25f, 0.25f, -0.55f, 0.55f},
+       15,
+       true,
+       &Pieces<SwordlightOffline>,
+       &Lives<PenitenceOffline>},
+      {38, {-0.85f, 0, -0.5f, -0.25f}, 8, true, &Pieces<Needle>, &Lives<NeedleBarrage>},
+      {40,
+       {0.65f, -0.65f, 0.35f, -0.35f, 1, -1, -0.1f, 0.1f},
+       13,
+       false,
+       &Pieces<ArrowAlluvium>,
+       &Lives<AlluviumOffline>},
+      {70, {0, -0.35f, 0.35f}, 50, true, &Pieces<HammerLight>, &Lives<JugdmentOffline>},
+      {71,
+       {0.65f, -0.65f, 0.35f, -0.35f, 0},
+       15,
+       false,
+       &Pieces<RuneOffline>,
+       &Lives<SacredRunesOffline>},
+      {73, {0.65f, 0.45f, 0.25f, 0.05f}, 14.5f, true, &Pieces<Chakram>, &Lives<ChakramsWaves>},
+      {82,
+       {0, -0.45f, 0.45f, -0.85f, 0.85f},
+       15.5f,
+       true,
+       &Pieces<DancingSword>,
+       &Lives<SwordDance>},
+      {94, {0.3f, -0.15f, 0.15f, -0.3f}, 13.5f, false, &Pieces<Rouken>, &Lives<RoukenStorm>},
+      {98, {0.6f, -0.6f}, 34, false, &Pieces<Nitrofire>, &Lives<NitrofireTwins>},
   };
   for (const VolleyCase& c : cases) {
     SCOPED_TRACE(c.skill);
@@ -88,7 +131,9 @@ TEST(VolleySpawners, EachMemberMakesItsFanWithOneDamage) {
       EXPECT_FLOAT_EQ(made[i].dmg, c.dmg) << "piece " << i;
     }
     b.Step(1);
-    const bool waves = c.skill == 3;  // the dagger rain waits for its second volley
+    // Those with more waves to come wait for them; the others are gone.
+    const bool waves =
+        c.skill == 3 || c.skill == 19 || c.skill == 38 || c.skill == 73 || c.skill == 82;
     EXPECT_EQ(c.spawnerLives(b), waves);
   }
 }
@@ -199,25 +244,50 @@ TEST(VolleySpawners, MinighostsStandBesideTheirCasterAndHomeOnTheDummy) {
   EXPECT_FLOAT_EQ(b.Dummy().lastShown(), 25);  // 1.2 x 20, less res 0, plus 1
 }
 
+// Every piece a volley has made so far, counted by watching each frame, as some live shorter than
+// the stream.
+struct Watch {
+  std::vector<engine::Object*> (*live)(VolleyFixture&);
+  std::set<uint64_t> seen;
+  size_t Step(VolleyFixture& b, int frames) {
+    for (int i = 0; i <= frames; ++i) {
+      if (i > 0) b.Step(1);
+      for (engine::Object* o : live(b)) seen.insert(o->id());
+    }
+    return seen.size();
+  }
+};
+template <typename Piece>
+std::vector<engine::Object*> Count(VolleyFixture& b) {
+  std::vector<engine::Object*> out;
+  for (Piece* p : b.Live<Piece>()) out.push_back(&p->object());
+  return out;
+}
+template <typename Spawner>
+void Cut(VolleyFixture& b) {
+  for (Spawner* s : b.Live<Spawner>()) b.engine.Destroy(&s->object());
+}
+
 // The streams hold their caster still: free at the moment of the last piece, at the speed it had,
 // and freed too when the spawner is ended early, with no piece after that.
 TEST(VolleySpawners, StreamsHoldTheirCasterUntilTheLastPieceOrTheirEnd) {
   struct Case {
     int skill;
     int pieces;
-    float lastAt;  // seconds after the cast
-    size_t (*count)(VolleyFixture&);
+    int lastBatch;  // pieces made together at the end
+    float lastAt;   // seconds after the cast
+    float freeAt;   // the caster walks again
+    std::vector<engine::Object*> (*live)(VolleyFixture&);
     void (*cut)(VolleyFixture&);
   };
   const Case cases[] = {
-      {45, 6, 1.5f, [](VolleyFixture& b) { return b.Live<RockOffline>().size(); },
-       [](VolleyFixture& b) {
-         for (auto* s : b.Live<AvalancheOffline>()) b.engine.Destroy(&s->object());
-       }},
-      {46, 5, 1.2f, [](VolleyFixture& b) { return b.Live<Weapon>().size(); },
-       [](VolleyFixture& b) {
-         for (auto* s : b.Live<Arsenal>()) b.engine.Destroy(&s->object());
-       }},
+      {45, 6, 1, 1.5f, 1.5f, &Count<RockOffline>, &Cut<AvalancheOffline>},
+      {46, 5, 1, 1.2f, 1.2f, &Count<Weapon>, &Cut<Arsenal>},
+      {55, 20, 1, 3.8f, 4.0f, &Count<Thunderbird>, &Cut<Chidori>},
+      {61, 20, 1, 3.8f, 4.0f, &Count<TiamatFlame>, &Cut<TiamatBreath>},
+      {82, 15, 5, 3.0f, 3.0f, &Count<DancingSword>, &Cut<SwordDance>},
+      {93, 30, 1, 4.35f, 4.5f, &Count<Superchakram>, &Cut<SteelRain>},
+      {104, 30, 1, 4.35f, 4.5f, &Count<DeathSoul>, &Cut<PathToDeath>},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.skill);
@@ -225,16 +295,18 @@ TEST(VolleySpawners, StreamsHoldTheirCasterUntilTheLastPieceOrTheirEnd) {
       VolleyFixture b;
       b.Start();
       b.Find("Trainer").SetActive(false);
-      const float free = b.Fighter().Realspd;
+      b.Fighter().Realspd = 7;  // its free speed, whatever it moves at now
       ASSERT_TRUE(b.Cast(c.skill));
-      EXPECT_EQ(c.count(b), 1u);  // the first at once
+      Watch made{c.live};
+      EXPECT_GE(made.Step(b, 0), 1u);  // the first at once
       EXPECT_EQ(b.Fighter().spd, 0);
-      b.Step(int(c.lastAt * 60) - 3);
+      EXPECT_EQ(made.Step(b, int(c.lastAt * 60) - 3), size_t(c.pieces - c.lastBatch));
       EXPECT_EQ(b.Fighter().spd, 0);
-      EXPECT_EQ(c.count(b), size_t(c.pieces - 1));
+      EXPECT_EQ(made.Step(b, 6), size_t(c.pieces));
+      b.Step(int((c.freeAt - c.lastAt) * 60) - 6);
+      EXPECT_EQ(b.Fighter().spd, c.freeAt > c.lastAt ? 0 : 7);
       b.Step(6);
-      EXPECT_EQ(c.count(b), size_t(c.pieces));
-      EXPECT_EQ(b.Fighter().spd, free);
+      EXPECT_EQ(b.Fighter().spd, 7);
     }
     {
       VolleyFixture b;
@@ -242,14 +314,13 @@ TEST(VolleySpawners, StreamsHoldTheirCasterUntilTheLastPieceOrTheirEnd) {
       b.Find("Trainer").SetActive(false);
       const float free = b.Fighter().Realspd;
       ASSERT_TRUE(b.Cast(c.skill));
-      b.Step(20);
-      const size_t soFar = c.count(b);
+      Watch made{c.live};
+      const size_t soFar = made.Step(b, 20);
       // Something clears the spawner half-way: the caster walks again and the stream stops.
       c.cut(b);
       b.Step(1);
       EXPECT_EQ(b.Fighter().spd, free);
-      b.Step(120);
-      EXPECT_EQ(c.count(b), soFar);
+      EXPECT_EQ(made.Step(b, 120), soFar);
     }
   }
 }

@@ -82,7 +82,11 @@ void RegisterVolleys(engine::Engine& engine) {
   }
   engine.physics().SetLayerCollision(tuning::kPieceLayer, tuning::kPieceLayer, false);
   RegisterSpawners<ShurikensOffline, DaggerRainOffline, MultishotOffline, GutturalRoarOffline,
-                   MinighostsOffline, PurifierFireOffline, AvalancheOffline, Arsenal>(engine);
+                   MinighostsOffline, PurifierFireOffline, PiercingDartsOffline, IceStormOffline,
+                   CuttingAirOffline, PenitenceOffline, NeedleBarrage, AlluviumOffline,
+                   AvalancheOffline, Arsenal, Chidori, TiamatBreath, JugdmentOffline,
+                   SacredRunesOffline, ChakramsWaves, SwordDance, SteelRain, RoukenStorm,
+                   NitrofireTwins, PathToDeath>(engine);
 }
 
 }  // namespace skirmish::shots
