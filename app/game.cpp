@@ -9,6 +9,7 @@
 #include "profile/mainmenu/main_menu_scene.h"
 #include "profile/profile_scenes.h"
 #include "profile/server_address.h"
+#include "skills/shots/shot_templates.h"
 #include "skills/shots/volley_templates.h"
 
 namespace skirmish {
@@ -19,6 +20,8 @@ void RegisterGame(engine::Engine& engine) {
   gear::RegisterFigureTemplates(engine);
   battle::RegisterTraining(engine);
   battle::RegisterBattles(engine);
+  // The skill effects, family by family, into the engine's effect registry.
+  shots::RegisterShots(engine);
   shots::RegisterVolleys(engine);
   profile::RegisterProfileScenes(engine);
   profile::RegisterMainMenu(engine);

@@ -19,11 +19,6 @@ std::string PlayerName(engine::Engine& e) {
 
 bool IsLocalCaster(engine::Engine& e, std::string_view caster) { return caster == PlayerName(e); }
 
-std::string CasterStats(engine::Engine& e, std::string_view caster) {
-  return profile::ProfileStore::Of(e).GetString(
-      IsLocalCaster(e, caster) ? profile::keys::kStatsFight : profile::keys::kEnemyStats);
-}
-
 float ReadAtk(std::string_view stats) {
   return static_cast<float>(profile::ReadStat(stats, profile::Stat::Attack).value_or(0));
 }

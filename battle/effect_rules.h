@@ -1,7 +1,7 @@
-// The rules every skill effect obeys, held once: who cast it and which stats string it reads,
-// the arena side and travel along the arena, turning and spinning, the standard hit handler and
-// rooting of the caster, and the plain lifetime. Effect classes keep their own fields and call
-// these with them.
+// The rules every skill effect obeys, held once (who cast it comes decided in its `CastContext`):
+// reading the stats fields, the arena side and travel along the arena, turning and spinning, the
+// standard hit handler, rooting of the caster and the plain lifetime. Effect classes keep their
+// own fields and call these with them.
 #pragma once
 
 #include <string>
@@ -22,8 +22,6 @@ namespace skirmish::battle::effects {
 
 // The caster is the local fighter when its name is the profile's `PlayerName`.
 bool IsLocalCaster(engine::Engine& e, std::string_view caster);
-// `StatsFight` for the local fighter, `EnemyStats` for any other caster.
-std::string CasterStats(engine::Engine& e, std::string_view caster);
 // Attack (characters 4-6) and magic (12-14) by the stats field rule; 0 when unreadable.
 float ReadAtk(std::string_view stats);
 float ReadMag(std::string_view stats);

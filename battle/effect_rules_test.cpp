@@ -8,6 +8,7 @@
 #include "battle/testing/battle_fixture.h"
 #include "engine/physics/collider.h"
 #include "skills/shots/self_cast_shots.h"
+#include "skills/shots/shot_templates.h"
 
 namespace skirmish::battle {
 namespace {
@@ -36,7 +37,7 @@ int HitsOn(const PlayerControllerOffline& rival) {
 }
 
 TEST(EffectRules, FightersAreFoundByTheirClass) {
-  BattleFixture b;
+  BattleFixture b(shots::RegisterShots);
   b.Start();
   engine::Object& local = b.Fighter().object();
   const FighterRef any = FighterOf(local);
@@ -58,7 +59,7 @@ TEST(EffectRules, FightersAreFoundByTheirClass) {
 }
 
 TEST(EffectRules, SideFollowsTheNearerMarker) {
-  BattleFixture b;
+  BattleFixture b(shots::RegisterShots);
   b.Start();
   const engine::Vec3 up = b.Find("PointUp").transform().Position();
   const engine::Vec3 down = b.Find("PointDown").transform().Position();
@@ -77,7 +78,7 @@ TEST(EffectRules, SideFollowsTheNearerMarker) {
 }
 
 TEST(EffectRules, TravelAndTurnAlongTheArena) {
-  BattleFixture b;
+  BattleFixture b(shots::RegisterShots);
   b.Start();
   engine::Object& o = b.engine.CreateObject("Probe");
   struct Case {
@@ -99,7 +100,7 @@ TEST(EffectRules, TravelAndTurnAlongTheArena) {
 }
 
 TEST(EffectRules, ShotsFlyAwayFromTheirEnd) {
-  BattleFixture b;
+  BattleFixture b(shots::RegisterShots);
   b.Start();
   ASSERT_TRUE(b.Cast(7));
   auto* shot = b.Live<shots::FireballOffline>().at(0);
@@ -123,7 +124,7 @@ TEST(EffectRules, ShotsFlyAwayFromTheirEnd) {
 }
 
 TEST(EffectRules, AShotHitsTheDummyOnceAndPassesItsCaster) {
-  BattleFixture b;
+  BattleFixture b(shots::RegisterShots);
   b.Start();
   ASSERT_TRUE(b.Cast(7));  // Mag 5: 8 magical against res 5 shows 4
   b.Step(150);
@@ -134,7 +135,7 @@ TEST(EffectRules, AShotHitsTheDummyOnceAndPassesItsCaster) {
 }
 
 TEST(EffectRules, DummyAndFighterTouchedInOneFrameGiveOneHit) {
-  BattleFixture b;
+  BattleFixture b(shots::RegisterShots);
   b.Start();
   // Another fighter stands on the dummy: the shot reaches both in the same frame.
   PlayerControllerOffline& rival =
@@ -163,7 +164,7 @@ TEST(EffectRules, DummyAndFighterTouchedInOneFrameGiveOneHit) {
 }
 
 TEST(EffectRules, TheHandlerSkipsTheCasterAndOtherTags) {
-  BattleFixture b;
+  BattleFixture b(shots::RegisterShots);
   b.Start();
   PlayerControllerOffline& rival = AddRival(b, "rival", {2, 0, 0});
   engine::Object& enemy = rival.object();
@@ -188,7 +189,7 @@ TEST(EffectRules, TheHandlerSkipsTheCasterAndOtherTags) {
 }
 
 TEST(EffectRules, LifetimeEndsAShotThatHitsNothing) {
-  BattleFixture b;
+  BattleFixture b(shots::RegisterShots);
   b.Start();
   b.Find("Trainer").SetActive(false);
   ASSERT_TRUE(b.Cast(7));
@@ -201,7 +202,7 @@ TEST(EffectRules, LifetimeEndsAShotThatHitsNothing) {
 }
 
 TEST(EffectRules, TimeScaleZeroFreezesShots) {
-  BattleFixture b;
+  BattleFixture b(shots::RegisterShots);
   b.Start();
   ASSERT_TRUE(b.Cast(10));  // the spinning axe
   auto* axe = b.Live<shots::ThrowingAxeOffline>().at(0);
@@ -216,7 +217,7 @@ TEST(EffectRules, TimeScaleZeroFreezesShots) {
 }
 
 TEST(EffectRules, RootingHoldsAndReleasesTheCaster) {
-  BattleFixture b;
+  BattleFixture b(shots::RegisterShots);
   b.Start();
   PlayerControllerOffline& f = b.Fighter();
   const float free = f.Realspd;

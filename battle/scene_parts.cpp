@@ -31,7 +31,6 @@
 #include "engine/ui/label.h"
 #include "engine/ui/ui_rect.h"
 #include "gear/figure_builders.h"
-#include "skills/shots/shot_templates.h"
 
 namespace skirmish::battle {
 
@@ -226,7 +225,6 @@ void RegisterBattleParts(engine::Engine& engine) {
   // Every battle scene registers them; once is enough.
   if (engine.assets().HasTemplate(kDmgTextTemplate)) return;
   RegisterBattleArt(engine);
-  shots::RegisterShots(engine);
   engine.assets().RegisterTemplate(std::string(kDmgTextTemplate), [](engine::Object& root) {
     NumberTemplate(root, Color::Bytes(255, 235, 90));
   });

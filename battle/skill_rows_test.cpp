@@ -1,12 +1,14 @@
-// Kept in a test program of its own: other battle tests register stand-in effects for rows
-// that have none yet.
+// Every row of the skill table reaches its effect through the engine's effect registry, under the
+// row's class and start method names, or waits in the list below.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
+#include "battle/effect_registry.h"
 #include "battle/skill_table.h"
-#include "battle/skills_manager.h"
 #include "battle/testing/battle_fixture.h"
+#include "skills/shots/shot_templates.h"
 #include "skills/shots/volley_templates.h"
 
 namespace skirmish::battle {
@@ -14,20 +16,37 @@ namespace {
 
 using testing::BattleFixture;
 
-// Every row of the skill table whose effect this build does not have yet, so that none is
-// forgotten: a row that gets its effect leaves this list, a row that loses it shows up here.
-TEST(SkillTable, RowsStillWaitingForTheirEffect) {
-  BattleFixture b;                   // registers every effect the battles hold
-  shots::RegisterVolleys(b.engine);  // and those the game adds
+// The rows whose effect this build does not have yet, so that none is forgotten: a row that gets
+// its effect leaves this list, a row that loses it shows up here.
+const std::vector<int> kNotBuiltYet = {
+    2,  5,  6,  8,  9,  11, 13, 14, 16,  17,  20,  21,  23,  25,  27,  29,  31,
+    33, 35, 37, 39, 41, 42, 44, 47, 48,  49,  51,  53,  54,  56,  58,  62,  63,
+    64, 66, 67, 68, 69, 74, 75, 76, 77,  79,  80,  81,  83,  84,  85,  86,  87,
+    88, 89, 90, 91, 92, 95, 96, 97, 100, 102, 103, 106, 108, 109, 110, 111, 112};
+
+// A built row: its starter is registered under the row's names, its template exists and carries
+// a component whose type name is the row's class, and a cast creates it.
+TEST(SkillTable, EveryRowReachesItsEffectOrWaits) {
+  BattleFixture b(shots::RegisterShots, shots::RegisterVolleys);  // every family the game registers
+  b.Start();
+  const EffectRegistry& effects = EffectRegistry::Of(b.engine);
   std::vector<int> unbuilt;
-  for (const SkillRow& row : SkillRows())
-    if (!HasEffectClass(row.behaviourClass)) unbuilt.push_back(row.id);
-  const std::vector<int> expected = {2,  5,  6,  8,   9,   11,  13,  14,  16,  17,  20,  21, 23, 25,
-                                     27, 29, 31, 33,  35,  37,  39,  41,  42,  44,  47,  48, 49, 51,
-                                     53, 54, 56, 58,  62,  63,  64,  66,  67,  68,  69,  74, 75, 76,
-                                     77, 79, 80, 81,  83,  84,  85,  86,  87,  88,  89,  90, 91, 92,
-                                     95, 96, 97, 100, 102, 103, 106, 108, 109, 110, 111, 112};
-  EXPECT_EQ(unbuilt, expected);
+  for (const SkillRow& row : SkillRows()) {
+    SCOPED_TRACE(::testing::Message()
+                 << row.id << " " << row.behaviourClass << "." << row.startMethod);
+    if (!effects.Has(row.behaviourClass, row.startMethod)) {
+      unbuilt.push_back(row.id);
+      continue;
+    }
+    ASSERT_TRUE(b.engine.assets().HasTemplate(row.templatePath));
+    engine::Object& made = b.engine.Instantiate(row.templatePath);
+    bool carriesClass = false;
+    for (const auto& c : made.components()) carriesClass |= c->TypeName() == row.behaviourClass;
+    EXPECT_TRUE(carriesClass);
+    b.engine.Destroy(&made);
+    EXPECT_TRUE(b.Cast(row.id));
+  }
+  EXPECT_EQ(unbuilt, kNotBuiltYet);
 }
 
 }  // namespace

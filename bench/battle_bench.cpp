@@ -16,6 +16,7 @@
 
 #include "battle/testing/battle_fixture.h"
 #include "profile/profile_keys.h"
+#include "skills/shots/shot_templates.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ engine::Vec2 Steering(int frame, float x, float opponentX) {
 }
 
 struct Battle {
-  BattleFixture b;
+  BattleFixture b{skirmish::shots::RegisterShots};
   PlayerController* opponent = nullptr;
   PlayerControllerOffline* fighter = nullptr;
   std::array<Skill*, 6> slots{};

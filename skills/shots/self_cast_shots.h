@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "battle/cast_context.h"
 #include "engine/core/behaviour.h"
 #include "engine/math/vec.h"
 
@@ -30,7 +31,7 @@ class FireballOffline : public engine::Behaviour {
 
   std::string TypeName() const override { return "FireballOffline"; }
 
-  void StartFireball(const std::string& caster);
+  void StartFireball(const battle::CastContext& cast);
   engine::Routine CastFireball();
   void OnTriggerEnter(engine::Collider& other) override;
 
@@ -53,7 +54,7 @@ class FlyerJavelinOffline : public engine::Behaviour {
 
   std::string TypeName() const override { return "FlyerJavelinOffline"; }
 
-  void StartJavelin(const std::string& caster);
+  void StartJavelin(const battle::CastContext& cast);
   engine::Routine CastJavelin();
   void OnTriggerEnter(engine::Collider& other) override;
 
@@ -76,7 +77,7 @@ class FierceAttackOffline : public engine::Behaviour {
 
   std::string TypeName() const override { return "FierceAttackOffline"; }
 
-  void StartFierce(const std::string& caster);
+  void StartFierce(const battle::CastContext& cast);
   engine::Routine CastFierce();
   void OnTriggerEnter(engine::Collider& other) override;
 
@@ -99,7 +100,7 @@ class EvilSoulOffline : public engine::Behaviour {
 
   std::string TypeName() const override { return "EvilSoulOffline"; }
 
-  void StartEvilSoul(const std::string& caster);
+  void StartEvilSoul(const battle::CastContext& cast);
   engine::Routine CastEvil();
   void OnTriggerEnter(engine::Collider& other) override;
 
@@ -123,7 +124,7 @@ class SentenceOffline : public engine::Behaviour {
 
   std::string TypeName() const override { return "SentenceOffline"; }
 
-  void StartSentence(const std::string& caster);
+  void StartSentence(const battle::CastContext& cast);
   engine::Routine CastSentence();
   void OnTriggerEnter(engine::Collider& other) override;
 
@@ -146,7 +147,7 @@ class GiantPunch : public engine::Behaviour {
 
   std::string TypeName() const override { return "GiantPunch"; }
 
-  void StartPunch(const std::string& caster);
+  void StartPunch(const battle::CastContext& cast);
   engine::Routine CastPunch();
   void OnTriggerEnter(engine::Collider& other) override;
 
@@ -170,7 +171,7 @@ class GoldenSunOffline : public engine::Behaviour {
 
   std::string TypeName() const override { return "GoldenSunOffline"; }
 
-  void StartSun(const std::string& caster);
+  void StartSun(const battle::CastContext& cast);
   engine::Routine CastSun();
   void OnTriggerEnter(engine::Collider& other) override;
 
@@ -193,7 +194,7 @@ class FaceOfFear : public engine::Behaviour {
 
   std::string TypeName() const override { return "FaceOfFear"; }
 
-  void StartFear(const std::string& caster);
+  void StartFear(const battle::CastContext& cast);
   engine::Routine CastFireball();
   void OnTriggerEnter(engine::Collider& other) override;
 
@@ -216,7 +217,7 @@ class Firedraco : public engine::Behaviour {
 
   std::string TypeName() const override { return "Firedraco"; }
 
-  void StartFiredraco(const std::string& caster);
+  void StartFiredraco(const battle::CastContext& cast);
   engine::Routine CastMagicDart();
   void OnTriggerEnter(engine::Collider& other) override;
 
@@ -239,7 +240,7 @@ class Ram : public engine::Behaviour {
 
   std::string TypeName() const override { return "Ram"; }
 
-  void StartRam(const std::string& caster);
+  void StartRam(const battle::CastContext& cast);
   engine::Routine CastRam();
   void OnTriggerEnter(engine::Collider& other) override;
 
@@ -262,7 +263,7 @@ class ThrowingAxeOffline : public engine::Behaviour {
 
   std::string TypeName() const override { return "ThrowingAxeOffline"; }
 
-  void StartAxe(const std::string& caster);
+  void StartAxe(const battle::CastContext& cast);
   engine::Routine CastAxe();
   void OnTriggerEnter(engine::Collider& other) override;
 
@@ -286,7 +287,7 @@ class ShotlightOffline : public engine::Behaviour {
 
   std::string TypeName() const override { return "ShotlightOffline"; }
 
-  void StartShotLight(const std::string& caster);
+  void StartShotLight(const battle::CastContext& cast);
   engine::Routine CastShotLight();
   void OnTriggerEnter(engine::Collider& other) override;
 
@@ -309,7 +310,7 @@ class Murder : public engine::Behaviour {
 
   std::string TypeName() const override { return "Murder"; }
 
-  void StartMurder(const std::string& caster);
+  void StartMurder(const battle::CastContext& cast);
   engine::Routine CastMurder();
   void OnTriggerEnter(engine::Collider& other) override;
 
@@ -332,7 +333,7 @@ class IvoryTrident : public engine::Behaviour {
 
   std::string TypeName() const override { return "IvoryTrident"; }
 
-  void StartTrident(const std::string& caster);
+  void StartTrident(const battle::CastContext& cast);
   engine::Routine CastAxe();
   void OnTriggerEnter(engine::Collider& other) override;
 
@@ -355,7 +356,7 @@ class Supernova : public engine::Behaviour {
 
   std::string TypeName() const override { return "Supernova"; }
 
-  void StartSupernova(const std::string& caster);
+  void StartSupernova(const battle::CastContext& cast);
   engine::Routine CastFireball();
   void OnTriggerEnter(engine::Collider& other) override;
 
@@ -378,7 +379,7 @@ class Megaxe : public engine::Behaviour {
 
   std::string TypeName() const override { return "Megaxe"; }
 
-  void StartMegaxe(const std::string& caster);
+  void StartMegaxe(const battle::CastContext& cast);
   engine::Routine CastFierce();
   void OnTriggerEnter(engine::Collider& other) override;
 
@@ -401,7 +402,7 @@ class TemplarVerdict : public engine::Behaviour {
 
   std::string TypeName() const override { return "TemplarVerdict"; }
 
-  void StartTemplar(const std::string& caster);
+  void StartTemplar(const battle::CastContext& cast);
   engine::Routine CastShotLight();
   void OnTriggerEnter(engine::Collider& other) override;
 
@@ -425,7 +426,7 @@ class SpikeOffline : public engine::Behaviour {
 
   std::string TypeName() const override { return "SpikeOffline"; }
 
-  void StartSpike(const std::string& caster);
+  void StartSpike(const battle::CastContext& cast);
   engine::Routine CastSpike();
   void OnTriggerEnter(engine::Collider& other) override;
 
@@ -449,7 +450,7 @@ class MagicDartOffline : public engine::Behaviour {
 
   std::string TypeName() const override { return "MagicDartOffline"; }
 
-  void StartMagicDart(const std::string& caster);
+  void StartMagicDart(const battle::CastContext& cast);
   engine::Routine CastMagicDart();
   void OnTriggerEnter(engine::Collider& other) override;
 

@@ -11,6 +11,7 @@
 #include "battle/radius_damage.h"
 #include "battle/testing/battle_fixture.h"
 #include "engine/physics/collider.h"
+#include "skills/shots/shot_templates.h"
 #include "skills/shots/shot_tuning.h"
 
 namespace skirmish::shots {
@@ -22,13 +23,13 @@ namespace keys = profile::keys;
 // A shot a companion fires: made from its template at `at` (else where the fighter stands) with
 // no rotation, and started directly with the fighter's name.
 template <typename Shot>
-Shot& Fire(BattleFixture& b, std::string_view name, void (Shot::*start)(const std::string&),
+Shot& Fire(BattleFixture& b, std::string_view name, void (Shot::*start)(const battle::CastContext&),
            std::optional<engine::Vec3> at = std::nullopt) {
   const engine::Vec3 from = at ? *at : b.Fighter().transform().Position();
   engine::Object& o =
       b.engine.Instantiate(std::string(tuning::kTemplatePrefix) + std::string(name), from);
   Shot& shot = *o.GetComponent<Shot>();
-  (shot.*start)(BattleFixture::kPlayer);
+  (shot.*start)(battle::MakeCastContext(b.engine, BattleFixture::kPlayer).From(b.engine, from));
   return shot;
 }
 SpikeOffline& Spike(BattleFixture& b, std::optional<engine::Vec3> at = std::nullopt) {
@@ -39,7 +40,7 @@ MagicDartOffline& Dart(BattleFixture& b, std::optional<engine::Vec3> at = std::n
 }
 
 TEST(SelfCastShots, DamageFromTheCastersBattleStats) {
-  BattleFixture b;
+  BattleFixture b(shots::RegisterShots);
   b.Start();
   // Atk 10, Mag 20 in the battle copy; the profile copy does not count.
   b.profile().SetString(keys::kStatsFight, "005,010,005,020,005,010,001,001");
@@ -63,7 +64,7 @@ TEST(SelfCastShots, DamageFromTheCastersBattleStats) {
 }
 
 TEST(SelfCastShots, NegativeStatsStillHitForOne) {
-  BattleFixture b;
+  BattleFixture b(shots::RegisterShots);
   b.Start();
   b.profile().SetString(keys::kStatsFight, "005,-12,005,0-5,005,010,001,001");
   auto& axe = b.CastLive<ThrowingAxeOffline>(10);
@@ -76,7 +77,7 @@ TEST(SelfCastShots, NegativeStatsStillHitForOne) {
 }
 
 TEST(SelfCastShots, MotionsPerClass) {
-  BattleFixture b;
+  BattleFixture b(shots::RegisterShots);
   b.Start();
   b.Find("Trainer").SetActive(false);
   auto& axe = b.CastLive<ThrowingAxeOffline>(10);
@@ -118,7 +119,7 @@ TEST(SelfCastShots, TheirTypesReachTheDummy) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.id << " shows " << c.shown);
-    BattleFixture b;
+    BattleFixture b(shots::RegisterShots);
     b.Start();
     b.profile().SetString(keys::kStatsFight, c.stats);
     if (c.fire)
@@ -135,7 +136,7 @@ TEST(SelfCastShots, TheirTypesReachTheDummy) {
 // companion's caster: from the far end it flies back toward the caster's own end, nose first.
 template <typename Shot>
 void CheckSideFromItsStart(Shot& (*fire)(BattleFixture&, std::optional<engine::Vec3>), float dmg) {
-  BattleFixture b;
+  BattleFixture b(shots::RegisterShots);
   b.Start();
   b.Find("Trainer").SetActive(false);
   b.profile().SetString(keys::kStatsFight, "005,010,005,020,005,010,001,001");
@@ -165,7 +166,7 @@ TEST(SelfCastShots, CompanionShotsTakeTheirSideFromWhereTheyStart) {
 }
 
 TEST(SelfCastShots, TemplatesCarryTheirDangerRadius) {
-  BattleFixture b;
+  BattleFixture b(shots::RegisterShots);
   b.Start();
   for (const tuning::ShotLook& look : tuning::kShots) {
     SCOPED_TRACE(look.name);

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "battle/cast_context.h"
 #include "battle/effect_rules.h"
 #include "engine/core/engine.h"
 
@@ -28,27 +29,26 @@ struct ShotRule {
   float spin = 0;
 };
 
-// The shared start: who cast it, which stats it reads (only the stat fields the class keeps),
-// its damage, direction and arena side.
+// The shared start from the cast's context: who cast it, which stats it reads (only the stat
+// fields the class keeps), its damage, direction and arena side.
 template <typename Shot>
-void StartShot(Shot& s, const std::string& caster, ShotDamage damage) {
-  namespace effects = battle::effects;
-  s.nameplay = caster;
-  s.getStats = effects::CasterStats(s.engine(), caster);
+void StartShot(Shot& s, const battle::CastContext& cast, ShotDamage damage) {
+  s.nameplay = cast.nameplay;
+  s.getStats = cast.stats;
   float atk = 0;
   float mag = 0;
-  if constexpr (requires { s.playerAtk; }) atk = s.playerAtk = effects::ReadAtk(s.getStats);
-  if constexpr (requires { s.playerMag; }) mag = s.playerMag = effects::ReadMag(s.getStats);
+  if constexpr (requires { s.playerAtk; }) atk = s.playerAtk = cast.atk;
+  if constexpr (requires { s.playerMag; }) mag = s.playerMag = cast.mag;
   s.Dmg = damage.atk * atk + damage.mag * mag + damage.fixed;
   s.Dir = {0, 1, 0};
-  s.pos = effects::DecideSide(s.engine(), s.transform().Position());
+  s.pos = cast.side;
 }
 
 // The shared start, then the class's own lifetime routine.
 template <typename Shot>
-void StartShot(Shot& s, const std::string& caster, ShotDamage damage,
+void StartShot(Shot& s, const battle::CastContext& cast, ShotDamage damage,
                engine::Routine (Shot::*lifetime)()) {
-  StartShot(s, caster, damage);
+  StartShot(s, cast, damage);
   s.StartRoutine((s.*lifetime)());
 }
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "battle/effect_registry.h"
 #include "battle/radius_damage.h"
-#include "battle/skills_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/clip_synth.h"
 #include "engine/core/engine.h"
@@ -54,14 +54,10 @@ void RegisterTemplate(engine::Engine& engine, std::string_view name,
 // A shot cast from a skill slot: its template and its starter for the skill table.
 template <typename Shot>
 void Register(engine::Engine& engine, std::string_view name, std::string_view behaviourClass,
-              void (Shot::*start)(const std::string&),
+              std::string_view startMethod, void (Shot::*start)(const battle::CastContext&),
               std::function<void(engine::Object&)> extra = nullptr) {
   RegisterTemplate<Shot>(engine, name, std::move(extra));
-  battle::RegisterEffectClass(behaviourClass,
-                              [start](engine::Object& effect, const std::string& caster) {
-                                if (auto* shot = effect.GetComponent<Shot>())
-                                  (shot->*start)(caster);
-                              });
+  battle::EffectRegistry::Of(engine).Add(start, behaviourClass, startMethod);
 }
 }  // namespace
 
@@ -75,48 +71,58 @@ void RegisterShots(engine::Engine& engine) {
         s.path = std::string(path);
         return s;
       });
-  Register<FireballOffline>(engine, "Fireball", "FireballOffline", &FireballOffline::StartFireball);
-  Register<FlyerJavelinOffline>(engine, "FlyerJavelin", "FlyerJavelinOffline",
+  Register<FireballOffline>(engine, "Fireball", "FireballOffline", "StartFireball",
+                            &FireballOffline::StartFireball);
+  Register<FlyerJavelinOffline>(engine, "FlyerJavelin", "FlyerJavelinOffline", "StartJavelin",
                                 &FlyerJavelinOffline::StartJavelin);
-  Register<FierceAttackOffline>(engine, "FierceAttack", "FierceAttackOffline",
+  Register<FierceAttackOffline>(engine, "FierceAttack", "FierceAttackOffline", "StartFierce",
                                 &FierceAttackOffline::StartFierce);
-  Register<EvilSoulOffline>(engine, "EvilSoul", "EvilSoulOffline", &EvilSoulOffline::StartEvilSoul);
-  Register<SentenceOffline>(engine, "Sentence", "SentenceOffline", &SentenceOffline::StartSentence);
-  Register<GiantPunch>(engine, "GiantPunch", "GiantPunch", &GiantPunch::StartPunch);
-  Register<GoldenSunOffline>(engine, "GoldenSun", "GoldenSunOffline", &GoldenSunOffline::StartSun);
-  Register<FaceOfFear>(engine, "FaceOfFear", "FaceOfFear", &FaceOfFear::StartFear);
-  Register<Firedraco>(engine, "Fireballdraco", "Firedraco", &Firedraco::StartFiredraco);
-  Register<Ram>(engine, "Ram", "Ram", &Ram::StartRam);
+  Register<EvilSoulOffline>(engine, "EvilSoul", "EvilSoulOffline", "StartEvilSoul",
+                            &EvilSoulOffline::StartEvilSoul);
+  Register<SentenceOffline>(engine, "Sentence", "SentenceOffline", "StartSentence",
+                            &SentenceOffline::StartSentence);
+  Register<GiantPunch>(engine, "GiantPunch", "GiantPunch", "StartPunch", &GiantPunch::StartPunch);
+  Register<GoldenSunOffline>(engine, "GoldenSun", "GoldenSunOffline", "StartSun",
+                             &GoldenSunOffline::StartSun);
+  Register<FaceOfFear>(engine, "FaceOfFear", "FaceOfFear", "StartFear", &FaceOfFear::StartFear);
+  Register<Firedraco>(engine, "Fireballdraco", "Firedraco", "StartFiredraco",
+                      &Firedraco::StartFiredraco);
+  Register<Ram>(engine, "Ram", "Ram", "StartRam", &Ram::StartRam);
   // Companions create these and start them themselves: templates only.
   RegisterTemplate<SpikeOffline>(engine, "Spike");
   RegisterTemplate<MagicDartOffline>(engine, "MagicDart");
-  Register<ThrowingAxeOffline>(engine, "ThrowingAxe", "ThrowingAxeOffline",
+  Register<ThrowingAxeOffline>(engine, "ThrowingAxe", "ThrowingAxeOffline", "StartAxe",
                                &ThrowingAxeOffline::StartAxe);
-  Register<ShotlightOffline>(engine, "Shotlight", "ShotlightOffline",
+  Register<ShotlightOffline>(engine, "Shotlight", "ShotlightOffline", "StartShotLight",
                              &ShotlightOffline::StartShotLight);
-  Register<Murder>(engine, "Murder", "Murder", &Murder::StartMurder);
-  Register<IvoryTrident>(engine, "IvoryTrident", "IvoryTrident", &IvoryTrident::StartTrident);
-  Register<Supernova>(engine, "Supernova", "Supernova", &Supernova::StartSupernova);
-  Register<Megaxe>(engine, "Megaxe", "Megaxe", &Megaxe::StartMegaxe);
-  Register<TemplarVerdict>(engine, "VerdictTemplar", "TemplarVerdict",
+  Register<Murder>(engine, "Murder", "Murder", "StartMurder", &Murder::StartMurder);
+  Register<IvoryTrident>(engine, "IvoryTrident", "IvoryTrident", "StartTrident",
+                         &IvoryTrident::StartTrident);
+  Register<Supernova>(engine, "Supernova", "Supernova", "StartSupernova",
+                      &Supernova::StartSupernova);
+  Register<Megaxe>(engine, "Megaxe", "Megaxe", "StartMegaxe", &Megaxe::StartMegaxe);
+  Register<TemplarVerdict>(engine, "VerdictTemplar", "TemplarVerdict", "StartTemplar",
                            &TemplarVerdict::StartTemplar);
-  Register<TornadoOffline>(engine, "Tornado", "TornadoOffline", &TornadoOffline::StartTornado);
-  Register<Corruption>(engine, "Corruption", "Corruption", &Corruption::StartCorruption);
-  Register<CaosVortexOffline>(engine, "CaosVortex", "CaosVortexOffline",
+  Register<TornadoOffline>(engine, "Tornado", "TornadoOffline", "StartTornado",
+                           &TornadoOffline::StartTornado);
+  Register<Corruption>(engine, "Corruption", "Corruption", "StartCorruption",
+                       &Corruption::StartCorruption);
+  Register<CaosVortexOffline>(engine, "CaosVortex", "CaosVortexOffline", "StartVortex",
                               &CaosVortexOffline::StartVortex, [](engine::Object& root) {
                                 const float s = tuning::kVortexStartScale;
                                 root.transform().localScale = {s, s, s};
                               });
-  Register<BoomerangOffline>(engine, "Boomerang", "BoomerangOffline",
+  Register<BoomerangOffline>(engine, "Boomerang", "BoomerangOffline", "StartBoomerang",
                              &BoomerangOffline::StartBoomerang);
-  Register<SpikedTrap>(
-      engine, "SpikedTrap", "SpikedTrap", &SpikedTrap::StartTrap, [](engine::Object& root) {
-        // Child 0 holds the trap's snap, played through "SoundSource".
-        engine::Object& sound = root.engine().CreateObject("TrapSound", &root);
-        static const engine::AudioClipPtr snap = std::make_shared<const engine::AudioClip>(
-            engine::synth::NoiseBurst("TrapSnap", 0.18f, 0.6f, 0.5f, 3));
-        sound.AddComponent<engine::AudioSource>().clip = snap;
-      });
+  Register<SpikedTrap>(engine, "SpikedTrap", "SpikedTrap", "StartTrap", &SpikedTrap::StartTrap,
+                       [](engine::Object& root) {
+                         // Child 0 holds the trap's snap, played through "SoundSource".
+                         engine::Object& sound = root.engine().CreateObject("TrapSound", &root);
+                         static const engine::AudioClipPtr snap =
+                             std::make_shared<const engine::AudioClip>(
+                                 engine::synth::NoiseBurst("TrapSnap", 0.18f, 0.6f, 0.5f, 3));
+                         sound.AddComponent<engine::AudioSource>().clip = snap;
+                       });
 }
 
 }  // namespace skirmish::shots

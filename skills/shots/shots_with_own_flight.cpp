@@ -38,9 +38,9 @@ constexpr ShotRule kTrap{{.atk = 2}, 1, Motion::Kept};  // spins by its speed in
 
 // ---- TornadoOffline
 
-void TornadoOffline::StartTornado(const std::string& caster) {
+void TornadoOffline::StartTornado(const battle::CastContext& cast) {
   FindBand(*this);
-  StartShot(*this, caster, kTornado.damage, &TornadoOffline::CastTornado);
+  StartShot(*this, cast, kTornado.damage, &TornadoOffline::CastTornado);
 }
 
 engine::Routine TornadoOffline::CastTornado() { return ShotLifetime(*this); }
@@ -53,9 +53,9 @@ void TornadoOffline::OnTriggerEnter(engine::Collider& other) { HitShot(*this, ot
 
 // ---- Corruption
 
-void Corruption::StartCorruption(const std::string& caster) {
+void Corruption::StartCorruption(const battle::CastContext& cast) {
   FindBand(*this);
-  StartShot(*this, caster, kCorruption.damage, &Corruption::CastCorruption);
+  StartShot(*this, cast, kCorruption.damage, &Corruption::CastCorruption);
 }
 
 engine::Routine Corruption::CastCorruption() { return ShotLifetime(*this); }
@@ -69,8 +69,8 @@ void Corruption::OnTriggerEnter(engine::Collider& other) { HitShot(*this, other,
 
 // ---- CaosVortexOffline
 
-void CaosVortexOffline::StartVortex(const std::string& caster) {
-  StartShot(*this, caster, {.mag = mult}, &CaosVortexOffline::CastVortex);
+void CaosVortexOffline::StartVortex(const battle::CastContext& cast) {
+  StartShot(*this, cast, {.mag = mult}, &CaosVortexOffline::CastVortex);
 }
 
 engine::Routine CaosVortexOffline::CastVortex() { return ShotLifetime(*this); }
@@ -90,9 +90,9 @@ void CaosVortexOffline::OnTriggerEnter(engine::Collider& other) { HitShot(*this,
 
 // ---- BoomerangOffline
 
-void BoomerangOffline::StartBoomerang(const std::string& caster) {
-  playerCaster = engine().Find(caster);
-  StartShot(*this, caster, kBoomerang.damage, &BoomerangOffline::CastBoomerang);
+void BoomerangOffline::StartBoomerang(const battle::CastContext& cast) {
+  playerCaster = cast.caster.Get();
+  StartShot(*this, cast, kBoomerang.damage, &BoomerangOffline::CastBoomerang);
 }
 
 engine::Routine BoomerangOffline::CastBoomerang() {
@@ -123,9 +123,9 @@ void BoomerangOffline::OnTriggerEnter(engine::Collider& other) {
 
 // ---- SpikedTrap
 
-void SpikedTrap::StartTrap(const std::string& caster) {
+void SpikedTrap::StartTrap(const battle::CastContext& cast) {
   soundSource = engine().Find("SoundSource");
-  StartShot(*this, caster, kTrap.damage, &SpikedTrap::CastTrap);
+  StartShot(*this, cast, kTrap.damage, &SpikedTrap::CastTrap);
 }
 
 engine::Routine SpikedTrap::CastTrap() {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "battle/cast_context.h"
 #include "engine/core/behaviour.h"
 #include "engine/math/vec.h"
 
@@ -34,7 +35,7 @@ class TornadoOffline : public engine::Behaviour {
 
   std::string TypeName() const override { return "TornadoOffline"; }
 
-  void StartTornado(const std::string& caster);
+  void StartTornado(const battle::CastContext& cast);
   engine::Routine CastTornado();
   void OnTriggerEnter(engine::Collider& other) override;
 
@@ -61,7 +62,7 @@ class Corruption : public engine::Behaviour {
 
   std::string TypeName() const override { return "Corruption"; }
 
-  void StartCorruption(const std::string& caster);
+  void StartCorruption(const battle::CastContext& cast);
   engine::Routine CastCorruption();
   void OnTriggerEnter(engine::Collider& other) override;
 
@@ -86,7 +87,7 @@ class CaosVortexOffline : public engine::Behaviour {
 
   std::string TypeName() const override { return "CaosVortexOffline"; }
 
-  void StartVortex(const std::string& caster);
+  void StartVortex(const battle::CastContext& cast);
   engine::Routine CastVortex();
   void OnTriggerEnter(engine::Collider& other) override;
 
@@ -112,7 +113,7 @@ class BoomerangOffline : public engine::Behaviour {
 
   std::string TypeName() const override { return "BoomerangOffline"; }
 
-  void StartBoomerang(const std::string& caster);
+  void StartBoomerang(const battle::CastContext& cast);
   engine::Routine CastBoomerang();
   void OnTriggerEnter(engine::Collider& other) override;
 
@@ -137,7 +138,7 @@ class SpikedTrap : public engine::Behaviour {
 
   std::string TypeName() const override { return "SpikedTrap"; }
 
-  void StartTrap(const std::string& caster);
+  void StartTrap(const battle::CastContext& cast);
   engine::Routine CastTrap();
   void OnTriggerEnter(engine::Collider& other) override;
 

@@ -13,17 +13,21 @@ void MakeGhost(engine::Engine& e, std::string_view path, engine::Vec3 at, float 
 }
 
 template <const VolleyRow& Row>
-void VolleySpawner<Row>::Start(const std::string& caster) {
-  engine::Engine& e = engine();
-  playerCaster = e.Find(caster);
+void VolleySpawner<Row>::Start(const battle::CastContext& cast) {
+  const std::string& caster = cast.nameplay;
+  playerCaster = cast.caster;
   if constexpr (Row.roots) {
-    effects::Root(e, caster, RealSpd);
-    rooted_ = true;
+    if (const battle::FighterRef held = cast.Fighter()) {
+      RealSpd = *held.Realspd;
+      *held.spd = 0;
+      rooted_ = true;
+    }
   }
+  // A volley of fixed damage reads no stats.
   if constexpr (Row.damage.atk != 0 || Row.damage.mag != 0) {
-    getStats = effects::CasterStats(e, caster);
-    if constexpr (Row.damage.atk != 0) playerAtk = effects::ReadAtk(getStats);
-    if constexpr (Row.damage.mag != 0) playerMag = effects::ReadMag(getStats);
+    getStats = cast.stats;
+    if constexpr (Row.damage.atk != 0) playerAtk = cast.atk;
+    if constexpr (Row.damage.mag != 0) playerMag = cast.mag;
   }
   dmg = Row.damage.atk * playerAtk + Row.damage.mag * playerMag + Row.damage.fixed;
   if constexpr (Row.routine.empty()) {

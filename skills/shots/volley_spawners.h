@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "battle/cast_context.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/engine.h"
 #include "engine/core/object_ref.h"
@@ -85,8 +86,9 @@ class VolleySpawner final : public engine::Behaviour {
 
   std::string TypeName() const override { return std::string(Row.className); }
 
-  // The row's entry (`StartShuriken`, `StartDaggerRain`, ...).
-  void Start(const std::string& caster);
+  // The row's entry (`StartShuriken`, `StartDaggerRain`, ...), reached through the effect
+  // registry under the row's class and entry names.
+  void Start(const battle::CastContext& cast);
 
  protected:
   // Whatever way the spawner ends, a caster it holds is freed.

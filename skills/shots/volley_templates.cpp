@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "battle/effect_registry.h"
 #include "battle/radius_damage.h"
-#include "battle/skills_manager.h"
 #include "engine/core/engine.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics2d.h"
@@ -54,9 +54,7 @@ void RegisterSpawner(engine::Engine& e) {
   constexpr const VolleyRow& row = Spawner::row;
   e.assets().RegisterTemplate(std::string(kTemplatePrefix) + std::string(row.spawnerTemplate),
                               [](engine::Object& root) { root.AddComponent<Spawner>(); });
-  battle::RegisterEffectClass(row.className, [](engine::Object& effect, const std::string& caster) {
-    if (auto* spawner = effect.GetComponent<Spawner>()) spawner->Start(caster);
-  });
+  battle::EffectRegistry::Of(e).Add(&Spawner::Start, row.className, row.entry);
 }
 
 template <typename... Spawners>
@@ -76,10 +74,11 @@ void RegisterVolleys(engine::Engine& engine) {
         s.path = std::string(path);
         return s;
       });
-  for (const auto& look : tuning::kPieces) {
-    engine.assets().GetSprite(SpritePath(look.name));  // drawn now, not inside a battle frame
-    RegisterPiece(engine, look);
-  }
+  for (const auto& look : tuning::kPieces) RegisterPiece(engine, look);
+  // Drawn when a battle scene is built, not inside the frame of a first cast.
+  battle::EffectRegistry::Of(engine).AddPrepare([](engine::Engine& e) {
+    for (const auto& look : tuning::kPieces) e.assets().GetSprite(SpritePath(look.name));
+  });
   engine.physics().SetLayerCollision(tuning::kPieceLayer, tuning::kPieceLayer, false);
   RegisterSpawners<ShurikensOffline, DaggerRainOffline, MultishotOffline, GutturalRoarOffline,
                    MinighostsOffline, PurifierFireOffline, PiercingDartsOffline, IceStormOffline,

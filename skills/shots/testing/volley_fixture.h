@@ -7,7 +7,7 @@
 namespace skirmish::shots::testing {
 
 struct VolleyFixture : battle::testing::BattleFixture {
-  VolleyFixture() { RegisterVolleys(engine); }
+  VolleyFixture() : BattleFixture(RegisterVolleys) {}
 };
 
 }  // namespace skirmish::shots::testing
