@@ -67,6 +67,20 @@ void Ghost(Canvas& cv, Color c) {
   cv.Fill(Ellipse({50, 70}, {8, 5}), WithAlpha(eye, 0.7f));
 }
 
+void Ghoul(Canvas& cv, Color c) {
+  // Seen from above, crawling toward the top of the image: a skull-like head, two clawed arms.
+  for (float side : {-1.0f, 1.0f}) {
+    cv.FillShaded(Segment({50 + side * 20, 60}, {50 + side * 40, 22}, 12), Darker(c, 0.2f), 2);
+    for (float f : {-7.0f, 0.0f, 7.0f})
+      cv.Fill(Segment({50 + side * 40, 22}, {50 + side * 40 + f, 8}, 4), Lighter(c, 0.5f));
+  }
+  cv.FillShaded(Ellipse({50, 62}, {30, 34}), c, 3);
+  cv.FillShaded(Circle({50, 40}, 22), Lighter(c, 0.15f), 3);
+  const Color eye{1.0f, 0.85f, 0.2f, 1};
+  cv.Fill(Circle({41, 36}, 5), eye);
+  cv.Fill(Circle({59, 36}, 5), eye);
+}
+
 void Flame(Canvas& cv, Color c) {
   auto tongue = [](float inset) {
     return Union(Circle({50, 104}, 42 - inset),
@@ -143,6 +157,9 @@ engine::Sprite MakePieceSprite(PieceShape shape, Color colour, int size) {
       break;
     case PieceShape::Flame:
       Flame(cv, colour);
+      break;
+    case PieceShape::Ghoul:
+      Ghoul(cv, colour);
       break;
     case PieceShape::Rock:
       Rock(cv, colour);

@@ -11,6 +11,7 @@ enum class PieceShape {
   Shuriken,  // a four-pointed throwing star with a hole (size x size)
   Dagger,    // blade, guard, grip and pommel (size/3 wide, size tall)
   Ghost,     // a hooded wisp with a ragged hem and two eyes (size wide, 1.2 x size tall)
+  Ghoul,     // a hunched grey-green head with claws and glowing eyes, facing up (size x size)
   Flame,     // a tongue of fire with a hot core (size wide, 1.5 x size tall)
   Rock,      // a lumpy boulder (size x size)
   Hammer,    // a war hammer, head up (size/2 wide, size tall)

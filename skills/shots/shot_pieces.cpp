@@ -64,13 +64,10 @@ template class ShotPiece<kRoukenRow>;
 template class ShotPiece<kChakramRow>;
 template class ShotPiece<kThunderbirdRow>;
 
-// ---- GhostOffline
+// ---- Homing pieces
 
-void AddGhost(engine::Object& root, float speed, int /*Duration: it has none*/) {
-  root.AddComponent<GhostOffline>().speed = speed;
-}
-
-void GhostOffline::StartGhost(float dmg, const std::string& caster) {
+template <const HomingRow& Row>
+void HomingPiece<Row>::Start(float dmg, const std::string& caster) {
   Dmg = dmg;
   nameplay = caster;
   engine::Engine& e = engine();
@@ -82,16 +79,19 @@ void GhostOffline::StartGhost(float dmg, const std::string& caster) {
     const std::string enemy = store.GetString(profile::keys::kEnemyName);
     const bool opponentCast = playerCaster && playerCaster->name() == enemy;
     target = e.Find(opponentCast ? store.GetString(profile::keys::kPlayerName) : enemy);
+    if (Row.turnsForOpponent && opponentCast) transform().Rotate({0, 0, 180});
   }
   playerTarget = target;
   StartRoutine(Vanish());
 }
 
-engine::Routine GhostOffline::Vanish() {
+template <const HomingRow& Row>
+engine::Routine HomingPiece<Row>::Vanish() {
   return effects::DestroyAfter(object(), tuning::kHomingLimitSeconds);
 }
 
-void GhostOffline::OnUpdate() {
+template <const HomingRow& Row>
+void HomingPiece<Row>::OnUpdate() {
   engine::Object* target = playerTarget.Get();
   if (target == nullptr) return;  // its target is gone: it waits for its limit
   engine::Transform& t = transform();
@@ -99,11 +99,15 @@ void GhostOffline::OnUpdate() {
                                     speed * engine().time().deltaTime));
 }
 
-void GhostOffline::OnTriggerEnter(engine::Collider& other) {
+template <const HomingRow& Row>
+void HomingPiece<Row>::OnTriggerEnter(engine::Collider& other) {
   effects::StandardHit(object(), other, Dmg, 2, nameplay, dmgDone);
   engine::Object& o = other.object();
   if (o.CompareTag("PlayerBattleEnemy") || o.CompareTag("Player")) return;
-  if (o.CompareTag("AttackObject") && o.name() != "Ghost(Clone)") engine().Destroy(&object());
+  if (o.CompareTag("AttackObject") && o.name() != Row.kin) engine().Destroy(&object());
 }
+
+template class HomingPiece<kGhostRow>;
+template class HomingPiece<kGhoulRow>;
 
 }  // namespace skirmish::shots

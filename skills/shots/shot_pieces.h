@@ -4,7 +4,7 @@
 // caster) or dummy it touches once, and is gone after that hit or its lifetime.
 //
 // One kit, `ShotPiece`, and a table of members: a member is a row (its names, damage type and
-// motion) with a one-line alias naming its class. The homing ghost fits no row and is written out.
+// motion) with a one-line alias naming its class. The homing ghosts and ghouls are a second kit.
 #pragma once
 
 #include <string>
@@ -106,11 +106,21 @@ using Rouken = ShotPiece<kRoukenRow>;
 using Chakram = ShotPiece<kChakramRow>;
 using Thunderbird = ShotPiece<kThunderbirdRow>;
 
-// "SkillsPrefabsOffline/Ghost": homes on the dummy, or else on its caster's opponent, at `speed`;
-// damage type 2. It ends on its hit, on touching any other skill effect that is not a ghost, or
-// after a generous limit of game time.
-class GhostOffline final : public engine::Behaviour {
+// The homing pieces: made beside their caster with no direction, they chase the dummy, or else
+// their caster's opponent, at `speed`, and hit by magic (type 2). Each ends on its hit, on touching
+// any other skill effect that is not of its own kind, or after a generous limit of game time.
+struct HomingRow {
+  std::string_view className;
+  std::string_view entry;
+  std::string_view kin;   // the object name of its own kind, which it passes through
+  bool turnsForOpponent;  // drawn half a turn round when the opponent cast it
+};
+
+template <const HomingRow& Row>
+class HomingPiece final : public engine::Behaviour {
  public:
+  static constexpr const HomingRow& row = Row;
+
   engine::ObjectRef playerCaster;
   engine::ObjectRef playerTarget;
   bool dmgDone = false;
@@ -118,9 +128,10 @@ class GhostOffline final : public engine::Behaviour {
   std::string nameplay;
   float speed = 0;
 
-  std::string TypeName() const override { return "GhostOffline"; }
+  std::string TypeName() const override { return std::string(Row.className); }
 
-  void StartGhost(float dmg, const std::string& caster);
+  // The row's entry (`StartGhost`, `StartGhoul`).
+  void Start(float dmg, const std::string& caster);
   void OnTriggerEnter(engine::Collider& other) override;
 
  protected:
@@ -130,6 +141,12 @@ class GhostOffline final : public engine::Behaviour {
   engine::Routine Vanish();
 };
 
+inline constexpr HomingRow kGhostRow{"GhostOffline", "StartGhost", "Ghost(Clone)", false};
+inline constexpr HomingRow kGhoulRow{"GhoulOffline", "StartGhoul", "Ghoul(Clone)", true};
+
+using GhostOffline = HomingPiece<kGhostRow>;
+using GhoulOffline = HomingPiece<kGhoulRow>;
+
 // Puts a piece class with its template values on a template's root object.
 using PieceAdder = void (*)(engine::Object& root, float spd, int Duration);
 template <typename Piece>
@@ -138,6 +155,9 @@ void AddPiece(engine::Object& root, float spd, int Duration) {
   piece.spd = spd;
   piece.Duration = Duration;
 }
-void AddGhost(engine::Object& root, float speed, int Duration);
+template <typename Piece>
+void AddHoming(engine::Object& root, float speed, int /*Duration: it has none*/) {
+  root.AddComponent<Piece>().speed = speed;
+}
 
 }  // namespace skirmish::shots

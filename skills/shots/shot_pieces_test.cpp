@@ -156,17 +156,25 @@ TEST(ShotPieces, TemplatesCarryTheirDangerRadiusAndValues) {
     ASSERT_NE(danger, nullptr);
     EXPECT_FLOAT_EQ(danger->radius, look.radius);
     EXPECT_FLOAT_EQ(danger->radius, o.GetComponent<engine::CircleCollider>()->radius);
-    if (look.Duration > 0) EXPECT_EQ(o.layer(), tuning::kPieceLayer);
+    if (look.Duration > 0) {
+      EXPECT_EQ(o.layer(), tuning::kPieceLayer);
+    }
     b.engine.Destroy(&o);
   }
 }
 
+template <typename Piece = GhostOffline>
+Piece& MakeHomingAt(VolleyFixture& b, engine::Vec3 at,
+                    const std::string& caster = VolleyFixture::kPlayer) {
+  const std::string name(Piece::row.kin.substr(0, Piece::row.kin.find('(')));
+  engine::Object& o = b.engine.Instantiate("SkillsPrefabsOffline/" + name, at);
+  Piece& g = *o.GetComponent<Piece>();
+  g.Start(20, caster);
+  return g;
+}
 GhostOffline& MakeGhostAt(VolleyFixture& b, engine::Vec3 at,
                           const std::string& caster = VolleyFixture::kPlayer) {
-  engine::Object& o = b.engine.Instantiate("SkillsPrefabsOffline/Ghost", at);
-  GhostOffline& g = *o.GetComponent<GhostOffline>();
-  g.StartGhost(20, caster);
-  return g;
+  return MakeHomingAt<GhostOffline>(b, at, caster);
 }
 
 TEST(Ghosts, HomeOnTheDummyAndHitItOnceWithMagic) {
@@ -198,6 +206,64 @@ TEST(Ghosts, OtherSkillEffectsEndThemButGhostsDoNot) {
   EXPECT_TRUE(b.Live<GhostOffline>().empty());
   EXPECT_FALSE(dagger.dmgDone);
   EXPECT_EQ(b.Live<DaggerOffline>().size(), 1u);
+}
+
+// Ghosts pass through ghosts and ghouls through ghouls; a ghost and a ghoul end each other.
+TEST(Ghosts, TheirOwnKindPassesTheOtherKindEndsThem) {
+  struct Case {
+    const char* what;
+    void (*make)(VolleyFixture&, engine::Vec3);
+    size_t ghostsLeft, ghoulsLeft;
+  };
+  const Case cases[] = {
+      {"two ghosts",
+       [](VolleyFixture& b, engine::Vec3 at) {
+         MakeHomingAt<GhostOffline>(b, at);
+         MakeHomingAt<GhostOffline>(b, at);
+       },
+       2, 0},
+      {"two ghouls",
+       [](VolleyFixture& b, engine::Vec3 at) {
+         MakeHomingAt<GhoulOffline>(b, at);
+         MakeHomingAt<GhoulOffline>(b, at);
+       },
+       0, 2},
+      {"a ghost and a ghoul",
+       [](VolleyFixture& b, engine::Vec3 at) {
+         MakeHomingAt<GhostOffline>(b, at);
+         MakeHomingAt<GhoulOffline>(b, at);
+       },
+       0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    VolleyFixture b;
+    b.Start();
+    b.Find("Trainer").SetActive(false);
+    c.make(b, bt::kArenaCentre);
+    b.Step(5);
+    EXPECT_EQ(b.Live<GhostOffline>().size(), c.ghostsLeft);
+    EXPECT_EQ(b.Live<GhoulOffline>().size(), c.ghoulsLeft);
+  }
+}
+
+// Without a dummy each chases the other fighter, told by the caster's name; a ghoul the opponent
+// sends is drawn half a turn round, toward the local fighter's end.
+TEST(Ghosts, WithoutADummyTheyChaseTheCastersOpponent) {
+  VolleyFixture b;
+  b.Start();
+  b.Find("Trainer").SetActive(false);
+  ASSERT_TRUE(b.AddOpponent());
+  const std::string rival = b.Opponent().object().name();
+  auto& mine = MakeHomingAt<GhoulOffline>(b, bt::kArenaCentre);
+  auto& theirs = MakeHomingAt<GhoulOffline>(b, bt::kArenaCentre + engine::Vec3{2, 0, 0}, rival);
+  auto& ghost = MakeHomingAt<GhostOffline>(b, bt::kArenaCentre - engine::Vec3{2, 0, 0}, rival);
+  EXPECT_EQ(mine.playerTarget.Get(), &b.Opponent().object());
+  EXPECT_EQ(theirs.playerTarget.Get(), &b.Fighter().object());
+  EXPECT_EQ(ghost.playerTarget.Get(), &b.Fighter().object());
+  EXPECT_NEAR(mine.transform().EulerAngles().z, 0, 1e-3);
+  EXPECT_NEAR(std::fabs(theirs.transform().EulerAngles().z), 180, 1e-3);
+  EXPECT_NEAR(ghost.transform().EulerAngles().z, 0, 1e-3);
 }
 
 TEST(Ghosts, AGhostThatNeverArrivesStillEnds) {

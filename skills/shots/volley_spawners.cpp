@@ -6,12 +6,6 @@ namespace skirmish::shots {
 
 namespace effects = battle::effects;
 
-void MakeGhost(engine::Engine& e, std::string_view path, engine::Vec3 at, float dmg, float dx,
-               const std::string& caster) {
-  if (auto* ghost = e.Instantiate(path, at + engine::Vec3{dx, 0, 0}).GetComponent<GhostOffline>())
-    ghost->StartGhost(dmg, caster);
-}
-
 template <const VolleyRow& Row>
 void VolleySpawner<Row>::Start(const battle::CastContext& cast) {
   const std::string& caster = cast.nameplay;
@@ -97,6 +91,7 @@ template class VolleySpawner<kArsenalRow>;
 template class VolleySpawner<kChidoriRow>;
 template class VolleySpawner<kTiamatBreathRow>;
 template class VolleySpawner<kJugdmentRow>;
+template class VolleySpawner<kNightmareRow>;
 template class VolleySpawner<kSacredRunesRow>;
 template class VolleySpawner<kChakramsWavesRow>;
 template class VolleySpawner<kSwordDanceRow>;

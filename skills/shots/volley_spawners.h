@@ -32,8 +32,12 @@ void MakeShotPiece(engine::Engine& e, std::string_view path, engine::Vec3 at, fl
   if (auto* piece = e.Instantiate(path, at).GetComponent<Piece>())
     piece->Start(dmg, {dx, 1, 0}, caster);
 }
-void MakeGhost(engine::Engine& e, std::string_view path, engine::Vec3 at, float dmg, float dx,
-               const std::string& caster);
+template <typename Piece>
+void MakeHoming(engine::Engine& e, std::string_view path, engine::Vec3 at, float dmg, float dx,
+                const std::string& caster) {
+  if (auto* piece = e.Instantiate(path, at + engine::Vec3{dx, 0, 0}).GetComponent<Piece>())
+    piece->Start(dmg, caster);
+}
 
 // Where the pieces are made: where the skill table put the spawner (the caster's position at the
 // cast), or where the caster stands as each piece is made.
@@ -111,6 +115,7 @@ inline constexpr std::string_view kArrow[] = {"SkillsPrefabsOffline/Arrow"};
 inline constexpr std::string_view kArrowAlluvium[] = {"SkillsPrefabsOffline/ArrowAlluvium"};
 inline constexpr std::string_view kRoar[] = {"SkillsPrefabsOffline/Roar"};
 inline constexpr std::string_view kGhost[] = {"SkillsPrefabsOffline/Ghost"};
+inline constexpr std::string_view kGhoul[] = {"SkillsPrefabsOffline/Ghoul"};
 inline constexpr std::string_view kFlame[] = {"SkillsPrefabsOffline/Flame"};
 inline constexpr std::string_view kRock[] = {"SkillsPrefabsOffline/Rock"};
 inline constexpr std::string_view kArsenal[] = {
@@ -142,6 +147,7 @@ inline constexpr float kDaggerFirst[] = {0, -0.55f, 0.55f};
 inline constexpr float kDaggerSecond[] = {-0.25f, 0.25f};
 inline constexpr float kThreeFan[] = {0, 0.55f, -0.55f};
 inline constexpr float kGhostOffsets[] = {3, -3, 1, -1};
+inline constexpr float kGhoulOffsets[] = {3, -3, 1, -1, 6, -6};
 inline constexpr float kIceFan[] = {0, 0.45f, -0.45f};
 inline constexpr float kNeedleFirst[] = {-0.85f, 0, -0.5f, -0.25f};
 inline constexpr float kNeedleSecond[] = {0.85f, 0.55f, 0, 0.25f};
@@ -163,6 +169,7 @@ inline constexpr Wave kAlluviumWaves[] = {{kAlluviumFan}};
 inline constexpr Wave kDaggerWaves[] = {{kDaggerFirst, 0.85f}, {kDaggerSecond}};
 inline constexpr Wave kThreeFanWaves[] = {{kThreeFan}};
 inline constexpr Wave kGhostWaves[] = {{kGhostOffsets}};
+inline constexpr Wave kGhoulWaves[] = {{kGhoulOffsets}};
 inline constexpr Wave kIceWaves[] = {{kIceFan}};
 inline constexpr Wave kNeedleWaves[] = {
     {kNeedleFirst, 0.65f}, {kNeedleSecond, 0.65f}, {kNeedleThird}};
@@ -187,7 +194,7 @@ inline constexpr VolleyRow kShurikensRow{1, "ShurikensOffline", "StartShuriken",
 inline constexpr VolleyRow kDaggerRainRow{3, "DaggerRainOffline", "StartDaggerRain", "DelayDaggers", "DaggerRain", {.atk = 1}, &MakeShotPiece<DaggerOffline>, volleys::kDagger, MadeAt::CasterNow, volleys::kDaggerWaves};
 inline constexpr VolleyRow kMultishotRow{4, "MultishotOffline", "StartMultishot", "", "Multishot", {.atk = 1.1f}, &MakeShotPiece<ArrowOffline>, volleys::kArrow, MadeAt::OwnPosition, volleys::kMultishotWaves};
 inline constexpr VolleyRow kGutturalRoarRow{12, "GutturalRoarOffline", "StartRoar", "", "GutturalRoar", {.atk = 1.3f}, &MakeShotPiece<RoarOffline>, volleys::kRoar, MadeAt::CasterNow, volleys::kThreeFanWaves};
-inline constexpr VolleyRow kMinighostsRow{15, "MinighostsOffline", "StartGhosts", "", "Minighosts", {.mag = 1.2f}, &MakeGhost, volleys::kGhost, MadeAt::CasterNow, volleys::kGhostWaves};
+inline constexpr VolleyRow kMinighostsRow{15, "MinighostsOffline", "StartGhosts", "", "Minighosts", {.mag = 1.2f}, &MakeHoming<GhostOffline>, volleys::kGhost, MadeAt::CasterNow, volleys::kGhostWaves};
 inline constexpr VolleyRow kPurifierFireRow{18, "PurifierFireOffline", "StartPurifier", "", "PurifierFire", {.mag = 1.3f}, &MakeShotPiece<FlameOffline>, volleys::kFlame, MadeAt::OwnPosition, volleys::kThreeFanWaves};
 inline constexpr VolleyRow kPiercingDartsRow{19, "PiercingDartsOffline", "StartDarts", "DelayDarts", "PiercingDarts", {.atk = 1.2f}, &MakeShotPiece<DartOffline>, volleys::kDart, MadeAt::CasterNow, volleys::kDartWaves};
 inline constexpr VolleyRow kIceStormRow{26, "IceStormOffline", "StartStorm", "", "IceStorm", {.mag = 1.6f}, &MakeShotPiece<IceShardOffline>, volleys::kIceShard, MadeAt::OwnPosition, volleys::kIceWaves};
@@ -200,6 +207,7 @@ inline constexpr VolleyRow kArsenalRow{46, "Arsenal", "StartArsenal", "CastArsen
 inline constexpr VolleyRow kChidoriRow{55, "Chidori", "StartChidori", "DelayChidori", "Chidori", {.atk = 1.2f}, &MakeShotPiece<Thunderbird>, volleys::kThunderbird, MadeAt::CasterNow, {}, 20, -0.55f, 0.55f, 0.2f, true, true, false};
 inline constexpr VolleyRow kTiamatBreathRow{61, "TiamatBreath", "StartTiamat", "DelayTiamat", "TiamatBreath", {.mag = 1.2f}, &MakeShotPiece<TiamatFlame>, volleys::kTiamatFlame, MadeAt::CasterNow, {}, 20, -0.55f, 0.55f, 0.2f, true, true, true};
 inline constexpr VolleyRow kJugdmentRow{70, "JugdmentOffline", "StartJugdment", "", "Jugdment", {.atk = 1.8f, .mag = 1.6f}, &MakeShotPiece<HammerLight>, volleys::kHammerLight, MadeAt::CasterNow, volleys::kJugdmentWaves};
+inline constexpr VolleyRow kNightmareRow{68, "NightmareOffline", "StartNightmare", "", "Nightmare", {.mag = 1.4f}, &MakeHoming<GhoulOffline>, volleys::kGhoul, MadeAt::CasterNow, volleys::kGhoulWaves};
 inline constexpr VolleyRow kSacredRunesRow{71, "SacredRunesOffline", "StartRunes", "", "SacredRunes", {.atk = 1.5f}, &MakeShotPiece<RuneOffline>, volleys::kRunes, MadeAt::OwnPosition, volleys::kRuneWaves};
 inline constexpr VolleyRow kChakramsWavesRow{73, "ChakramsWaves", "StartChakrams", "Waves", "ChakramsWaves", {.atk = 1.45f}, &MakeShotPiece<Chakram>, volleys::kChakram, MadeAt::CasterNow, volleys::kChakramWaves};
 inline constexpr VolleyRow kSwordDanceRow{82, "SwordDance", "StartSwordDance", "StartDance", "SwordDance", {.atk = 1.55f}, &MakeShotPiece<DancingSword>, volleys::kDancingSword, MadeAt::CasterNow, volleys::kSwordWaves, 0, 0, 0, 0, false, true, false};
@@ -226,6 +234,7 @@ using Arsenal = VolleySpawner<kArsenalRow>;
 using Chidori = VolleySpawner<kChidoriRow>;
 using TiamatBreath = VolleySpawner<kTiamatBreathRow>;
 using JugdmentOffline = VolleySpawner<kJugdmentRow>;
+using NightmareOffline = VolleySpawner<kNightmareRow>;
 using SacredRunesOffline = VolleySpawner<kSacredRunesRow>;
 using ChakramsWaves = VolleySpawner<kChakramsWavesRow>;
 using SwordDance = VolleySpawner<kSwordDanceRow>;

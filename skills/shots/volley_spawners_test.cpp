@@ -98,6 +98,7 @@ TEST(VolleySpawners, EachMemberMakesItsFanWithOneDamage) {
        false,
        &Pieces<ArrowAlluvium>,
        &Lives<AlluviumOffline>},
+      {68, {3, -3, 1, -1, 6, -6}, 28, true, &Pieces<GhoulOffline>, &Lives<NightmareOffline>},
       {70, {0, -0.35f, 0.35f}, 50, true, &Pieces<HammerLight>, &Lives<JugdmentOffline>},
       {71,
        {0.65f, -0.65f, 0.35f, -0.35f, 0},
@@ -297,7 +298,7 @@ TEST(VolleySpawners, StreamsHoldTheirCasterUntilTheLastPieceOrTheirEnd) {
       b.Find("Trainer").SetActive(false);
       b.Fighter().Realspd = 7;  // its free speed, whatever it moves at now
       ASSERT_TRUE(b.Cast(c.skill));
-      Watch made{c.live};
+      Watch made{c.live, {}};
       EXPECT_GE(made.Step(b, 0), 1u);  // the first at once
       EXPECT_EQ(b.Fighter().spd, 0);
       EXPECT_EQ(made.Step(b, int(c.lastAt * 60) - 3), size_t(c.pieces - c.lastBatch));
@@ -314,7 +315,7 @@ TEST(VolleySpawners, StreamsHoldTheirCasterUntilTheLastPieceOrTheirEnd) {
       b.Find("Trainer").SetActive(false);
       const float free = b.Fighter().Realspd;
       ASSERT_TRUE(b.Cast(c.skill));
-      Watch made{c.live};
+      Watch made{c.live, {}};
       const size_t soFar = made.Step(b, 20);
       // Something clears the spawner half-way: the caster walks again and the stream stops.
       c.cut(b);

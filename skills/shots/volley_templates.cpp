@@ -84,8 +84,8 @@ void RegisterVolleys(engine::Engine& engine) {
                    MinighostsOffline, PurifierFireOffline, PiercingDartsOffline, IceStormOffline,
                    CuttingAirOffline, PenitenceOffline, NeedleBarrage, AlluviumOffline,
                    AvalancheOffline, Arsenal, Chidori, TiamatBreath, JugdmentOffline,
-                   SacredRunesOffline, ChakramsWaves, SwordDance, SteelRain, RoukenStorm,
-                   NitrofireTwins, PathToDeath>(engine);
+                   NightmareOffline, SacredRunesOffline, ChakramsWaves, SwordDance, SteelRain,
+                   RoukenStorm, NitrofireTwins, PathToDeath>(engine);
 }
 
 }  // namespace skirmish::shots
