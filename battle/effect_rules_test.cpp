@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "battle/cast_context.h"
+#include "battle/fighter_guard.h"
 #include "battle/testing/battle_fixture.h"
 #include "engine/physics/collider.h"
 #include "skills/shots/self_cast_shots.h"
@@ -221,28 +223,29 @@ TEST(EffectRules, RootingHoldsAndReleasesTheCaster) {
   b.Start();
   PlayerControllerOffline& f = b.Fighter();
   const float free = f.Realspd;
-  float first = -1, second = -1;
-  effects::Root(b.engine, BattleFixture::kPlayer, first);
+  auto root = [&b](const char* caster) {
+    return FighterGuard::Root(MakeCastContext(b.engine, caster).Fighter());
+  };
+  FighterGuard first = root(BattleFixture::kPlayer);
   EXPECT_EQ(f.spd, 0);
-  EXPECT_FLOAT_EQ(first, free);
-  effects::Root(b.engine, BattleFixture::kPlayer, second);  // overlapping: saves the free speed
-  EXPECT_FLOAT_EQ(second, free);
+  EXPECT_FLOAT_EQ(first.saved(), free);
+  FighterGuard second = root(BattleFixture::kPlayer);  // overlapping: saves the free speed
+  EXPECT_FLOAT_EQ(second.saved(), free);
   f.spd = 0.25f;  // whatever it holds meanwhile
-  effects::Release(b.engine, &f.object(), first);
+  first.GiveBack();
   EXPECT_FLOAT_EQ(f.spd, free);
-  effects::Release(b.engine, &f.object(), second);
+  second.GiveBack();
   EXPECT_FLOAT_EQ(f.spd, free);
 
   // Any other caster is the opponent: rooting it stops its `spd`, the release gives it back.
   ASSERT_TRUE(b.AddOpponent());
   PlayerController& opponent = b.Opponent();
   opponent.spd = opponent.Realspd;
-  float held = -1;
-  effects::Root(b.engine, "rival", held);
+  FighterGuard held = root("rival");
   EXPECT_EQ(opponent.spd, 0);
-  EXPECT_FLOAT_EQ(held, opponent.Realspd);
+  EXPECT_FLOAT_EQ(held.saved(), opponent.Realspd);
   EXPECT_FLOAT_EQ(f.spd, free);
-  effects::Release(b.engine, &opponent.object(), held);
+  held.GiveBack();
   EXPECT_FLOAT_EQ(opponent.spd, opponent.Realspd);
 
   // Its controller is looked for among the opponent's classes only, so a local fighter's class
@@ -250,12 +253,11 @@ TEST(EffectRules, RootingHoldsAndReleasesTheCaster) {
   PlayerControllerOffline& rival = AddRival(b, "other", {0, 3, 0});
   rival.Realspd = 2;
   rival.spd = 2;
-  float saved = -1;
-  effects::Root(b.engine, "other", saved);
-  EXPECT_EQ(saved, -1);
+  FighterGuard saved = root("other");
+  EXPECT_FALSE(saved.holding());
   EXPECT_EQ(rival.spd, 2);
   EXPECT_EQ(f.spd, free);
-  effects::Release(b.engine, &rival.object(), 0);
+  saved.GiveBack();
   EXPECT_EQ(rival.spd, 2);
 }
 

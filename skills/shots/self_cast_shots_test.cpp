@@ -5,14 +5,17 @@
 
 #include <cmath>
 #include <optional>
+#include <span>
+#include <stdexcept>
 #include <string>
 
 #include "battle/battle_tuning.h"
+#include "battle/cast_context.h"
+#include "battle/effect_registry.h"
 #include "battle/radius_damage.h"
 #include "battle/testing/battle_fixture.h"
 #include "engine/physics/collider.h"
 #include "skills/shots/shot_templates.h"
-#include "skills/shots/shot_tuning.h"
 
 namespace skirmish::shots {
 namespace {
@@ -21,22 +24,24 @@ using battle::testing::BattleFixture;
 namespace keys = profile::keys;
 
 // A shot a companion fires: made from its template at `at` (else where the fighter stands) with
-// no rotation, and started directly with the fighter's name.
+// no rotation, and started by its names as a companion would, for the fighter, from there.
 template <typename Shot>
-Shot& Fire(BattleFixture& b, std::string_view name, void (Shot::*start)(const battle::CastContext&),
-           std::optional<engine::Vec3> at = std::nullopt) {
+Shot& Fire(BattleFixture& b, std::optional<engine::Vec3> at = std::nullopt) {
   const engine::Vec3 from = at ? *at : b.Fighter().transform().Position();
-  engine::Object& o =
-      b.engine.Instantiate(std::string(tuning::kTemplatePrefix) + std::string(name), from);
-  Shot& shot = *o.GetComponent<Shot>();
-  (shot.*start)(battle::MakeCastContext(b.engine, BattleFixture::kPlayer).From(b.engine, from));
-  return shot;
+  engine::Object& o = b.engine.Instantiate(
+      std::string(kTemplatePrefix) + std::string(Shot::kRow.templateName), from);
+  const battle::CastContext cast =
+      battle::MakeCastContext(b.engine, BattleFixture::kPlayer).From(b.engine, from);
+  const bool started = battle::EffectRegistry::Of(b.engine).Start(o, Shot::kRow.className,
+                                                                  Shot::kRow.startMethod, cast);
+  if (!started) throw std::runtime_error("no starter");
+  return *o.GetComponent<Shot>();
 }
 SpikeOffline& Spike(BattleFixture& b, std::optional<engine::Vec3> at = std::nullopt) {
-  return Fire(b, "Spike", &SpikeOffline::StartSpike, at);
+  return Fire<SpikeOffline>(b, at);
 }
 MagicDartOffline& Dart(BattleFixture& b, std::optional<engine::Vec3> at = std::nullopt) {
-  return Fire(b, "MagicDart", &MagicDartOffline::StartMagicDart, at);
+  return Fire<MagicDartOffline>(b, at);
 }
 
 TEST(SelfCastShots, DamageFromTheCastersBattleStats) {
@@ -168,16 +173,17 @@ TEST(SelfCastShots, CompanionShotsTakeTheirSideFromWhereTheyStart) {
 TEST(SelfCastShots, TemplatesCarryTheirDangerRadius) {
   BattleFixture b(shots::RegisterShots);
   b.Start();
-  for (const tuning::ShotLook& look : tuning::kShots) {
-    SCOPED_TRACE(look.name);
-    engine::Object& o =
-        b.engine.Instantiate(std::string(tuning::kTemplatePrefix) + std::string(look.name));
-    const auto* danger = o.GetComponent<battle::RadiusDamage>();
-    ASSERT_NE(danger, nullptr);
-    EXPECT_FLOAT_EQ(danger->radius, look.radius);
-    EXPECT_FLOAT_EQ(danger->radius, o.GetComponent<engine::CircleCollider>()->radius);
-    b.engine.Destroy(&o);
-  }
+  for (std::span<const ShotRow> table : {SelfCastRows(), OwnFlightRows()})
+    for (const ShotRow& look : table) {
+      SCOPED_TRACE(look.templateName);
+      engine::Object& o =
+          b.engine.Instantiate(std::string(kTemplatePrefix) + std::string(look.templateName));
+      const auto* danger = o.GetComponent<battle::RadiusDamage>();
+      ASSERT_NE(danger, nullptr);
+      EXPECT_FLOAT_EQ(danger->radius, look.radius);
+      EXPECT_FLOAT_EQ(danger->radius, o.GetComponent<engine::CircleCollider>()->radius);
+      b.engine.Destroy(&o);
+    }
 }
 
 }  // namespace

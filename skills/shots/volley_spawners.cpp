@@ -11,11 +11,8 @@ void VolleySpawner<Row>::Start(const battle::CastContext& cast) {
   const std::string& caster = cast.nameplay;
   playerCaster = cast.caster;
   if constexpr (Row.roots) {
-    if (const battle::FighterRef held = cast.Fighter()) {
-      RealSpd = *held.Realspd;
-      *held.spd = 0;
-      rooted_ = true;
-    }
+    rooted_ = battle::FighterGuard::Root(cast.Fighter());
+    RealSpd = rooted_.saved();
   }
   // A volley of fixed damage reads no stats.
   if constexpr (Row.damage.atk != 0 || Row.damage.mag != 0) {
@@ -60,18 +57,8 @@ void VolleySpawner<Row>::Make(int n, float dx, const std::string& caster) {
 
 template <const VolleyRow& Row>
 void VolleySpawner<Row>::End() {
-  if (rooted_) {
-    effects::Release(engine(), playerCaster.Get(), RealSpd);
-    rooted_ = false;
-  }
+  rooted_.GiveBack();
   engine().Destroy(&object());
-}
-
-template <const VolleyRow& Row>
-void VolleySpawner<Row>::OnDestroy() {
-  if (!rooted_) return;
-  rooted_ = false;
-  effects::Release(engine(), playerCaster.GetEvenIfDestroying(), RealSpd);
 }
 
 template class VolleySpawner<kShurikensRow>;

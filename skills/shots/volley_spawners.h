@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "battle/cast_context.h"
+#include "battle/fighter_guard.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/engine.h"
 #include "engine/core/object_ref.h"
@@ -94,17 +95,14 @@ class VolleySpawner final : public engine::Behaviour {
   // registry under the row's class and entry names.
   void Start(const battle::CastContext& cast);
 
- protected:
-  // Whatever way the spawner ends, a caster it holds is freed.
-  void OnDestroy() override;
-
  private:
   // The row's routine (`DelayDaggers`, `CastAvalanche`, ...).
   engine::Routine Fire(std::string caster);
   void Make(int n, float dx, const std::string& caster);
   void End();
 
-  bool rooted_ = false;
+  // A caster held still walks again whichever way the spawner ends.
+  battle::FighterGuard rooted_;
 };
 
 namespace volleys {
