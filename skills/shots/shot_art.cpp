@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/art.h"
@@ -32,14 +33,19 @@ float BoxHeight(PieceShape shape) {
   }
 }
 
-void Shuriken(Canvas& cv, Color c) {
-  std::vector<Vec2> star;
-  for (int i = 0; i < 8; ++i) {
-    const float a = float(i) * 3.14159265f / 4;
-    const float r = i % 2 == 0 ? 48.0f : 13.0f;
-    star.push_back({50 + r * std::sin(a), 50 - r * std::cos(a)});
+// A star of `points` tips about the box's centre, its tips at `outer`, its notches at `inner`.
+Shape Star(int points, float outer, float inner) {
+  std::vector<Vec2> corners;
+  for (int i = 0; i < 2 * points; ++i) {
+    const float a = float(i) * 3.14159265f / float(points);
+    const float r = i % 2 == 0 ? outer : inner;
+    corners.push_back({50 + r * std::sin(a), 50 - r * std::cos(a)});
   }
-  const Shape body = Subtract(Polygon(star), Circle({50, 50}, 7));
+  return Polygon(std::move(corners));
+}
+
+void Shuriken(Canvas& cv, Color c) {
+  const Shape body = Subtract(Star(4, 48, 13), Circle({50, 50}, 7));
   cv.Fill(Offset(body, 2), WithAlpha(Lighter(c, 0.4f), 0.35f));
   cv.FillShaded(body, c, 3);
   cv.Stroke(Circle({50, 50}, 11), 3, WithAlpha(Lighter(c, 0.8f), 0.9f));
@@ -109,13 +115,7 @@ void Hammer(Canvas& cv, Color c) {
 }
 
 void Chakram(Canvas& cv, Color c) {
-  std::vector<Vec2> teeth;
-  for (int i = 0; i < 16; ++i) {
-    const float a = float(i) * 3.14159265f / 8;
-    const float r = i % 2 == 0 ? 49.0f : 38.0f;
-    teeth.push_back({50 + r * std::sin(a), 50 - r * std::cos(a)});
-  }
-  const Shape ring = Subtract(Polygon(teeth), Circle({50, 50}, 26));
+  const Shape ring = Subtract(Star(8, 49, 38), Circle({50, 50}, 26));
   cv.FillShaded(ring, c, 3);
   cv.Stroke(Circle({50, 50}, 31), 3, WithAlpha(Lighter(c, 0.7f), 0.9f));
 }
