@@ -55,6 +55,8 @@ inline constexpr PieceLook kPieces[] = {
     {"Rune5", &AddPiece<RuneOffline>, 4.5f, 3, 0.2f, PieceShape::Orb, engine::Color::Bytes(255, 255, 200), 44},
     {"Rouken", &AddPiece<Rouken>, 5.5f, 3, 0.2f, PieceShape::Shuriken, engine::Color::Bytes(210, 60, 60), 50},
     {"Chakram", &AddPiece<Chakram>, 5, 3, 0.22f, PieceShape::Chakram, engine::Color::Bytes(230, 170, 60), 48},
+    {"ArrowTeledirected", &AddPiece<ArrowTeledirected>, 5, 5, 0.16f, PieceShape::Arrow, engine::Color::Bytes(230, 120, 200), 84},
+    {"RayLaser", &AddPiece<RayLaser>, 6, 4, 0.16f, PieceShape::Bolt, engine::Color::Bytes(255, 80, 120), 64},
     {"Thunderbird", &AddPiece<Thunderbird>, 6, 2, 0.2f, PieceShape::Bolt, engine::Color::Bytes(150, 200, 255), 56},
 };
 // clang-format on
@@ -62,10 +64,6 @@ inline constexpr PieceLook kPieces[] = {
 // A homing piece has no lifetime of its own; it still ends after this much game time, so one
 // that never reaches its target does not stay for the rest of the battle.
 inline constexpr float kHomingLimitSeconds = 15;
-
-// The physics layer of the flying pieces: they never act on one another, so pairs of them are
-// never checked. Homing pieces end on other skill effects and stay on the default layer.
-inline constexpr int kPieceLayer = 10;
 
 // The sprite paths of the pieces' looks.
 inline constexpr std::string_view kPieceSpritePrefix = "Effects/Pieces/";

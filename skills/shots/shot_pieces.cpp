@@ -2,6 +2,7 @@
 
 #include "battle/effect_rules.h"
 #include "engine/core/engine.h"
+#include "engine/math/quat.h"
 #include "engine/physics/collider.h"
 #include "profile/profile_keys.h"
 #include "profile/profile_store.h"
@@ -64,6 +65,15 @@ template class ShotPiece<kRoukenRow>;
 template class ShotPiece<kChakramRow>;
 template class ShotPiece<kThunderbirdRow>;
 
+engine::Object* ChaseTarget(engine::Engine& e, std::string_view casterName, bool* opponentCast) {
+  if (engine::Object* dummy = e.Find("Trainer")) return dummy;
+  auto store = profile::ProfileStore::Of(e);
+  const std::string enemy = store.GetString(profile::keys::kEnemyName);
+  const bool byOpponent = casterName == enemy;
+  if (opponentCast != nullptr) *opponentCast = byOpponent;
+  return e.Find(byOpponent ? store.GetString(profile::keys::kPlayerName) : enemy);
+}
+
 // ---- Homing pieces
 
 template <const HomingRow& Row>
@@ -72,16 +82,10 @@ void HomingPiece<Row>::Start(float dmg, const std::string& caster) {
   nameplay = caster;
   engine::Engine& e = engine();
   playerCaster = e.Find(caster);
-  // The dummy when there is one; else the caster's opponent, told by the caster's current name.
-  engine::Object* target = e.Find("Trainer");
-  if (target == nullptr) {
-    auto store = profile::ProfileStore::Of(e);
-    const std::string enemy = store.GetString(profile::keys::kEnemyName);
-    const bool opponentCast = playerCaster && playerCaster->name() == enemy;
-    target = e.Find(opponentCast ? store.GetString(profile::keys::kPlayerName) : enemy);
-    if (Row.turnsForOpponent && opponentCast) transform().Rotate({0, 0, 180});
-  }
-  playerTarget = target;
+  // Told by the caster object's current name.
+  bool opponentCast = false;
+  playerTarget = ChaseTarget(e, playerCaster ? playerCaster->name() : caster, &opponentCast);
+  if (Row.turnsForOpponent && opponentCast) transform().Rotate({0, 0, 180});
   StartRoutine(Vanish());
 }
 
@@ -109,5 +113,45 @@ void HomingPiece<Row>::OnTriggerEnter(engine::Collider& other) {
 
 template class HomingPiece<kGhostRow>;
 template class HomingPiece<kGhoulRow>;
+
+// ---- Seeking pieces
+
+template <const SeekingRow& Row>
+void SeekingPiece<Row>::Start(float dmg, engine::Vec3 dir, const std::string& caster) {
+  Dmg = dmg;
+  Dir = dir;
+  nameplay = caster;
+  playerTarget = ChaseTarget(engine(), caster);
+  pos = effects::DecideSide(engine(), transform().Position());
+  StartRoutine(Cast());
+}
+
+template <const SeekingRow& Row>
+engine::Routine SeekingPiece<Row>::Cast() {
+  return effects::DestroyAfter(object(), static_cast<float>(Duration));
+}
+
+template <const SeekingRow& Row>
+void SeekingPiece<Row>::OnUpdate() {
+  engine::Transform& t = transform();
+  const float step = spd * engine().time().deltaTime;
+  if (engine::Object* target = playerTarget.Get())
+    t.SetPosition(engine::MoveTowards(t.Position(), target->transform().Position(), step));
+  // Only the x of the point counts, twice; a point at x 0 gives no rotation at all.
+  const engine::Quat attitude = engine::Quat::LookRotation({Dir.x, Dir.x, 0}, {0, 1, 0});
+  t.SetRotation(engine::Quat::RotateTowards(t.Rotation(), attitude, step));
+}
+
+template <const SeekingRow& Row>
+void SeekingPiece<Row>::OnTriggerEnter(engine::Collider& other) {
+  effects::StandardHit(object(), other, Dmg, Row.type, nameplay, dmgDone);
+  if (Row.kin.empty()) return;
+  engine::Object& o = other.object();
+  if (o.CompareTag("PlayerBattleEnemy") || o.CompareTag("Player")) return;
+  if (o.CompareTag("AttackObject") && o.name() != Row.kin) engine().Destroy(&object());
+}
+
+template class SeekingPiece<kArrowTeledirectedRow>;
+template class SeekingPiece<kRayLaserRow>;
 
 }  // namespace skirmish::shots

@@ -147,6 +147,63 @@ inline constexpr HomingRow kGhoulRow{"GhoulOffline", "StartGhoul", "Ghoul(Clone)
 using GhostOffline = HomingPiece<kGhostRow>;
 using GhoulOffline = HomingPiece<kGhoulRow>;
 
+// The seeking pieces: each is handed a point (its target's position at the launch) instead of a
+// direction and flies straight at its target's current position, turning by at most `spd` degrees
+// a second toward the attitude whose forward axis points along (x, x, 0) of that point, up as
+// near world up as it can. The seeking arrow also ends on any other skill effect that is not one
+// of its kind; the laser flies through them.
+struct SeekingRow {
+  std::string_view className;
+  std::string_view entry;
+  std::string_view lifetime;
+  int type;
+  std::string_view kin;  // "": other skill effects do not end it
+};
+
+template <const SeekingRow& Row>
+class SeekingPiece final : public engine::Behaviour {
+ public:
+  static constexpr const SeekingRow& row = Row;
+
+  float Dmg = 0;
+  float spd = 0;
+  std::string nameplay;
+  int Duration = 0;
+  engine::Vec3 Dir{};
+  int pos = 0;
+  bool dmgDone = false;
+  engine::ObjectRef playerTarget;
+
+  std::string TypeName() const override { return std::string(Row.className); }
+
+  // The row's entry (`StartArrowTeledirected`, `StartRayLaser`).
+  void Start(float dmg, engine::Vec3 dir, const std::string& caster);
+  void OnTriggerEnter(engine::Collider& other) override;
+
+ protected:
+  void OnUpdate() override;
+
+ private:
+  engine::Routine Cast();
+};
+
+// clang-format off
+inline constexpr SeekingRow kArrowTeledirectedRow{"ArrowTeledirected", "StartArrowTeledirected", "CastArrow", 1, "ArrowTeledirected(Clone)"};
+inline constexpr SeekingRow kRayLaserRow{"RayLaser", "StartRayLaser", "CastArrow", 2, ""};
+// clang-format on
+
+using ArrowTeledirected = SeekingPiece<kArrowTeledirectedRow>;
+using RayLaser = SeekingPiece<kRayLaserRow>;
+
+// The object a homing or seeking piece chases: the dummy when the scene has one, else the other
+// fighter of the one named `casterName` (by its name against the profile's `EnemyName`).
+engine::Object* ChaseTarget(engine::Engine& e, std::string_view casterName,
+                            bool* opponentCast = nullptr);
+
+// The physics layer of the pieces that act on no other skill effect: it does not meet itself, so
+// pairs of them are never checked. Pieces that end on other effects stay on the default layer.
+inline constexpr int kPieceLayer = 10;
+
 // Puts a piece class with its template values on a template's root object.
 using PieceAdder = void (*)(engine::Object& root, float spd, int Duration);
 template <typename Piece>
@@ -154,6 +211,11 @@ void AddPiece(engine::Object& root, float spd, int Duration) {
   auto& piece = root.AddComponent<Piece>();
   piece.spd = spd;
   piece.Duration = Duration;
+  if constexpr (requires { Piece::row.kin; }) {
+    if (Piece::row.kin.empty()) root.SetLayer(kPieceLayer);
+  } else {
+    root.SetLayer(kPieceLayer);
+  }
 }
 template <typename Piece>
 void AddHoming(engine::Object& root, float speed, int /*Duration: it has none*/) {

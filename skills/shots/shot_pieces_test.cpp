@@ -8,6 +8,7 @@
 
 #include "battle/battle_tuning.h"
 #include "battle/radius_damage.h"
+#include "engine/math/quat.h"
 #include "engine/physics/collider.h"
 #include "skills/shots/shot_piece_tuning.h"
 #include "skills/shots/testing/volley_fixture.h"
@@ -156,9 +157,10 @@ TEST(ShotPieces, TemplatesCarryTheirDangerRadiusAndValues) {
     ASSERT_NE(danger, nullptr);
     EXPECT_FLOAT_EQ(danger->radius, look.radius);
     EXPECT_FLOAT_EQ(danger->radius, o.GetComponent<engine::CircleCollider>()->radius);
-    if (look.Duration > 0) {
-      EXPECT_EQ(o.layer(), tuning::kPieceLayer);
-    }
+    // Only pieces that end on other skill effects meet one another.
+    const bool endsOnEffects =
+        look.name == "Ghost" || look.name == "Ghoul" || look.name == "ArrowTeledirected";
+    EXPECT_EQ(o.layer() == kPieceLayer, !endsOnEffects);
     b.engine.Destroy(&o);
   }
 }
@@ -264,6 +266,75 @@ TEST(Ghosts, WithoutADummyTheyChaseTheCastersOpponent) {
   EXPECT_NEAR(mine.transform().EulerAngles().z, 0, 1e-3);
   EXPECT_NEAR(std::fabs(theirs.transform().EulerAngles().z), 180, 1e-3);
   EXPECT_NEAR(ghost.transform().EulerAngles().z, 0, 1e-3);
+}
+
+template <typename Piece>
+Piece& MakeSeeker(VolleyFixture& b, std::string_view name, engine::Vec3 at, engine::Vec3 point) {
+  return Make<Piece>(b, name, at, 20, point);
+}
+
+// A seeking arrow ends on any other skill effect but its own kind, unhurt; a laser flies through.
+TEST(Seekers, OtherSkillEffectsEndTheArrowButNotTheLaser) {
+  struct Case {
+    const char* what;
+    void (*make)(VolleyFixture&, engine::Vec3);
+    size_t arrowsLeft, lasersLeft;
+  };
+  const Case cases[] = {
+      {"two arrows",
+       [](VolleyFixture& b, engine::Vec3 at) {
+         MakeSeeker<ArrowTeledirected>(b, "ArrowTeledirected", at, at);
+         MakeSeeker<ArrowTeledirected>(b, "ArrowTeledirected", at, at);
+       },
+       2, 0},
+      {"an arrow and a dagger",
+       [](VolleyFixture& b, engine::Vec3 at) {
+         MakeSeeker<ArrowTeledirected>(b, "ArrowTeledirected", at, at);
+         Make<DaggerOffline>(b, "Dagger", at);
+       },
+       0, 0},
+      {"a laser and a dagger",
+       [](VolleyFixture& b, engine::Vec3 at) {
+         MakeSeeker<RayLaser>(b, "RayLaser", at, at);
+         Make<DaggerOffline>(b, "Dagger", at);
+       },
+       0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    VolleyFixture b;
+    b.Start();
+    b.Find("Trainer").SetActive(false);
+    c.make(b, bt::kArenaCentre);
+    b.Step(3);
+    EXPECT_EQ(b.Live<ArrowTeledirected>().size(), c.arrowsLeft);
+    EXPECT_EQ(b.Live<RayLaser>().size(), c.lasersLeft);
+  }
+}
+
+// It chases its target wherever it goes, and turns toward one fixed attitude at most `spd`
+// degrees a second; handed a point at x 0, that attitude is no rotation at all.
+TEST(Seekers, ChaseTheTargetAndTurnAtTheirRate) {
+  VolleyFixture b;
+  b.Start();
+  engine::Object& dummy = b.Find("Trainer");
+  dummy.transform().SetPosition(bt::kArenaCentre + engine::Vec3{2, 2, 0});
+  auto& arrow =
+      MakeSeeker<ArrowTeledirected>(b, "ArrowTeledirected", bt::kArenaCentre, {-20, 0, 0});
+  b.Step(30);
+  const float turned = engine::Quat::Angle(arrow.transform().Rotation(), engine::Quat{});
+  EXPECT_NEAR(turned, arrow.spd / 2, 0.05f);  // half a second of turning
+  EXPECT_EQ(b.Dummy().hits(), 0);
+  dummy.transform().SetPosition(bt::kArenaCentre + engine::Vec3{-2, 2, 0});  // it moves away
+  b.Step(240);
+  EXPECT_EQ(b.Dummy().hits(), 1);
+
+  b.Find("Trainer").SetActive(false);
+  auto& level = MakeSeeker<RayLaser>(b, "RayLaser", bt::kArenaCentre, {0, 5, 0});
+  level.transform().SetEulerAngles({0, 0, 30});
+  b.Step(600);
+  const engine::Quat r = level.transform().Rotation();
+  EXPECT_FALSE(std::isnan(r.x) || std::isnan(r.w));
 }
 
 TEST(Ghosts, AGhostThatNeverArrivesStillEnds) {

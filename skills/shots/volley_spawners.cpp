@@ -40,7 +40,8 @@ engine::Routine VolleySpawner<Row>::Fire(std::string caster) {
     if (!last && Row.waves[w].waitAfter > 0) co_await engine::WaitSeconds(Row.waves[w].waitAfter);
   }
   for (int i = 0; i < Row.streamCount; ++i) {
-    Make(n++, engine().random().Range(Row.dxFrom, Row.dxTo), caster);
+    Make(n++, Row.dxFrom == Row.dxTo ? Row.dxFrom : engine().random().Range(Row.dxFrom, Row.dxTo),
+         caster);
     if (i + 1 < Row.streamCount || Row.waitAfterLast) co_await engine::WaitSeconds(Row.streamWait);
   }
   End();
@@ -52,7 +53,18 @@ void VolleySpawner<Row>::Make(int n, float dx, const std::string& caster) {
   const engine::Vec3 at = Row.at == MadeAt::CasterNow && c != nullptr ? c->transform().Position()
                                                                       : transform().Position();
   const std::string_view path = Row.pieces[size_t(n) % Row.pieces.size()];
-  Row.make(engine(), path, at, dmg, dx, Row.currentName && c != nullptr ? c->name() : caster);
+  Row.make(engine(), path, at, dmg, Aim(dx, caster),
+           Row.currentName && c != nullptr ? c->name() : caster);
+}
+
+template <const VolleyRow& Row>
+engine::Vec3 VolleySpawner<Row>::Aim(float dx, const std::string& caster) const {
+  if constexpr (Row.aimsAtTarget) {
+    // Looked up again for every piece: a target that moves is aimed at where it is now.
+    const engine::Object* target = ChaseTarget(engine(), caster);
+    return target != nullptr ? target->transform().Position() : engine::Vec3{};
+  }
+  return {dx, 1, 0};
 }
 
 template <const VolleyRow& Row>
@@ -86,5 +98,7 @@ template class VolleySpawner<kSteelRainRow>;
 template class VolleySpawner<kRoukenStormRow>;
 template class VolleySpawner<kNitrofireTwinsRow>;
 template class VolleySpawner<kPathToDeathRow>;
+template class VolleySpawner<kTelearrowsRow>;
+template class VolleySpawner<kLaserRaysRow>;
 
 }  // namespace skirmish::shots

@@ -21,22 +21,21 @@
 
 namespace skirmish::shots {
 
-// Makes one piece from the template at `path` at `at` and starts it. `dx` is the piece's
-// direction (dx, 1, 0), or for a homing piece, which takes no direction, its sideways offset
-// from `at`.
+// Makes one piece from the template at `path` at `at` and starts it. `aim` is the piece's
+// direction (dx, 1, 0), for a seeking piece the point it is handed, and for a homing piece, which
+// takes neither, its sideways offset from `at` in x.
 using PieceMaker = void (*)(engine::Engine& e, std::string_view path, engine::Vec3 at, float dmg,
-                            float dx, const std::string& caster);
+                            engine::Vec3 aim, const std::string& caster);
 
 template <typename Piece>
-void MakeShotPiece(engine::Engine& e, std::string_view path, engine::Vec3 at, float dmg, float dx,
-                   const std::string& caster) {
-  if (auto* piece = e.Instantiate(path, at).GetComponent<Piece>())
-    piece->Start(dmg, {dx, 1, 0}, caster);
+void MakeShotPiece(engine::Engine& e, std::string_view path, engine::Vec3 at, float dmg,
+                   engine::Vec3 aim, const std::string& caster) {
+  if (auto* piece = e.Instantiate(path, at).GetComponent<Piece>()) piece->Start(dmg, aim, caster);
 }
 template <typename Piece>
-void MakeHoming(engine::Engine& e, std::string_view path, engine::Vec3 at, float dmg, float dx,
-                const std::string& caster) {
-  if (auto* piece = e.Instantiate(path, at + engine::Vec3{dx, 0, 0}).GetComponent<Piece>())
+void MakeHoming(engine::Engine& e, std::string_view path, engine::Vec3 at, float dmg,
+                engine::Vec3 aim, const std::string& caster) {
+  if (auto* piece = e.Instantiate(path, at + engine::Vec3{aim.x, 0, 0}).GetComponent<Piece>())
     piece->Start(dmg, caster);
 }
 
@@ -73,8 +72,9 @@ struct VolleyRow {
   float dxFrom = 0, dxTo = 0;
   float streamWait = 0;
   bool waitAfterLast = false;
-  bool roots = false;        // holds its caster still until the volley is over
-  bool currentName = false;  // hands on the caster object's current name, not the cast's
+  bool roots = false;         // holds its caster still until the volley is over
+  bool currentName = false;   // hands on the caster object's current name, not the cast's
+  bool aimsAtTarget = false;  // hands each piece its target's position instead of a direction
 };
 
 template <const VolleyRow& Row>
@@ -99,6 +99,7 @@ class VolleySpawner final : public engine::Behaviour {
   // The row's routine (`DelayDaggers`, `CastAvalanche`, ...).
   engine::Routine Fire(std::string caster);
   void Make(int n, float dx, const std::string& caster);
+  engine::Vec3 Aim(float dx, const std::string& caster) const;
   void End();
 
   // A caster held still walks again whichever way the spawner ends.
@@ -135,6 +136,8 @@ inline constexpr std::string_view kRunes[] = {
     "SkillsPrefabsOffline/Rune4", "SkillsPrefabsOffline/Rune5"};
 inline constexpr std::string_view kRouken[] = {"SkillsPrefabsOffline/Rouken"};
 inline constexpr std::string_view kChakram[] = {"SkillsPrefabsOffline/Chakram"};
+inline constexpr std::string_view kArrowTeledirected[] = {"SkillsPrefabsOffline/ArrowTeledirected"};
+inline constexpr std::string_view kRayLaser[] = {"SkillsPrefabsOffline/RayLaser"};
 inline constexpr std::string_view kThunderbird[] = {"SkillsPrefabsOffline/Thunderbird"};
 
 // The fans: dx piece by piece (the ghosts' sideways offsets).
@@ -213,6 +216,8 @@ inline constexpr VolleyRow kSteelRainRow{93, "SteelRain", "StartSteelRain", "Del
 inline constexpr VolleyRow kRoukenStormRow{94, "RoukenStorm", "StartRoukenStorm", "", "RoukenStorm", {.atk = 1.35f}, &MakeShotPiece<Rouken>, volleys::kRouken, MadeAt::OwnPosition, volleys::kRoukenWaves};
 inline constexpr VolleyRow kNitrofireTwinsRow{98, "NitrofireTwins", "StartNitrofireTwins", "", "NitrofireTwins", {.mag = 1.7f}, &MakeShotPiece<Nitrofire>, volleys::kNitrofire, MadeAt::OwnPosition, volleys::kNitrofireWaves};
 inline constexpr VolleyRow kPathToDeathRow{104, "PathToDeath", "StartDeath", "DelayTiamat", "PathToDeath", {.mag = 1.35f}, &MakeShotPiece<DeathSoul>, volleys::kDeathSoul, MadeAt::CasterNow, {}, 30, -0.55f, 0.55f, 0.15f, true, true, true};
+inline constexpr VolleyRow kTelearrowsRow{96, "Telearrows", "StartTelearrows", "StartTelearrowsC", "Telearrows", {.atk = 1.55f}, &MakeShotPiece<ArrowTeledirected>, volleys::kArrowTeledirected, MadeAt::CasterNow, {}, 5, 0, 0, 1, false, false, false, true};
+inline constexpr VolleyRow kLaserRaysRow{97, "LaserRays", "StartLaserRays", "StartTelearrowsC", "LaserRays", {.mag = 1.55f}, &MakeShotPiece<RayLaser>, volleys::kRayLaser, MadeAt::CasterNow, {}, 5, 0, 0, 1, false, false, false, true};
 // clang-format on
 
 using ShurikensOffline = VolleySpawner<kShurikensRow>;
@@ -240,5 +245,7 @@ using SteelRain = VolleySpawner<kSteelRainRow>;
 using RoukenStorm = VolleySpawner<kRoukenStormRow>;
 using NitrofireTwins = VolleySpawner<kNitrofireTwinsRow>;
 using PathToDeath = VolleySpawner<kPathToDeathRow>;
+using Telearrows = VolleySpawner<kTelearrowsRow>;
+using LaserRays = VolleySpawner<kLaserRaysRow>;
 
 }  // namespace skirmish::shots

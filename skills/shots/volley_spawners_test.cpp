@@ -326,6 +326,59 @@ TEST(VolleySpawners, StreamsHoldTheirCasterUntilTheLastPieceOrTheirEnd) {
   }
 }
 
+// One seeking piece a second, from where the caster stands then, each handed where its target is
+// then; the damage read once at the cast.
+TEST(VolleySpawners, SeekersLeaveOneASecondAimedAtTheTargetThen) {
+  struct Case {
+    int skill;
+    float dmg;  // attack 10, magic 20
+    std::vector<engine::Object*> (*live)(VolleyFixture&);
+    engine::Vec3 (*aim)(engine::Object&);
+    bool (*spawnerLives)(VolleyFixture&);
+  };
+  const Case cases[] = {
+      {96, 15.5f, &Count<ArrowTeledirected>,
+       [](engine::Object& o) { return o.GetComponent<ArrowTeledirected>()->Dir; },
+       &Lives<Telearrows>},
+      {97, 31, &Count<RayLaser>, [](engine::Object& o) { return o.GetComponent<RayLaser>()->Dir; },
+       &Lives<LaserRays>},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.skill);
+    VolleyFixture b;
+    b.Start();
+    b.profile().SetString(keys::kStatsFight, kAtk10Mag20);
+    b.Fighter().spd = 0;
+    engine::Object& dummy = b.Find("Trainer");
+    ASSERT_TRUE(b.Cast(c.skill));
+    b.profile().SetString(keys::kStatsFight, "005,090,005,090,005,010,001,001");  // too late
+    std::set<uint64_t> seen;
+    for (int second = 0; second < 5; ++second) {
+      const std::vector<engine::Object*> live = c.live(b);
+      engine::Object* fresh = nullptr;
+      for (engine::Object* o : live)
+        if (seen.insert(o->id()).second) fresh = o;
+      ASSERT_NE(fresh, nullptr) << "second " << second;
+      EXPECT_EQ(seen.size(), size_t(second + 1));
+      EXPECT_EQ(c.aim(*fresh), dummy.transform().Position());
+      EXPECT_NEAR(fresh->transform().Position().x, b.Fighter().transform().Position().x, 0.2f);
+      // The caster and the dummy move before the next one.
+      b.Fighter().transform().SetPosition(b.Fighter().transform().Position() +
+                                          engine::Vec3{0.5f, 0, 0});
+      dummy.transform().SetPosition(dummy.transform().Position() + engine::Vec3{-0.4f, 0, 0});
+      if (second < 4) {
+        b.Step(58);
+        EXPECT_EQ(c.live(b).size() + b.Dummy().hits(), size_t(second + 1));  // not yet
+        b.Step(2);
+      }
+    }
+    EXPECT_FALSE(c.spawnerLives(b));  // right after the fifth
+    b.Step(300);
+    EXPECT_EQ(b.Dummy().hits(), 5);
+    EXPECT_FLOAT_EQ(b.Dummy().lastShown(), c.dmg - 5 + 1);
+  }
+}
+
 TEST(VolleySpawners, StreamDirectionsAreDrawnInTheirClosedRange) {
   VolleyFixture b;
   b.Start();

@@ -33,9 +33,6 @@ void RegisterPiece(engine::Engine& e, const tuning::PieceLook& look) {
   e.assets().RegisterTemplate(std::string(kTemplatePrefix) + std::string(look.name),
                               [&look](engine::Object& root) {
                                 root.SetTag("AttackObject");
-                                // A homing piece ends on other skill effects, so it keeps meeting
-                                // every layer.
-                                if (look.Duration > 0) root.SetLayer(tuning::kPieceLayer);
                                 auto& renderer = root.AddComponent<engine::SpriteRenderer>();
                                 renderer.SetSprite(SpritePath(look.name));
                                 renderer.sortingOrder = kPieceOrder;
@@ -79,13 +76,13 @@ void RegisterVolleys(engine::Engine& engine) {
   battle::EffectRegistry::Of(engine).AddPrepare([](engine::Engine& e) {
     for (const auto& look : tuning::kPieces) e.assets().GetSprite(SpritePath(look.name));
   });
-  engine.physics().SetLayerCollision(tuning::kPieceLayer, tuning::kPieceLayer, false);
+  engine.physics().SetLayerCollision(kPieceLayer, kPieceLayer, false);
   RegisterSpawners<ShurikensOffline, DaggerRainOffline, MultishotOffline, GutturalRoarOffline,
                    MinighostsOffline, PurifierFireOffline, PiercingDartsOffline, IceStormOffline,
                    CuttingAirOffline, PenitenceOffline, NeedleBarrage, AlluviumOffline,
                    AvalancheOffline, Arsenal, Chidori, TiamatBreath, JugdmentOffline,
                    NightmareOffline, SacredRunesOffline, ChakramsWaves, SwordDance, SteelRain,
-                   RoukenStorm, NitrofireTwins, PathToDeath>(engine);
+                   RoukenStorm, NitrofireTwins, PathToDeath, Telearrows, LaserRays>(engine);
 }
 
 }  // namespace skirmish::shots
