@@ -57,6 +57,10 @@ inline constexpr PieceLook kPieces[] = {
     {"Chakram", &AddPiece<Chakram>, 5, 3, 0.22f, PieceShape::Chakram, engine::Color::Bytes(230, 170, 60), 48},
     {"ArrowTeledirected", &AddPiece<ArrowTeledirected>, 5, 5, 0.16f, PieceShape::Arrow, engine::Color::Bytes(230, 120, 200), 84},
     {"RayLaser", &AddPiece<RayLaser>, 6, 4, 0.16f, PieceShape::Bolt, engine::Color::Bytes(255, 80, 120), 64},
+    {"RottenThing", &AddPiece<RottenThingOffline>, 4, 3, 0.22f, PieceShape::Rock, engine::Color::Bytes(110, 150, 60), 44},
+    {"RottenThing2", &AddPiece<RottenThingOffline>, 4, 3, 0.22f, PieceShape::Orb, engine::Color::Bytes(140, 170, 50), 40},
+    {"RottenThing3", &AddPiece<RottenThingOffline>, 4, 3, 0.22f, PieceShape::Ghost, engine::Color::Bytes(100, 130, 70), 40},
+    {"CrimsonDagger", &AddPiece<CrimsonDagger>, 5.5f, 3, 0.18f, PieceShape::Dagger, engine::Color::Bytes(200, 30, 50), 72},
     {"Thunderbird", &AddPiece<Thunderbird>, 6, 2, 0.2f, PieceShape::Bolt, engine::Color::Bytes(150, 200, 255), 56},
 };
 // clang-format on

@@ -1,5 +1,6 @@
 #include "skills/shots/shot_pieces.h"
 
+#include "battle/cast_context.h"
 #include "battle/effect_rules.h"
 #include "engine/core/engine.h"
 #include "engine/math/quat.h"
@@ -16,6 +17,7 @@ template <const PieceRow& Row>
 void ShotPiece<Row>::Start(float dmg, engine::Vec3 dir, const std::string& caster) {
   Dir = dir;
   Dmg = dmg;
+  if constexpr (Row.ownAtk != 0) Dmg = Row.ownAtk * battle::MakeCastContext(engine(), caster).atk;
   nameplay = caster;
   pos = effects::DecideSide(engine(), transform().Position());
   StartRoutine(Cast());
@@ -64,6 +66,8 @@ template class ShotPiece<kRuneRow>;
 template class ShotPiece<kRoukenRow>;
 template class ShotPiece<kChakramRow>;
 template class ShotPiece<kThunderbirdRow>;
+template class ShotPiece<kRottenThingRow>;
+template class ShotPiece<kCrimsonDaggerRow>;
 
 engine::Object* ChaseTarget(engine::Engine& e, std::string_view casterName, bool* opponentCast) {
   if (engine::Object* dummy = e.Find("Trainer")) return dummy;

@@ -27,6 +27,9 @@ struct PieceRow {
   std::string_view lifetime;   // its lifetime routine
   int type;                    // the damage type of its hit
   float spin = 0;              // degrees a frame at time scale 1; 0: turned along its path
+  // When not 0 the piece works out its own damage at its start, this times its caster's attack
+  // as the caster's stats string holds it then, and ignores the damage it is handed.
+  float ownAtk = 0;
 };
 
 template <const PieceRow& Row>
@@ -80,6 +83,8 @@ inline constexpr PieceRow kRuneRow{"RuneOffline", "StartRune", "CastRune", 1};
 inline constexpr PieceRow kRoukenRow{"Rouken", "StartRouken", "CastArrow", 1, 48};
 inline constexpr PieceRow kChakramRow{"Chakram", "StartChakram", "CastChakram", 1, 64};
 inline constexpr PieceRow kThunderbirdRow{"Thunderbird", "StartBird", "CastBird", 1};
+inline constexpr PieceRow kRottenThingRow{"RottenThingOffline", "StartRot", "CastRot", 2, 24};
+inline constexpr PieceRow kCrimsonDaggerRow{"CrimsonDagger", "StartCrimson", "CastFlame", 0, 0, 1.75f};
 // clang-format on
 
 using ShurikenOffline = ShotPiece<kShurikenRow>;
@@ -105,6 +110,8 @@ using RuneOffline = ShotPiece<kRuneRow>;
 using Rouken = ShotPiece<kRoukenRow>;
 using Chakram = ShotPiece<kChakramRow>;
 using Thunderbird = ShotPiece<kThunderbirdRow>;
+using RottenThingOffline = ShotPiece<kRottenThingRow>;
+using CrimsonDagger = ShotPiece<kCrimsonDaggerRow>;
 
 // The homing pieces: made beside their caster with no direction, they chase the dummy, or else
 // their caster's opponent, at `speed`, and hit by magic (type 2). Each ends on its hit, on touching

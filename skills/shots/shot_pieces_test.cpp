@@ -109,8 +109,41 @@ TEST(ShotPieces, EachMemberFliesDrawsAndHitsByItsRow) {
       {"Rouken", 1, 48, &CheckPiece<Rouken>},
       {"Chakram", 1, 64, &CheckPiece<Chakram>},
       {"Thunderbird", 1, 0, &CheckPiece<Thunderbird>},
+      {"RottenThing", 2, 24, &CheckPiece<RottenThingOffline>},
+      {"RottenThing3", 2, 24, &CheckPiece<RottenThingOffline>},
   };
   for (const PieceCase& c : cases) c.check(c);
+}
+
+// A crimson dagger ignores the damage it is handed: it reads its caster's attack at its own start
+// and deals 1.75 times it as true damage, never healing a fighter when the attack is negative.
+TEST(ShotPieces, CrimsonDaggersWorkOutTheirOwnTrueDamage) {
+  VolleyFixture b;
+  b.Start();
+  b.Dummy().def = 10;
+  b.Dummy().res = 5;
+  b.profile().SetString(profile::keys::kStatsFight, "005,020,005,005,005,010,001,001");
+  const engine::Vec3 below = bt::kArenaCentre - engine::Vec3{0, 0.5f, 0};
+  auto& first = Make<CrimsonDagger>(b, "CrimsonDagger", below, 99, {0, 1, 0});
+  EXPECT_FLOAT_EQ(first.Dmg, 35);
+  b.profile().SetString(profile::keys::kStatsFight, "005,040,005,005,005,010,001,001");
+  EXPECT_FLOAT_EQ(Make<CrimsonDagger>(b, "CrimsonDagger", below, 99, {0, 1, 0}).Dmg, 70);
+  b.Step(120);
+  EXPECT_EQ(b.Dummy().hits(), 2);
+  EXPECT_FLOAT_EQ(b.Dummy().lastShown(), 70);  // unreduced by defence or resistance
+
+  // The opponent's negative attack: its dagger takes nothing from the fighter and gives nothing.
+  b.Find("Trainer").SetActive(false);
+  ASSERT_TRUE(b.AddOpponent());
+  b.profile().SetString(profile::keys::kEnemyStats, "005,-12,005,005,005,010,001,001");
+  b.Fighter().spd = 0;
+  const float before = b.Fighter().health.CurrentVal();
+  Make<CrimsonDagger>(b, "CrimsonDagger",
+                      b.Fighter().transform().Position() + engine::Vec3{0, 1.5f, 0}, 99, {0, 1, 0},
+                      b.Opponent().object().name());
+  b.Step(60);
+  EXPECT_TRUE(b.Live<CrimsonDagger>().empty());
+  EXPECT_FLOAT_EQ(b.Fighter().health.CurrentVal(), before);
 }
 
 TEST(ShotPieces, PassThroughTheirCasterAndHitOnceEach) {

@@ -25,6 +25,7 @@ void VolleySpawner<Row>::Start(const battle::CastContext& cast) {
     int n = 0;
     for (const Wave& wave : Row.waves)
       for (float dx : wave.dx) Make(n++, dx, caster);
+    for (int i = 0; i < Row.streamCount; ++i) Make(n++, Draw(), caster);
     End();
   } else {
     StartRoutine(Fire(caster));
@@ -40,8 +41,7 @@ engine::Routine VolleySpawner<Row>::Fire(std::string caster) {
     if (!last && Row.waves[w].waitAfter > 0) co_await engine::WaitSeconds(Row.waves[w].waitAfter);
   }
   for (int i = 0; i < Row.streamCount; ++i) {
-    Make(n++, Row.dxFrom == Row.dxTo ? Row.dxFrom : engine().random().Range(Row.dxFrom, Row.dxTo),
-         caster);
+    Make(n++, Draw(), caster);
     if (i + 1 < Row.streamCount || Row.waitAfterLast) co_await engine::WaitSeconds(Row.streamWait);
   }
   End();
@@ -68,9 +68,14 @@ engine::Vec3 VolleySpawner<Row>::Aim(float dx, const std::string& caster) const 
 }
 
 template <const VolleyRow& Row>
+float VolleySpawner<Row>::Draw() {
+  return Row.dxFrom == Row.dxTo ? Row.dxFrom : engine().random().Range(Row.dxFrom, Row.dxTo);
+}
+
+template <const VolleyRow& Row>
 void VolleySpawner<Row>::End() {
   rooted_.GiveBack();
-  engine().Destroy(&object());
+  if constexpr (!Row.staysAfter) engine().Destroy(&object());
 }
 
 template class VolleySpawner<kShurikensRow>;
@@ -100,5 +105,7 @@ template class VolleySpawner<kNitrofireTwinsRow>;
 template class VolleySpawner<kPathToDeathRow>;
 template class VolleySpawner<kTelearrowsRow>;
 template class VolleySpawner<kLaserRaysRow>;
+template class VolleySpawner<kRottenBreathRow>;
+template class VolleySpawner<kCrimsonDeathRow>;
 
 }  // namespace skirmish::shots

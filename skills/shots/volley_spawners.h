@@ -67,7 +67,7 @@ struct VolleyRow {
   MadeAt at;
   std::span<const Wave> waves;  // fixed fans, in order
   // A stream after the waves: `streamCount` pieces, each dx drawn from the closed range, the
-  // wait after each (but the last, unless `waitAfterLast`).
+  // wait after each (but the last, unless `waitAfterLast`); all at once when it has no routine.
   int streamCount = 0;
   float dxFrom = 0, dxTo = 0;
   float streamWait = 0;
@@ -75,6 +75,7 @@ struct VolleyRow {
   bool roots = false;         // holds its caster still until the volley is over
   bool currentName = false;   // hands on the caster object's current name, not the cast's
   bool aimsAtTarget = false;  // hands each piece its target's position instead of a direction
+  bool staysAfter = false;    // its own object stays in the scene once the volley is over
 };
 
 template <const VolleyRow& Row>
@@ -100,6 +101,7 @@ class VolleySpawner final : public engine::Behaviour {
   engine::Routine Fire(std::string caster);
   void Make(int n, float dx, const std::string& caster);
   engine::Vec3 Aim(float dx, const std::string& caster) const;
+  float Draw();  // a stream piece's dx
   void End();
 
   // A caster held still walks again whichever way the spawner ends.
@@ -138,6 +140,10 @@ inline constexpr std::string_view kRouken[] = {"SkillsPrefabsOffline/Rouken"};
 inline constexpr std::string_view kChakram[] = {"SkillsPrefabsOffline/Chakram"};
 inline constexpr std::string_view kArrowTeledirected[] = {"SkillsPrefabsOffline/ArrowTeledirected"};
 inline constexpr std::string_view kRayLaser[] = {"SkillsPrefabsOffline/RayLaser"};
+inline constexpr std::string_view kRottenThings[] = {"SkillsPrefabsOffline/RottenThing",
+                                                     "SkillsPrefabsOffline/RottenThing2",
+                                                     "SkillsPrefabsOffline/RottenThing3"};
+inline constexpr std::string_view kCrimsonDagger[] = {"SkillsPrefabsOffline/CrimsonDagger"};
 inline constexpr std::string_view kThunderbird[] = {"SkillsPrefabsOffline/Thunderbird"};
 
 // The fans: dx piece by piece (the ghosts' sideways offsets).
@@ -162,6 +168,7 @@ inline constexpr float kAirFan[] = {0.35f, 0.15f, -0.15f, -0.35f};
 inline constexpr float kRuneFan[] = {0.65f, -0.65f, 0.35f, -0.35f, 0};
 inline constexpr float kChakramRight[] = {0.65f, 0.45f, 0.25f, 0.05f};
 inline constexpr float kChakramLeft[] = {-0.65f, -0.45f, -0.25f, -0.05f};
+inline constexpr float kCrimsonFan[] = {0.3f, 0.1f, -0.1f, -0.3f};
 inline constexpr float kRoukenFan[] = {0.3f, -0.15f, 0.15f, -0.3f};
 
 inline constexpr Wave kShurikenWaves[] = {{kShurikenFan}};
@@ -183,6 +190,7 @@ inline constexpr Wave kAirWaves[] = {{kAirFan}};
 inline constexpr Wave kRuneWaves[] = {{kRuneFan}};
 inline constexpr Wave kChakramWaves[] = {
     {kChakramRight, 1}, {kChakramLeft, 1}, {kChakramRight, 1}, {kChakramLeft}};
+inline constexpr Wave kCrimsonWaves[] = {{kCrimsonFan}};
 inline constexpr Wave kRoukenWaves[] = {{kRoukenFan}};
 }  // namespace volleys
 
@@ -218,6 +226,9 @@ inline constexpr VolleyRow kNitrofireTwinsRow{98, "NitrofireTwins", "StartNitrof
 inline constexpr VolleyRow kPathToDeathRow{104, "PathToDeath", "StartDeath", "DelayTiamat", "PathToDeath", {.mag = 1.35f}, &MakeShotPiece<DeathSoul>, volleys::kDeathSoul, MadeAt::CasterNow, {}, 30, -0.55f, 0.55f, 0.15f, true, true, true};
 inline constexpr VolleyRow kTelearrowsRow{96, "Telearrows", "StartTelearrows", "StartTelearrowsC", "Telearrows", {.atk = 1.55f}, &MakeShotPiece<ArrowTeledirected>, volleys::kArrowTeledirected, MadeAt::CasterNow, {}, 5, 0, 0, 1, false, false, false, true};
 inline constexpr VolleyRow kLaserRaysRow{97, "LaserRays", "StartLaserRays", "StartTelearrowsC", "LaserRays", {.mag = 1.55f}, &MakeShotPiece<RayLaser>, volleys::kRayLaser, MadeAt::CasterNow, {}, 5, 0, 0, 1, false, false, false, true};
+inline constexpr VolleyRow kRottenBreathRow{33, "RottenBreathOffline", "StartRotten", "", "RottenBreath", {.mag = 1.3f}, &MakeShotPiece<RottenThingOffline>, volleys::kRottenThings, MadeAt::CasterNow, {}, 6, -0.75f, 0.75f, 0, false, false, false, false, true};
+// Each dagger works out its own damage: the volley reads no stats.
+inline constexpr VolleyRow kCrimsonDeathRow{92, "CrimsonDeath", "StartCrimsonDeath", "", "CrimsonDeath", {}, &MakeShotPiece<CrimsonDagger>, volleys::kCrimsonDagger, MadeAt::OwnPosition, volleys::kCrimsonWaves};
 // clang-format on
 
 using ShurikensOffline = VolleySpawner<kShurikensRow>;
@@ -247,5 +258,7 @@ using NitrofireTwins = VolleySpawner<kNitrofireTwinsRow>;
 using PathToDeath = VolleySpawner<kPathToDeathRow>;
 using Telearrows = VolleySpawner<kTelearrowsRow>;
 using LaserRays = VolleySpawner<kLaserRaysRow>;
+using RottenBreathOffline = VolleySpawner<kRottenBreathRow>;
+using CrimsonDeath = VolleySpawner<kCrimsonDeathRow>;
 
 }  // namespace skirmish::shots

@@ -113,6 +113,7 @@ TEST(VolleySpawners, EachMemberMakesItsFanWithOneDamage) {
        true,
        &Pieces<DancingSword>,
        &Lives<SwordDance>},
+      {92, {0.3f, 0.1f, -0.1f, -0.3f}, 17.5f, false, &Pieces<CrimsonDagger>, &Lives<CrimsonDeath>},
       {94, {0.3f, -0.15f, 0.15f, -0.3f}, 13.5f, false, &Pieces<Rouken>, &Lives<RoukenStorm>},
       {98, {0.6f, -0.6f}, 34, false, &Pieces<Nitrofire>, &Lives<NitrofireTwins>},
   };
@@ -377,6 +378,28 @@ TEST(VolleySpawners, SeekersLeaveOneASecondAimedAtTheTargetThen) {
     EXPECT_EQ(b.Dummy().hits(), 5);
     EXPECT_FLOAT_EQ(b.Dummy().lastShown(), c.dmg - 5 + 1);
   }
+}
+
+// Six rotten things at once, from the three templates in turn, each at its own drawn dx; the
+// breath's own object stays behind in the scene.
+TEST(VolleySpawners, RottenBreathThrowsSixAndStays) {
+  VolleyFixture b;
+  b.Start();
+  b.Find("Trainer").SetActive(false);
+  b.profile().SetString(keys::kStatsFight, kAtk10Mag20);
+  ASSERT_TRUE(b.Cast(33));
+  const auto things = b.Live<RottenThingOffline>();
+  ASSERT_EQ(things.size(), 6u);
+  const char* names[] = {"RottenThing(Clone)", "RottenThing2(Clone)", "RottenThing3(Clone)"};
+  for (size_t i = 0; i < things.size(); ++i) {
+    EXPECT_EQ(things[i]->object().name(), names[i % 3]);
+    EXPECT_FLOAT_EQ(things[i]->Dmg, 26);
+    EXPECT_GE(things[i]->Dir.x, -0.75f);
+    EXPECT_LE(things[i]->Dir.x, 0.75f);
+  }
+  b.Step(400);
+  EXPECT_TRUE(b.Live<RottenThingOffline>().empty());
+  EXPECT_EQ(b.Live<RottenBreathOffline>().size(), 1u);
 }
 
 TEST(VolleySpawners, StreamDirectionsAreDrawnInTheirClosedRange) {

@@ -82,7 +82,8 @@ void RegisterVolleys(engine::Engine& engine) {
                    CuttingAirOffline, PenitenceOffline, NeedleBarrage, AlluviumOffline,
                    AvalancheOffline, Arsenal, Chidori, TiamatBreath, JugdmentOffline,
                    NightmareOffline, SacredRunesOffline, ChakramsWaves, SwordDance, SteelRain,
-                   RoukenStorm, NitrofireTwins, PathToDeath, Telearrows, LaserRays>(engine);
+                   RoukenStorm, NitrofireTwins, PathToDeath, Telearrows, LaserRays,
+                   RottenBreathOffline, CrimsonDeath>(engine);
 }
 
 }  // namespace skirmish::shots
