@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/render/sprite.h"
+#include "skills/shots/pieces_with_own_motion.h"
 #include "skills/shots/shot_art.h"
 #include "skills/shots/shot_pieces.h"
 
@@ -61,6 +62,11 @@ inline constexpr PieceLook kPieces[] = {
     {"RottenThing2", &AddPiece<RottenThingOffline>, 4, 3, 0.22f, PieceShape::Orb, engine::Color::Bytes(140, 170, 50), 40},
     {"RottenThing3", &AddPiece<RottenThingOffline>, 4, 3, 0.22f, PieceShape::Ghost, engine::Color::Bytes(100, 130, 70), 40},
     {"CrimsonDagger", &AddPiece<CrimsonDagger>, 5.5f, 3, 0.18f, PieceShape::Dagger, engine::Color::Bytes(200, 30, 50), 72},
+    {"Echo", &AddPiece<ScreamOffline>, 4.5f, 1, 0.3f, PieceShape::Wave, engine::Color::Bytes(200, 120, 255), 76},
+    {"EchoDivided", &AddPiece<DividedScreamOffline>, 4.5f, 2, 0.22f, PieceShape::Wave, engine::Color::Bytes(220, 160, 255), 56},
+    {"HalfmoonBlade", &AddPiece<HalfmoonOffline>, 4.5f, 3, 0.26f, PieceShape::Wave, engine::Color::Bytes(200, 220, 255), 64},
+    {"CurvedBlade", &AddPiece<CurvedBladeOffline>, 4.5f, 3, 0.22f, PieceShape::Shard, engine::Color::Bytes(190, 200, 230), 60},
+    {"BubbleToxic", &AddPiece<BubbleToxic>, 3, 4, 0.3f, PieceShape::Orb, engine::Color::Bytes(120, 220, 80), 64},
     {"Thunderbird", &AddPiece<Thunderbird>, 6, 2, 0.2f, PieceShape::Bolt, engine::Color::Bytes(150, 200, 255), 56},
 };
 // clang-format on

@@ -107,5 +107,9 @@ template class VolleySpawner<kTelearrowsRow>;
 template class VolleySpawner<kLaserRaysRow>;
 template class VolleySpawner<kRottenBreathRow>;
 template class VolleySpawner<kCrimsonDeathRow>;
+template class VolleySpawner<kEchoscreamRow>;
+template class VolleySpawner<kHalfmoonpairRow>;
+template class VolleySpawner<kTwinBladesRow>;
+template class VolleySpawner<kToxicBubblesRow>;
 
 }  // namespace skirmish::shots

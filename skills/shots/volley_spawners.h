@@ -17,6 +17,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/object_ref.h"
 #include "engine/math/vec.h"
+#include "skills/shots/pieces_with_own_motion.h"
 #include "skills/shots/shot_pieces.h"
 
 namespace skirmish::shots {
@@ -31,6 +32,13 @@ template <typename Piece>
 void MakeShotPiece(engine::Engine& e, std::string_view path, engine::Vec3 at, float dmg,
                    engine::Vec3 aim, const std::string& caster) {
   if (auto* piece = e.Instantiate(path, at).GetComponent<Piece>()) piece->Start(dmg, aim, caster);
+}
+// The same for a hand-written piece, by its own entry.
+template <typename Piece, auto Entry>
+void MakeStarted(engine::Engine& e, std::string_view path, engine::Vec3 at, float dmg,
+                 engine::Vec3 aim, const std::string& caster) {
+  if (auto* piece = e.Instantiate(path, at).GetComponent<Piece>())
+    (piece->*Entry)(dmg, aim, caster);
 }
 template <typename Piece>
 void MakeHoming(engine::Engine& e, std::string_view path, engine::Vec3 at, float dmg,
@@ -144,6 +152,10 @@ inline constexpr std::string_view kRottenThings[] = {"SkillsPrefabsOffline/Rotte
                                                      "SkillsPrefabsOffline/RottenThing2",
                                                      "SkillsPrefabsOffline/RottenThing3"};
 inline constexpr std::string_view kCrimsonDagger[] = {"SkillsPrefabsOffline/CrimsonDagger"};
+inline constexpr std::string_view kEcho[] = {"SkillsPrefabsOffline/Echo"};
+inline constexpr std::string_view kHalfmoonBlade[] = {"SkillsPrefabsOffline/HalfmoonBlade"};
+inline constexpr std::string_view kCurvedBlade[] = {"SkillsPrefabsOffline/CurvedBlade"};
+inline constexpr std::string_view kBubbleToxic[] = {"SkillsPrefabsOffline/BubbleToxic"};
 inline constexpr std::string_view kThunderbird[] = {"SkillsPrefabsOffline/Thunderbird"};
 
 // The fans: dx piece by piece (the ghosts' sideways offsets).
@@ -169,6 +181,8 @@ inline constexpr float kRuneFan[] = {0.65f, -0.65f, 0.35f, -0.35f, 0};
 inline constexpr float kChakramRight[] = {0.65f, 0.45f, 0.25f, 0.05f};
 inline constexpr float kChakramLeft[] = {-0.65f, -0.45f, -0.25f, -0.05f};
 inline constexpr float kCrimsonFan[] = {0.3f, 0.1f, -0.1f, -0.3f};
+inline constexpr float kHalfmoonFan[] = {1, -1};
+inline constexpr float kTwinBladeFan[] = {2, -2};
 inline constexpr float kRoukenFan[] = {0.3f, -0.15f, 0.15f, -0.3f};
 
 inline constexpr Wave kShurikenWaves[] = {{kShurikenFan}};
@@ -191,6 +205,8 @@ inline constexpr Wave kRuneWaves[] = {{kRuneFan}};
 inline constexpr Wave kChakramWaves[] = {
     {kChakramRight, 1}, {kChakramLeft, 1}, {kChakramRight, 1}, {kChakramLeft}};
 inline constexpr Wave kCrimsonWaves[] = {{kCrimsonFan}};
+inline constexpr Wave kHalfmoonWaves[] = {{kHalfmoonFan}};
+inline constexpr Wave kTwinBladeWaves[] = {{kTwinBladeFan}};
 inline constexpr Wave kRoukenWaves[] = {{kRoukenFan}};
 }  // namespace volleys
 
@@ -229,6 +245,10 @@ inline constexpr VolleyRow kLaserRaysRow{97, "LaserRays", "StartLaserRays", "Sta
 inline constexpr VolleyRow kRottenBreathRow{33, "RottenBreathOffline", "StartRotten", "", "RottenBreath", {.mag = 1.3f}, &MakeShotPiece<RottenThingOffline>, volleys::kRottenThings, MadeAt::CasterNow, {}, 6, -0.75f, 0.75f, 0, false, false, false, false, true};
 // Each dagger works out its own damage: the volley reads no stats.
 inline constexpr VolleyRow kCrimsonDeathRow{92, "CrimsonDeath", "StartCrimsonDeath", "", "CrimsonDeath", {}, &MakeShotPiece<CrimsonDagger>, volleys::kCrimsonDagger, MadeAt::OwnPosition, volleys::kCrimsonWaves};
+inline constexpr VolleyRow kEchoscreamRow{66, "EchoscreamOffline", "StartEchoScream", "", "Echoscream", {.atk = 1}, &MakeStarted<ScreamOffline, &ScreamOffline::StartScream>, volleys::kEcho, MadeAt::CasterNow, volleys::kThreeFanWaves};
+inline constexpr VolleyRow kHalfmoonpairRow{75, "HalfmoonpairOffline", "StartHalfmoons", "", "Halfmoon", {.atk = 1.65f}, &MakeStarted<HalfmoonOffline, &HalfmoonOffline::StartHalfmoon>, volleys::kHalfmoonBlade, MadeAt::OwnPosition, volleys::kHalfmoonWaves};
+inline constexpr VolleyRow kTwinBladesRow{21, "TwinBladesOffline", "StartTwinBlades", "", "TwinBlades", {.atk = 1.4f}, &MakeStarted<CurvedBladeOffline, &CurvedBladeOffline::StartTwinBlade>, volleys::kCurvedBlade, MadeAt::OwnPosition, volleys::kTwinBladeWaves};
+inline constexpr VolleyRow kToxicBubblesRow{103, "ToxicBubbles", "StartBubbles", "DelayLevi", "ToxicBubbles", {.mag = 1.65f}, &MakeStarted<BubbleToxic, &BubbleToxic::StartBubble>, volleys::kBubbleToxic, MadeAt::CasterNow, {}, 5, -0.85f, 0.85f, 0.5f, true};
 // clang-format on
 
 using ShurikensOffline = VolleySpawner<kShurikensRow>;
@@ -260,5 +280,9 @@ using Telearrows = VolleySpawner<kTelearrowsRow>;
 using LaserRays = VolleySpawner<kLaserRaysRow>;
 using RottenBreathOffline = VolleySpawner<kRottenBreathRow>;
 using CrimsonDeath = VolleySpawner<kCrimsonDeathRow>;
+using EchoscreamOffline = VolleySpawner<kEchoscreamRow>;
+using HalfmoonpairOffline = VolleySpawner<kHalfmoonpairRow>;
+using TwinBladesOffline = VolleySpawner<kTwinBladesRow>;
+using ToxicBubbles = VolleySpawner<kToxicBubblesRow>;
 
 }  // namespace skirmish::shots

@@ -113,6 +113,9 @@ TEST(VolleySpawners, EachMemberMakesItsFanWithOneDamage) {
        true,
        &Pieces<DancingSword>,
        &Lives<SwordDance>},
+      {21, {2, -2}, 14, false, &Pieces<CurvedBladeOffline>, &Lives<TwinBladesOffline>},
+      {66, {0, 0.55f, -0.55f}, 10, true, &Pieces<ScreamOffline>, &Lives<EchoscreamOffline>},
+      {75, {1, -1}, 16.5f, false, &Pieces<HalfmoonOffline>, &Lives<HalfmoonpairOffline>},
       {92, {0.3f, 0.1f, -0.1f, -0.3f}, 17.5f, false, &Pieces<CrimsonDagger>, &Lives<CrimsonDeath>},
       {94, {0.3f, -0.15f, 0.15f, -0.3f}, 13.5f, false, &Pieces<Rouken>, &Lives<RoukenStorm>},
       {98, {0.6f, -0.6f}, 34, false, &Pieces<Nitrofire>, &Lives<NitrofireTwins>},
@@ -400,6 +403,26 @@ TEST(VolleySpawners, RottenBreathThrowsSixAndStays) {
   b.Step(400);
   EXPECT_TRUE(b.Live<RottenThingOffline>().empty());
   EXPECT_EQ(b.Live<RottenBreathOffline>().size(), 1u);
+}
+
+// The toxic bubbles come half a second apart, from where the caster stands, and the spawner ends
+// half a second after the fifth.
+TEST(VolleySpawners, ToxicBubblesStreamWithoutHoldingTheCaster) {
+  VolleyFixture b;
+  b.Start();
+  b.Find("Trainer").SetActive(false);
+  b.profile().SetString(keys::kStatsFight, kAtk10Mag20);
+  const float free = b.Fighter().spd;
+  ASSERT_TRUE(b.Cast(103));
+  EXPECT_EQ(b.Fighter().spd, free);
+  Watch made{&Count<BubbleToxic>, {}};
+  EXPECT_EQ(made.Step(b, 0), 1u);
+  EXPECT_FLOAT_EQ(b.Live<BubbleToxic>()[0]->trueDmg, 33);  // 1.65 x magic 20
+  EXPECT_EQ(made.Step(b, 4 * 30 - 3), 4u);
+  EXPECT_EQ(made.Step(b, 6), 5u);
+  EXPECT_FALSE(b.Live<ToxicBubbles>().empty());
+  b.Step(30);
+  EXPECT_TRUE(b.Live<ToxicBubbles>().empty());
 }
 
 TEST(VolleySpawners, StreamDirectionsAreDrawnInTheirClosedRange) {

@@ -83,7 +83,8 @@ void RegisterVolleys(engine::Engine& engine) {
                    AvalancheOffline, Arsenal, Chidori, TiamatBreath, JugdmentOffline,
                    NightmareOffline, SacredRunesOffline, ChakramsWaves, SwordDance, SteelRain,
                    RoukenStorm, NitrofireTwins, PathToDeath, Telearrows, LaserRays,
-                   RottenBreathOffline, CrimsonDeath>(engine);
+                   RottenBreathOffline, CrimsonDeath, EchoscreamOffline, HalfmoonpairOffline,
+                   TwinBladesOffline, ToxicBubbles>(engine);
 }
 
 }  // namespace skirmish::shots
