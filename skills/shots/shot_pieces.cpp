@@ -20,6 +20,7 @@ void ShotPiece<Row>::Start(float dmg, engine::Vec3 dir, const std::string& caste
   if constexpr (Row.ownAtk != 0) Dmg = Row.ownAtk * battle::MakeCastContext(engine(), caster).atk;
   nameplay = caster;
   pos = effects::DecideSide(engine(), transform().Position());
+  if (Row.reversed && pos == 2) transform().Rotate({0, 0, 180});
   StartRoutine(Cast());
 }
 
@@ -31,7 +32,7 @@ engine::Routine ShotPiece<Row>::Cast() {
 template <const PieceRow& Row>
 void ShotPiece<Row>::OnUpdate() {
   const engine::Time& time = engine().time();
-  effects::Travel(transform(), Dir, pos, spd, time.deltaTime);
+  effects::Travel(transform(), Row.reversed ? engine::Vec3{} - Dir : Dir, pos, spd, time.deltaTime);
   if (Row.spin == 0)
     effects::Turn(transform(), Dir, pos);
   else
@@ -68,6 +69,7 @@ template class ShotPiece<kChakramRow>;
 template class ShotPiece<kThunderbirdRow>;
 template class ShotPiece<kRottenThingRow>;
 template class ShotPiece<kCrimsonDaggerRow>;
+template class ShotPiece<kBloodRow>;
 
 engine::Object* ChaseTarget(engine::Engine& e, std::string_view casterName, bool* opponentCast) {
   if (engine::Object* dummy = e.Find("Trainer")) return dummy;

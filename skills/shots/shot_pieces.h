@@ -30,6 +30,9 @@ struct PieceRow {
   // When not 0 the piece works out its own damage at its start, this times its caster's attack
   // as the caster's stats string holds it then, and ignores the damage it is handed.
   float ownAtk = 0;
+  // Flies the other way of its side (toward position + `Dir` on side 1, - `Dir` on side 2), drawn
+  // half a turn round once on side 2 before its first frame turns it.
+  bool reversed = false;
 };
 
 template <const PieceRow& Row>
@@ -85,6 +88,7 @@ inline constexpr PieceRow kChakramRow{"Chakram", "StartChakram", "CastChakram", 
 inline constexpr PieceRow kThunderbirdRow{"Thunderbird", "StartBird", "CastBird", 1};
 inline constexpr PieceRow kRottenThingRow{"RottenThingOffline", "StartRot", "CastRot", 2, 24};
 inline constexpr PieceRow kCrimsonDaggerRow{"CrimsonDagger", "StartCrimson", "CastFlame", 0, 0, 1.75f};
+inline constexpr PieceRow kBloodRow{"BloodOffline", "StartBlood", "CastBlood", 2, 0, 0, true};
 // clang-format on
 
 using ShurikenOffline = ShotPiece<kShurikenRow>;
@@ -112,6 +116,7 @@ using Chakram = ShotPiece<kChakramRow>;
 using Thunderbird = ShotPiece<kThunderbirdRow>;
 using RottenThingOffline = ShotPiece<kRottenThingRow>;
 using CrimsonDagger = ShotPiece<kCrimsonDaggerRow>;
+using BloodOffline = ShotPiece<kBloodRow>;
 
 // The homing pieces: made beside their caster with no direction, they chase the dummy, or else
 // their caster's opponent, at `speed`, and hit by magic (type 2). Each ends on its hit, on touching

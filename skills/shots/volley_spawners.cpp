@@ -10,6 +10,11 @@ template <const VolleyRow& Row>
 void VolleySpawner<Row>::Start(const battle::CastContext& cast) {
   const std::string& caster = cast.nameplay;
   playerCaster = cast.caster;
+  local_ = cast.local;
+  if constexpr (Row.at == MadeAt::RainLine) {
+    left = engine().Find("PointUp");
+    right = engine().Find("PointUpRight");
+  }
   if constexpr (Row.roots) {
     rooted_ = battle::FighterGuard::Root(cast.Fighter());
     RealSpd = rooted_.saved();
@@ -50,8 +55,14 @@ engine::Routine VolleySpawner<Row>::Fire(std::string caster) {
 template <const VolleyRow& Row>
 void VolleySpawner<Row>::Make(int n, float dx, const std::string& caster) {
   engine::Object* c = playerCaster.Get();
-  const engine::Vec3 at = Row.at == MadeAt::CasterNow && c != nullptr ? c->transform().Position()
-                                                                      : transform().Position();
+  engine::Vec3 at = Row.at == MadeAt::CasterNow && c != nullptr ? c->transform().Position()
+                                                                : transform().Position();
+  if constexpr (Row.at == MadeAt::RainLine) {
+    // Absolute heights by the caster's side; the x anywhere across the markers' band.
+    const float from = left ? left->transform().Position().x : at.x;
+    const float to = right ? right->transform().Position().x : at.x;
+    at = {engine().random().Range(from, to), local_ ? Row.localY : Row.otherY, 0};
+  }
   const std::string_view path = Row.pieces[size_t(n) % Row.pieces.size()];
   Row.make(engine(), path, at, dmg, Aim(dx, caster),
            Row.currentName && c != nullptr ? c->name() : caster);
@@ -59,6 +70,7 @@ void VolleySpawner<Row>::Make(int n, float dx, const std::string& caster) {
 
 template <const VolleyRow& Row>
 engine::Vec3 VolleySpawner<Row>::Aim(float dx, const std::string& caster) const {
+  if constexpr (Row.at == MadeAt::RainLine) return {0, -1, 0};
   if constexpr (Row.aimsAtTarget) {
     // Looked up again for every piece: a target that moves is aimed at where it is now.
     const engine::Object* target = ChaseTarget(engine(), caster);
@@ -111,5 +123,6 @@ template class VolleySpawner<kEchoscreamRow>;
 template class VolleySpawner<kHalfmoonpairRow>;
 template class VolleySpawner<kTwinBladesRow>;
 template class VolleySpawner<kToxicBubblesRow>;
+template class VolleySpawner<kBloodRainRow>;
 
 }  // namespace skirmish::shots

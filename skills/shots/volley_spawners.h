@@ -48,8 +48,10 @@ void MakeHoming(engine::Engine& e, std::string_view path, engine::Vec3 at, float
 }
 
 // Where the pieces are made: where the skill table put the spawner (the caster's position at the
-// cast), or where the caster stands as each piece is made.
-enum class MadeAt { OwnPosition, CasterNow };
+// cast), where the caster stands as each piece is made, or at fixed arena heights (one for the
+// local fighter's casts, one for any other caster's) and an x drawn between the x of "PointUp"
+// and of "PointUpRight", whoever stands where; those pieces go straight along (0, -1, 0).
+enum class MadeAt { OwnPosition, CasterNow, RainLine };
 
 // A fan of pieces with fixed dx, made in one frame, then a wait before the next wave.
 struct Wave {
@@ -80,10 +82,11 @@ struct VolleyRow {
   float dxFrom = 0, dxTo = 0;
   float streamWait = 0;
   bool waitAfterLast = false;
-  bool roots = false;         // holds its caster still until the volley is over
-  bool currentName = false;   // hands on the caster object's current name, not the cast's
-  bool aimsAtTarget = false;  // hands each piece its target's position instead of a direction
-  bool staysAfter = false;    // its own object stays in the scene once the volley is over
+  bool roots = false;            // holds its caster still until the volley is over
+  bool currentName = false;      // hands on the caster object's current name, not the cast's
+  bool aimsAtTarget = false;     // hands each piece its target's position instead of a direction
+  bool staysAfter = false;       // its own object stays in the scene once the volley is over
+  float localY = 0, otherY = 0;  // the heights of `MadeAt::RainLine`
 };
 
 template <const VolleyRow& Row>
@@ -97,6 +100,8 @@ class VolleySpawner final : public engine::Behaviour {
   float playerMag = 0;
   std::string getStats;
   float RealSpd = 0;
+  engine::ObjectRef left;  // "PointUp" and "PointUpRight", for a rain
+  engine::ObjectRef right;
 
   std::string TypeName() const override { return std::string(Row.className); }
 
@@ -114,6 +119,7 @@ class VolleySpawner final : public engine::Behaviour {
 
   // A caster held still walks again whichever way the spawner ends.
   battle::FighterGuard rooted_;
+  bool local_ = false;  // cast by the local fighter
 };
 
 namespace volleys {
@@ -156,6 +162,7 @@ inline constexpr std::string_view kEcho[] = {"SkillsPrefabsOffline/Echo"};
 inline constexpr std::string_view kHalfmoonBlade[] = {"SkillsPrefabsOffline/HalfmoonBlade"};
 inline constexpr std::string_view kCurvedBlade[] = {"SkillsPrefabsOffline/CurvedBlade"};
 inline constexpr std::string_view kBubbleToxic[] = {"SkillsPrefabsOffline/BubbleToxic"};
+inline constexpr std::string_view kBlood[] = {"SkillsPrefabsOffline/Blood"};
 inline constexpr std::string_view kThunderbird[] = {"SkillsPrefabsOffline/Thunderbird"};
 
 // The fans: dx piece by piece (the ghosts' sideways offsets).
@@ -249,6 +256,7 @@ inline constexpr VolleyRow kEchoscreamRow{66, "EchoscreamOffline", "StartEchoScr
 inline constexpr VolleyRow kHalfmoonpairRow{75, "HalfmoonpairOffline", "StartHalfmoons", "", "Halfmoon", {.atk = 1.65f}, &MakeStarted<HalfmoonOffline, &HalfmoonOffline::StartHalfmoon>, volleys::kHalfmoonBlade, MadeAt::OwnPosition, volleys::kHalfmoonWaves};
 inline constexpr VolleyRow kTwinBladesRow{21, "TwinBladesOffline", "StartTwinBlades", "", "TwinBlades", {.atk = 1.4f}, &MakeStarted<CurvedBladeOffline, &CurvedBladeOffline::StartTwinBlade>, volleys::kCurvedBlade, MadeAt::OwnPosition, volleys::kTwinBladeWaves};
 inline constexpr VolleyRow kToxicBubblesRow{103, "ToxicBubbles", "StartBubbles", "DelayLevi", "ToxicBubbles", {.mag = 1.65f}, &MakeStarted<BubbleToxic, &BubbleToxic::StartBubble>, volleys::kBubbleToxic, MadeAt::CasterNow, {}, 5, -0.85f, 0.85f, 0.5f, true};
+inline constexpr VolleyRow kBloodRainRow{51, "BloodRainOffline", "StartBloodRain", "DelayRain", "BloodRain", {.mag = 0.8f}, &MakeShotPiece<BloodOffline>, volleys::kBlood, MadeAt::RainLine, {}, 10, 0, 0, 0.95f, true, false, false, false, false, -28, -48};
 // clang-format on
 
 using ShurikensOffline = VolleySpawner<kShurikensRow>;
@@ -284,5 +292,6 @@ using EchoscreamOffline = VolleySpawner<kEchoscreamRow>;
 using HalfmoonpairOffline = VolleySpawner<kHalfmoonpairRow>;
 using TwinBladesOffline = VolleySpawner<kTwinBladesRow>;
 using ToxicBubbles = VolleySpawner<kToxicBubblesRow>;
+using BloodRainOffline = VolleySpawner<kBloodRainRow>;
 
 }  // namespace skirmish::shots

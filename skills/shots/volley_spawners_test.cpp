@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -423,6 +424,49 @@ TEST(VolleySpawners, ToxicBubblesStreamWithoutHoldingTheCaster) {
   EXPECT_FALSE(b.Live<ToxicBubbles>().empty());
   b.Step(30);
   EXPECT_TRUE(b.Live<ToxicBubbles>().empty());
+}
+
+// The blood rain ignores where its caster stands: ten drops, one every 0.95 s, across the band of
+// "PointUp" and "PointUpRight" at a fixed height by the caster's side, each moving away from the
+// end it starts nearer, drawn pointing back up its path; the spawner ends after the tenth wait.
+TEST(VolleySpawners, BloodRainFallsFromFixedHeights) {
+  struct Case {
+    bool local;
+    float y;
+    int pos;
+    float way;      // along y
+    float heading;  // degrees, 0..360
+  };
+  const Case cases[] = {{true, -28, 1, -1, 0}, {false, -48, 2, 1, 180}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.local);
+    VolleyFixture b;
+    b.Start();
+    b.Find("Trainer").SetActive(false);
+    ASSERT_TRUE(b.AddOpponent());
+    b.profile().SetString(keys::kStatsFight, kAtk10Mag20);
+    b.profile().SetString(keys::kEnemyStats, "005,010,005,040,005,010,001,001");
+    const std::string caster = c.local ? VolleyFixture::kPlayer : b.Opponent().object().name();
+    ASSERT_TRUE(b.Cast(51, caster));
+    Watch made{&Count<BloodOffline>, {}};
+    EXPECT_EQ(made.Step(b, 0), 1u);
+    BloodOffline& drop = *b.Live<BloodOffline>()[0];
+    const engine::Vec3 at = drop.transform().Position();
+    EXPECT_FLOAT_EQ(at.y, c.y);
+    EXPECT_GE(at.x, bt::kPointUp.x);
+    EXPECT_LE(at.x, bt::kPointUpRight.x);
+    EXPECT_EQ(drop.Dir, (engine::Vec3{0, -1, 0}));
+    EXPECT_EQ(drop.pos, c.pos);
+    EXPECT_FLOAT_EQ(drop.Dmg, c.local ? 16 : 32);  // 0.8 x magic
+    b.Step(10);
+    EXPECT_NEAR(drop.transform().Position().y - at.y, c.way * drop.spd * 10 / 60, 1e-3);
+    EXPECT_NEAR(std::fmod(drop.transform().EulerAngles().z + 720, 360), c.heading, 0.05f);
+    EXPECT_EQ(made.Step(b, int(8.55f * 60) - 13), 9u);
+    EXPECT_EQ(made.Step(b, 6), 10u);
+    EXPECT_FALSE(b.Live<BloodRainOffline>().empty());
+    b.Step(int(0.95f * 60));
+    EXPECT_TRUE(b.Live<BloodRainOffline>().empty());
+  }
 }
 
 TEST(VolleySpawners, StreamDirectionsAreDrawnInTheirClosedRange) {

@@ -84,7 +84,7 @@ void RegisterVolleys(engine::Engine& engine) {
                    NightmareOffline, SacredRunesOffline, ChakramsWaves, SwordDance, SteelRain,
                    RoukenStorm, NitrofireTwins, PathToDeath, Telearrows, LaserRays,
                    RottenBreathOffline, CrimsonDeath, EchoscreamOffline, HalfmoonpairOffline,
-                   TwinBladesOffline, ToxicBubbles>(engine);
+                   TwinBladesOffline, ToxicBubbles, BloodRainOffline>(engine);
 }
 
 }  // namespace skirmish::shots
