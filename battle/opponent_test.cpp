@@ -396,6 +396,27 @@ TEST(OpponentSkillChoice, EmptySlotsNeverCastAndTheBarFills) {
   for (int n = 1; n <= 6; ++n) EXPECT_FALSE(b.EnemySlot(n).isReloading);
 }
 
+// The bar keeps its slots and its pick by weak handles: a slot gone from the scene is dropped
+// from the pick and never chosen again, instead of being cast through a dead object.
+TEST(OpponentSkillChoice, ASlotThatIsGoneIsDroppedNotCast) {
+  BattleFixture b(shots::RegisterShots);
+  b.Start();
+  ASSERT_TRUE(b.AddOpponent(Record(kGear, "007,010,000,000,000,000", kStats, "1322", "rival")));
+  b.profile().SetInt(keys::kManaBarRun, 1);
+  b.EnemyManaImage().SetFillAmount(0);
+  b.Step(1);  // a pick of an attack, waiting for its mana
+  ASSERT_TRUE(b.EnemyBar().skillSelected);
+  engine::Object* picked = b.EnemyBar().skillToCast.Get();
+  ASSERT_NE(picked, nullptr);
+  const int other = picked == &b.EnemySlot(1).object() ? 2 : 1;
+  b.engine.Destroy(picked);
+  b.Step(1);
+  EXPECT_FALSE(b.EnemyBar().skillToCast);
+  b.EnemyManaImage().SetFillAmount(1);
+  b.Step(2);  // the slot left is picked and cast
+  EXPECT_TRUE(b.EnemySlot(other).isReloading);
+}
+
 TEST(OpponentSkillChoice, TheCooldownFloorHoldsForTheOpponentToo) {
   BattleFixture b(shots::RegisterShots);
   b.Start();

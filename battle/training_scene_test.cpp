@@ -48,8 +48,9 @@ TEST(TrainingScene, TheFighterWearsItsColourString) {
     PlayerControllerOffline& f = b.Fighter();
     std::vector<engine::Color> out;
     for (engine::SpriteRenderer* r :
-         {f.PlayerHair, f.PlayerBackHair, f.PlayerHead, f.PlayerBody, f.PlayerArmRight,
-          f.PlayerArmLeft, f.PlayerLegRight, f.PlayerLegLeft}) {
+         {f.PlayerHair.Get(), f.PlayerBackHair.Get(), f.PlayerHead.Get(), f.PlayerBody.Get(),
+          f.PlayerArmRight.Get(), f.PlayerArmLeft.Get(), f.PlayerLegRight.Get(),
+          f.PlayerLegLeft.Get()}) {
       EXPECT_NE(r, nullptr);
       out.push_back(r != nullptr ? r->color : engine::Color{});
     }

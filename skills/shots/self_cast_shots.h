@@ -45,27 +45,27 @@ inline constexpr ShotRow kSelfCast[] = {
 // The classes, each reachable by its row's class name.
 template <std::size_t I>
 using SelfCast = Shot<rows::kSelfCast, I>;
-consteval std::size_t Row(std::string_view className) {
+consteval std::size_t SelfCastRow(std::string_view className) {
   return RowIndex(rows::kSelfCast, className);
 }
-using FireballOffline = SelfCast<Row("FireballOffline")>;
-using FlyerJavelinOffline = SelfCast<Row("FlyerJavelinOffline")>;
-using FierceAttackOffline = SelfCast<Row("FierceAttackOffline")>;
-using EvilSoulOffline = SelfCast<Row("EvilSoulOffline")>;
-using SentenceOffline = SelfCast<Row("SentenceOffline")>;
-using GiantPunch = SelfCast<Row("GiantPunch")>;
-using GoldenSunOffline = SelfCast<Row("GoldenSunOffline")>;
-using FaceOfFear = SelfCast<Row("FaceOfFear")>;
-using Firedraco = SelfCast<Row("Firedraco")>;
-using Ram = SelfCast<Row("Ram")>;
-using SpikeOffline = SelfCast<Row("SpikeOffline")>;
-using MagicDartOffline = SelfCast<Row("MagicDartOffline")>;
-using ThrowingAxeOffline = SelfCast<Row("ThrowingAxeOffline")>;
-using ShotlightOffline = SelfCast<Row("ShotlightOffline")>;
-using Murder = SelfCast<Row("Murder")>;
-using IvoryTrident = SelfCast<Row("IvoryTrident")>;
-using Supernova = SelfCast<Row("Supernova")>;
-using Megaxe = SelfCast<Row("Megaxe")>;
-using TemplarVerdict = SelfCast<Row("TemplarVerdict")>;
+using FireballOffline = SelfCast<SelfCastRow("FireballOffline")>;
+using FlyerJavelinOffline = SelfCast<SelfCastRow("FlyerJavelinOffline")>;
+using FierceAttackOffline = SelfCast<SelfCastRow("FierceAttackOffline")>;
+using EvilSoulOffline = SelfCast<SelfCastRow("EvilSoulOffline")>;
+using SentenceOffline = SelfCast<SelfCastRow("SentenceOffline")>;
+using GiantPunch = SelfCast<SelfCastRow("GiantPunch")>;
+using GoldenSunOffline = SelfCast<SelfCastRow("GoldenSunOffline")>;
+using FaceOfFear = SelfCast<SelfCastRow("FaceOfFear")>;
+using Firedraco = SelfCast<SelfCastRow("Firedraco")>;
+using Ram = SelfCast<SelfCastRow("Ram")>;
+using SpikeOffline = SelfCast<SelfCastRow("SpikeOffline")>;
+using MagicDartOffline = SelfCast<SelfCastRow("MagicDartOffline")>;
+using ThrowingAxeOffline = SelfCast<SelfCastRow("ThrowingAxeOffline")>;
+using ShotlightOffline = SelfCast<SelfCastRow("ShotlightOffline")>;
+using Murder = SelfCast<SelfCastRow("Murder")>;
+using IvoryTrident = SelfCast<SelfCastRow("IvoryTrident")>;
+using Supernova = SelfCast<SelfCastRow("Supernova")>;
+using Megaxe = SelfCast<SelfCastRow("Megaxe")>;
+using TemplarVerdict = SelfCast<SelfCastRow("TemplarVerdict")>;
 
 }  // namespace skirmish::shots

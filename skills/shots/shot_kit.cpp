@@ -1,6 +1,7 @@
 #include "skills/shots/shot_kit.h"
 
 #include <memory>
+#include <unordered_map>
 
 #include "battle/radius_damage.h"
 #include "engine/physics/collider.h"
@@ -14,7 +15,15 @@ constexpr int kShotOrder = 120;
 }  // namespace
 
 engine::Sprite DrawShotArt(const ShotRow& row) {
-  engine::Sprite s = engine::art::MakeEffectSprite(row.look.shape, row.look.colour, row.look.size);
+  // The rows never change, so each picture is drawn once for every engine of the process.
+  static std::unordered_map<const ShotRow*, engine::Sprite> drawn;
+  auto it = drawn.find(&row);
+  if (it == drawn.end())
+    it = drawn
+             .emplace(&row,
+                      engine::art::MakeEffectSprite(row.look.shape, row.look.colour, row.look.size))
+             .first;
+  engine::Sprite s = it->second;
   s.path = std::string(kSpritePrefix) + std::string(row.templateName);
   return s;
 }

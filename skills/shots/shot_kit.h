@@ -44,7 +44,7 @@ struct ShotDamage {
 // with, or spinning by `spin` (the k of `effects::Spin`).
 enum class Motion { Turned, Kept, Spinning };
 
-// The picture drawn for it under "Effects/" and its template name.
+// The picture drawn for a shot, under "Effects/" and its template name.
 struct ShotLook {
   engine::art::EffectShape shape;
   engine::Color colour;

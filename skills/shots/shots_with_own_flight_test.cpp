@@ -72,6 +72,20 @@ TEST(OwnFlightShots, TheBoomerangEndsOnTheDummy) {
   EXPECT_TRUE(b.Live<BoomerangOffline>().empty());
 }
 
+TEST(OwnFlightShots, ABoomerangWhoseCasterIsGoneHangsWhereItIs) {
+  BattleFixture b(shots::RegisterShots);
+  b.Start();
+  b.Find("Trainer").SetActive(false);
+  auto& boomerang = b.CastLive<BoomerangOffline>(24);
+  b.engine.Destroy(&b.Fighter().object());
+  b.Step(boomerang.Duration * 60 + 10);
+  ASSERT_TRUE(boomerang.followP);
+  EXPECT_FALSE(boomerang.playerCaster);
+  const engine::Vec3 at = boomerang.transform().Position();
+  b.Step(30);
+  EXPECT_EQ(boomerang.transform().Position().y, at.y);  // nothing to fly back to
+}
+
 TEST(OwnFlightShots, TheTrapStopsLiesAndEnds) {
   BattleFixture b(shots::RegisterShots);
   b.Start();

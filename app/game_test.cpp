@@ -1,5 +1,7 @@
-// Every row of the skill table reaches its effect through the engine's effect registry, under the
-// row's class and start method names, or waits in the list below.
+// What the game registers: every row of the skill table reaches its effect through the engine's
+// effect registry, under the row's class and start method names, or waits in the list below.
+#include "app/game.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,13 +10,14 @@
 #include "battle/effect_registry.h"
 #include "battle/skill_table.h"
 #include "battle/testing/battle_fixture.h"
-#include "skills/shots/shot_templates.h"
-#include "skills/shots/volley_templates.h"
 
-namespace skirmish::battle {
+namespace skirmish {
 namespace {
 
-using testing::BattleFixture;
+using battle::EffectRegistry;
+using battle::SkillRow;
+using battle::SkillRows;
+using battle::testing::BattleFixture;
 
 // The rows whose effect this build does not have yet, so that none is forgotten: a row that gets
 // its effect leaves this list, a row that loses it shows up here.
@@ -26,7 +29,7 @@ const std::vector<int> kNotBuiltYet = {
 // A built row: its starter is registered under the row's names, its template exists and carries
 // a component whose type name is the row's class, and a cast creates it.
 TEST(SkillTable, EveryRowReachesItsEffectOrWaits) {
-  BattleFixture b(shots::RegisterShots, shots::RegisterVolleys);  // every family the game registers
+  BattleFixture b(RegisterGame);  // every family, as the game registers them
   b.Start();
   const EffectRegistry& effects = EffectRegistry::Of(b.engine);
   std::vector<int> unbuilt;
@@ -49,4 +52,4 @@ TEST(SkillTable, EveryRowReachesItsEffectOrWaits) {
 }
 
 }  // namespace
-}  // namespace skirmish::battle
+}  // namespace skirmish
