@@ -15,6 +15,8 @@ constexpr float kHalfmoonSpin = 14;   // k: 28 degrees a frame
 constexpr float kCurvedSpin = 8;      // k: 16 degrees a frame
 constexpr float kCurveFrames = 30;    // restX is the starting x over this
 constexpr float kBubbleStep = 0.03f;  // scale change a frame
+constexpr float kBendFrames = 50;     // a side beam's restX is its starting x over this
+constexpr float kSideBeamSlower = 2;  // units a second
 }  // namespace
 
 // ---- ScreamOffline
@@ -156,6 +158,37 @@ void BubbleToxic::OnUpdate() {
 }
 
 void BubbleToxic::OnTriggerEnter(engine::Collider& other) {
+  effects::StandardHit(object(), other, Dmg, 2, nameplay, dmgDone);
+}
+
+// ---- Beam
+
+void Beam::StartBeam(float dmg, engine::Vec3 dir, const std::string& caster, int way) {
+  Dmg = dmg;
+  Dir = dir;
+  nameplay = caster;
+  pos = effects::DecideSide(engine(), transform().Position());
+  theWay = way;
+  restX = Dir.x / kBendFrames;
+  if (way != 1) spd -= kSideBeamSlower;
+  StartRoutine(CastBeam());
+}
+
+engine::Routine Beam::CastBeam() {
+  return effects::DestroyAfter(object(), static_cast<float>(Duration));
+}
+
+void Beam::OnUpdate() {
+  const float dt = engine().time().deltaTime;
+  if (theWay != 1) {
+    Dir.x -= restX;  // counted in frames
+    effects::Travel(transform(), Dir, pos, spd, dt);
+  }
+  effects::Turn(transform(), Dir, pos);
+  effects::Travel(transform(), Dir, pos, spd, dt);
+}
+
+void Beam::OnTriggerEnter(engine::Collider& other) {
   effects::StandardHit(object(), other, Dmg, 2, nameplay, dmgDone);
 }
 

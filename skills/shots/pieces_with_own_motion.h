@@ -145,4 +145,32 @@ class BubbleToxic final : public engine::Behaviour {
   engine::Routine CastFlame();
 };
 
+// "SkillsPrefabsOffline/Beam": damage type 2, turned along its path. The middle beam (way 1)
+// flies straight; a side beam (way 2 or 3) flies 2 units a second slower but takes two steps a
+// frame, and the x of its direction falls by a fiftieth of its start every frame, so it bends
+// across the middle beam's line.
+class Beam final : public engine::Behaviour {
+ public:
+  float Dmg = 0;
+  float spd = 0;
+  int Duration = 0;
+  std::string nameplay;
+  engine::Vec3 Dir{};
+  int pos = 0;
+  bool dmgDone = false;
+  float restX = 0;
+  int theWay = 0;
+
+  std::string TypeName() const override { return "Beam"; }
+
+  void StartBeam(float dmg, engine::Vec3 dir, const std::string& caster, int way);
+  void OnTriggerEnter(engine::Collider& other) override;
+
+ protected:
+  void OnUpdate() override;
+
+ private:
+  engine::Routine CastBeam();
+};
+
 }  // namespace skirmish::shots

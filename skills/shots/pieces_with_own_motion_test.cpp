@@ -103,6 +103,40 @@ TEST(Blades, CurvedBladesBendBackFrameByFrame) {
   EXPECT_EQ(blade.transform().Position(), still);
 }
 
+// The middle beam flies straight; a side beam takes two steps a frame of 2 units a second less,
+// and bends: from x -1.85 it flies straight along the arena after 50 frames and mirrored after
+// 100.
+TEST(Beams, SideBeamsBendAndTakeTwoSteps) {
+  VolleyFixture b;
+  b.Start();
+  b.Find("Trainer").SetActive(false);
+  auto& middle = Made<Beam>(b, "Beam", bt::kLocalFighterStart);
+  middle.StartBeam(20, {0, 1, 0}, VolleyFixture::kPlayer, 1);
+  auto& side = Made<Beam>(b, "Beam", bt::kLocalFighterStart);
+  const float full = side.spd;
+  side.StartBeam(20, {-1.85f, 1, 0}, VolleyFixture::kPlayer, 2);
+  EXPECT_FLOAT_EQ(side.spd, full - 2);
+  EXPECT_FLOAT_EQ(middle.spd, full);
+  const engine::Vec3 before = side.transform().Position();
+  b.Step(1);
+  EXPECT_NEAR(engine::Distance(side.transform().Position(), before), 2 * (full - 2) / 60, 1e-4);
+  EXPECT_LT(side.transform().Position().x, before.x);  // up and to the left
+  b.Step(49);
+  EXPECT_NEAR(side.Dir.x, 0, 1e-4);
+  EXPECT_NEAR(side.transform().EulerAngles().z, 0, 0.05f);  // nose along the arena
+  b.Step(50);
+  EXPECT_NEAR(side.Dir.x, 1.85f, 1e-4);
+  EXPECT_NEAR(middle.transform().Position().x, bt::kLocalFighterStart.x, 1e-4);
+
+  // Cast from a slot: the middle beam first, then the two side beams.
+  for (Beam* beam : b.Live<Beam>()) b.engine.Destroy(&beam->object());
+  b.Step(1);
+  ASSERT_TRUE(b.Cast(53));
+  const auto beams = b.Live<Beam>();
+  ASSERT_EQ(beams.size(), 3u);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(beams[size_t(i)]->theWay, i + 1);
+}
+
 // A bubble's damage follows its size, which starts between 0.5 and 1 and swells and shrinks by
 // 0.03 a frame: never above 1.03 or below about 0.47 times its given damage.
 TEST(Bubbles, DamageFollowsTheirSize) {

@@ -68,6 +68,8 @@ inline constexpr PieceLook kPieces[] = {
     {"CurvedBlade", &AddPiece<CurvedBladeOffline>, 4.5f, 3, 0.22f, PieceShape::Shard, engine::Color::Bytes(190, 200, 230), 60},
     {"BubbleToxic", &AddPiece<BubbleToxic>, 3, 4, 0.3f, PieceShape::Orb, engine::Color::Bytes(120, 220, 80), 64},
     {"Blood", &AddPiece<BloodOffline>, 5, 4, 0.18f, PieceShape::Flame, engine::Color::Bytes(190, 20, 40), 44},
+    // A side beam flies 2 slower, so the beam's speed stays well above 2.
+    {"Beam", &AddPiece<Beam>, 6, 3, 0.2f, PieceShape::Bolt, engine::Color::Bytes(255, 250, 190), 72},
     {"Thunderbird", &AddPiece<Thunderbird>, 6, 2, 0.2f, PieceShape::Bolt, engine::Color::Bytes(150, 200, 255), 56},
 };
 // clang-format on

@@ -6,6 +6,12 @@ namespace skirmish::shots {
 
 namespace effects = battle::effects;
 
+void MakeBeam(engine::Engine& e, std::string_view path, engine::Vec3 at, float dmg,
+              engine::Vec3 aim, const std::string& caster, int n) {
+  if (auto* beam = e.Instantiate(path, at).GetComponent<Beam>())
+    beam->StartBeam(dmg, aim, caster, n + 1);
+}
+
 template <const VolleyRow& Row>
 void VolleySpawner<Row>::Start(const battle::CastContext& cast) {
   const std::string& caster = cast.nameplay;
@@ -65,7 +71,7 @@ void VolleySpawner<Row>::Make(int n, float dx, const std::string& caster) {
   }
   const std::string_view path = Row.pieces[size_t(n) % Row.pieces.size()];
   Row.make(engine(), path, at, dmg, Aim(dx, caster),
-           Row.currentName && c != nullptr ? c->name() : caster);
+           Row.currentName && c != nullptr ? c->name() : caster, n);
 }
 
 template <const VolleyRow& Row>
@@ -124,5 +130,6 @@ template class VolleySpawner<kHalfmoonpairRow>;
 template class VolleySpawner<kTwinBladesRow>;
 template class VolleySpawner<kToxicBubblesRow>;
 template class VolleySpawner<kBloodRainRow>;
+template class VolleySpawner<kLightBeamsRow>;
 
 }  // namespace skirmish::shots

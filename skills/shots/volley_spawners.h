@@ -22,30 +22,34 @@
 
 namespace skirmish::shots {
 
-// Makes one piece from the template at `path` at `at` and starts it. `aim` is the piece's
-// direction (dx, 1, 0), for a seeking piece the point it is handed, and for a homing piece, which
-// takes neither, its sideways offset from `at` in x.
+// Makes the volley's piece number `n` (from 0) from the template at `path` at `at` and starts it.
+// `aim` is the piece's direction (dx, 1, 0), for a seeking piece the point it is handed, and for a
+// homing piece, which takes neither, its sideways offset from `at` in x.
 using PieceMaker = void (*)(engine::Engine& e, std::string_view path, engine::Vec3 at, float dmg,
-                            engine::Vec3 aim, const std::string& caster);
+                            engine::Vec3 aim, const std::string& caster, int n);
 
 template <typename Piece>
 void MakeShotPiece(engine::Engine& e, std::string_view path, engine::Vec3 at, float dmg,
-                   engine::Vec3 aim, const std::string& caster) {
+                   engine::Vec3 aim, const std::string& caster, int /*n*/) {
   if (auto* piece = e.Instantiate(path, at).GetComponent<Piece>()) piece->Start(dmg, aim, caster);
 }
 // The same for a hand-written piece, by its own entry.
 template <typename Piece, auto Entry>
 void MakeStarted(engine::Engine& e, std::string_view path, engine::Vec3 at, float dmg,
-                 engine::Vec3 aim, const std::string& caster) {
+                 engine::Vec3 aim, const std::string& caster, int /*n*/) {
   if (auto* piece = e.Instantiate(path, at).GetComponent<Piece>())
     (piece->*Entry)(dmg, aim, caster);
 }
 template <typename Piece>
 void MakeHoming(engine::Engine& e, std::string_view path, engine::Vec3 at, float dmg,
-                engine::Vec3 aim, const std::string& caster) {
+                engine::Vec3 aim, const std::string& caster, int /*n*/) {
   if (auto* piece = e.Instantiate(path, at + engine::Vec3{aim.x, 0, 0}).GetComponent<Piece>())
     piece->Start(dmg, caster);
 }
+
+// A beam takes its way from its place in the volley: the first is the middle beam (way 1).
+void MakeBeam(engine::Engine& e, std::string_view path, engine::Vec3 at, float dmg,
+              engine::Vec3 aim, const std::string& caster, int n);
 
 // Where the pieces are made: where the skill table put the spawner (the caster's position at the
 // cast), where the caster stands as each piece is made, or at fixed arena heights (one for the
@@ -163,6 +167,7 @@ inline constexpr std::string_view kHalfmoonBlade[] = {"SkillsPrefabsOffline/Half
 inline constexpr std::string_view kCurvedBlade[] = {"SkillsPrefabsOffline/CurvedBlade"};
 inline constexpr std::string_view kBubbleToxic[] = {"SkillsPrefabsOffline/BubbleToxic"};
 inline constexpr std::string_view kBlood[] = {"SkillsPrefabsOffline/Blood"};
+inline constexpr std::string_view kBeam[] = {"SkillsPrefabsOffline/Beam"};
 inline constexpr std::string_view kThunderbird[] = {"SkillsPrefabsOffline/Thunderbird"};
 
 // The fans: dx piece by piece (the ghosts' sideways offsets).
@@ -190,6 +195,7 @@ inline constexpr float kChakramLeft[] = {-0.65f, -0.45f, -0.25f, -0.05f};
 inline constexpr float kCrimsonFan[] = {0.3f, 0.1f, -0.1f, -0.3f};
 inline constexpr float kHalfmoonFan[] = {1, -1};
 inline constexpr float kTwinBladeFan[] = {2, -2};
+inline constexpr float kBeamFan[] = {0, -1.85f, 1.85f};
 inline constexpr float kRoukenFan[] = {0.3f, -0.15f, 0.15f, -0.3f};
 
 inline constexpr Wave kShurikenWaves[] = {{kShurikenFan}};
@@ -214,6 +220,7 @@ inline constexpr Wave kChakramWaves[] = {
 inline constexpr Wave kCrimsonWaves[] = {{kCrimsonFan}};
 inline constexpr Wave kHalfmoonWaves[] = {{kHalfmoonFan}};
 inline constexpr Wave kTwinBladeWaves[] = {{kTwinBladeFan}};
+inline constexpr Wave kBeamWaves[] = {{kBeamFan}};
 inline constexpr Wave kRoukenWaves[] = {{kRoukenFan}};
 }  // namespace volleys
 
@@ -257,6 +264,7 @@ inline constexpr VolleyRow kHalfmoonpairRow{75, "HalfmoonpairOffline", "StartHal
 inline constexpr VolleyRow kTwinBladesRow{21, "TwinBladesOffline", "StartTwinBlades", "", "TwinBlades", {.atk = 1.4f}, &MakeStarted<CurvedBladeOffline, &CurvedBladeOffline::StartTwinBlade>, volleys::kCurvedBlade, MadeAt::OwnPosition, volleys::kTwinBladeWaves};
 inline constexpr VolleyRow kToxicBubblesRow{103, "ToxicBubbles", "StartBubbles", "DelayLevi", "ToxicBubbles", {.mag = 1.65f}, &MakeStarted<BubbleToxic, &BubbleToxic::StartBubble>, volleys::kBubbleToxic, MadeAt::CasterNow, {}, 5, -0.85f, 0.85f, 0.5f, true};
 inline constexpr VolleyRow kBloodRainRow{51, "BloodRainOffline", "StartBloodRain", "DelayRain", "BloodRain", {.mag = 0.8f}, &MakeShotPiece<BloodOffline>, volleys::kBlood, MadeAt::RainLine, {}, 10, 0, 0, 0.95f, true, false, false, false, false, -28, -48};
+inline constexpr VolleyRow kLightBeamsRow{53, "LightBeamsOffline", "StartBeams", "", "LightBeams", {.mag = 1.3f}, &MakeBeam, volleys::kBeam, MadeAt::CasterNow, volleys::kBeamWaves};
 // clang-format on
 
 using ShurikensOffline = VolleySpawner<kShurikensRow>;
@@ -293,5 +301,6 @@ using HalfmoonpairOffline = VolleySpawner<kHalfmoonpairRow>;
 using TwinBladesOffline = VolleySpawner<kTwinBladesRow>;
 using ToxicBubbles = VolleySpawner<kToxicBubblesRow>;
 using BloodRainOffline = VolleySpawner<kBloodRainRow>;
+using LightBeamsOffline = VolleySpawner<kLightBeamsRow>;
 
 }  // namespace skirmish::shots

@@ -115,6 +115,7 @@ TEST(VolleySpawners, EachMemberMakesItsFanWithOneDamage) {
        &Pieces<DancingSword>,
        &Lives<SwordDance>},
       {21, {2, -2}, 14, false, &Pieces<CurvedBladeOffline>, &Lives<TwinBladesOffline>},
+      {53, {0, -1.85f, 1.85f}, 26, true, &Pieces<Beam>, &Lives<LightBeamsOffline>},
       {66, {0, 0.55f, -0.55f}, 10, true, &Pieces<ScreamOffline>, &Lives<EchoscreamOffline>},
       {75, {1, -1}, 16.5f, false, &Pieces<HalfmoonOffline>, &Lives<HalfmoonpairOffline>},
       {92, {0.3f, 0.1f, -0.1f, -0.3f}, 17.5f, false, &Pieces<CrimsonDagger>, &Lives<CrimsonDeath>},

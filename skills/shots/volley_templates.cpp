@@ -84,7 +84,7 @@ void RegisterVolleys(engine::Engine& engine) {
                    NightmareOffline, SacredRunesOffline, ChakramsWaves, SwordDance, SteelRain,
                    RoukenStorm, NitrofireTwins, PathToDeath, Telearrows, LaserRays,
                    RottenBreathOffline, CrimsonDeath, EchoscreamOffline, HalfmoonpairOffline,
-                   TwinBladesOffline, ToxicBubbles, BloodRainOffline>(engine);
+                   TwinBladesOffline, ToxicBubbles, BloodRainOffline, LightBeamsOffline>(engine);
 }
 
 }  // namespace skirmish::shots
