@@ -70,6 +70,7 @@ inline constexpr PieceLook kPieces[] = {
     {"Blood", &AddPiece<BloodOffline>, 5, 4, 0.18f, PieceShape::Flame, engine::Color::Bytes(190, 20, 40), 44},
     // A side beam flies 2 slower, so the beam's speed stays well above 2.
     {"Beam", &AddPiece<Beam>, 6, 3, 0.2f, PieceShape::Bolt, engine::Color::Bytes(255, 250, 190), 72},
+    {"Horn", &AddPiece<Horn>, 5, 3, 0.18f, PieceShape::Shard, engine::Color::Bytes(235, 225, 200), 56},
     {"Thunderbird", &AddPiece<Thunderbird>, 6, 2, 0.2f, PieceShape::Bolt, engine::Color::Bytes(150, 200, 255), 56},
 };
 // clang-format on

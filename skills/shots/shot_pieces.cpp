@@ -70,6 +70,7 @@ template class ShotPiece<kThunderbirdRow>;
 template class ShotPiece<kRottenThingRow>;
 template class ShotPiece<kCrimsonDaggerRow>;
 template class ShotPiece<kBloodRow>;
+template class ShotPiece<kHornRow>;
 
 engine::Object* ChaseTarget(engine::Engine& e, std::string_view casterName, bool* opponentCast) {
   if (engine::Object* dummy = e.Find("Trainer")) return dummy;

@@ -88,6 +88,7 @@ inline constexpr PieceRow kChakramRow{"Chakram", "StartChakram", "CastChakram", 
 inline constexpr PieceRow kThunderbirdRow{"Thunderbird", "StartBird", "CastBird", 1};
 inline constexpr PieceRow kRottenThingRow{"RottenThingOffline", "StartRot", "CastRot", 2, 24};
 inline constexpr PieceRow kCrimsonDaggerRow{"CrimsonDagger", "StartCrimson", "CastFlame", 0, 0, 1.75f};
+inline constexpr PieceRow kHornRow{"Horn", "StartHorn", "CastDagger", 1};
 inline constexpr PieceRow kBloodRow{"BloodOffline", "StartBlood", "CastBlood", 2, 0, 0, true};
 // clang-format on
 
@@ -117,6 +118,7 @@ using Thunderbird = ShotPiece<kThunderbirdRow>;
 using RottenThingOffline = ShotPiece<kRottenThingRow>;
 using CrimsonDagger = ShotPiece<kCrimsonDaggerRow>;
 using BloodOffline = ShotPiece<kBloodRow>;
+using Horn = ShotPiece<kHornRow>;
 
 // The homing pieces: made beside their caster with no direction, they chase the dummy, or else
 // their caster's opponent, at `speed`, and hit by magic (type 2). Each ends on its hit, on touching

@@ -110,6 +110,7 @@ TEST(ShotPieces, EachMemberFliesDrawsAndHitsByItsRow) {
       {"Chakram", 1, 64, &CheckPiece<Chakram>},
       {"Thunderbird", 1, 0, &CheckPiece<Thunderbird>},
       {"RottenThing", 2, 24, &CheckPiece<RottenThingOffline>},
+      {"Horn", 1, 0, &CheckPiece<Horn>},
       {"RottenThing3", 2, 24, &CheckPiece<RottenThingOffline>},
   };
   for (const PieceCase& c : cases) c.check(c);

@@ -131,5 +131,6 @@ template class VolleySpawner<kTwinBladesRow>;
 template class VolleySpawner<kToxicBubblesRow>;
 template class VolleySpawner<kBloodRainRow>;
 template class VolleySpawner<kLightBeamsRow>;
+template class VolleySpawner<kTrihornRow>;
 
 }  // namespace skirmish::shots

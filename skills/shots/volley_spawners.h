@@ -168,6 +168,7 @@ inline constexpr std::string_view kCurvedBlade[] = {"SkillsPrefabsOffline/Curved
 inline constexpr std::string_view kBubbleToxic[] = {"SkillsPrefabsOffline/BubbleToxic"};
 inline constexpr std::string_view kBlood[] = {"SkillsPrefabsOffline/Blood"};
 inline constexpr std::string_view kBeam[] = {"SkillsPrefabsOffline/Beam"};
+inline constexpr std::string_view kHorn[] = {"SkillsPrefabsOffline/Horn"};
 inline constexpr std::string_view kThunderbird[] = {"SkillsPrefabsOffline/Thunderbird"};
 
 // The fans: dx piece by piece (the ghosts' sideways offsets).
@@ -196,6 +197,7 @@ inline constexpr float kCrimsonFan[] = {0.3f, 0.1f, -0.1f, -0.3f};
 inline constexpr float kHalfmoonFan[] = {1, -1};
 inline constexpr float kTwinBladeFan[] = {2, -2};
 inline constexpr float kBeamFan[] = {0, -1.85f, 1.85f};
+inline constexpr float kHornFan[] = {0, -0.25f, 0.25f};
 inline constexpr float kRoukenFan[] = {0.3f, -0.15f, 0.15f, -0.3f};
 
 inline constexpr Wave kShurikenWaves[] = {{kShurikenFan}};
@@ -221,6 +223,7 @@ inline constexpr Wave kCrimsonWaves[] = {{kCrimsonFan}};
 inline constexpr Wave kHalfmoonWaves[] = {{kHalfmoonFan}};
 inline constexpr Wave kTwinBladeWaves[] = {{kTwinBladeFan}};
 inline constexpr Wave kBeamWaves[] = {{kBeamFan}};
+inline constexpr Wave kHornWaves[] = {{kHornFan}};
 inline constexpr Wave kRoukenWaves[] = {{kRoukenFan}};
 }  // namespace volleys
 
@@ -265,6 +268,9 @@ inline constexpr VolleyRow kTwinBladesRow{21, "TwinBladesOffline", "StartTwinBla
 inline constexpr VolleyRow kToxicBubblesRow{103, "ToxicBubbles", "StartBubbles", "DelayLevi", "ToxicBubbles", {.mag = 1.65f}, &MakeStarted<BubbleToxic, &BubbleToxic::StartBubble>, volleys::kBubbleToxic, MadeAt::CasterNow, {}, 5, -0.85f, 0.85f, 0.5f, true};
 inline constexpr VolleyRow kBloodRainRow{51, "BloodRainOffline", "StartBloodRain", "DelayRain", "BloodRain", {.mag = 0.8f}, &MakeShotPiece<BloodOffline>, volleys::kBlood, MadeAt::RainLine, {}, 10, 0, 0, 0.95f, true, false, false, false, false, -28, -48};
 inline constexpr VolleyRow kLightBeamsRow{53, "LightBeamsOffline", "StartBeams", "", "LightBeams", {.mag = 1.3f}, &MakeBeam, volleys::kBeam, MadeAt::CasterNow, volleys::kBeamWaves};
+// The companion's volley: it creates the spawner where it stands and starts it with its caster's
+// context from there, so the horns leave from the companion, with half its caster's attack then.
+inline constexpr VolleyRow kTrihornRow{0, "Trihorn", "StartHorns", "", "Trihorn", {.atk = 0.5f}, &MakeShotPiece<Horn>, volleys::kHorn, MadeAt::OwnPosition, volleys::kHornWaves};
 // clang-format on
 
 using ShurikensOffline = VolleySpawner<kShurikensRow>;
@@ -302,5 +308,6 @@ using TwinBladesOffline = VolleySpawner<kTwinBladesRow>;
 using ToxicBubbles = VolleySpawner<kToxicBubblesRow>;
 using BloodRainOffline = VolleySpawner<kBloodRainRow>;
 using LightBeamsOffline = VolleySpawner<kLightBeamsRow>;
+using Trihorn = VolleySpawner<kTrihornRow>;
 
 }  // namespace skirmish::shots

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "battle/battle_tuning.h"
+#include "battle/cast_context.h"
+#include "battle/effect_registry.h"
 #include "battle/skill_table.h"
 #include "skills/shots/testing/volley_fixture.h"
 
@@ -146,10 +148,14 @@ TEST(VolleySpawners, EachMemberMakesItsFanWithOneDamage) {
 }
 
 TEST(VolleySpawners, TheirClassesAndEntriesAreTheSkillTablesRows) {
+  VolleyFixture b;
   const VolleyRow* rows[] = {&kShurikensRow,  &kDaggerRainRow,   &kMultishotRow, &kGutturalRoarRow,
                              &kMinighostsRow, &kPurifierFireRow, &kAvalancheRow, &kArsenalRow};
   for (const VolleyRow* row : rows) {
     SCOPED_TRACE(row->className);
+    // Every spawner, the skill table's and the companion's, starts by its class and entry names.
+    EXPECT_TRUE(battle::EffectRegistry::Of(b.engine).Has(row->className, row->entry));
+    if (row->skill == 0) continue;  // fired by a companion, not cast from a slot
     const battle::SkillRow* skill = battle::FindSkill(row->skill);
     ASSERT_NE(skill, nullptr);
     EXPECT_EQ(skill->behaviourClass, row->className);
@@ -467,6 +473,28 @@ TEST(VolleySpawners, BloodRainFallsFromFixedHeights) {
     EXPECT_FALSE(b.Live<BloodRainOffline>().empty());
     b.Step(int(0.95f * 60));
     EXPECT_TRUE(b.Live<BloodRainOffline>().empty());
+  }
+}
+
+// A companion starts the horn volley where it stands with its caster's context from there: three
+// horns from that point, each with half the caster's attack.
+TEST(VolleySpawners, TheCompanionsHornsLeaveFromTheCompanion) {
+  VolleyFixture b;
+  b.Start();
+  b.Find("Trainer").SetActive(false);
+  b.profile().SetString(keys::kStatsFight, kAtk10Mag20);
+  const engine::Vec3 companion = bt::kArenaCentre + engine::Vec3{1.5f, -1, 0};
+  engine::Object& volley = b.engine.Instantiate("SkillsPrefabsOffline/Trihorn", companion);
+  const battle::CastContext cast =
+      battle::MakeCastContext(b.engine, VolleyFixture::kPlayer).From(b.engine, companion);
+  ASSERT_TRUE(battle::EffectRegistry::Of(b.engine).Start(volley, "Trihorn", "StartHorns", cast));
+  const auto horns = b.Live<Horn>();
+  ASSERT_EQ(horns.size(), 3u);
+  const float dx[] = {0, -0.25f, 0.25f};
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(horns[i]->transform().Position(), companion);
+    EXPECT_FLOAT_EQ(horns[i]->Dir.x, dx[i]);
+    EXPECT_FLOAT_EQ(horns[i]->Dmg, 5);
   }
 }
 

@@ -84,7 +84,8 @@ void RegisterVolleys(engine::Engine& engine) {
                    NightmareOffline, SacredRunesOffline, ChakramsWaves, SwordDance, SteelRain,
                    RoukenStorm, NitrofireTwins, PathToDeath, Telearrows, LaserRays,
                    RottenBreathOffline, CrimsonDeath, EchoscreamOffline, HalfmoonpairOffline,
-                   TwinBladesOffline, ToxicBubbles, BloodRainOffline, LightBeamsOffline>(engine);
+                   TwinBladesOffline, ToxicBubbles, BloodRainOffline, LightBeamsOffline, Trihorn>(
+      engine);
 }
 
 }  // namespace skirmish::shots
