@@ -17,16 +17,27 @@ constexpr float kCurveFrames = 30;    // restX is the starting x over this
 constexpr float kBubbleStep = 0.03f;  // scale change a frame
 constexpr float kBendFrames = 50;     // a side beam's restX is its starting x over this
 constexpr float kSideBeamSlower = 2;  // units a second
+// The shared start of a piece with its own flight: its damage, direction, caster and side.
+template <typename Piece>
+void Begin(Piece& p, float dmg, engine::Vec3 dir, const std::string& caster) {
+  p.Dmg = dmg;
+  p.Dir = dir;
+  p.nameplay = caster;
+  p.pos = effects::DecideSide(p.engine(), p.transform().Position());
+}
+
+// The plain lifetime: the piece ends after its `Duration` seconds of game time.
+template <typename Piece>
+engine::Routine Lifetime(Piece& p) {
+  return effects::DestroyAfter(p.object(), static_cast<float>(p.Duration));
+}
 }  // namespace
 
 // ---- ScreamOffline
 
 void ScreamOffline::StartScream(float dmg, engine::Vec3 dir, const std::string& namep) {
   playerCaster = engine().Find(namep);
-  Dmg = dmg;
-  Dir = dir;
-  nameplay = namep;
-  pos = effects::DecideSide(engine(), transform().Position());
+  Begin(*this, dmg, dir, namep);
   StartRoutine(CastEcho());
 }
 
@@ -62,9 +73,7 @@ void DividedScreamOffline::StartDividedScream(float dmg, engine::Vec3 dir, const
   StartRoutine(CastEcho());
 }
 
-engine::Routine DividedScreamOffline::CastEcho() {
-  return effects::DestroyAfter(object(), static_cast<float>(Duration));
-}
+engine::Routine DividedScreamOffline::CastEcho() { return Lifetime(*this); }
 
 void DividedScreamOffline::OnUpdate() {
   effects::Travel(transform(), Dir, pos, spd, engine().time().deltaTime);
@@ -78,18 +87,13 @@ void DividedScreamOffline::OnTriggerEnter(engine::Collider& other) {
 // ---- HalfmoonOffline
 
 void HalfmoonOffline::StartHalfmoon(float dmg, engine::Vec3 dir, const std::string& namep) {
-  Dir = dir;
-  Dmg = dmg;
-  nameplay = namep;
-  pos = effects::DecideSide(engine(), transform().Position());
+  Begin(*this, dmg, dir, namep);
   left = engine().Find("PointUp");
   right = engine().Find("PointUpRight");
   StartRoutine(CastTwinBlade());
 }
 
-engine::Routine HalfmoonOffline::CastTwinBlade() {
-  return effects::DestroyAfter(object(), static_cast<float>(Duration));
-}
+engine::Routine HalfmoonOffline::CastTwinBlade() { return Lifetime(*this); }
 
 void HalfmoonOffline::OnUpdate() {
   engine::Transform& t = transform();
@@ -108,17 +112,12 @@ void HalfmoonOffline::OnTriggerEnter(engine::Collider& other) {
 // ---- CurvedBladeOffline
 
 void CurvedBladeOffline::StartTwinBlade(float dmg, engine::Vec3 dir, const std::string& namep) {
-  Dir = dir;
-  Dmg = dmg;
-  nameplay = namep;
-  pos = effects::DecideSide(engine(), transform().Position());
+  Begin(*this, dmg, dir, namep);
   restX = Dir.x / kCurveFrames;
   StartRoutine(CastTwinBlade());
 }
 
-engine::Routine CurvedBladeOffline::CastTwinBlade() {
-  return effects::DestroyAfter(object(), static_cast<float>(Duration));
-}
+engine::Routine CurvedBladeOffline::CastTwinBlade() { return Lifetime(*this); }
 
 void CurvedBladeOffline::OnUpdate() {
   // Counted in frames, also while the time scale is 0.
@@ -134,18 +133,14 @@ void CurvedBladeOffline::OnTriggerEnter(engine::Collider& other) {
 // ---- BubbleToxic
 
 void BubbleToxic::StartBubble(float dmg, engine::Vec3 dir, const std::string& caster) {
-  Dmg = trueDmg = dmg;
-  Dir = dir;
-  nameplay = caster;
+  Begin(*this, dmg, dir, caster);
+  trueDmg = dmg;
   rndSize = engine().random().Range(0.5f, 1.0f);
   transform().localScale = {rndSize, rndSize, rndSize};
-  pos = effects::DecideSide(engine(), transform().Position());
   StartRoutine(CastFlame());
 }
 
-engine::Routine BubbleToxic::CastFlame() {
-  return effects::DestroyAfter(object(), static_cast<float>(Duration));
-}
+engine::Routine BubbleToxic::CastFlame() { return Lifetime(*this); }
 
 void BubbleToxic::OnUpdate() {
   engine::Transform& t = transform();
@@ -164,19 +159,14 @@ void BubbleToxic::OnTriggerEnter(engine::Collider& other) {
 // ---- Beam
 
 void Beam::StartBeam(float dmg, engine::Vec3 dir, const std::string& caster, int way) {
-  Dmg = dmg;
-  Dir = dir;
-  nameplay = caster;
-  pos = effects::DecideSide(engine(), transform().Position());
+  Begin(*this, dmg, dir, caster);
   theWay = way;
   restX = Dir.x / kBendFrames;
   if (way != 1) spd -= kSideBeamSlower;
   StartRoutine(CastBeam());
 }
 
-engine::Routine Beam::CastBeam() {
-  return effects::DestroyAfter(object(), static_cast<float>(Duration));
-}
+engine::Routine Beam::CastBeam() { return Lifetime(*this); }
 
 void Beam::OnUpdate() {
   const float dt = engine().time().deltaTime;
