@@ -10,6 +10,7 @@
 #include "profile/profile_scenes.h"
 #include "profile/server_address.h"
 #include "skills/shots/shot_templates.h"
+#include "skills/shots/shots_with_side_effects.h"
 #include "skills/shots/volley_templates.h"
 
 namespace skirmish {
@@ -22,6 +23,7 @@ void RegisterGame(engine::Engine& engine) {
   battle::RegisterBattles(engine);
   // The skill effects, family by family, into the engine's effect registry.
   shots::RegisterShots(engine);
+  shots::RegisterSideEffectShots(engine);
   shots::RegisterVolleys(engine);
   profile::RegisterProfileScenes(engine);
   profile::RegisterMainMenu(engine);

@@ -22,9 +22,9 @@ using battle::testing::BattleFixture;
 // The rows whose effect this build does not have yet, so that none is forgotten: a row that gets
 // its effect leaves this list, a row that loses it shows up here.
 const std::vector<int> kNotBuiltYet = {
-    2,  5,  6,  8,  9,  11, 13, 14, 16, 17, 20, 23,  25,  27,  29,  31,  35,  37,  39,
-    41, 42, 44, 47, 48, 49, 54, 56, 58, 62, 63, 64,  67,  69,  74,  76,  77,  79,  80,
-    81, 83, 84, 85, 86, 87, 88, 89, 90, 91, 95, 100, 102, 106, 108, 109, 110, 111, 112};
+    2,  5,  6,  8,  9,  11, 13, 14, 16, 17, 20,  23,  27,  29,  35,  37,  39,  41,
+    42, 44, 47, 48, 49, 54, 56, 58, 62, 63, 64,  67,  74,  76,  77,  79,  80,  81,
+    83, 84, 85, 86, 87, 88, 89, 90, 91, 95, 100, 102, 106, 108, 109, 110, 111, 112};
 
 // A built row: its starter is registered under the row's names, its template exists and carries
 // a component whose type name is the row's class, and a cast creates it.
