@@ -1,4 +1,5 @@
-// The pieces a volley fires: side, flight, look, damage type, one hit, lifetime; the homing ghost.
+// The pieces a volley fires: side, flight, look, damage type, one hit, lifetime; the homing and
+// the seeking pieces.
 #include "skills/shots/shot_pieces.h"
 
 #include <gtest/gtest.h>
@@ -227,29 +228,23 @@ TEST(Ghosts, HomeOnTheDummyAndHitItOnceWithMagic) {
   EXPECT_TRUE(b.Live<GhostOffline>().empty());
 }
 
-TEST(Ghosts, OtherSkillEffectsEndThemButGhostsDoNot) {
-  VolleyFixture b;
-  b.Start();
-  b.Find("Trainer").SetActive(false);  // nothing to chase: they stand
-  const engine::Vec3 at = bt::kArenaCentre;
-  MakeGhostAt(b, at);
-  MakeGhostAt(b, at);
-  b.Step(5);
-  EXPECT_EQ(b.Live<GhostOffline>().size(), 2u);  // ghosts pass through one another
-  // A dagger flying through them ends both, unhurt and unspent.
-  auto& dagger = Make<DaggerOffline>(b, "Dagger", at - engine::Vec3{0, 0.5f, 0}, 20, {0, 1, 0});
-  b.Step(20);
-  EXPECT_TRUE(b.Live<GhostOffline>().empty());
-  EXPECT_FALSE(dagger.dmgDone);
-  EXPECT_EQ(b.Live<DaggerOffline>().size(), 1u);
+template <typename Piece>
+Piece& MakeSeeker(VolleyFixture& b, std::string_view name, engine::Vec3 at, engine::Vec3 point) {
+  return Make<Piece>(b, name, at, 20, point);
 }
 
-// Ghosts pass through ghosts and ghouls through ghouls; a ghost and a ghoul end each other.
-TEST(Ghosts, TheirOwnKindPassesTheOtherKindEndsThem) {
+// Which pieces another skill effect ends: ghosts pass through ghosts and ghouls through ghouls, a
+// ghost and a ghoul end each other, any other effect ends either; the seeking arrow ends on any
+// effect but another seeking arrow; the laser and the plain pieces fly through them all. The
+// piece that ends one is unhurt and unspent.
+TEST(ShotPieces, WhichPiecesOtherSkillEffectsEnd) {
+  struct Left {
+    size_t ghosts, ghouls, arrows, lasers, daggers;
+  };
   struct Case {
     const char* what;
     void (*make)(VolleyFixture&, engine::Vec3);
-    size_t ghostsLeft, ghoulsLeft;
+    Left left;
   };
   const Case cases[] = {
       {"two ghosts",
@@ -257,29 +252,59 @@ TEST(Ghosts, TheirOwnKindPassesTheOtherKindEndsThem) {
          MakeHomingAt<GhostOffline>(b, at);
          MakeHomingAt<GhostOffline>(b, at);
        },
-       2, 0},
+       {2, 0, 0, 0, 0}},
       {"two ghouls",
        [](VolleyFixture& b, engine::Vec3 at) {
          MakeHomingAt<GhoulOffline>(b, at);
          MakeHomingAt<GhoulOffline>(b, at);
        },
-       0, 2},
+       {0, 2, 0, 0, 0}},
       {"a ghost and a ghoul",
        [](VolleyFixture& b, engine::Vec3 at) {
          MakeHomingAt<GhostOffline>(b, at);
          MakeHomingAt<GhoulOffline>(b, at);
        },
-       0, 0},
+       {0, 0, 0, 0, 0}},
+      {"two ghosts and a dagger",
+       [](VolleyFixture& b, engine::Vec3 at) {
+         MakeHomingAt<GhostOffline>(b, at);
+         MakeHomingAt<GhostOffline>(b, at);
+         Make<DaggerOffline>(b, "Dagger", at - engine::Vec3{0, 0.3f, 0}, 20, {0, 1, 0});
+       },
+       {0, 0, 0, 0, 1}},
+      {"two arrows",
+       [](VolleyFixture& b, engine::Vec3 at) {
+         MakeSeeker<ArrowTeledirected>(b, "ArrowTeledirected", at, at);
+         MakeSeeker<ArrowTeledirected>(b, "ArrowTeledirected", at, at);
+       },
+       {0, 0, 2, 0, 0}},
+      {"an arrow and a dagger",
+       [](VolleyFixture& b, engine::Vec3 at) {
+         MakeSeeker<ArrowTeledirected>(b, "ArrowTeledirected", at, at);
+         Make<DaggerOffline>(b, "Dagger", at);
+       },
+       {0, 0, 0, 0, 1}},
+      {"a laser and a dagger",
+       [](VolleyFixture& b, engine::Vec3 at) {
+         MakeSeeker<RayLaser>(b, "RayLaser", at, at);
+         Make<DaggerOffline>(b, "Dagger", at);
+       },
+       {0, 0, 0, 1, 1}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     VolleyFixture b;
     b.Start();
-    b.Find("Trainer").SetActive(false);
+    b.Find("Trainer").SetActive(false);  // nothing to chase: the homing ones stand
     c.make(b, bt::kArenaCentre);
-    b.Step(5);
-    EXPECT_EQ(b.Live<GhostOffline>().size(), c.ghostsLeft);
-    EXPECT_EQ(b.Live<GhoulOffline>().size(), c.ghoulsLeft);
+    b.Step(20);
+    EXPECT_EQ(b.Live<GhostOffline>().size(), c.left.ghosts);
+    EXPECT_EQ(b.Live<GhoulOffline>().size(), c.left.ghouls);
+    EXPECT_EQ(b.Live<ArrowTeledirected>().size(), c.left.arrows);
+    EXPECT_EQ(b.Live<RayLaser>().size(), c.left.lasers);
+    const auto daggers = b.Live<DaggerOffline>();
+    EXPECT_EQ(daggers.size(), c.left.daggers);
+    for (DaggerOffline* dagger : daggers) EXPECT_FALSE(dagger->dmgDone);
   }
 }
 
@@ -300,50 +325,6 @@ TEST(Ghosts, WithoutADummyTheyChaseTheCastersOpponent) {
   EXPECT_NEAR(mine.transform().EulerAngles().z, 0, 1e-3);
   EXPECT_NEAR(std::fabs(theirs.transform().EulerAngles().z), 180, 1e-3);
   EXPECT_NEAR(ghost.transform().EulerAngles().z, 0, 1e-3);
-}
-
-template <typename Piece>
-Piece& MakeSeeker(VolleyFixture& b, std::string_view name, engine::Vec3 at, engine::Vec3 point) {
-  return Make<Piece>(b, name, at, 20, point);
-}
-
-// A seeking arrow ends on any other skill effect but its own kind, unhurt; a laser flies through.
-TEST(Seekers, OtherSkillEffectsEndTheArrowButNotTheLaser) {
-  struct Case {
-    const char* what;
-    void (*make)(VolleyFixture&, engine::Vec3);
-    size_t arrowsLeft, lasersLeft;
-  };
-  const Case cases[] = {
-      {"two arrows",
-       [](VolleyFixture& b, engine::Vec3 at) {
-         MakeSeeker<ArrowTeledirected>(b, "ArrowTeledirected", at, at);
-         MakeSeeker<ArrowTeledirected>(b, "ArrowTeledirected", at, at);
-       },
-       2, 0},
-      {"an arrow and a dagger",
-       [](VolleyFixture& b, engine::Vec3 at) {
-         MakeSeeker<ArrowTeledirected>(b, "ArrowTeledirected", at, at);
-         Make<DaggerOffline>(b, "Dagger", at);
-       },
-       0, 0},
-      {"a laser and a dagger",
-       [](VolleyFixture& b, engine::Vec3 at) {
-         MakeSeeker<RayLaser>(b, "RayLaser", at, at);
-         Make<DaggerOffline>(b, "Dagger", at);
-       },
-       0, 1},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    VolleyFixture b;
-    b.Start();
-    b.Find("Trainer").SetActive(false);
-    c.make(b, bt::kArenaCentre);
-    b.Step(3);
-    EXPECT_EQ(b.Live<ArrowTeledirected>().size(), c.arrowsLeft);
-    EXPECT_EQ(b.Live<RayLaser>().size(), c.lasersLeft);
-  }
 }
 
 // It chases its target wherever it goes, and turns toward one fixed attitude at most `spd`
