@@ -95,6 +95,8 @@ struct VolleyRow {
 
 template <const VolleyRow& Row>
 class VolleySpawner final : public engine::Behaviour {
+  static_assert(!Row.pieces.empty(), "a volley row names its pieces' templates");
+
  public:
   static constexpr const VolleyRow& row = Row;
 
