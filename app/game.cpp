@@ -11,6 +11,8 @@
 #include "profile/server_address.h"
 #include "skills/effects/effect_templates.h"
 #include "skills/shots/shot_templates.h"
+#include "skills/shots/shots_with_side_effects.h"
+#include "skills/shots/volley_templates.h"
 
 namespace skirmish {
 
@@ -22,6 +24,8 @@ void RegisterGame(engine::Engine& engine) {
   battle::RegisterBattles(engine);
   // The skill effects, family by family, into the engine's effect registry.
   shots::RegisterShots(engine);
+  shots::RegisterSideEffectShots(engine);
+  shots::RegisterVolleys(engine);
   effects::RegisterEffects(engine);
   profile::RegisterProfileScenes(engine);
   profile::RegisterMainMenu(engine);

@@ -21,10 +21,8 @@ using battle::testing::BattleFixture;
 
 // The rows whose effect this build does not have yet, so that none is forgotten: a row that gets
 // its effect leaves this list, a row that loses it shows up here.
-const std::vector<int> kNotBuiltYet = {
-    1,  3,  4,  12, 15, 18, 19, 20, 21, 25, 26, 27, 29,  30,  31,  33,  34,  35,  38, 40,
-    45, 46, 51, 53, 55, 56, 61, 62, 63, 66, 67, 68, 69,  70,  71,  73,  75,  76,  81, 82,
-    84, 85, 88, 90, 91, 92, 93, 94, 95, 96, 97, 98, 102, 103, 104, 109, 110, 111, 112};
+const std::vector<int> kNotBuiltYet = {20, 27, 29, 35, 56, 62,  63,  67,  76,  81, 84,
+                                       85, 88, 90, 91, 95, 102, 109, 110, 111, 112};
 
 // A built row: its starter is registered under the row's names, its template exists and carries
 // a component whose type name is the row's class, and a cast creates it.

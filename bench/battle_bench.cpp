@@ -1,6 +1,7 @@
 // A headless battle on the training ground: the local fighter, steered by a fixed input pattern and
 // casting whenever its mana and cooldown allow, against a ranked opponent that steers itself and
-// picks its own skills. Two minutes of game time at 60 frames a second per iteration.
+// picks its own skills. Two minutes of game time at 60 frames a second per iteration: once with
+// single shots, once with volleys on both sides.
 //
 // Counters: "x_real_time" (game seconds per wall second, whole loop with the driver),
 // "max_frame_ms" (the heaviest single engine frame of all iterations), plus sanity figures: live
@@ -32,6 +33,7 @@
 #include "engine/prefs/prefs.h"
 #include "profile/profile_keys.h"
 #include "skills/shots/shot_templates.h"
+#include "skills/shots/volley_templates.h"
 
 #if SKIRMISH_HAVE_CALLGRIND
 #include <valgrind/callgrind.h>
@@ -55,14 +57,26 @@ constexpr double kGameSeconds = kFrames * double{kStep};
 // Constitution 999 (9990 health) so nobody falls within the two minutes; mana regeneration and
 // cooldown reduction raised so both sides cast every second or two.
 constexpr std::string_view kPlayerStats = "999,010,005,010,005,010,150,100";
-constexpr std::string_view kPlayerSkills = "007,010,022,036,057,028";
-// Gear, skills (Fireball, Throwing Axe, Flyer Javelin, Shotlight), stats, colours, name.
-constexpr std::string_view kOpponentRecord =
-    "001,002,000,001,003,000"
-    "007,010,022,036,000,000"
-    "999,010,005,010,005,010,150,100"
-    "1322"
-    "rival";
+// Who casts what: the local fighter's skills and the opponent's record.
+struct Loadout {
+  std::string_view playerSkills;
+  std::string_view opponentRecord;  // gear, skills, stats, colours, name
+};
+// Single shots (Fireball, Throwing Axe, Flyer Javelin, Shotlight, Murder, Fierce Attack).
+constexpr Loadout kShots{"007,010,022,036,057,028",
+                         "001,002,000,001,003,000"
+                         "007,010,022,036,000,000"
+                         "999,010,005,010,005,010,150,100"
+                         "1322"
+                         "rival"};
+// Volleys: shurikens, dagger rain, multishot, roar, minighosts, steel rain against multishot,
+// purifier fire, chakram waves and the needle barrage.
+constexpr Loadout kVolleys{"001,003,004,012,015,093",
+                           "001,002,000,001,003,000"
+                           "004,018,073,038,000,000"
+                           "999,010,005,010,005,010,150,100"
+                           "1322"
+                           "rival"};
 
 // The local fighter's steering, as a player would: three seconds of lining up under the opponent
 // (shots fly straight up the arena), then a one-second sidestep, alternately left and right, with a
@@ -110,21 +124,21 @@ class StoreFile {
 
 struct Battle {
   StoreFile storeFile;
-  BattleFixture b{skirmish::shots::RegisterShots};
+  BattleFixture b{skirmish::shots::RegisterShots, skirmish::shots::RegisterVolleys};
   PlayerController* opponent = nullptr;
   PlayerControllerOffline* fighter = nullptr;
   std::array<Skill*, 6> slots{};
   std::array<Skill*, 6> enemySlots{};
   std::string error;
 
-  Battle() {
+  explicit Battle(const Loadout& loadout) {
     storeFile.Use(b);
     b.profile().SetString(keys::kStats, kPlayerStats);
-    b.profile().SetString(keys::kSkills, kPlayerSkills);
+    b.profile().SetString(keys::kSkills, loadout.playerSkills);
     b.Start();
     // The dummy would stand between the fighters and take the local fighter's shots.
     b.Find("Trainer").SetActive(false);
-    if (!b.AddOpponent(kOpponentRecord)) {
+    if (!b.AddOpponent(loadout.opponentRecord)) {
       error = "opponent set-up refused the record";
       return;
     }
@@ -169,11 +183,11 @@ struct Battle {
   size_t next_ = 0;
 };
 
-void BM_Battle120s(benchmark::State& state) {
+void RunBattle120s(benchmark::State& state, const Loadout& loadout) {
   double wallTotal = 0, maxFrame = 0;
   double objects = 0, playerCasts = 0, enemyCasts = 0, playerLost = 0, enemyLost = 0;
   for (auto _ : state) {
-    Battle battle;
+    Battle battle(loadout);
     if (!battle.error.empty()) {
       state.SkipWithError(battle.error.c_str());
       return;
@@ -210,7 +224,10 @@ void BM_Battle120s(benchmark::State& state) {
   state.counters["player_hp_lost"] = playerLost / n;
   state.counters["opponent_hp_lost"] = enemyLost / n;
 }
+void BM_Battle120s(benchmark::State& state) { RunBattle120s(state, kShots); }
+void BM_VolleyBattle120s(benchmark::State& state) { RunBattle120s(state, kVolleys); }
 BENCHMARK(BM_Battle120s)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VolleyBattle120s)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 constexpr int kVolley = 30;
 
@@ -302,7 +319,7 @@ void BM_ComponentLookupShare(benchmark::State& state) {
   if (std::getenv(kLookupChild) != nullptr) {
     // The run under callgrind: collect over the frames (the player's part included) only.
     for (auto _ : state) {
-      Battle battle;
+      Battle battle(kShots);
       for (int frame = 0; frame < kFrames; ++frame) {
         CALLGRIND_TOGGLE_COLLECT;
         battle.Drive(frame);
