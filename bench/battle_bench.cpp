@@ -245,7 +245,7 @@ HitFrame ThirtyHits(StoreFile* storeFile) {
   b.profile().SetString(keys::kStats, kPlayerStats);
   b.Start();
   b.Find("Trainer").SetActive(false);
-  if (!b.AddOpponent(kOpponentRecord)) return {};
+  if (!b.AddOpponent(kShots.opponentRecord)) return {};
   PlayerControllerOffline& fighter = b.Fighter();
   const PlayerController& opponent = b.Opponent();
   engine::Vec3 at = fighter.transform().Position();
