@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/testing/shell_world.h"
-#include "profile/startup/launcher_tuning.h"
+#include "menu/startup/launcher_tuning.h"
 #include "server/account_store.h"
 #include "server/profile_schema.h"
 
