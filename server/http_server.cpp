@@ -1,6 +1,5 @@
 #include "server/http_server.h"
 
-// Asio 1.74 uses std::exchange without including <utility> itself.
 #include <boost/asio.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/beast/core.hpp>
@@ -13,7 +12,6 @@
 #include <thread>
 #include <type_traits>
 #include <unordered_map>
-#include <utility>
 
 namespace skirmish::server {
 namespace {

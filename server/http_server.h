@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>  // before Asio 1.74, which uses std::exchange without it
 #include <vector>
 
 namespace skirmish::server {
