@@ -539,6 +539,20 @@ RaidState AccountStore::Raid(std::int64_t now, const std::string& boss, long lon
   return state;
 }
 
+RaidState AccountStore::LowerBossLife(std::int64_t now, const std::string& boss, long long maxLife,
+                                      int weekDays, long long life) {
+  RaidState state;
+  Commit([&](Connection& db) {
+    state = RollRaidWeek(db, now, boss, maxLife, weekDays);
+    if (life < state.life) {
+      state.life = life;
+      Query update(db, "UPDATE raid SET life = ?1 WHERE id = 1");
+      update.Bind(1, life).Step();
+    }
+  });
+  return state;
+}
+
 RaidState AccountStore::DamageBoss(std::int64_t now, const std::string& boss, long long maxLife,
                                    int weekDays, const std::string& sessionKey, long long life) {
   RaidState state;

@@ -106,6 +106,10 @@ class AccountStore {
   // The raid boss at `now` (seconds since the epoch): a new raid week, with full life, starts
   // every `weekDays` days from the first call.
   RaidState Raid(std::int64_t now, const std::string& boss, long long maxLife, int weekDays);
+  // Sets the boss's life to `life` if that is lower than what it has (never raises it): for the
+  // server's own use and tests; players' reports go through DamageBoss.
+  RaidState LowerBossLife(std::int64_t now, const std::string& boss, long long maxLife,
+                          int weekDays, long long life);
   // Lowers the boss's life to the reported `life`, but by no more than the damage of the raid
   // result the session recorded last, which this uses up; never raises it.
   RaidState DamageBoss(std::int64_t now, const std::string& boss, long long maxLife, int weekDays,
