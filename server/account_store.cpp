@@ -73,6 +73,15 @@ class AccountStore::Connection {
     return stmt;
   }
 
+  // Runs a statement without values or rows (transaction control), prepared once.
+  void Run(const std::string& sql) {
+    sqlite3_stmt* stmt = Prepared(sql);
+    const int rc = sqlite3_step(stmt);
+    sqlite3_reset(stmt);
+    if (rc != SQLITE_DONE) throw std::runtime_error(std::string("database: ") + Error());
+  }
+
+  sqlite3* Raw() const { return db_; }
   int Changes() const { return sqlite3_changes(db_); }
   const char* Error() const { return sqlite3_errmsg(db_); }
 
@@ -136,7 +145,7 @@ class Query {
 // BEGIN IMMEDIATE ... COMMIT, rolled back when left by an exception.
 class Transaction {
  public:
-  explicit Transaction(AccountStore::Connection& db) : db_(db) { db_.Exec("BEGIN IMMEDIATE"); }
+  explicit Transaction(AccountStore::Connection& db) : db_(db) { db_.Run("BEGIN IMMEDIATE"); }
   ~Transaction() {
     if (!done_) {
       try {
@@ -147,7 +156,7 @@ class Transaction {
     }
   }
   void Commit() {
-    db_.Exec("COMMIT");
+    db_.Run("COMMIT");
     done_ = true;
   }
 
@@ -189,9 +198,44 @@ AccountStore::AccountStore(const std::string& path, Durability durability)
       throw std::runtime_error("cannot create database " + path_ + ": " + std::strerror(errno));
     }
   }
-  auto db = Acquire();
-  if (!inMemory_) db->Exec("PRAGMA journal_mode=WAL");
-  CreateSchema(*db);
+  {
+    auto db = Acquire();
+    if (!inMemory_) db->Exec("PRAGMA journal_mode=WAL");
+    CreateSchema(*db);
+  }
+  if (!inMemory_) checkpointer_ = std::thread([this] { Checkpoints(); });
+}
+
+int AccountStore::OnWalCommit(void* store, sqlite3*, const char*, int pages) {
+  if (pages >= kCheckpointPages) {
+    auto& self = *static_cast<AccountStore*>(store);
+    {
+      std::lock_guard lock(self.checkpointMutex_);
+      self.checkpointDue_ = true;
+    }
+    self.checkpointWanted_.notify_one();
+  }
+  return SQLITE_OK;
+}
+
+void AccountStore::Checkpoints() {
+  std::unique_ptr<Connection> db;
+  try {
+    db = std::make_unique<Connection>(path_, durability_);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "skirmish-server: no checkpoints: %s\n", e.what());
+    return;
+  }
+  std::unique_lock lock(checkpointMutex_);
+  while (true) {
+    checkpointWanted_.wait(lock, [this] { return checkpointDue_ || stopping_; });
+    if (stopping_) return;
+    checkpointDue_ = false;
+    lock.unlock();
+    // Passive: copies what it can without waiting for, or holding up, readers and writers.
+    sqlite3_wal_checkpoint_v2(db->Raw(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    lock.lock();
+  }
 }
 
 void AccountStore::CreateSchema(Connection& db) {
@@ -240,7 +284,16 @@ void AccountStore::CreateSchema(Connection& db) {
   transaction.Commit();
 }
 
-AccountStore::~AccountStore() = default;
+AccountStore::~AccountStore() {
+  if (checkpointer_.joinable()) {
+    {
+      std::lock_guard lock(checkpointMutex_);
+      stopping_ = true;
+    }
+    checkpointWanted_.notify_one();
+    checkpointer_.join();
+  }
+}
 
 AccountStore::Lease AccountStore::Acquire() {
   std::unique_lock lock(poolMutex_);
@@ -255,7 +308,10 @@ AccountStore::Lease AccountStore::Acquire() {
   ++created_;
   lock.unlock();
   try {
-    return Lease(*this, std::make_unique<Connection>(path_, durability_));
+    auto db = std::make_unique<Connection>(path_, durability_);
+    // Checkpoints run on their own thread instead of inside a writer's commit.
+    if (!inMemory_) sqlite3_wal_hook(db->Raw(), &AccountStore::OnWalCommit, this);
+    return Lease(*this, std::move(db));
   } catch (...) {
     std::lock_guard relock(poolMutex_);
     --created_;
@@ -298,14 +354,14 @@ void AccountStore::RunBatch(const std::vector<Job*>& batch) {
     auto db = Acquire();
     Transaction transaction(*db);
     for (Job* job : batch) {
-      db->Exec("SAVEPOINT change");
+      db->Run("SAVEPOINT change");
       try {
         (*job->change)(*db);
-        db->Exec("RELEASE change");
+        db->Run("RELEASE change");
       } catch (...) {
         job->error = std::current_exception();
-        db->Exec("ROLLBACK TO change");
-        db->Exec("RELEASE change");
+        db->Run("ROLLBACK TO change");
+        db->Run("RELEASE change");
       }
     }
     transaction.Commit();

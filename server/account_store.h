@@ -12,6 +12,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "server/profile_schema.h"
@@ -126,6 +127,10 @@ class AccountStore {
   void Commit(const std::function<void(Connection&)>& change);
   void RunBatch(const std::vector<Job*>& batch);
   void CreateSchema(Connection& db);
+  // Called by SQLite after each commit with the WAL's size in pages.
+  static int OnWalCommit(void* store, sqlite3* db, const char* name, int pages);
+  void Checkpoints();
+  static constexpr int kCheckpointPages = 1000;
   RaidState RollRaidWeek(Connection& db, std::int64_t now, const std::string& boss,
                          long long maxLife, int weekDays);
 
@@ -141,6 +146,11 @@ class AccountStore {
   std::condition_variable groupDone_;
   std::vector<Job*> queued_;
   bool committing_ = false;
+  std::thread checkpointer_;
+  std::mutex checkpointMutex_;
+  std::condition_variable checkpointWanted_;
+  bool checkpointDue_ = false;
+  bool stopping_ = false;
 };
 
 }  // namespace skirmish::server

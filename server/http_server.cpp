@@ -7,6 +7,7 @@
 #include <boost/beast/ssl.hpp>
 #include <future>
 #include <list>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <thread>
@@ -196,9 +197,9 @@ class Connection : public ConnectionBase, public std::enable_shared_from_this<Co
                  } catch (const std::exception&) {
                    reply = {500, "Internal server error", {}, true, false};
                  }
-                 asio::post(self->server_.io, [self, reply = std::move(reply)]() mutable {
-                   self->Send(std::move(reply));
-                 });
+                 // Sent from here: the reply leaves without waiting for the loop thread to wake.
+                 std::lock_guard lock(self->sending_);
+                 self->Send(std::move(reply));
                });
   }
 
@@ -267,10 +268,14 @@ class Connection : public ConnectionBase, public std::enable_shared_from_this<Co
                              });
   }
 
+  // On the loop thread only.
   void End() {
-    if (ended_) return;
-    ended_ = true;
-    Lowest().close();
+    {
+      std::lock_guard lock(sending_);
+      if (ended_) return;
+      ended_ = true;
+      Lowest().close();
+    }
     server_.Forget(at_, peer_);
   }
 
@@ -287,6 +292,9 @@ class Connection : public ConnectionBase, public std::enable_shared_from_this<Co
   bool keepAlive_ = false;
   bool idle_ = false;
   bool ended_ = false;
+  // While a handler thread sends a reply, the loop thread may be closing the connection (at a
+  // stop): the two take turns.
+  std::mutex sending_;
 };
 
 // A refusal written at the door, before any connection exists; best effort, never waited for.
