@@ -13,6 +13,7 @@
 #include "server/account_store.h"
 #include "server/fault_injector.h"
 #include "server/game_endpoints.h"
+#include "server/profile_schema.h"
 #include "server/request_router.h"
 #include "server/server_content.h"
 
@@ -26,42 +27,18 @@ constexpr const char* kPaths[] = {
     "/SearchPlayer.php", "/RaidBoss.php",     "/Ranking.php",    "/Nothing.php",
 };
 
-// Every section name the server reads, so that inputs reach past the "missing section" checks.
-constexpr const char* kSections[] = {
-    "NamePost",
-    "PasswordPost",
-    "ThingPost",
-    "DataPost",
-    "TypePost",
-    "IDPost",
-    "LifeBossPost",
-    "DmgBossPost",
-    "TimeBossFight",
-    "HoursChest4",
-    "DailyChest10",
-    "GoldPost",
-    "GemsPost",
-    "HerosPost",
-    "ExpPost",
-    "LevelPost",
-    "ColorsPost",
-    "StatsPost",
-    "SkillsPost",
-    "PlacelevelsPost",
-    "FiledsPost",
-    "CrownsPost",
-    "GearPost",
-    "ClaseslevelsPost",
-    "InventoryhelmetsPost",
-    "InventoryarmorsPost",
-    "InventoryarmsPost",
-    "InventorylegsPost",
-    "InventoryweaponsPost",
-    "InventorytrinketsPost",
-    "InventoryskillsPost",
-    "InventorymaterialsPost",
+// The section names the server reads besides the profile values' own, so that inputs reach past
+// the "missing section" checks.
+constexpr const char* kRequestSections[] = {
+    "NamePost", "PasswordPost", "ThingPost",   "DataPost",      "TypePost",
+    "IDPost",   "LifeBossPost", "DmgBossPost", "TimeBossFight",
 };
-constexpr std::size_t kSectionCount = sizeof kSections / sizeof kSections[0];
+
+std::vector<std::string> SectionNames() {
+  std::vector<std::string> names(std::begin(kRequestSections), std::end(kRequestSections));
+  for (const ProfileField& field : ProfileFields()) names.emplace_back(field.uploadSection);
+  return names;
+}
 
 struct World {
   std::int64_t now = 1'767'225'600;
@@ -71,6 +48,7 @@ struct World {
   std::unique_ptr<GameEndpoints> endpoints;
   std::unique_ptr<RequestRouter> router;
   std::string cookie;
+  std::vector<std::string> sections = SectionNames();
 
   World() {
     AccountRules rules;
