@@ -126,8 +126,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } else {
     while (in.size > 0) {
       const std::uint8_t pick = in.Byte();
-      std::string name =
-          pick < 2 * kSectionCount ? kSections[pick % kSectionCount] : in.Bytes(in.Byte() % 16);
+      const std::size_t known = world.sections.size();
+      std::string name = pick < 2 * known ? world.sections[pick % known] : in.Bytes(in.Byte() % 16);
       sections.emplace_back(std::move(name), in.Bytes(in.Byte()));
     }
     if (encoding == 0) {
