@@ -3,8 +3,11 @@
 // with every commit synced to disk (the group commit shares each sync among the writers waiting
 // for it) and with the normal sync, in the same run; reported side by side and as ratios
 // ("throughput_ratio" = synced / normal writes per second, "p99_ratio" = synced / normal p99).
-// After each run the database is opened afresh: every acknowledged write must be there.
+// After each run the database is opened afresh: every acknowledged write must be there. The
+// disk's own sync time ("disk_sync_ms", one 4 KiB overwrite and fdatasync, beside the database)
+// is measured in the same run: synced writes cannot come faster than it allows.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <httplib.h>
 #include <unistd.h>
 
@@ -44,9 +47,37 @@ httplib::MultipartFormDataItems Form(
   return items;
 }
 
+std::filesystem::path BenchDir() {
+  return std::filesystem::temp_directory_path() /
+         ("skirmish_server_bench_" + std::to_string(::getpid()));
+}
+
+// Milliseconds per 4 KiB overwrite and fdatasync of a file where the database lives.
+double DiskSyncMs() {
+  const auto dir = BenchDir();
+  std::filesystem::create_directories(dir);
+  const std::string path = (dir / "sync_probe").string();
+  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0600);
+  if (fd < 0) return 0;
+  constexpr int kBlocks = 256;
+  const std::string block(4096, 'x');
+  for (int i = 0; i < kBlocks; ++i) {
+    if (::pwrite(fd, block.data(), block.size(), static_cast<off_t>(i) * 4096) < 0) break;
+  }
+  ::fsync(fd);
+  const auto start = SteadyClock::now();
+  for (int i = 0; i < kBlocks; ++i) {
+    if (::pwrite(fd, block.data(), block.size(), static_cast<off_t>(i) * 4096) < 0) break;
+    ::fdatasync(fd);
+  }
+  const double ms = std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count();
+  ::close(fd);
+  std::filesystem::remove_all(dir);
+  return ms / kBlocks;
+}
+
 Figures Measure(Durability durability) {
-  const auto dir = std::filesystem::temp_directory_path() /
-                   ("skirmish_server_bench_" + std::to_string(::getpid()));
+  const auto dir = BenchDir();
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   skirmish::server::ServerOptions options;
@@ -129,12 +160,15 @@ Figures Measure(Durability durability) {
 
 void BM_ProfileWritesEightClientsSyncedAgainstNormal(benchmark::State& state) {
   Figures synced, normal;
+  double sync_ms = 0;
   for (auto _ : state) {
     const auto start = SteadyClock::now();
+    sync_ms = DiskSyncMs();
     synced = Measure(Durability::Full);
     normal = Measure(Durability::Normal);
     state.SetIterationTime(std::chrono::duration<double>(SteadyClock::now() - start).count());
   }
+  state.counters["disk_sync_ms"] = sync_ms;
   state.counters["synced_writes_per_s"] = synced.writesPerSecond;
   state.counters["synced_p99_ms"] = synced.p99Ms;
   state.counters["normal_writes_per_s"] = normal.writesPerSecond;
