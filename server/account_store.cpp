@@ -232,8 +232,19 @@ void AccountStore::Checkpoints() {
     if (stopping_) return;
     checkpointDue_ = false;
     lock.unlock();
-    // Passive: copies what it can without waiting for, or holding up, readers and writers.
-    sqlite3_wal_checkpoint_v2(db->Raw(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    {
+      // In the writers' turn, between two commits: no frame is added meanwhile, so the checkpoint
+      // copies them all and the next commit starts the WAL again from its beginning, where
+      // writing and syncing is cheaper than at a growing end.
+      std::unique_lock group(groupMutex_);
+      groupDone_.wait(group, [this] { return !committing_; });
+      committing_ = true;
+      group.unlock();
+      sqlite3_wal_checkpoint_v2(db->Raw(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+      group.lock();
+      committing_ = false;
+    }
+    groupDone_.notify_all();
     lock.lock();
   }
 }
