@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <functional>
@@ -182,7 +183,7 @@ class MalformedCatalogueTest : public ::testing::Test {
     for (std::string line; std::getline(in, line);) lines_.push_back(line);
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     path_ = std::filesystem::path(::testing::TempDir()) /
-            (std::string("gear_") + info->name() + ".tsv");
+            (std::string("gear_") + info->name() + "_" + std::to_string(::getpid()) + ".tsv");
   }
   void TearDown() override { std::filesystem::remove(path_); }
 
