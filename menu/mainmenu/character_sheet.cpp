@@ -2,6 +2,7 @@
 #include <charconv>
 #include <string>
 
+#include "battle/skill_icons.h"
 #include "engine/core/engine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -10,7 +11,6 @@
 #include "menu/mainmenu/level_table.h"
 #include "menu/mainmenu/menu_stats.h"
 #include "menu/mainmenu/update_from_database.h"
-#include "menu/skills/skill_icons.h"
 #include "profile/appearance.h"
 #include "profile/class_levels.h"
 #include "profile/colour_string.h"
@@ -181,7 +181,7 @@ void UpdateFromDatabase::ShowLife() {
 }
 
 void UpdateFromDatabase::SetSkills(int IDSkill, int skillSlot) {
-  tmpSprite = engine().assets().FindSprite(MenuSkillIcon(IDSkill));
+  tmpSprite = engine().assets().FindSprite(battle::MenuSkillIcon(IDSkill));
   if (skillSlot < 1 || skillSlot > static_cast<int>(PlayerSkill.size())) return;
   if (engine::ui::Image* image = PlayerSkill[static_cast<std::size_t>(skillSlot - 1)])
     image->sprite = tmpSprite;

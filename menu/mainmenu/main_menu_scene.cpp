@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "battle/skill_icons.h"
 #include "battle/skill_table.h"
 #include "engine/assets/art_icon.h"
 #include "engine/audio/audio_source.h"
@@ -20,7 +21,6 @@
 #include "menu/mainmenu/menu_widgets.h"
 #include "menu/mainmenu/update_from_database.h"
 #include "menu/skills/skill_equiped.h"
-#include "menu/skills/skill_icons.h"
 #include "menu/skills/skill_tiers.h"
 #include "menu/skills/skill_unlock.h"
 #include "menu/startup/scene_widgets.h"
@@ -601,7 +601,7 @@ void BuildMainMenuScene(engine::Engine& engine) {
 }
 
 void RegisterMainMenu(engine::Engine& engine) {
-  RegisterSkillIcons(engine);
+  battle::RegisterSkillIcons(engine);
   engine.assets().AddSprite(std::string(kCoinSprite),
                             engine::art::MakeShapeSprite(engine::art::IconShape::Circle, 64,
                                                          engine::Color::Bytes(222, 180, 60), "G"));
