@@ -1,5 +1,7 @@
 #include "battle/skill_icons.h"
 
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -48,15 +50,30 @@ std::string_view MenuSkillIcon(int skillId) {
 }
 
 void RegisterSkillIcons(engine::Engine& engine) {
+  // One plain badge per kind, drawn at its first icon; each icon is a copy with its caption, so a
+  // menu that lists every skill pays for the texts only.
+  auto badges = std::make_shared<std::map<SkillKind, engine::Image>>();
   engine.assets().RegisterSpriteFamily(
-      std::string(kPrefix), [](std::string_view path) -> std::optional<engine::Sprite> {
+      std::string(kPrefix), [badges](std::string_view path) -> std::optional<engine::Sprite> {
         if (path == kNoSkillIcon)
           return engine::art::MakeShapeSprite(engine::art::IconShape::RoundedSquare, kIconSize,
                                               engine::Color::Bytes(70, 70, 80), "");
         const auto id = SkillOfIcon(path);
         if (!id) return std::nullopt;
-        return engine::art::MakeShapeSprite(engine::art::IconShape::RoundedSquare, kIconSize,
-                                            KindColour(KindOfSkill(*id)), Caption(path));
+        const SkillKind kind = KindOfSkill(*id);
+        auto badge = badges->find(kind);
+        if (badge == badges->end())
+          badge = badges
+                      ->emplace(kind,
+                                *engine::art::MakeShapeSprite(engine::art::IconShape::RoundedSquare,
+                                                              kIconSize, KindColour(kind), "")
+                                     .image)
+                      .first;
+        engine::Sprite icon;
+        auto image = std::make_shared<engine::Image>(badge->second);
+        engine::art::DrawShapeLabel(*image, KindColour(kind), Caption(path));
+        icon.image = std::move(image);
+        return icon;
       });
 }
 

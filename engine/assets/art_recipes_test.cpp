@@ -53,6 +53,18 @@ TEST(ArtRecipes, IconsHaveTheirSizeAndColourAndTheLabelShows) {
     EXPECT_EQ(ImageHash(*labelled.image), ImageHash(*plain.image));  // no font: the shape alone
 }
 
+TEST(ArtRecipes, ALabelPutOnACopyOfThePlainShapeGivesTheSamePixels) {
+  const Color green{0.2f, 0.6f, 0.3f, 1};
+  const Sprite plain = MakeShapeSprite(IconShape::RoundedSquare, 96, green, "");
+  for (std::string_view label : {"Fb", "Dagger", ""}) {
+    SCOPED_TRACE(std::string(label));
+    Image copy = *plain.image;
+    DrawShapeLabel(copy, green, label);
+    EXPECT_EQ(ImageHash(copy),
+              ImageHash(*MakeShapeSprite(IconShape::RoundedSquare, 96, green, label).image));
+  }
+}
+
 TEST(ArtRecipes, EffectsHaveTheirProportionsAndPointUp) {
   const std::tuple<EffectShape, int, int> sizes[] = {
       {EffectShape::Orb, 120, 120},    {EffectShape::Bolt, 60, 120},

@@ -3,12 +3,14 @@
 #include <string>
 
 #include "battle/skill_icons.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "gear/figure_pieces.h"
 #include "gear/figure_rules.h"
 #include "menu/mainmenu/level_table.h"
+#include "menu/mainmenu/menu_sounds.h"
 #include "menu/mainmenu/menu_stats.h"
 #include "menu/mainmenu/update_from_database.h"
 #include "profile/appearance.h"
@@ -95,6 +97,9 @@ void UpdateFromDatabase::SetInfo() {
   for (std::size_t at = 0; at + kFieldWidth <= skills.size(); at += kFieldStep, ++slot)
     SetSkills(ReadDigits(skills, at, kFieldWidth).value_or(0), slot);
 
+  if (audioSource != nullptr)
+    if (auto* music = audioSource->GetComponent<engine::AudioSource>(); music && !music->clip)
+      music->clip = MenuMusic();
   Show(audioSource, true);
   Show(inventoryMenu, false);
   for (engine::Object* panel : craftPanels) Show(panel, false);

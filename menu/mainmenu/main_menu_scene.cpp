@@ -8,7 +8,6 @@
 #include "battle/skill_table.h"
 #include "engine/assets/art_icon.h"
 #include "engine/audio/audio_source.h"
-#include "engine/audio/clip_synth.h"
 #include "engine/core/engine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -18,6 +17,7 @@
 #include "menu/mainmenu/change_class.h"
 #include "menu/mainmenu/loading_tips.h"
 #include "menu/mainmenu/main_menu_manager.h"
+#include "menu/mainmenu/menu_sounds.h"
 #include "menu/mainmenu/menu_widgets.h"
 #include "menu/mainmenu/update_from_database.h"
 #include "menu/skills/skill_equiped.h"
@@ -84,24 +84,6 @@ constexpr float kFigureScale = 2;
 constexpr std::string_view kCoinSprite = "Menu/Coin";
 constexpr std::string_view kSpinnerSprite = "Menu/Spinner";
 
-struct Sounds {
-  engine::AudioClipPtr click;
-  engine::AudioClipPtr music;
-};
-
-const Sounds& MenuSounds() {
-  static const Sounds sounds = [] {
-    engine::synth::MusicSpec music;
-    music.bpm = 88;
-    music.seed = 7;
-    music.minor = false;
-    return Sounds{
-        std::make_shared<const engine::AudioClip>(engine::synth::Click("MenuClick")),
-        std::make_shared<const engine::AudioClip>(engine::synth::MusicBed("MenuMusic", music))};
-  }();
-  return sounds;
-}
-
 engine::Object& Panel(engine::Object& parent, std::string_view name, bool shown,
                       Vec2 size = kPanelSize, Vec2 position = kPanelPosition) {
   Image& image = widgets::AddImage(parent, name, size, position, kPanelColour);
@@ -122,7 +104,7 @@ engine::ui::Button& MenuButton(engine::Object& parent, std::string_view name,
                                std::function<void()> onClick) {
   engine::ui::Button& button =
       widgets::AddButton(parent, name, caption, size, position, std::move(onClick));
-  button.object().AddComponent<AudioSoundButton>().sound = MenuSounds().click;
+  button.object().AddComponent<AudioSoundButton>().sound = MenuClickSound();
   return button;
 }
 
@@ -567,8 +549,7 @@ void BuildMainMenuScene(engine::Engine& engine) {
 
   engine::Object& music = engine.CreateObject("AudioSource");
   auto& musicSource = music.AddComponent<engine::AudioSource>();
-  musicSource.clip = MenuSounds().music;
-  musicSource.loop = true;
+  musicSource.loop = true;  // the sheet gives it the music as it switches it on
   musicSource.playOnStart = true;
   music.AddComponent<AudioSourceVolume>();
   music.SetActive(false);  // the sheet switches the music on once the profile is in

@@ -283,6 +283,20 @@ TEST(MainMenuPanels, SoundButtonsShowOnlyOnTheSocialPage) {
   EXPECT_FALSE(world.Shown("Unmute"));
 }
 
+// Building the menu synthesizes no music: the loading screen shows at once; the music is made as
+// the sheet switches it on.
+TEST(MainMenuPanels, TheMusicIsMadeWhenItStartsNotWhenTheMenuIsBuilt) {
+  MainMenuWorld world;
+  world.Load("MainMenu");
+  ASSERT_NE(world.Sheet().audioSource->GetComponent<engine::AudioSource>(), nullptr);
+  EXPECT_EQ(world.Sheet().audioSource->GetComponent<engine::AudioSource>()->clip, nullptr);
+  world.EnterMenu();
+  auto& music = world.Get<engine::AudioSource>("AudioSource");
+  ASSERT_NE(music.clip, nullptr);
+  EXPECT_TRUE(music.isPlaying());
+  EXPECT_TRUE(music.loop);
+}
+
 TEST(MainMenuPanels, ClicksSoundOnlyWhileTheSoundIsOn) {
   MainMenuWorld world;
   world.store().SetInt(keys::kAudioVolume, 0);
