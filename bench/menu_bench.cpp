@@ -28,7 +28,7 @@ void BM_MainMenuFirstFrame(benchmark::State& state) {
     world.net().ScriptAlways("GetData.php", engine::ScriptedReply::Text(""));
     world.net().ScriptAlways("PlayerData.php", engine::ScriptedReply::Text(""));
     skirmish::gear::RegisterGearArt(world.engine);
-    skirmish::profile::RegisterMainMenu(world.engine);
+    skirmish::profile::RegisterMainMenu(world.engine, skirmish::profile::StandardMenuPanels());
     world.store().SetString(keys::kPlayerName, "ann");
     world.store().SetInt(keys::kAudioVolume, 1);
 

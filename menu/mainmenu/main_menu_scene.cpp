@@ -518,6 +518,14 @@ void BuildSkills(engine::Object& canvas, MainMenuManager& m) {
              [&m] { m.SkillsToUnlockMenu(); });
 }
 
+void BuildCredits(engine::Object& canvas, MainMenuManager& m) {
+  m.creditsmenu = &Frame(canvas, "creditsmenu", "Credits");
+  widgets::AddLabel(*m.creditsmenu, "CreditsText", "Made with care by the skirmish team.",
+                    {640, 200}, {0, 100});
+  MenuButton(*m.creditsmenu, "CreditsMenuDisable", "Close", kSmallButton, {0, -480},
+             [&m] { m.CreditsMenuDisable(); });
+}
+
 void BuildTopBar(engine::Object& canvas) {
   engine::Object& bar = widgets::AddGroup(canvas, "TopBar", {768, 90}, {0, 590});
   engine::Object& visor = widgets::AddGroup(bar, "VisorCoin", {260, 70}, {230, 0});
@@ -544,7 +552,34 @@ void BuildNavigation(engine::Object& canvas, MainMenuManager& m) {
 
 }  // namespace
 
-void BuildMainMenuScene(engine::Engine& engine) {
+MenuPanels StandardMenuPanels() {
+  MenuPanels panels;
+  panels.Set("CharacterSheet", [](const MenuPanelSite& site) {
+    engine::Object& sheetPanel = BuildSheet(site.canvas, site.sheet);
+    site.manager.playermenu = &sheetPanel;
+    BuildPreview(site.canvas, site.sheet);
+    site.manager.ThePlayer = site.canvas.engine().Find("ThePlayer");
+    BuildClassMenu(site.canvas, sheetPanel);
+  });
+  panels.Set("Places", [](const MenuPanelSite& site) {
+    site.manager.placesmenu = &Frame(site.canvas, "placesmenu", "Places");
+  });
+  panels.Set("Shop", [](const MenuPanelSite& site) {
+    site.manager.shopmenu = &Frame(site.canvas, "shopmenu", "Shop");
+  });
+  panels.Set("Forge",
+             [](const MenuPanelSite& site) { BuildForge(site.canvas, site.manager, site.sheet); });
+  panels.Set("Equipment", [](const MenuPanelSite& site) {
+    BuildEquipment(site.canvas, site.manager, site.sheet);
+  });
+  panels.Set("Social", [](const MenuPanelSite& site) { BuildSocial(site.canvas, site.manager); });
+  panels.Set("Fight", [](const MenuPanelSite& site) { BuildFight(site.canvas, site.manager); });
+  panels.Set("Skills", [](const MenuPanelSite& site) { BuildSkills(site.canvas, site.manager); });
+  panels.Set("Credits", [](const MenuPanelSite& site) { BuildCredits(site.canvas, site.manager); });
+  return panels;
+}
+
+void BuildMainMenuScene(engine::Engine& engine, const MenuPanels& panels) {
   engine::Object& canvas = widgets::AddScreen(engine);
 
   engine::Object& music = engine.CreateObject("AudioSource");
@@ -559,29 +594,13 @@ void BuildMainMenuScene(engine::Engine& engine) {
   auto& sheet = engine.CreateObject("UpdateDatabase").AddComponent<UpdateFromDatabase>();
   sheet.audioSource = &music;
 
-  engine::Object& sheetPanel = BuildSheet(canvas, sheet);
-  m.playermenu = &sheetPanel;
-  BuildPreview(canvas, sheet);
-  m.ThePlayer = engine.Find("ThePlayer");
-  BuildClassMenu(canvas, sheetPanel);
-  m.placesmenu = &Frame(canvas, "placesmenu", "Places");
-  m.shopmenu = &Frame(canvas, "shopmenu", "Shop");
-  BuildForge(canvas, m, sheet);
-  BuildEquipment(canvas, m, sheet);
-  BuildSocial(canvas, m);
-  BuildFight(canvas, m);
-  BuildSkills(canvas, m);
-  m.creditsmenu = &Frame(canvas, "creditsmenu", "Credits");
-  widgets::AddLabel(*m.creditsmenu, "CreditsText", "Made with care by the skirmish team.",
-                    {640, 200}, {0, 100});
-  MenuButton(*m.creditsmenu, "CreditsMenuDisable", "Close", kSmallButton, {0, -480},
-             [&m] { m.CreditsMenuDisable(); });
+  panels.BuildAll({canvas, m, sheet});
   BuildTopBar(canvas);
   BuildNavigation(canvas, m);
   BuildLoadingScreen(canvas, sheet);
 }
 
-void RegisterMainMenu(engine::Engine& engine) {
+void RegisterMainMenu(engine::Engine& engine, MenuPanels panels) {
   battle::RegisterSkillIcons(engine);
   engine.assets().AddSprite(std::string(kCoinSprite),
                             engine::art::MakeShapeSprite(engine::art::IconShape::Circle, 64,
@@ -589,7 +608,9 @@ void RegisterMainMenu(engine::Engine& engine) {
   engine.assets().AddSprite(std::string(kSpinnerSprite),
                             engine::art::MakeShapeSprite(engine::art::IconShape::Hexagon, 96,
                                                          engine::Color::Bytes(90, 150, 220), ""));
-  engine.RegisterScene("MainMenu", BuildMainMenuScene);
+  engine.RegisterScene("MainMenu", [panels = std::move(panels)](engine::Engine& e) {
+    BuildMainMenuScene(e, panels);
+  });
 }
 
 }  // namespace skirmish::profile
