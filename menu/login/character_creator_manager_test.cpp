@@ -35,7 +35,7 @@ class CreatorTest : public ::testing::Test {
   void Press(const std::string& button, int times) {
     for (int i = 0; i < times; ++i) world.Click(button);
   }
-  static std::string SpriteOf(const engine::ui::Image* image) {
+  static std::string SpriteOf(const engine::ComponentRef<engine::ui::Image>& image) {
     return image->sprite ? image->sprite->path : "";
   }
 
@@ -80,8 +80,8 @@ TEST_F(CreatorTest, ColoursTintTheirPartsAndTheFaceKeepsItsOwn) {
   EXPECT_EQ(cc.Hair->color, *EyeOrHairColour(6));
   EXPECT_EQ(cc.BackHair->color, *EyeOrHairColour(6));
   Press("PrevSkinColor", 1);
-  for (engine::ui::Image* part :
-       {cc.Head, cc.Body, cc.LeftArm, cc.RightArm, cc.LeftLeg, cc.RightLeg})
+  for (engine::ui::Image* part : {cc.Head.Get(), cc.Body.Get(), cc.LeftArm.Get(), cc.RightArm.Get(),
+                                  cc.LeftLeg.Get(), cc.RightLeg.Get()})
     EXPECT_EQ(part->color, *SkinTone(3)) << part->object().name();
   EXPECT_EQ(cc.Face->color, face);
   EXPECT_EQ(cc.Eyes->color, *EyeOrHairColour(3)) << "a skin tone leaves the eyes alone";
@@ -98,7 +98,7 @@ TEST_F(CreatorTest, AGenderChangeSwapsTheSpritesAndKeepsTheColours) {
   EXPECT_EQ(cc.Hair->color, *EyeOrHairColour(3));
   EXPECT_EQ(SpriteOf(cc.Hair), "Nude/Hair");
   EXPECT_EQ(SpriteOf(cc.BackHair), "Sets/Empty");
-  const std::pair<engine::ui::Image*, BodyPart> parts[] = {
+  const std::pair<engine::ComponentRef<engine::ui::Image>, BodyPart> parts[] = {
       {cc.Head, BodyPart::Head},         {cc.Body, BodyPart::Body},
       {cc.RightArm, BodyPart::RightArm}, {cc.LeftArm, BodyPart::LeftArm},
       {cc.RightLeg, BodyPart::RightLeg}, {cc.LeftLeg, BodyPart::LeftLeg},

@@ -67,7 +67,7 @@ void BuildCreator(engine::Object& creator, CharacterCreatorManager& cc) {
   auto& figureRect = engine::ui::UiRect::Of(figure);
   figureRect.SetPivot({0.5f, 0});
   figureRect.SetAnchoredPosition(login::kFigureGround);
-  const std::pair<engine::ui::Image**, BodyPart> parts[] = {
+  const std::pair<engine::ComponentRef<engine::ui::Image>*, BodyPart> parts[] = {
       {&cc.BackHair, BodyPart::BackHair}, {&cc.LeftLeg, BodyPart::LeftLeg},
       {&cc.RightLeg, BodyPart::RightLeg}, {&cc.Body, BodyPart::Body},
       {&cc.LeftArm, BodyPart::LeftArm},   {&cc.RightArm, BodyPart::RightArm},
@@ -84,11 +84,10 @@ void BuildCreator(engine::Object& creator, CharacterCreatorManager& cc) {
     *parts[i].first = &image;
   }
   // The starting look: the choices' first colours.
-  cc.Eyes->color = cc.White;
-  cc.Hair->color = cc.White;
-  cc.BackHair->color = cc.White;
-  for (engine::ui::Image* part :
-       {cc.Head, cc.Body, cc.LeftArm, cc.RightArm, cc.LeftLeg, cc.RightLeg})
+  for (engine::ui::Image* part : {cc.Eyes.Get(), cc.Hair.Get(), cc.BackHair.Get()})
+    part->color = cc.White;
+  for (engine::ui::Image* part : {cc.Head.Get(), cc.Body.Get(), cc.LeftArm.Get(), cc.RightArm.Get(),
+                                  cc.LeftLeg.Get(), cc.RightLeg.Get()})
     part->color = cc.skinWhite;
 
   widgets::AddButton(creator, "ChangeSex", "Male / Female", login::kSexButtonSize,

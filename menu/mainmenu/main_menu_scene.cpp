@@ -184,22 +184,22 @@ void BuildPreview(engine::Object& canvas, UpdateFromDatabase& sheet) {
   engine::Object& figure = widgets::AddGroup(canvas, "ThePlayer", {0, 0}, kFigureGround);
   engine::ui::UiRect::Of(figure).SetPivot({0.5f, 0});
   const gear::UiFigureParts parts = gear::BuildUiFigure(figure, kFigureScale, true);
-  Image** body[] = {&sheet.PlayerHead,     &sheet.PlayerHair,    &sheet.PlayerBackHair,
-                    &sheet.PlayerFace,     &sheet.PlayerEyes,    &sheet.PlayerBody,
-                    &sheet.PlayerArmRight, &sheet.PlayerArmLeft, &sheet.PlayerLegRight,
-                    &sheet.PlayerLegLeft};
+  engine::ComponentRef<Image>* body[] = {
+      &sheet.PlayerHead,     &sheet.PlayerHair,   &sheet.PlayerBackHair, &sheet.PlayerFace,
+      &sheet.PlayerEyes,     &sheet.PlayerBody,   &sheet.PlayerArmRight, &sheet.PlayerArmLeft,
+      &sheet.PlayerLegRight, &sheet.PlayerLegLeft};
   for (std::size_t i = 0; i < std::size(body); ++i) *body[i] = parts.body[i];
   // In the fighter look's piece order.
-  Image** gear[] = {&sheet.PlayerHelmet,        &sheet.PlayerArmor,
-                    &sheet.PlayerArmorArmRight, &sheet.PlayerArmorArmLeft,
-                    &sheet.PlayerArmorLegRight, &sheet.PlayerArmorLegLeft,
-                    &sheet.PlayerWeapon,        &sheet.PlayerTrinket};
+  engine::ComponentRef<Image>* gear[] = {&sheet.PlayerHelmet,        &sheet.PlayerArmor,
+                                         &sheet.PlayerArmorArmRight, &sheet.PlayerArmorArmLeft,
+                                         &sheet.PlayerArmorLegRight, &sheet.PlayerArmorLegLeft,
+                                         &sheet.PlayerWeapon,        &sheet.PlayerTrinket};
   for (std::size_t i = 0; i < std::size(gear); ++i) *gear[i] = parts.gear[i];
   sheet.previewScale = kFigureScale;
 }
 
 Image& ChestButton(engine::Object& parent, std::string_view name, std::string_view labelName,
-                   std::string_view caption, Vec2 position, Label*& label,
+                   std::string_view caption, Vec2 position, engine::ComponentRef<Label>& label,
                    std::function<void()> open) {
   engine::ui::Button& button =
       MenuButton(parent, name, caption, {200, 120}, position, std::move(open));
@@ -219,8 +219,9 @@ void BuildClassMenu(engine::Object& canvas, engine::Object& sheetPanel) {
   MenuButton(sheetPanel, "GoClassMenu", "Class", kSmallButton, {-300, 140},
              [&changer] { changer.GoClassMenu(); });
   widgets::AddLabel(menu, "ClassMenuTitle", "Choose your class", {600, 60}, {0, 400}, 36);
-  Label** labels[] = {&changer.assassinLevel, &changer.hunterLevel,      &changer.mageLevel,
-                      &changer.warriorLevel,  &changer.necromancerLevel, &changer.paladinLevel};
+  engine::ComponentRef<Label>* labels[] = {&changer.assassinLevel,    &changer.hunterLevel,
+                                           &changer.mageLevel,        &changer.warriorLevel,
+                                           &changer.necromancerLevel, &changer.paladinLevel};
   const char* labelNames[] = {"assassinLevel", "hunterLevel",      "mageLevel",
                               "warriorLevel",  "necromancerLevel", "paladinLevel"};
   const std::function<void()> switches[] = {
@@ -256,9 +257,10 @@ engine::Object& BuildSheet(engine::Object& canvas, UpdateFromDatabase& sheet) {
                                         engine::Color::Bytes(90, 170, 230));
   sheet.fillBarExp->fillMethod = engine::ui::FillMethod::Horizontal;
   sheet.PlayerExp = &Text(panel, "PlayerExp", {410, 30}, {60, 390}, 20);
-  const std::pair<const char*, Label**> counters[] = {{"PlayerGold", &sheet.PlayerGold},
-                                                      {"PlayerGems", &sheet.PlayerGems},
-                                                      {"PlayerCrowns", &sheet.PlayerCrowns}};
+  const std::pair<const char*, engine::ComponentRef<Label>*> counters[] = {
+      {"PlayerGold", &sheet.PlayerGold},
+      {"PlayerGems", &sheet.PlayerGems},
+      {"PlayerCrowns", &sheet.PlayerCrowns}};
   const char* captions[] = {"Gold", "Gems", "Crowns"};
   for (std::size_t i = 0; i < std::size(counters); ++i) {
     const float x = -240 + 240.0f * static_cast<float>(i);
@@ -346,10 +348,10 @@ void BuildSocial(engine::Object& canvas, MainMenuManager& m) {
   m.mute->SetActive(false);
   m.unmute->SetActive(false);
   m.searchmenu = &Frame(social, "searchmenu", "Player search");
-  MenuButton(*m.searchmenu, "SocialMenu2", "Back", kSmallButton, {0, -480},
+  MenuButton(*m.searchmenu.Get(), "SocialMenu2", "Back", kSmallButton, {0, -480},
              [&m] { m.SocialMenu(); });
   m.rankingmenu = &Frame(social, "rankingmenu", "Ranking");
-  MenuButton(*m.rankingmenu, "SocialMenu3", "Back", kSmallButton, {0, -480},
+  MenuButton(*m.rankingmenu.Get(), "SocialMenu3", "Back", kSmallButton, {0, -480},
              [&m] { m.SocialMenu(); });
 }
 
@@ -370,18 +372,20 @@ void BuildFight(engine::Object& canvas, MainMenuManager& m) {
   MenuButton(fight, "HeroMenu", "Heroes", kWideButton, {0, 40}, [&m] { m.HeroMenu(); });
   MenuButton(fight, "RaidMenu", "Raid", kWideButton, {0, -90}, [&m] { m.RaidMenu(); });
   m.heroMenu = &Frame(fight, "heroMenu", "Heroes");
-  OfferIfBuilt(MenuButton(*m.heroMenu, "GoToBattleHero", "Fight the hero", kWideButton, {0, -360},
-                          [&m] { m.GoToBattleHero(); }),
+  OfferIfBuilt(MenuButton(*m.heroMenu.Get(), "GoToBattleHero", "Fight the hero", kWideButton,
+                          {0, -360}, [&m] { m.GoToBattleHero(); }),
                "BattleHero");
-  MenuButton(*m.heroMenu, "FightMenu2", "Back", kSmallButton, {0, -480}, [&m] { m.FightMenu(); });
+  MenuButton(*m.heroMenu.Get(), "FightMenu2", "Back", kSmallButton, {0, -480},
+             [&m] { m.FightMenu(); });
   m.raidMenu = &Frame(fight, "raidMenu", "Raid board");
-  OfferIfBuilt(MenuButton(*m.raidMenu, "GoBattleRaid", "Fight the boss", kWideButton, {0, -250},
-                          [&m] { m.GoBattleRaid(); }),
+  OfferIfBuilt(MenuButton(*m.raidMenu.Get(), "GoBattleRaid", "Fight the boss", kWideButton,
+                          {0, -250}, [&m] { m.GoBattleRaid(); }),
                "BattleRaid");
-  OfferIfBuilt(MenuButton(*m.raidMenu, "GoBountyRaid", "Claim the reward", kWideButton, {0, -360},
-                          [&m] { m.GoBountyRaid(); }),
+  OfferIfBuilt(MenuButton(*m.raidMenu.Get(), "GoBountyRaid", "Claim the reward", kWideButton,
+                          {0, -360}, [&m] { m.GoBountyRaid(); }),
                "BountyRaid");
-  MenuButton(*m.raidMenu, "FightMenu3", "Back", kSmallButton, {0, -480}, [&m] { m.FightMenu(); });
+  MenuButton(*m.raidMenu.Get(), "FightMenu3", "Back", kSmallButton, {0, -480},
+             [&m] { m.FightMenu(); });
 }
 
 void BuildEquipPanel(engine::Object& skills, MainMenuManager& m) {
@@ -504,9 +508,9 @@ void BuildSkills(engine::Object& canvas, MainMenuManager& m) {
   BuildUnlockScreen(skills, m);
 
   auto* manager = &skills.GetChild(2)->AddComponent<SkillsEquipManager>();
-  engine::Object** icons[] = {&manager->skill1Player, &manager->skill2Player,
-                              &manager->skill3Player, &manager->skill4Player,
-                              &manager->skill5Player, &manager->skill6Player};
+  engine::ObjectRef* icons[] = {&manager->skill1Player, &manager->skill2Player,
+                                &manager->skill3Player, &manager->skill4Player,
+                                &manager->skill5Player, &manager->skill6Player};
   for (int k = 1; k <= 6; ++k)
     *icons[k - 1] =
         &Icon(first, "skill" + std::to_string(k) + "Player",
@@ -520,9 +524,9 @@ void BuildSkills(engine::Object& canvas, MainMenuManager& m) {
 
 void BuildCredits(engine::Object& canvas, MainMenuManager& m) {
   m.creditsmenu = &Frame(canvas, "creditsmenu", "Credits");
-  widgets::AddLabel(*m.creditsmenu, "CreditsText", "Made with care by the skirmish team.",
+  widgets::AddLabel(*m.creditsmenu.Get(), "CreditsText", "Made with care by the skirmish team.",
                     {640, 200}, {0, 100});
-  MenuButton(*m.creditsmenu, "CreditsMenuDisable", "Close", kSmallButton, {0, -480},
+  MenuButton(*m.creditsmenu.Get(), "CreditsMenuDisable", "Close", kSmallButton, {0, -480},
              [&m] { m.CreditsMenuDisable(); });
 }
 

@@ -1,0 +1,31 @@
+// Uses of the menus' weak handles that check the object is still there: a panel or label that
+// has gone (its scene is ending, or code destroyed it) is skipped instead of touched.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <utility>
+
+#include "engine/core/object.h"
+#include "engine/core/object_ref.h"
+#include "engine/ui/label.h"
+
+namespace skirmish::profile {
+
+inline void Show(engine::Object* o, bool on) {
+  if (o != nullptr) o->SetActive(on);
+}
+inline void Show(const engine::ObjectRef& o, bool on) { Show(o.Get(), on); }
+
+inline engine::Object* Child(engine::Object* o, std::size_t index) {
+  return o != nullptr ? o->GetChild(index) : nullptr;
+}
+inline engine::Object* Child(const engine::ObjectRef& o, std::size_t index) {
+  return Child(o.Get(), index);
+}
+
+inline void SetText(const engine::ComponentRef<engine::ui::Label>& label, std::string text) {
+  if (auto* l = label.Get()) l->text = std::move(text);
+}
+
+}  // namespace skirmish::profile
