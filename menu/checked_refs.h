@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -26,6 +27,15 @@ inline engine::Object* Child(const engine::ObjectRef& o, std::size_t index) {
 
 inline void SetText(const engine::ComponentRef<engine::ui::Label>& label, std::string text) {
   if (auto* l = label.Get()) l->text = std::move(text);
+}
+
+// A click handler that calls `method` on `target` while its object lives: the handler may outlast
+// the behaviour it was wired to (a button kept while the panel's behaviour went).
+template <typename T>
+std::function<void()> Checked(T& target, void (T::*method)()) {
+  return [ref = engine::ComponentRef<T>(target), method] {
+    if (T* t = ref.Get()) (t->*method)();
+  };
 }
 
 }  // namespace skirmish::profile

@@ -7,6 +7,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_rect.h"
+#include "menu/checked_refs.h"
 #include "menu/login/character_creator_manager.h"
 #include "menu/login/create_user.h"
 #include "menu/login/login.h"
@@ -44,9 +45,9 @@ void BuildLoginPanel(engine::Object& panel, Login& login, SwapMenu& swap) {
   login.password = &widgets::AddInputField(panel, "password", "Password", login::kFieldSize,
                                            login::kLoginPassword, /*password=*/true);
   widgets::AddButton(panel, "StartLogin", "Log in", login::kWideButtonSize, login::kLoginButton,
-                     [&login] { login.StartLogin(); });
+                     Checked(login, &Login::StartLogin));
   widgets::AddButton(panel, "StartSwapLeft", "Create an account", login::kWideButtonSize,
-                     login::kToRegisterButton, [&swap] { swap.StartSwapLeft(); });
+                     login::kToRegisterButton, Checked(swap, &SwapMenu::StartSwapLeft));
 }
 
 // A caption between a previous and a next button.
@@ -91,16 +92,16 @@ void BuildCreator(engine::Object& creator, CharacterCreatorManager& cc) {
     part->color = cc.skinWhite;
 
   widgets::AddButton(creator, "ChangeSex", "Male / Female", login::kSexButtonSize,
-                     login::kSexButton, [&cc] { cc.ChangeSex(); });
-  AddChoiceRow(
-      creator, "Eyes", login::kEyesRow, "PrevEyesColor", "NextEyesColor",
-      [&cc] { cc.PrevEyesColor(); }, [&cc] { cc.NextEyesColor(); });
-  AddChoiceRow(
-      creator, "Hair", login::kHairRow, "PrevHairColor", "NextHairColor",
-      [&cc] { cc.PrevHairColor(); }, [&cc] { cc.NextHairColor(); });
-  AddChoiceRow(
-      creator, "Skin", login::kSkinRow, "PrevSkinColor", "NextSkinColor",
-      [&cc] { cc.PrevSkinColor(); }, [&cc] { cc.NextSkinColor(); });
+                     login::kSexButton, Checked(cc, &CharacterCreatorManager::ChangeSex));
+  AddChoiceRow(creator, "Eyes", login::kEyesRow, "PrevEyesColor", "NextEyesColor",
+               Checked(cc, &CharacterCreatorManager::PrevEyesColor),
+               Checked(cc, &CharacterCreatorManager::NextEyesColor));
+  AddChoiceRow(creator, "Hair", login::kHairRow, "PrevHairColor", "NextHairColor",
+               Checked(cc, &CharacterCreatorManager::PrevHairColor),
+               Checked(cc, &CharacterCreatorManager::NextHairColor));
+  AddChoiceRow(creator, "Skin", login::kSkinRow, "PrevSkinColor", "NextSkinColor",
+               Checked(cc, &CharacterCreatorManager::PrevSkinColor),
+               Checked(cc, &CharacterCreatorManager::NextSkinColor));
 
   cc.Class = &widgets::AddImage(creator, "Class", login::kClassIconBox, login::kClassIcon,
                                 engine::Color::White());
@@ -109,10 +110,10 @@ void BuildCreator(engine::Object& creator, CharacterCreatorManager& cc) {
   cc.Class->raycastTarget = false;
   widgets::AddButton(creator, "PrevClass", "<", login::kArrowSize,
                      {login::kClassIcon.x - login::kArrowSpread, login::kClassIcon.y},
-                     [&cc] { cc.PrevClass(); });
+                     Checked(cc, &CharacterCreatorManager::PrevClass));
   widgets::AddButton(creator, "NextClass", ">", login::kArrowSize,
                      {login::kClassIcon.x + login::kArrowSpread, login::kClassIcon.y},
-                     [&cc] { cc.NextClass(); });
+                     Checked(cc, &CharacterCreatorManager::NextClass));
   cc.ClassText = &widgets::AddLabel(creator, "ClassText", ClassName(1), login::kClassTextSize,
                                     login::kClassText);
 }
@@ -132,9 +133,10 @@ void BuildRegisterPanel(engine::Object& panel, CreateUser& create, SwapMenu& swa
       widgets::AddGroup(panel, "CharacterCreator", login::kCreatorSize, login::kCreatorPosition);
   BuildCreator(creator, creator.AddComponent<CharacterCreatorManager>());
   widgets::AddButton(panel, "StartInsertDatabaseStart", "Register", login::kWideButtonSize,
-                     login::kRegisterButton, [&create] { create.StartInsertDatabaseStart(); });
+                     login::kRegisterButton,
+                     Checked(create, &CreateUser::StartInsertDatabaseStart));
   widgets::AddButton(panel, "StartSwapRight", "Back to log in", login::kWideButtonSize,
-                     login::kToLoginButton, [&swap] { swap.StartSwapRight(); });
+                     login::kToLoginButton, Checked(swap, &SwapMenu::StartSwapRight));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/ui_rect.h"
 #include "gear/figure_builders.h"
+#include "menu/checked_refs.h"
 #include "menu/mainmenu/change_class.h"
 #include "menu/mainmenu/loading_tips.h"
 #include "menu/mainmenu/main_menu_manager.h"
@@ -217,7 +218,7 @@ void BuildClassMenu(engine::Object& canvas, engine::Object& sheetPanel) {
   auto& changer = icon.object().AddComponent<ChangeClass>();
   changer.changeClassMenu = &menu;
   MenuButton(sheetPanel, "GoClassMenu", "Class", kSmallButton, {-300, 140},
-             [&changer] { changer.GoClassMenu(); });
+             Checked(changer, &ChangeClass::GoClassMenu));
   widgets::AddLabel(menu, "ClassMenuTitle", "Choose your class", {600, 60}, {0, 400}, 36);
   engine::ComponentRef<Label>* labels[] = {&changer.assassinLevel,    &changer.hunterLevel,
                                            &changer.mageLevel,        &changer.warriorLevel,
@@ -225,9 +226,9 @@ void BuildClassMenu(engine::Object& canvas, engine::Object& sheetPanel) {
   const char* labelNames[] = {"assassinLevel", "hunterLevel",      "mageLevel",
                               "warriorLevel",  "necromancerLevel", "paladinLevel"};
   const std::function<void()> switches[] = {
-      [&changer] { changer.Assassin(); },    [&changer] { changer.Hunter(); },
-      [&changer] { changer.Mage(); },        [&changer] { changer.Warrior(); },
-      [&changer] { changer.Necromancer(); }, [&changer] { changer.Paladin(); }};
+      Checked(changer, &ChangeClass::Assassin),    Checked(changer, &ChangeClass::Hunter),
+      Checked(changer, &ChangeClass::Mage),        Checked(changer, &ChangeClass::Warrior),
+      Checked(changer, &ChangeClass::Necromancer), Checked(changer, &ChangeClass::Paladin)};
   for (int k = 1; k <= kClassCount; ++k) {
     const float y = 300 - 115.0f * static_cast<float>(k - 1);
     const auto i = static_cast<std::size_t>(k - 1);
@@ -244,7 +245,7 @@ void BuildClassMenu(engine::Object& canvas, engine::Object& sheetPanel) {
     Text(bar, "FillClassBarText" + std::to_string(k), {260, 30}, {0, 0}, 20);
   }
   MenuButton(menu, "ReturnMainMenu", "Back", kSmallButton, {0, -390},
-             [&changer] { changer.ReturnMainMenu(); });
+             Checked(changer, &ChangeClass::ReturnMainMenu));
 }
 
 engine::Object& BuildSheet(engine::Object& canvas, UpdateFromDatabase& sheet) {
@@ -282,24 +283,23 @@ engine::Object& BuildSheet(engine::Object& canvas, UpdateFromDatabase& sheet) {
               {-250 + 100.0f * static_cast<float>(k - 1), -270}, battle::kNoSkillIcon, 80);
   sheet.chest1dayButton =
       &ChestButton(panel, "openDailyChest", "chest1dayTime", "Daily chest", {-170, -410},
-                   sheet.chest1dayTime, [&sheet] { sheet.openDailyChest(); });
+                   sheet.chest1dayTime, Checked(sheet, &UpdateFromDatabase::openDailyChest));
   sheet.chest4hourButton =
       &ChestButton(panel, "open4HoursChest", "chest4hourTime", "Small chest", {170, -410},
-                   sheet.chest4hourTime, [&sheet] { sheet.open4HoursChest(); });
+                   sheet.chest4hourTime, Checked(sheet, &UpdateFromDatabase::open4HoursChest));
   return panel;
 }
 
 void BuildForge(engine::Object& canvas, MainMenuManager& m, UpdateFromDatabase& sheet) {
   engine::Object& forge = Frame(canvas, "forgemenu", "Forge");
   m.forgemenu = &forge;
-  m.forgemenucraftbutton =
-      &MenuButton(forge, "ForgeMenuCraft", "Craft", kWideButton, {0, 120}, [&m] {
-         m.ForgeMenuCraft();
-       }).object();
+  m.forgemenucraftbutton = &MenuButton(forge, "ForgeMenuCraft", "Craft", kWideButton, {0, 120},
+                                       Checked(m, &MainMenuManager::ForgeMenuCraft))
+                                .object();
   m.forgemenuinventorybutton =
-      &MenuButton(forge, "ForgeMenuInventory", "Inventory", kWideButton, {0, -20}, [&m] {
-         m.ForgeMenuInventory();
-       }).object();
+      &MenuButton(forge, "ForgeMenuInventory", "Inventory", kWideButton, {0, -20},
+                  Checked(m, &MainMenuManager::ForgeMenuInventory))
+           .object();
   engine::Object& craft = Panel(forge, "forgemenucraft", false);
   m.forgemenucraft = &craft;
   sheet.craftMenu = &craft;
@@ -308,11 +308,13 @@ void BuildForge(engine::Object& canvas, MainMenuManager& m, UpdateFromDatabase& 
                          "craftgrebes",  "craftweapons", "crafttrinkets"};
   for (std::size_t i = 0; i < std::size(pages); ++i)
     sheet.craftPanels[i] = &Panel(craft, pages[i], false);
-  MenuButton(craft, "ForgeMenu2", "Back", kSmallButton, {0, -480}, [&m] { m.ForgeMenu(); });
+  MenuButton(craft, "ForgeMenu2", "Back", kSmallButton, {0, -480},
+             Checked(m, &MainMenuManager::ForgeMenu));
   engine::Object& inventory = Panel(forge, "forgemenuinventory", false);
   m.forgemenuinventory = &inventory;
   sheet.inventoryMenu = &inventory;
-  MenuButton(inventory, "ForgeMenu3", "Back", kSmallButton, {0, -480}, [&m] { m.ForgeMenu(); });
+  MenuButton(inventory, "ForgeMenu3", "Back", kSmallButton, {0, -480},
+             Checked(m, &MainMenuManager::ForgeMenu));
 }
 
 void BuildEquipment(engine::Object& canvas, MainMenuManager& m, UpdateFromDatabase& sheet) {
@@ -331,28 +333,30 @@ void BuildSocial(engine::Object& canvas, MainMenuManager& m) {
   m.socialmenu = &social;
   widgets::AddLabel(social, "SocialTitle", "Social", {600, 60}, {0, 470}, 36);
   MenuButton(social, "SearchMenuEnable", "Search a player", kWideButton, {0, 300},
-             [&m] { m.SearchMenuEnable(); });
+             Checked(m, &MainMenuManager::SearchMenuEnable));
   MenuButton(social, "RankingMenuEnable", "Ranking", kWideButton, {0, 190},
-             [&m] { m.RankingMenuEnable(); });
+             Checked(m, &MainMenuManager::RankingMenuEnable));
   MenuButton(social, "CreditsMenuEnable", "Credits", kWideButton, {0, 80},
-             [&m] { m.CreditsMenuEnable(); });
+             Checked(m, &MainMenuManager::CreditsMenuEnable));
   widgets::AddGroup(social, "SocialExtra4", {0, 0}, {0, 0}).SetActive(false);
   widgets::AddGroup(social, "SocialExtra5", {0, 0}, {0, 0}).SetActive(false);
-  MenuButton(social, "Logout", "Log out", kWideButton, {0, -300}, [&m] { m.Logout(); });
+  MenuButton(social, "Logout", "Log out", kWideButton, {0, -300},
+             Checked(m, &MainMenuManager::Logout));
   // `mute` shows while the sound is off and switches it on; `unmute` the other way round.
-  m.mute = &MenuButton(social, "Unmute", "Sound: off", kWideButton, {0, -100}, [&m] {
-              m.Unmute();
-            }).object();
-  m.unmute =
-      &MenuButton(social, "Mute", "Sound: on", kWideButton, {0, -100}, [&m] { m.Mute(); }).object();
+  m.mute = &MenuButton(social, "Unmute", "Sound: off", kWideButton, {0, -100},
+                       Checked(m, &MainMenuManager::Unmute))
+                .object();
+  m.unmute = &MenuButton(social, "Mute", "Sound: on", kWideButton, {0, -100},
+                         Checked(m, &MainMenuManager::Mute))
+                  .object();
   m.mute->SetActive(false);
   m.unmute->SetActive(false);
   m.searchmenu = &Frame(social, "searchmenu", "Player search");
   MenuButton(*m.searchmenu.Get(), "SocialMenu2", "Back", kSmallButton, {0, -480},
-             [&m] { m.SocialMenu(); });
+             Checked(m, &MainMenuManager::SocialMenu));
   m.rankingmenu = &Frame(social, "rankingmenu", "Ranking");
   MenuButton(*m.rankingmenu.Get(), "SocialMenu3", "Back", kSmallButton, {0, -480},
-             [&m] { m.SocialMenu(); });
+             Checked(m, &MainMenuManager::SocialMenu));
 }
 
 // A mode whose scene this build does not have yet stays greyed out instead of failing on a tap.
@@ -364,28 +368,30 @@ void BuildFight(engine::Object& canvas, MainMenuManager& m) {
   engine::Object& fight = Panel(canvas, "fightmenu", false);
   m.fightmenu = &fight;
   OfferIfBuilt(MenuButton(fight, "GoToTraining", "Training", kWideButton, {0, 300},
-                          [&m] { m.GoToTraining(); }),
+                          Checked(m, &MainMenuManager::GoToTraining)),
                "Training");
   OfferIfBuilt(MenuButton(fight, "GoToBattle", "Ranked battle", kWideButton, {0, 170},
-                          [&m] { m.GoToBattle(); }),
+                          Checked(m, &MainMenuManager::GoToBattle)),
                "Battle");
-  MenuButton(fight, "HeroMenu", "Heroes", kWideButton, {0, 40}, [&m] { m.HeroMenu(); });
-  MenuButton(fight, "RaidMenu", "Raid", kWideButton, {0, -90}, [&m] { m.RaidMenu(); });
+  MenuButton(fight, "HeroMenu", "Heroes", kWideButton, {0, 40},
+             Checked(m, &MainMenuManager::HeroMenu));
+  MenuButton(fight, "RaidMenu", "Raid", kWideButton, {0, -90},
+             Checked(m, &MainMenuManager::RaidMenu));
   m.heroMenu = &Frame(fight, "heroMenu", "Heroes");
   OfferIfBuilt(MenuButton(*m.heroMenu.Get(), "GoToBattleHero", "Fight the hero", kWideButton,
-                          {0, -360}, [&m] { m.GoToBattleHero(); }),
+                          {0, -360}, Checked(m, &MainMenuManager::GoToBattleHero)),
                "BattleHero");
   MenuButton(*m.heroMenu.Get(), "FightMenu2", "Back", kSmallButton, {0, -480},
-             [&m] { m.FightMenu(); });
+             Checked(m, &MainMenuManager::FightMenu));
   m.raidMenu = &Frame(fight, "raidMenu", "Raid board");
   OfferIfBuilt(MenuButton(*m.raidMenu.Get(), "GoBattleRaid", "Fight the boss", kWideButton,
-                          {0, -250}, [&m] { m.GoBattleRaid(); }),
+                          {0, -250}, Checked(m, &MainMenuManager::GoBattleRaid)),
                "BattleRaid");
   OfferIfBuilt(MenuButton(*m.raidMenu.Get(), "GoBountyRaid", "Claim the reward", kWideButton,
-                          {0, -360}, [&m] { m.GoBountyRaid(); }),
+                          {0, -360}, Checked(m, &MainMenuManager::GoBountyRaid)),
                "BountyRaid");
   MenuButton(*m.raidMenu.Get(), "FightMenu3", "Back", kSmallButton, {0, -480},
-             [&m] { m.FightMenu(); });
+             Checked(m, &MainMenuManager::FightMenu));
 }
 
 void BuildEquipPanel(engine::Object& skills, MainMenuManager& m) {
@@ -402,7 +408,7 @@ void BuildEquipPanel(engine::Object& skills, MainMenuManager& m) {
     image.SetSprite(battle::kNoSkillIcon);
     auto& slot = button.object().AddComponent<SkillEquiped>();
     slot.slot = k;
-    button.AddClickHandler([&slot] { slot.OnClick(); });
+    button.AddClickHandler(Checked(slot, &SkillEquiped::OnClick));
     slots[static_cast<std::size_t>(k - 1)] = &slot;
   }
   engine::Object& icons = widgets::AddGroup(panel, "IconList", {0, 0}, {0, 0});
@@ -417,10 +423,11 @@ void BuildEquipPanel(engine::Object& skills, MainMenuManager& m) {
   TextHolder(panel, "InfoDamage", {680, 60}, {0, -70});
   engine::ui::Button& change =
       MenuButton(panel, "SkillsToEquipMenuChange", "Change skill", kWideButton, {0, -250},
-                 [&m] { m.SkillsToEquipMenuChange(); });
+                 Checked(m, &MainMenuManager::SkillsToEquipMenuChange));
   change.interactable = false;
   for (SkillEquiped* slot : slots) slot->changeButton = &change.object();
-  MenuButton(panel, "SkillsMenu3", "Back", kSmallButton, {0, -420}, [&m] { m.SkillsMenu(); });
+  MenuButton(panel, "SkillsMenu3", "Back", kSmallButton, {0, -420},
+             Checked(m, &MainMenuManager::SkillsMenu));
 }
 
 void BuildEquipList(engine::Object& skills, MainMenuManager& m) {
@@ -436,11 +443,11 @@ void BuildEquipList(engine::Object& skills, MainMenuManager& m) {
     image.SetSprite(battle::SkillIcon(id));
     auto& entry = button.object().AddComponent<SkillEquiped>();
     entry.ID = id;
-    button.AddClickHandler([&entry] { entry.ChangeSkill(); });
+    button.AddClickHandler(Checked(entry, &SkillEquiped::ChangeSkill));
   }
   engine::Object& frame = widgets::AddGroup(skills, "SkillsListFrame", {0, 0}, {0, 0});
   MenuButton(frame, "SkillsToEquipMenu2", "Back", kSmallButton, {0, -480},
-             [&m] { m.SkillsToEquipMenu(); });
+             Checked(m, &MainMenuManager::SkillsToEquipMenu));
   frame.SetActive(false);
 }
 
@@ -465,8 +472,9 @@ void BuildUnlockScreen(engine::Object& skills, MainMenuManager& m) {
       MenuButton(details, "Unlock", "Unlock", kSmallButton, {150, 120}, nullptr);
   buy.RemoveAllHandlers();
   auto& seller = buy.object().AddComponent<UnlockSkill>();
-  buy.AddClickHandler([&seller] { seller.Unlock(); });
-  MenuButton(details, "SkillsMenu4", "Back", kSmallButton, {0, -480}, [&m] { m.SkillsMenu(); });
+  buy.AddClickHandler(Checked(seller, &UnlockSkill::Unlock));
+  MenuButton(details, "SkillsMenu4", "Back", kSmallButton, {0, -480},
+             Checked(m, &MainMenuManager::SkillsMenu));
   for (int k = 1; k <= kClassCount; ++k) {
     engine::Object& page =
         widgets::AddGroup(unlock, "UnlockPage" + std::to_string(k), {0, 0}, {0, 0});
@@ -492,7 +500,7 @@ void BuildUnlockScreen(engine::Object& skills, MainMenuManager& m) {
         entry.costSkill = &cost;
         entry.textSkill = &text;
         entry.imageSkill = &image;
-        button.AddClickHandler([&entry] { entry.SetSkillInfo(); });
+        button.AddClickHandler(Checked(entry, &SkillToUnlock::SetSkillInfo));
       }
     }
   }
@@ -517,9 +525,9 @@ void BuildSkills(engine::Object& canvas, MainMenuManager& m) {
               {-250 + 100.0f * static_cast<float>(k - 1), 300}, battle::kNoSkillIcon, 80)
              .object();
   MenuButton(first, "SkillsToEquipMenu", "Equip skills", kWideButton, {0, 100},
-             [&m] { m.SkillsToEquipMenu(); });
+             Checked(m, &MainMenuManager::SkillsToEquipMenu));
   MenuButton(first, "SkillsToUnlockMenu", "Unlock skills", kWideButton, {0, -30},
-             [&m] { m.SkillsToUnlockMenu(); });
+             Checked(m, &MainMenuManager::SkillsToUnlockMenu));
 }
 
 void BuildCredits(engine::Object& canvas, MainMenuManager& m) {
@@ -527,7 +535,7 @@ void BuildCredits(engine::Object& canvas, MainMenuManager& m) {
   widgets::AddLabel(*m.creditsmenu.Get(), "CreditsText", "Made with care by the skirmish team.",
                     {640, 200}, {0, 100});
   MenuButton(*m.creditsmenu.Get(), "CreditsMenuDisable", "Close", kSmallButton, {0, -480},
-             [&m] { m.CreditsMenuDisable(); });
+             Checked(m, &MainMenuManager::CreditsMenuDisable));
 }
 
 void BuildTopBar(engine::Object& canvas) {
@@ -540,10 +548,14 @@ void BuildTopBar(engine::Object& canvas) {
 void BuildNavigation(engine::Object& canvas, MainMenuManager& m) {
   engine::Object& bar = widgets::AddGroup(canvas, "MenuBar", {768, 100}, {0, -585});
   const std::pair<const char*, std::function<void()>> buttons[] = {
-      {"PlayerMenu", [&m] { m.PlayerMenu(); }},  {"FightMenu", [&m] { m.FightMenu(); }},
-      {"ForgeMenu", [&m] { m.ForgeMenu(); }},    {"EquipMenu", [&m] { m.EquipMenu(); }},
-      {"SkillsMenu2", [&m] { m.SkillsMenu(); }}, {"ShopMenu", [&m] { m.ShopMenu(); }},
-      {"PlacesMenu", [&m] { m.PlacesMenu(); }},  {"SocialMenu", [&m] { m.SocialMenu(); }}};
+      {"PlayerMenu", Checked(m, &MainMenuManager::PlayerMenu)},
+      {"FightMenu", Checked(m, &MainMenuManager::FightMenu)},
+      {"ForgeMenu", Checked(m, &MainMenuManager::ForgeMenu)},
+      {"EquipMenu", Checked(m, &MainMenuManager::EquipMenu)},
+      {"SkillsMenu2", Checked(m, &MainMenuManager::SkillsMenu)},
+      {"ShopMenu", Checked(m, &MainMenuManager::ShopMenu)},
+      {"PlacesMenu", Checked(m, &MainMenuManager::PlacesMenu)},
+      {"SocialMenu", Checked(m, &MainMenuManager::SocialMenu)}};
   const char* captions[] = {"Hero", "Fight", "Forge", "Gear", "Skills", "Shop", "Places", "Social"};
   for (std::size_t i = 0; i < std::size(buttons); ++i)
     MenuButton(bar, buttons[i].first, captions[i], kNavButton,
