@@ -11,6 +11,7 @@
 #include "menu/mainmenu/main_menu_scene.h"
 #include "menu/profile_scenes.h"
 #include "profile/server_address.h"
+#include "skills/shots/shot_templates.h"
 
 namespace skirmish {
 
@@ -20,6 +21,8 @@ void RegisterGame(engine::Engine& engine) {
   gear::RegisterFigureTemplates(engine);
   battle::RegisterTraining(engine);
   battle::RegisterBattles(engine);
+  // The skill effects, family by family, into the engine's effect registry.
+  shots::RegisterShots(engine);
   profile::RegisterProfileScenes(engine);
   // The main menu's panels: each folder that brings one sets it here.
   profile::MenuPanels panels = profile::StandardMenuPanels();

@@ -42,7 +42,7 @@ int Set(engine::Prefs& prefs, std::vector<std::string> words, std::ostream& err)
   } else {
     ok = prefs.SetString(key, value);
   }
-  if (!ok) {
+  if (!ok || !prefs.Commit()) {
     err << "skirmish: could not store \"" << key << "\"\n";
     return 1;
   }

@@ -166,6 +166,7 @@ int RunGame(const ShellOptions& options, const fs::path& dataDir,
     }
     engine.Frame(dt);
   }
+  engine.prefs().Commit();  // the last second of store writes; a failure is told on stderr
 
   int code = 0;
   if (runner && !runner->finished()) {

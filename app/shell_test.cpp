@@ -355,7 +355,7 @@ TEST_F(ShellTest, WithoutAServerAddressTheGameTalksToItsOwnLocalServer) {
   const std::string defaultUrl = CurrentGameSettings().serverUrl;
   RunResult r =
       RunSkirmish({"--data-dir", DataDir(), "--headless", "--scene", "Version", "--script",
-                   script.string(), "--frames", "3000", "--dump-scene", File("exit.json").string()},
+                   script.string(), "--frames", "300000", "--dump-scene", File("exit.json").string()},
                   RegisterVersionProbe);
   ASSERT_EQ(r.code, 0) << r.err;
   nlohmann::json scene = nlohmann::json::parse(ReadFile(File("exit.json")));

@@ -6,6 +6,7 @@
 
 #include "battle/battle_tuning.h"
 #include "battle/boss_finder.h"
+#include "battle/effect_registry.h"
 #include "battle/enemy_finder.h"
 #include "battle/hero_finder.h"
 #include "battle/mana_bar_enemy.h"
@@ -17,6 +18,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/audio/clip_synth.h"
 #include "engine/core/engine.h"
+#include "engine/core/object_ref.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -144,6 +146,8 @@ struct BattleScene {
 
 BattleScene BuildBattleScene(engine::Engine& e) {
   BattleScene s;
+  // Every effect's art and the numbers' glyphs, before the first cast needs them.
+  EffectRegistry::Of(e).Prepare(e);
   BuildCamera(e);
   BuildArena(e);
   BuildDivider(e);
@@ -169,7 +173,7 @@ BattleScene BuildBattleScene(engine::Engine& e) {
   intro.AddComponent<ui::UiRect>();
   intro.AddComponent<ui::Canvas>().sortingOrder = 20;
   s.intro = &intro;
-  s.visorPlayer = &Portrait(e, "VisorPlayer", intro, {170, -60}, fighter.look, true);
+  s.visorPlayer = &Portrait(e, "VisorPlayer", intro, {170, -60}, fighter.look.Get(), true);
   fighter.visor = s.visorPlayer;
   s.count =
       &AddLabel(e, "Count", intro, {0, 160}, {700, 160}, "", 120, Color::Bytes(255, 230, 120));
@@ -201,14 +205,21 @@ void BuildRanked(engine::Engine& e) {
   auto& controller = *opponent.GetComponent<PlayerController>();
   controller.health.bar = s.enemyHealth;
   controller.otherPlayer = s.player;
-  controller.visorEnemy = &Portrait(e, "VisorEnemy", *s.intro, {-170, 330}, controller.look, false);
+  controller.visorEnemy =
+      &Portrait(e, "VisorEnemy", *s.intro, {-170, 330}, controller.look.Get(), false);
 
   auto& finder = e.CreateObject("EnemyFinder").AddComponent<EnemyFinder>();
   WireFinder(finder, s);
   finder.enemy = &opponent;
   finder.visorEnemy = controller.visorEnemy;
   FinishPanel finish = BuildFinish(
-      e, *s.canvas, [&finder] { finder.GoToBounty(); }, [&finder] { finder.GoToMenu(); });
+      e, *s.canvas,
+      [f = engine::ComponentRef<EnemyFinder>(finder)] {
+        if (f) f->GoToBounty();
+      },
+      [f = engine::ComponentRef<EnemyFinder>(finder)] {
+        if (f) f->GoToMenu();
+      });
   finder.canvasFinish = finish.root;
   finder.crownsV = finish.victoryAmount;
   finder.crownsL = finish.defeatAmount;
@@ -230,8 +241,13 @@ void BuildSpawnedBattle(engine::Engine& e, const char* finderName, bool heroes,
   finder.enemyBar = &BuildEnemyManaBar(e, *s.canvas);
   finder.enemyHealthBar = s.enemyHealth;
   finder.canvasFinish = BuildFinish(
-                            e, *s.canvas, [&finder, onVictory] { (finder.*onVictory)(); },
-                            [&finder, onDefeat] { (finder.*onDefeat)(); })
+                            e, *s.canvas,
+                            [f = engine::ComponentRef<Finder>(finder), onVictory] {
+                              if (f) (f.Get()->*onVictory)();
+                            },
+                            [f = engine::ComponentRef<Finder>(finder), onDefeat] {
+                              if (f) (f.Get()->*onDefeat)();
+                            })
                             .root;
 }
 }  // namespace

@@ -39,7 +39,7 @@ void FillBossSlots(PlayerController& boss) {
   for (int slot = 1; slot <= 6; ++slot) {
     const BossSlot& s = kBossSlots[slot - 1];
     boss.SetSkills(s.id, slot);
-    if (engine::Object* o = boss.PlayerSkill[static_cast<size_t>(slot - 1)])
+    if (engine::Object* o = boss.PlayerSkill[static_cast<size_t>(slot - 1)].Get())
       if (auto* skill = o->GetComponent<Skill>()) {
         skill->cost = s.cost;
         skill->SetInfo();
@@ -83,7 +83,7 @@ engine::Routine BossFinder::GetBoss() {
   PlayerController& boss = CreateOpponent(*this, std::string(kBossTemplate));
   heroToInstantiate = &boss.object();
   FillBossSlots(boss);
-  DrawOpponentPicture(visorEnemy, BossID - 1, kBossName);
+  DrawOpponentPicture(visorEnemy.Get(), BossID - 1, kBossName);
   boss.SetupEnemy();
   SetText(enemyName, kBossName);
   co_await FinishLoading(*this);

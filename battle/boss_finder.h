@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/object_ref.h"
 #include "engine/routine/routine.h"
 
 namespace engine {
@@ -27,23 +28,23 @@ inline constexpr std::string_view kBossName = "Leviathan";
 
 class BossFinder : public engine::Behaviour {
  public:
-  engine::Object* enemy = nullptr;  // the created boss from "Battle!" on
-  engine::Object* player = nullptr;
-  engine::Object* canvasFinish = nullptr;
-  engine::Object *audioGong = nullptr, *audioBeep = nullptr, *audioDrums = nullptr;
-  engine::Object* audioSource = nullptr;
-  engine::Object* loading = nullptr;
-  engine::ui::Label* count = nullptr;
-  engine::ui::Label *playerName = nullptr, *enemyName = nullptr;
-  engine::Object *visorPlayer = nullptr, *visorEnemy = nullptr;
-  engine::Object* spawn = nullptr;
-  engine::Object* heroToInstantiate = nullptr;
+  engine::ObjectRef enemy;  // the created boss from "Battle!" on
+  engine::ObjectRef player;
+  engine::ObjectRef canvasFinish;
+  engine::ObjectRef audioGong, audioBeep, audioDrums;
+  engine::ObjectRef audioSource;
+  engine::ObjectRef loading;
+  engine::ComponentRef<engine::ui::Label> count;
+  engine::ComponentRef<engine::ui::Label> playerName, enemyName;
+  engine::ObjectRef visorPlayer, visorEnemy;
+  engine::ObjectRef spawn;
+  engine::ObjectRef heroToInstantiate;
   int BossID = 0;
   bool finished = false;
   bool started = false;
   bool moveVisors = false;
-  ManaBarEnemy* enemyBar = nullptr;
-  LifeBar* enemyHealthBar = nullptr;
+  engine::ComponentRef<ManaBarEnemy> enemyBar;
+  engine::ComponentRef<LifeBar> enemyHealthBar;
 
   std::string TypeName() const override { return "BossFinder"; }
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "battle/text_sprite.h"
+#include "battle/number_art.h"
 #include "engine/core/engine.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/label.h"
@@ -17,10 +17,11 @@ std::string DmgText::FormatAmount(float amount) {
 void DmgText::InitiateText(float amount, engine::Object& target) {
   if (auto* label = object().GetComponentInChildren<engine::ui::Label>())
     label->text = FormatAmount(amount);
-  // In the arena the number is drawn as a sprite of its text.
+  // In the arena the number is a picture made from the glyphs prepared at scene load.
   if (auto* renderer = object().GetComponent<engine::SpriteRenderer>()) {
     const engine::Color c = renderer->color;
-    renderer->sprite = MakeTextSprite(FormatAmount(amount), {c.r, c.g, c.b, 1}, 120, 44, 34);
+    const auto value = static_cast<long long>(std::nearbyint(static_cast<double>(amount)));
+    renderer->sprite = NumberArt::Of(engine()).Get(value, {c.r, c.g, c.b, 1});
     renderer->color = engine::Color::White();
   }
   transform().SetPosition(target.transform().Position() + engine::Vec3{0, 2, 0});

@@ -5,24 +5,9 @@
 #include "battle/trainer.h"
 #include "engine/core/engine.h"
 #include "engine/physics/collider.h"
-#include "profile/profile_keys.h"
-#include "profile/profile_store.h"
 #include "profile/stats_string.h"
 
 namespace skirmish::battle::effects {
-
-namespace {
-std::string PlayerName(engine::Engine& e) {
-  return profile::ProfileStore::Of(e).GetString(profile::keys::kPlayerName);
-}
-}  // namespace
-
-bool IsLocalCaster(engine::Engine& e, std::string_view caster) { return caster == PlayerName(e); }
-
-std::string CasterStats(engine::Engine& e, std::string_view caster) {
-  return profile::ProfileStore::Of(e).GetString(
-      IsLocalCaster(e, caster) ? profile::keys::kStatsFight : profile::keys::kEnemyStats);
-}
 
 float ReadAtk(std::string_view stats) {
   return static_cast<float>(profile::ReadStat(stats, profile::Stat::Attack).value_or(0));
@@ -85,26 +70,6 @@ HitResult StandardHit(engine::Object& self, engine::Collider& other, float Dmg, 
     }
   }
   return result;
-}
-
-FighterRef CasterFighter(engine::Engine& e, std::string_view caster) {
-  engine::Object* o = e.Find(caster);
-  if (o == nullptr) return {};
-  return IsLocalCaster(e, caster) ? LocalFighterOf(*o) : OpponentFighterOf(*o);
-}
-
-void Root(engine::Engine& e, std::string_view caster, float& RealSpd) {
-  if (const FighterRef c = CasterFighter(e, caster)) {
-    RealSpd = *c.Realspd;
-    *c.spd = 0;
-  }
-}
-
-void Release(engine::Engine& e, engine::Object* playerCaster, float RealSpd) {
-  if (playerCaster == nullptr) return;
-  const FighterRef c = playerCaster->name() == PlayerName(e) ? LocalFighterOf(*playerCaster)
-                                                             : OpponentFighterOf(*playerCaster);
-  if (c) *c.spd = RealSpd;
 }
 
 }  // namespace skirmish::battle::effects

@@ -1,7 +1,8 @@
-// The rules every skill effect obeys, held once: who cast it and which stats string it reads,
-// the arena side and travel along the arena, turning and spinning, the standard hit handler and
-// rooting of the caster, and the plain lifetime. Effect classes keep their own fields and call
-// these with them.
+// The rules every skill effect obeys, held once (who cast it comes decided in its `CastContext`):
+// reading the stats fields, the arena side and travel along the arena, turning and spinning, the
+// standard hit handler and the plain lifetime. Effect classes keep their own fields and call these
+// with them; what an effect takes from a fighter (rooting, speed, stats) it holds in a
+// `FighterGuard`.
 #pragma once
 
 #include <string>
@@ -20,10 +21,6 @@ class Transform;
 
 namespace skirmish::battle::effects {
 
-// The caster is the local fighter when its name is the profile's `PlayerName`.
-bool IsLocalCaster(engine::Engine& e, std::string_view caster);
-// `StatsFight` for the local fighter, `EnemyStats` for any other caster.
-std::string CasterStats(engine::Engine& e, std::string_view caster);
 // Attack (characters 4-6) and magic (12-14) by the stats field rule; 0 when unreadable.
 float ReadAtk(std::string_view stats);
 float ReadMag(std::string_view stats);
@@ -49,13 +46,5 @@ enum class HitResult { None, Trainer, Fighter };
 // is clear, then a fighter other than the caster does; the latch stops any second hit.
 HitResult StandardHit(engine::Object& self, engine::Collider& other, float Dmg, int type,
                       const std::string& nameplay, bool& dmgDone, bool destroyOnFighterHit = true);
-
-// The controller a rooting effect holds: the local one when `caster` is `PlayerName`, else an
-// opponent's; empty when the caster's object has none of that side.
-FighterRef CasterFighter(engine::Engine& e, std::string_view caster);
-// Saves the caster's free speed into `RealSpd` and stops it.
-void Root(engine::Engine& e, std::string_view caster, float& RealSpd);
-// Gives the caster object's controller (chosen by its current name) the saved speed back.
-void Release(engine::Engine& e, engine::Object* playerCaster, float RealSpd);
 
 }  // namespace skirmish::battle::effects

@@ -5,9 +5,12 @@
 
 #include <cmath>
 
+#include "battle/cast_context.h"
+#include "battle/fighter_guard.h"
 #include "battle/testing/battle_fixture.h"
 #include "engine/physics/collider.h"
 #include "skills/shots/self_cast_shots.h"
+#include "skills/shots/shot_templates.h"
 
 namespace skirmish::battle {
 namespace {
@@ -36,7 +39,7 @@ int HitsOn(const PlayerControllerOffline& rival) {
 }
 
 TEST(EffectRules, FightersAreFoundByTheirClass) {
-  BattleFixture b;
+  BattleFixture b(shots::RegisterShots);
   b.Start();
   engine::Object& local = b.Fighter().object();
   const FighterRef any = FighterOf(local);
@@ -58,7 +61,7 @@ TEST(EffectRules, FightersAreFoundByTheirClass) {
 }
 
 TEST(EffectRules, SideFollowsTheNearerMarker) {
-  BattleFixture b;
+  BattleFixture b(shots::RegisterShots);
   b.Start();
   const engine::Vec3 up = b.Find("PointUp").transform().Position();
   const engine::Vec3 down = b.Find("PointDown").transform().Position();
@@ -77,7 +80,7 @@ TEST(EffectRules, SideFollowsTheNearerMarker) {
 }
 
 TEST(EffectRules, TravelAndTurnAlongTheArena) {
-  BattleFixture b;
+  BattleFixture b(shots::RegisterShots);
   b.Start();
   engine::Object& o = b.engine.CreateObject("Probe");
   struct Case {
@@ -99,7 +102,7 @@ TEST(EffectRules, TravelAndTurnAlongTheArena) {
 }
 
 TEST(EffectRules, ShotsFlyAwayFromTheirEnd) {
-  BattleFixture b;
+  BattleFixture b(shots::RegisterShots);
   b.Start();
   ASSERT_TRUE(b.Cast(7));
   auto* shot = b.Live<shots::FireballOffline>().at(0);
@@ -123,7 +126,7 @@ TEST(EffectRules, ShotsFlyAwayFromTheirEnd) {
 }
 
 TEST(EffectRules, AShotHitsTheDummyOnceAndPassesItsCaster) {
-  BattleFixture b;
+  BattleFixture b(shots::RegisterShots);
   b.Start();
   ASSERT_TRUE(b.Cast(7));  // Mag 5: 8 magical against res 5 shows 4
   b.Step(150);
@@ -134,7 +137,7 @@ TEST(EffectRules, AShotHitsTheDummyOnceAndPassesItsCaster) {
 }
 
 TEST(EffectRules, DummyAndFighterTouchedInOneFrameGiveOneHit) {
-  BattleFixture b;
+  BattleFixture b(shots::RegisterShots);
   b.Start();
   // Another fighter stands on the dummy: the shot reaches both in the same frame.
   PlayerControllerOffline& rival =
@@ -163,7 +166,7 @@ TEST(EffectRules, DummyAndFighterTouchedInOneFrameGiveOneHit) {
 }
 
 TEST(EffectRules, TheHandlerSkipsTheCasterAndOtherTags) {
-  BattleFixture b;
+  BattleFixture b(shots::RegisterShots);
   b.Start();
   PlayerControllerOffline& rival = AddRival(b, "rival", {2, 0, 0});
   engine::Object& enemy = rival.object();
@@ -188,7 +191,7 @@ TEST(EffectRules, TheHandlerSkipsTheCasterAndOtherTags) {
 }
 
 TEST(EffectRules, LifetimeEndsAShotThatHitsNothing) {
-  BattleFixture b;
+  BattleFixture b(shots::RegisterShots);
   b.Start();
   b.Find("Trainer").SetActive(false);
   ASSERT_TRUE(b.Cast(7));
@@ -201,7 +204,7 @@ TEST(EffectRules, LifetimeEndsAShotThatHitsNothing) {
 }
 
 TEST(EffectRules, TimeScaleZeroFreezesShots) {
-  BattleFixture b;
+  BattleFixture b(shots::RegisterShots);
   b.Start();
   ASSERT_TRUE(b.Cast(10));  // the spinning axe
   auto* axe = b.Live<shots::ThrowingAxeOffline>().at(0);
@@ -216,32 +219,33 @@ TEST(EffectRules, TimeScaleZeroFreezesShots) {
 }
 
 TEST(EffectRules, RootingHoldsAndReleasesTheCaster) {
-  BattleFixture b;
+  BattleFixture b(shots::RegisterShots);
   b.Start();
   PlayerControllerOffline& f = b.Fighter();
   const float free = f.Realspd;
-  float first = -1, second = -1;
-  effects::Root(b.engine, BattleFixture::kPlayer, first);
+  auto root = [&b](const char* caster) {
+    return FighterGuard::Root(MakeCastContext(b.engine, caster).Fighter());
+  };
+  FighterGuard first = root(BattleFixture::kPlayer);
   EXPECT_EQ(f.spd, 0);
-  EXPECT_FLOAT_EQ(first, free);
-  effects::Root(b.engine, BattleFixture::kPlayer, second);  // overlapping: saves the free speed
-  EXPECT_FLOAT_EQ(second, free);
+  EXPECT_FLOAT_EQ(first.saved(), free);
+  FighterGuard second = root(BattleFixture::kPlayer);  // overlapping: saves the free speed
+  EXPECT_FLOAT_EQ(second.saved(), free);
   f.spd = 0.25f;  // whatever it holds meanwhile
-  effects::Release(b.engine, &f.object(), first);
+  first.GiveBack();
   EXPECT_FLOAT_EQ(f.spd, free);
-  effects::Release(b.engine, &f.object(), second);
+  second.GiveBack();
   EXPECT_FLOAT_EQ(f.spd, free);
 
   // Any other caster is the opponent: rooting it stops its `spd`, the release gives it back.
   ASSERT_TRUE(b.AddOpponent());
   PlayerController& opponent = b.Opponent();
   opponent.spd = opponent.Realspd;
-  float held = -1;
-  effects::Root(b.engine, "rival", held);
+  FighterGuard held = root("rival");
   EXPECT_EQ(opponent.spd, 0);
-  EXPECT_FLOAT_EQ(held, opponent.Realspd);
+  EXPECT_FLOAT_EQ(held.saved(), opponent.Realspd);
   EXPECT_FLOAT_EQ(f.spd, free);
-  effects::Release(b.engine, &opponent.object(), held);
+  held.GiveBack();
   EXPECT_FLOAT_EQ(opponent.spd, opponent.Realspd);
 
   // Its controller is looked for among the opponent's classes only, so a local fighter's class
@@ -249,12 +253,11 @@ TEST(EffectRules, RootingHoldsAndReleasesTheCaster) {
   PlayerControllerOffline& rival = AddRival(b, "other", {0, 3, 0});
   rival.Realspd = 2;
   rival.spd = 2;
-  float saved = -1;
-  effects::Root(b.engine, "other", saved);
-  EXPECT_EQ(saved, -1);
+  FighterGuard saved = root("other");
+  EXPECT_FALSE(saved.holding());
   EXPECT_EQ(rival.spd, 2);
   EXPECT_EQ(f.spd, free);
-  effects::Release(b.engine, &rival.object(), 0);
+  saved.GiveBack();
   EXPECT_EQ(rival.spd, 2);
 }
 

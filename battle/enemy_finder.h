@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/object_ref.h"
 #include "engine/routine/routine.h"
 
 namespace engine {
@@ -20,16 +21,16 @@ namespace skirmish::battle {
 
 class EnemyFinder : public engine::Behaviour {
  public:
-  engine::Object* enemy = nullptr;   // carries the opponent's `PlayerController`
-  engine::Object* player = nullptr;  // carries the local fighter's `PlayerControllerOffline`
-  engine::Object* canvasFinish = nullptr;
-  engine::Object *audioGong = nullptr, *audioBeep = nullptr, *audioDrums = nullptr;
-  engine::Object* audioSource = nullptr;  // the battle music
-  engine::Object* loading = nullptr;
-  engine::ui::Label *crownsV = nullptr, *crownsL = nullptr;
-  engine::ui::Label* count = nullptr;
-  engine::ui::Label *playerName = nullptr, *enemyName = nullptr;
-  engine::Object *visorPlayer = nullptr, *visorEnemy = nullptr;
+  engine::ObjectRef enemy;   // carries the opponent's `PlayerController`
+  engine::ObjectRef player;  // carries the local fighter's `PlayerControllerOffline`
+  engine::ObjectRef canvasFinish;
+  engine::ObjectRef audioGong, audioBeep, audioDrums;
+  engine::ObjectRef audioSource;  // the battle music
+  engine::ObjectRef loading;
+  engine::ComponentRef<engine::ui::Label> crownsV, crownsL;
+  engine::ComponentRef<engine::ui::Label> count;
+  engine::ComponentRef<engine::ui::Label> playerName, enemyName;
+  engine::ObjectRef visorPlayer, visorEnemy;
   bool finished = false;
   bool started = false;
   bool moveVisors = false;

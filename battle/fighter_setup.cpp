@@ -29,19 +29,19 @@ void LoadSprite(engine::SpriteRenderer* r, std::string_view path) {
   if (r != nullptr) r->SetSprite(path);
 }
 
-void PutSkill(engine::Engine& e, const std::array<engine::Object*, 6>& slots,
+void PutSkill(engine::Engine& e, const std::array<engine::ObjectRef, 6>& slots,
               std::shared_ptr<const engine::Sprite>& tmpSprite, int IDSkill, int skillSlot) {
   tmpSprite = e.assets().FindSprite(SkillIcon(IDSkill));
   if (skillSlot >= 1 && skillSlot <= 6)
-    if (engine::Object* slot = slots[static_cast<size_t>(skillSlot - 1)]) {
+    if (engine::Object* slot = slots[static_cast<size_t>(skillSlot - 1)].Get()) {
       if (auto* image = slot->GetComponent<engine::ui::Image>()) image->sprite = tmpSprite;
       if (auto* s = slot->GetComponent<Skill>()) {
         s->ID = IDSkill;
         s->cost = static_cast<float>(SkillManaCost(IDSkill));
       }
     }
-  for (engine::Object* slot : slots)
-    if (slot != nullptr)
+  for (const engine::ObjectRef& ref : slots)
+    if (engine::Object* slot = ref.Get())
       if (auto* s = slot->GetComponent<Skill>()) s->SetInfo();
 }
 

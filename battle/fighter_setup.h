@@ -14,6 +14,7 @@
 #include "battle/stat.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/object.h"
+#include "engine/core/object_ref.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "gear/fighter_colours.h"
@@ -110,7 +111,7 @@ void FillSkills(T& f, const std::string& skills) {
 
 // `SetSkills` of either fighter: skill `IDSkill` with its icon and cost into slot `skillSlot`
 // (1..6; others fill nothing), then every slot refreshed.
-void PutSkill(engine::Engine& e, const std::array<engine::Object*, 6>& slots,
+void PutSkill(engine::Engine& e, const std::array<engine::ObjectRef, 6>& slots,
               std::shared_ptr<const engine::Sprite>& tmpSprite, int IDSkill, int skillSlot);
 
 // The fighter's name on its label (child 3).
@@ -134,26 +135,27 @@ void DressFighterBody(Fighter& f, const std::string& colour) {
   };
   if (!colour.empty() && colour[0] == '2') {
     BodySprites parts;
-    parts.hair = f.PlayerHair;
-    parts.backHair = f.PlayerBackHair;
-    parts.head = f.PlayerHead;
+    parts.hair = f.PlayerHair.Get();
+    parts.backHair = f.PlayerBackHair.Get();
+    parts.head = f.PlayerHead.Get();
     if constexpr (kFront) {
-      parts.face = f.PlayerFace;
-      parts.eyes = f.PlayerEyes;
+      parts.face = f.PlayerFace.Get();
+      parts.eyes = f.PlayerEyes.Get();
     }
-    parts.body = f.PlayerBody;
-    parts.armRight = f.PlayerArmRight;
-    parts.armLeft = f.PlayerArmLeft;
-    parts.legRight = f.PlayerLegRight;
-    parts.legLeft = f.PlayerLegLeft;
+    parts.body = f.PlayerBody.Get();
+    parts.armRight = f.PlayerArmRight.Get();
+    parts.armLeft = f.PlayerArmLeft.Get();
+    parts.legRight = f.PlayerLegRight.Get();
+    parts.legLeft = f.PlayerLegLeft.Get();
     LoadFemaleBody(parts);
   }
-  engine::SpriteRenderer* const hair[] = {f.PlayerHair, f.PlayerBackHair};
-  engine::SpriteRenderer* const skin[] = {f.PlayerHead,    f.PlayerBody,     f.PlayerArmRight,
-                                          f.PlayerArmLeft, f.PlayerLegRight, f.PlayerLegLeft};
+  engine::SpriteRenderer* const hair[] = {f.PlayerHair.Get(), f.PlayerBackHair.Get()};
+  engine::SpriteRenderer* const skin[] = {f.PlayerHead.Get(),     f.PlayerBody.Get(),
+                                          f.PlayerArmRight.Get(), f.PlayerArmLeft.Get(),
+                                          f.PlayerLegRight.Get(), f.PlayerLegLeft.Get()};
   gear::TintFighter(colour, hair, skin);
   if constexpr (kFront) {
-    if (colour.size() > 1 && f.PlayerEyes != nullptr && colour[1] >= '0' && colour[1] <= '9')
+    if (colour.size() > 1 && f.PlayerEyes && colour[1] >= '0' && colour[1] <= '9')
       if (auto c = profile::EyeOrHairColour(colour[1] - '0')) f.PlayerEyes->color = *c;
   }
 }

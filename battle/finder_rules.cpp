@@ -11,7 +11,8 @@
 namespace skirmish::battle {
 
 namespace {
-engine::AudioSource* SourceOf(engine::Object* holder) {
+engine::AudioSource* SourceOf(const engine::ObjectRef& ref) {
+  engine::Object* holder = ref.Get();
   return holder != nullptr ? holder->GetComponent<engine::AudioSource>() : nullptr;
 }
 }  // namespace
@@ -26,16 +27,16 @@ PlayerController& CreateOpponentAt(engine::Engine& engine, const std::string& pa
   return *fighter;
 }
 
-void PlayOnce(engine::Object* holder) {
+void PlayOnce(const engine::ObjectRef& holder) {
   if (auto* source = SourceOf(holder); source != nullptr && source->clip)
     source->PlayOneShot(source->clip);
 }
 
-void PlayMusic(engine::Object* holder) {
+void PlayMusic(const engine::ObjectRef& holder) {
   if (auto* source = SourceOf(holder)) source->Play();
 }
 
-void PauseMusic(engine::Object* holder) {
+void PauseMusic(const engine::ObjectRef& holder) {
   if (auto* source = SourceOf(holder)) source->Pause();
 }
 
@@ -44,11 +45,12 @@ void MuteAttackObjects(engine::Engine& engine) {
     if (auto* source = o->GetComponent<engine::AudioSource>()) source->SetMute(true);
 }
 
-void SetText(engine::ui::Label* label, std::string_view text) {
-  if (label != nullptr) label->text = std::string(text);
+void SetText(const engine::ComponentRef<engine::ui::Label>& ref, std::string_view text) {
+  if (engine::ui::Label* label = ref.Get()) label->text = std::string(text);
 }
 
-void ShowLoadingDone(engine::Object* loading) {
+void ShowLoadingDone(const engine::ObjectRef& ref) {
+  engine::Object* loading = ref.Get();
   engine::Object* bar = loading != nullptr ? loading->GetChild(2) : nullptr;
   bar = bar != nullptr ? bar->GetChild(0) : nullptr;
   if (bar == nullptr) return;
@@ -58,7 +60,8 @@ void ShowLoadingDone(engine::Object* loading) {
     SetText(percent->GetComponent<engine::ui::Label>(), "100 %");
 }
 
-engine::Object* ShowFinishPanel(engine::Object* canvasFinish, Outcome outcome) {
+engine::Object* ShowFinishPanel(const engine::ObjectRef& ref, Outcome outcome) {
+  engine::Object* canvasFinish = ref.Get();
   if (canvasFinish == nullptr) return nullptr;
   engine::Object* panel = canvasFinish->GetChild(outcome == Outcome::Victory ? 0 : 1);
   if (panel != nullptr) panel->SetActive(true);

@@ -12,6 +12,7 @@
 #include "battle/player_controller_offline.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "engine/core/object_ref.h"
 #include "engine/routine/routine.h"
 #include "engine/ui/label.h"
 #include "profile/profile_keys.h"
@@ -22,17 +23,17 @@ namespace skirmish::battle {
 enum class Outcome { Undecided, Victory, Defeat };
 
 // Plays the own clip of the audio source on `holder` once, over whatever it plays.
-void PlayOnce(engine::Object* holder);
+void PlayOnce(const engine::ObjectRef& holder);
 // Starts (or resumes) or pauses the audio source on `holder`.
-void PlayMusic(engine::Object* holder);
-void PauseMusic(engine::Object* holder);
+void PlayMusic(const engine::ObjectRef& holder);
+void PauseMusic(const engine::ObjectRef& holder);
 // Mutes the sound of every skill effect still alive (tag "AttackObject").
 void MuteAttackObjects(engine::Engine& engine);
-void SetText(engine::ui::Label* label, std::string_view text);
+void SetText(const engine::ComponentRef<engine::ui::Label>& label, std::string_view text);
 // The loading screen's bar (child 2, child 0: image child 0, percentage child 1) full.
-void ShowLoadingDone(engine::Object* loading);
+void ShowLoadingDone(const engine::ObjectRef& loading);
 // Switches on child 0 (victory) or child 1 (defeat) of the finish panel and gives it.
-engine::Object* ShowFinishPanel(engine::Object* canvasFinish, Outcome outcome);
+engine::Object* ShowFinishPanel(const engine::ObjectRef& canvasFinish, Outcome outcome);
 // Shows `message` as a toast and goes back to "MainMenu" once it has been read. For a battle
 // that cannot begin (no opponent record, no such hero or boss).
 engine::Routine LeaveBattle(engine::Engine& engine, std::string message);
@@ -55,20 +56,23 @@ PlayerController& CreateOpponentAt(engine::Engine& engine, const std::string& pa
 
 template <typename Finder>
 PlayerController& CreateOpponent(Finder& f, const std::string& path) {
-  const engine::Vec3 at = f.spawn != nullptr ? f.spawn->transform().Position() : engine::Vec3{};
-  return CreateOpponentAt(f.engine(), path, at, f.enemyBar, f.enemyHealthBar);
+  const engine::Object* spawn = f.spawn.Get();
+  const engine::Vec3 at = spawn != nullptr ? spawn->transform().Position() : engine::Vec3{};
+  return CreateOpponentAt(f.engine(), path, at, f.enemyBar.Get(), f.enemyHealthBar.Get());
 }
 
 template <typename Finder>
 float OpponentHealth(const Finder& f) {
-  const auto* c = f.enemy != nullptr ? f.enemy->template GetComponent<PlayerController>() : nullptr;
+  const engine::Object* enemy = f.enemy.Get();
+  const auto* c = enemy != nullptr ? enemy->template GetComponent<PlayerController>() : nullptr;
   return c != nullptr ? c->health.CurrentVal() : 0;
 }
 
 template <typename Finder>
 float PlayerHealth(const Finder& f) {
+  const engine::Object* player = f.player.Get();
   const auto* c =
-      f.player != nullptr ? f.player->template GetComponent<PlayerControllerOffline>() : nullptr;
+      player != nullptr ? player->template GetComponent<PlayerControllerOffline>() : nullptr;
   return c != nullptr ? c->health.CurrentVal() : 0;
 }
 
@@ -79,13 +83,13 @@ void SlideVisors(Finder& f) {
   if (!f.moveVisors) return;
   const float step =
       std::min(tuning::kVisorSlideStep, tuning::kVisorSlideSpeed * f.engine().time().deltaTime);
-  if (f.visorPlayer != nullptr) {
-    engine::Vec3 p = f.visorPlayer->transform().localPosition;
-    f.visorPlayer->transform().localPosition = {p.x + step, p.y, p.z};
+  if (engine::Object* visor = f.visorPlayer.Get()) {
+    engine::Vec3 p = visor->transform().localPosition;
+    visor->transform().localPosition = {p.x + step, p.y, p.z};
   }
-  if (f.visorEnemy != nullptr) {
-    engine::Vec3 p = f.visorEnemy->transform().localPosition;
-    f.visorEnemy->transform().localPosition = {p.x - step, p.y, p.z};
+  if (engine::Object* visor = f.visorEnemy.Get()) {
+    engine::Vec3 p = visor->transform().localPosition;
+    visor->transform().localPosition = {p.x - step, p.y, p.z};
   }
 }
 
@@ -93,7 +97,7 @@ void SlideVisors(Finder& f) {
 // first, so a frame in which both fall is won.
 template <typename Finder>
 Outcome EndTest(const Finder& f) {
-  if (!f.started || f.finished || f.enemy == nullptr) return Outcome::Undecided;
+  if (!f.started || f.finished || !f.enemy) return Outcome::Undecided;
   if (OpponentHealth(f) <= 0) return Outcome::Victory;
   if (PlayerHealth(f) <= 0) return Outcome::Defeat;
   return Outcome::Undecided;
@@ -112,7 +116,7 @@ engine::Routine FinishLoading(Finder& f) {
 template <typename Finder>
 void RaiseCurtain(Finder& f) {
   PlayOnce(f.audioDrums);
-  if (f.loading != nullptr) f.loading->SetActive(false);
+  if (engine::Object* loading = f.loading.Get()) loading->SetActive(false);
 }
 
 // One countdown step: the label and the beep.
@@ -144,17 +148,17 @@ template <typename Finder>
 void BattleCall(Finder& f) {
   SetText(f.count, "Battle!");
   PlayOnce(f.audioGong);
-  if (f.visorPlayer != nullptr) f.visorPlayer->SetActive(false);
-  if (f.visorEnemy != nullptr) f.visorEnemy->SetActive(false);
-  if (f.player != nullptr)
-    if (auto* c = f.player->template GetComponent<PlayerControllerOffline>()) c->spd = c->Realspd;
+  if (engine::Object* visor = f.visorPlayer.Get()) visor->SetActive(false);
+  if (engine::Object* visor = f.visorEnemy.Get()) visor->SetActive(false);
+  if (engine::Object* player = f.player.Get())
+    if (auto* c = player->template GetComponent<PlayerControllerOffline>()) c->spd = c->Realspd;
 }
 
 // "Battle!" from the opponent on: the opponent free, both mana bars running, the end test on.
 template <typename Finder>
 void BattleBegins(Finder& f) {
-  if (f.enemy != nullptr)
-    if (auto* c = f.enemy->template GetComponent<PlayerController>()) c->spd = c->Realspd;
+  if (engine::Object* enemy = f.enemy.Get())
+    if (auto* c = enemy->template GetComponent<PlayerController>()) c->spd = c->Realspd;
   profile::ProfileStore::Of(f.engine()).SetInt(profile::keys::kManaBarRun, 1);
   f.started = true;
 }
@@ -171,7 +175,7 @@ void FreezeBattle(Finder& f) {
 // name as `EnemyName` and gives it; null (and `EnemyName` untouched) when there is none.
 template <typename Finder>
 engine::Object* FindCreatedOpponent(Finder& f) {
-  if (f.enemyName == nullptr) return nullptr;
+  if (!f.enemyName) return nullptr;
   const std::string name = f.enemyName->text + "(Clone)";
   engine::Object* found = f.engine().Find(name);
   if (found != nullptr)
@@ -186,7 +190,7 @@ template <typename Finder>
 engine::Routine CallBattleOnCreated(Finder& f, std::string_view whyNot) {
   BattleCall(f);
   f.enemy = FindCreatedOpponent(f);
-  if (f.enemy == nullptr) {
+  if (!f.enemy) {
     co_await LeaveBattle(f.engine(), std::string(whyNot));
     co_return;
   }

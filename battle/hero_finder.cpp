@@ -27,7 +27,7 @@ engine::Routine HeroFinder::GetHero() {
   PlayerController& copy = CreateOpponent(*this, HeroTemplatePath(*hero));
   // Its slots are the hero's own (the template holds none of them).
   for (int slot = 1; slot <= 6; ++slot) copy.SetSkills(hero->skills[slot - 1], slot);
-  DrawOpponentPicture(visorEnemy, heroID - 1, hero->name);
+  DrawOpponentPicture(visorEnemy.Get(), heroID - 1, hero->name);
   copy.SetupEnemy();
   SetText(enemyName, hero->name);
   co_await FinishLoading(*this);

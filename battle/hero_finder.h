@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/object_ref.h"
 #include "engine/routine/routine.h"
 
 namespace engine {
@@ -23,23 +24,23 @@ class LifeBar;
 
 class HeroFinder : public engine::Behaviour {
  public:
-  engine::Object* enemy = nullptr;  // the created hero from "Battle!" on
-  engine::Object* player = nullptr;
-  engine::Object* canvasFinish = nullptr;
-  engine::Object *audioGong = nullptr, *audioBeep = nullptr, *audioDrums = nullptr;
-  engine::Object* audioSource = nullptr;
-  engine::Object* loading = nullptr;
-  engine::ui::Label* count = nullptr;
-  engine::ui::Label *playerName = nullptr, *enemyName = nullptr;
-  engine::Object *visorPlayer = nullptr, *visorEnemy = nullptr;
-  engine::Object* spawn = nullptr;
+  engine::ObjectRef enemy;  // the created hero from "Battle!" on
+  engine::ObjectRef player;
+  engine::ObjectRef canvasFinish;
+  engine::ObjectRef audioGong, audioBeep, audioDrums;
+  engine::ObjectRef audioSource;
+  engine::ObjectRef loading;
+  engine::ComponentRef<engine::ui::Label> count;
+  engine::ComponentRef<engine::ui::Label> playerName, enemyName;
+  engine::ObjectRef visorPlayer, visorEnemy;
+  engine::ObjectRef spawn;
   int heroID = 0;
   bool finished = false;
   bool started = false;
   bool moveVisors = false;
   // Scene parts a created opponent is wired to: its mana bar and health bar.
-  ManaBarEnemy* enemyBar = nullptr;
-  LifeBar* enemyHealthBar = nullptr;
+  engine::ComponentRef<ManaBarEnemy> enemyBar;
+  engine::ComponentRef<LifeBar> enemyHealthBar;
 
   std::string TypeName() const override { return "HeroFinder"; }
 

@@ -37,7 +37,7 @@ void ManaBar::OnUpdate() {
   auto* image = object().GetComponent<engine::ui::Image>();
   if (image == nullptr) return;
   Refill(*image, manaReg, engine().time().deltaTime);
-  if (manaAmount != nullptr)
+  if (manaAmount)
     manaAmount->text = std::to_string(static_cast<int>(std::floor(image->fillAmount() * 10)));
 }
 

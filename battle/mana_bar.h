@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/object_ref.h"
 
 namespace engine::ui {
 class Image;
@@ -16,7 +17,7 @@ namespace skirmish::battle {
 class ManaBar : public engine::Behaviour {
  public:
   float manaReg = 0;
-  engine::ui::Label* manaAmount = nullptr;
+  engine::ComponentRef<engine::ui::Label> manaAmount;
   std::string sceneName;
 
   std::string TypeName() const override { return "ManaBar"; }

@@ -14,7 +14,8 @@
 namespace skirmish::battle {
 
 namespace {
-Skill* SkillOf(engine::Object* slot) {
+Skill* SkillOf(const engine::ObjectRef& ref) {
+  engine::Object* slot = ref.Get();
   return slot != nullptr ? slot->GetComponent<Skill>() : nullptr;
 }
 std::string_view KindText(SkillKind kind) { return SkillKindText(kind); }
@@ -29,12 +30,12 @@ void ManaBarEnemy::StartEnemyBar() {
   started = true;
 }
 
-void ManaBarEnemy::Pick(engine::Object* slot) {
+void ManaBarEnemy::Pick(const engine::ObjectRef& slot) {
   skillToCast = slot;
-  skillSelected = slot != nullptr;
+  skillSelected = slot.id() != 0;
 }
 
-void ManaBarEnemy::PickFrom(std::vector<engine::Object*>& list, std::string_view kind) {
+void ManaBarEnemy::PickFrom(std::vector<engine::ObjectRef>& list, std::string_view kind) {
   for (auto it = list.begin(); it != list.end(); ++it) {
     const Skill* s = SkillOf(*it);
     if (s == nullptr || s->isUsed || s->type != kind) continue;
@@ -48,7 +49,7 @@ void ManaBarEnemy::OnUpdate() {
   if (!started || profile::ProfileStore::Of(engine()).GetInt(profile::keys::kManaBarRun) != 1)
     return;
   if (!skillsVerified) {
-    for (engine::Object* slot : {skill1, skill2, skill3, skill4, skill5, skill6}) {
+    for (const engine::ObjectRef& slot : {skill1, skill2, skill3, skill4, skill5, skill6}) {
       skillsList.push_back(slot);
       const Skill* s = SkillOf(slot);
       if (s == nullptr) continue;
@@ -64,13 +65,13 @@ void ManaBarEnemy::OnUpdate() {
   ManaBar::Refill(*image, manaReg, engine().time().deltaTime);
   mana = std::floor(image->fillAmount() * 10);
 
-  if (skillToCast != nullptr) {
+  if (skillSelected) {
     Skill* s = SkillOf(skillToCast);
     if (s == nullptr) {
-      Pick(nullptr);
+      Pick({});  // no slot, or one that is gone
     } else if (mana >= s->cost) {
       s->CastSkill();  // refused by a running cooldown: the pick is dropped all the same
-      Pick(nullptr);
+      Pick({});
     }
     return;
   }
@@ -83,7 +84,7 @@ void ManaBarEnemy::OnUpdate() {
     return;
   }
   randomSkill.clear();
-  for (engine::Object* slot : skillsList)
+  for (const engine::ObjectRef& slot : skillsList)
     if (const Skill* s = SkillOf(slot); s != nullptr && s->ID != 0 &&
                                         s->type != KindText(SkillKind::Buff) &&
                                         s->type != KindText(SkillKind::Pet))

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/object_ref.h"
 
 namespace engine {
 class Object;
@@ -23,16 +24,15 @@ class ManaBarEnemy : public engine::Behaviour {
  public:
   bool started = false;
   float manaReg = 0;
-  engine::ui::Label* manaAmount = nullptr;  // present, never written
+  engine::ComponentRef<engine::ui::Label> manaAmount;  // present, never written
   std::string sceneName;
   float mana = 0;  // whole mana of the frame
-  engine::Object *skill1 = nullptr, *skill2 = nullptr, *skill3 = nullptr, *skill4 = nullptr,
-                 *skill5 = nullptr, *skill6 = nullptr;
-  std::vector<engine::Object*> skillsList;
-  std::vector<engine::Object*> skillsBuff;
-  engine::Object* skillToCast = nullptr;
-  std::vector<engine::Object*> skillsPets;
-  std::vector<engine::Object*> randomSkill;
+  engine::ObjectRef skill1, skill2, skill3, skill4, skill5, skill6;
+  std::vector<engine::ObjectRef> skillsList;
+  std::vector<engine::ObjectRef> skillsBuff;
+  engine::ObjectRef skillToCast;
+  std::vector<engine::ObjectRef> skillsPets;
+  std::vector<engine::ObjectRef> randomSkill;
   bool skillsVerified = false;
   bool skillSelected = false;
 
@@ -45,9 +45,9 @@ class ManaBarEnemy : public engine::Behaviour {
   void OnUpdate() override;
 
  private:
-  void Pick(engine::Object* slot);
+  void Pick(const engine::ObjectRef& slot);
   // The first slot of `list` of kind `kind` not used yet becomes the pick; it leaves the list.
-  void PickFrom(std::vector<engine::Object*>& list, std::string_view kind);
+  void PickFrom(std::vector<engine::ObjectRef>& list, std::string_view kind);
 };
 
 }  // namespace skirmish::battle

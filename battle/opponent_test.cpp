@@ -7,6 +7,7 @@
 
 #include "battle/battle_tuning.h"
 #include "battle/detect_trigger_fields.h"
+#include "battle/effect_registry.h"
 #include "battle/fighter_ref.h"
 #include "battle/radius_damage.h"
 #include "battle/skill_table.h"
@@ -17,6 +18,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/label.h"
 #include "gear/fighter_colours.h"
+#include "skills/shots/shot_templates.h"
 
 namespace skirmish::battle {
 namespace {
@@ -37,14 +39,15 @@ constexpr std::string_view kStats = "010,005,003,005,004,010,001,001";
 // that creates an empty object.
 void EnsureCastable(BattleFixture& b, int id) {
   const SkillRow& row = *FindSkill(id);
-  if (!HasEffectClass(row.behaviourClass))
-    RegisterEffectClass(row.behaviourClass, [](engine::Object&, const std::string&) {});
+  EffectRegistry& effects = EffectRegistry::Of(b.engine);
+  if (!effects.Has(row.behaviourClass, row.startMethod))
+    effects.Add(row.behaviourClass, row.startMethod, [](engine::Object&, const CastContext&) {});
   if (!b.engine.assets().HasTemplate(row.templatePath))
     b.engine.assets().RegisterTemplate(std::string(row.templatePath), [](engine::Object&) {});
 }
 
 TEST(OpponentSetup, TheRecordBuildsTheRankedOpponent) {
-  BattleFixture b;
+  BattleFixture b(shots::RegisterShots);
   b.Start();
   ASSERT_TRUE(b.AddOpponent());
   PlayerController& o = b.Opponent();
@@ -91,7 +94,7 @@ TEST(OpponentSetup, TheRecordBuildsTheRankedOpponent) {
 }
 
 TEST(OpponentSetup, FemaleAndImmobileRecords) {
-  BattleFixture b;
+  BattleFixture b(shots::RegisterShots);
   b.Start();
   ASSERT_TRUE(b.AddOpponent(
       Record(kGear, "000,000,000,000,000,000", "010,005,003,005,004,-05,001,001", "2111", "")));
@@ -114,7 +117,7 @@ TEST(OpponentSetup, NoOpponentRecordChangesNothing) {
   };
   for (const std::string& record : cases) {
     SCOPED_TRACE(record);
-    BattleFixture b;
+    BattleFixture b(shots::RegisterShots);
     b.Start();
     auto store = b.profile();
     store.SetString(keys::kEnemyName, "before");
@@ -155,7 +158,7 @@ PlayerController& AddTemplateOpponent(BattleFixture& b, bool hero, bool boss) {
 }
 
 TEST(OpponentSetup, HeroesAndTheBossReadOnlyTheirStats) {
-  BattleFixture b;
+  BattleFixture b(shots::RegisterShots);
   b.Start();
   auto store = b.profile();
   store.SetString(keys::kEnemyStats, kStats);
@@ -177,7 +180,7 @@ TEST(OpponentSetup, HeroesAndTheBossReadOnlyTheirStats) {
   };
   for (const Case& c : {Case{"5000", 5000}, Case{"12000000", 10'000'000}}) {
     SCOPED_TRACE(c.life);
-    BattleFixture r;
+    BattleFixture r(shots::RegisterShots);
     r.Start();
     r.profile().SetString(keys::kEnemyStats, kStats);
     r.profile().SetString(keys::kLifeBoss, c.life);
@@ -198,7 +201,7 @@ TEST(OpponentSetup, HeroesAndTheBossReadOnlyTheirStats) {
 }
 
 TEST(OpponentSetup, DamageAndHealOfTheRankedOpponent) {
-  BattleFixture b;
+  BattleFixture b(shots::RegisterShots);
   b.Start();
   ASSERT_TRUE(b.AddOpponent());
   PlayerController& o = b.Opponent();
@@ -212,7 +215,7 @@ TEST(OpponentSetup, DamageAndHealOfTheRankedOpponent) {
 // --- Steering -------------------------------------------------------------------------------
 
 struct Steered {
-  BattleFixture b;
+  BattleFixture b{shots::RegisterShots};
   PlayerController* o = nullptr;
   explicit Steered(engine::Vec3 at = {-2, 1, 0}) {
     b.Start();
@@ -349,7 +352,7 @@ TEST(OpponentSteering, WallsAndPatrolFieldsReverseThePatrol) {
 // --- Skill choice ---------------------------------------------------------------------------
 
 TEST(OpponentSkillChoice, BuffsThenCompanionsThenAttacks) {
-  BattleFixture b;
+  BattleFixture b(shots::RegisterShots);
   b.Start();
   EnsureCastable(b, 5);
   EnsureCastable(b, 9);
@@ -383,7 +386,7 @@ TEST(OpponentSkillChoice, BuffsThenCompanionsThenAttacks) {
 }
 
 TEST(OpponentSkillChoice, EmptySlotsNeverCastAndTheBarFills) {
-  BattleFixture b;
+  BattleFixture b(shots::RegisterShots);
   b.Start();
   ASSERT_TRUE(b.AddOpponent(Record(kGear, "000,000,000,000,000,000", kStats, "1322", "rival")));
   b.profile().SetInt(keys::kManaBarRun, 1);
@@ -393,8 +396,29 @@ TEST(OpponentSkillChoice, EmptySlotsNeverCastAndTheBarFills) {
   for (int n = 1; n <= 6; ++n) EXPECT_FALSE(b.EnemySlot(n).isReloading);
 }
 
+// The bar keeps its slots and its pick by weak handles: a slot gone from the scene is dropped
+// from the pick and never chosen again, instead of being cast through a dead object.
+TEST(OpponentSkillChoice, ASlotThatIsGoneIsDroppedNotCast) {
+  BattleFixture b(shots::RegisterShots);
+  b.Start();
+  ASSERT_TRUE(b.AddOpponent(Record(kGear, "007,010,000,000,000,000", kStats, "1322", "rival")));
+  b.profile().SetInt(keys::kManaBarRun, 1);
+  b.EnemyManaImage().SetFillAmount(0);
+  b.Step(1);  // a pick of an attack, waiting for its mana
+  ASSERT_TRUE(b.EnemyBar().skillSelected);
+  engine::Object* picked = b.EnemyBar().skillToCast.Get();
+  ASSERT_NE(picked, nullptr);
+  const int other = picked == &b.EnemySlot(1).object() ? 2 : 1;
+  b.engine.Destroy(picked);
+  b.Step(1);
+  EXPECT_FALSE(b.EnemyBar().skillToCast);
+  b.EnemyManaImage().SetFillAmount(1);
+  b.Step(2);  // the slot left is picked and cast
+  EXPECT_TRUE(b.EnemySlot(other).isReloading);
+}
+
 TEST(OpponentSkillChoice, TheCooldownFloorHoldsForTheOpponentToo) {
-  BattleFixture b;
+  BattleFixture b(shots::RegisterShots);
   b.Start();
   ASSERT_TRUE(b.AddOpponent(
       Record(kGear, "007,000,000,000,000,000", "010,005,003,005,004,010,001,999", "1322", "r")));

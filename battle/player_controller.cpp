@@ -120,11 +120,11 @@ bool PlayerController::RankedSteps() {
   ApplyLooks(store.GetString(keys::kEnemyColor));
   DressGear(*this, store.GetString(keys::kEnemyGear));
   FillSkills(*this, store.GetString(keys::kEnemySkills));
-  if (manaBar != nullptr)
-    if (auto* bar = manaBar->GetComponent<ManaBarEnemy>()) bar->StartEnemyBar();
+  if (engine::Object* bar = manaBar.Get())
+    if (auto* enemyBar = bar->GetComponent<ManaBarEnemy>()) enemyBar->StartEnemyBar();
   isReady = true;
-  if (visorEnemy != nullptr)
-    if (auto* v = visorEnemy->GetComponent<gear::VisorEnemyBattle>()) v->Set();
+  if (engine::Object* visor = visorEnemy.Get())
+    if (auto* v = visor->GetComponent<gear::VisorEnemyBattle>()) v->Set();
   return true;
 }
 
@@ -139,8 +139,9 @@ void PlayerController::TemplateSteps() {
 
 void PlayerController::ShowPortrait(int childNumber) {
   visorEnemy = engine().Find("PlayerVisorEnemy");
-  if (visorEnemy == nullptr) return;
-  if (engine::Object* portrait = visorEnemy->GetChild(childNumber - 1)) portrait->SetActive(true);
+  engine::Object* visor = visorEnemy.Get();
+  if (visor == nullptr) return;
+  if (engine::Object* portrait = visor->GetChild(childNumber - 1)) portrait->SetActive(true);
 }
 
 void PlayerController::HeroSteps() {
@@ -148,8 +149,8 @@ void PlayerController::HeroSteps() {
   const std::string stats = profile::ProfileStore::Of(engine()).GetString(keys::kEnemyStats);
   StartHealth(health, StatField(stats, profile::Stat::Constitution) * 10);
   StatsSteps(kTemplateSpeedBase);
-  if (manaBar != nullptr)
-    if (auto* bar = manaBar->GetComponent<ManaBarEnemy>()) bar->StartEnemyBar();
+  if (engine::Object* bar = manaBar.Get())
+    if (auto* enemyBar = bar->GetComponent<ManaBarEnemy>()) enemyBar->StartEnemyBar();
   isReady = true;
   ShowPortrait(profile::ProfileStore::Of(engine()).GetInt(keys::kHeroID));
 }
@@ -162,8 +163,8 @@ void PlayerController::BossSteps() {
   health.SetMaxVal(kBossMaxHealth);
   health.SetCurrentVal(static_cast<float>(IntegerOf(store.GetString(keys::kLifeBoss))));
   StatsSteps(kTemplateSpeedBase);
-  if (manaBar != nullptr)
-    if (auto* bar = manaBar->GetComponent<ManaBarEnemy>()) bar->StartEnemyBar();
+  if (engine::Object* bar = manaBar.Get())
+    if (auto* enemyBar = bar->GetComponent<ManaBarEnemy>()) enemyBar->StartEnemyBar();
   isReady = true;
   ShowPortrait(store.GetInt(keys::kBossID));
 }
@@ -205,7 +206,7 @@ void PlayerController::GetDmg(float dmg, int type) {
       female = !colour.empty() && colour[0] == '2';
     }
   }
-  PlayHurt(Audio, hurt, female, isBoss, k);
+  PlayHurt(Audio.Get(), hurt, female, isBoss, k);
   const float amount = TakeDamage(health, isBoss ? DamageTarget::RaidBoss : DamageTarget::Fighter,
                                   dmg, type, def, res);
   store.SetInt(keys::kRaidBattleDamage,
@@ -220,20 +221,16 @@ void PlayerController::GetHeal(float heal) {
 void PlayerController::SeeObject(engine::Object& o) {
   if (!o.CompareTag("AttackObject") || o.layer() == 8 || o.layer() == 9) return;
   const bool known = std::any_of(attackObjects.begin(), attackObjects.end(),
-                                 [&o](const Seen& s) { return s.object == &o; });
-  if (!known) attackObjects.push_back({&o, o.id()});
+                                 [&o](const Seen& s) { return s.object.id() == o.id(); });
+  if (!known) attackObjects.push_back({&o});
 }
 
 void PlayerController::LoseObject(engine::Object& o) {
-  std::erase_if(attackObjects, [&o](const Seen& s) { return s.object == &o; });
+  std::erase_if(attackObjects, [&o](const Seen& s) { return s.object.id() == o.id(); });
 }
 
 void PlayerController::OnCollisionEnter(engine::Collider& other) {
   if (other.object().CompareTag("Respawn")) rev = -rev;
-}
-
-bool PlayerController::Exists(const Seen& s) const {
-  return engine().FindById(s.id) == s.object;
 }
 
 void PlayerController::OnUpdate() {
@@ -243,20 +240,21 @@ void PlayerController::OnUpdate() {
   if (attackObjects.empty()) {
     move = {0, 0};
     // Halves go to the even neighbour.
-    const float dx =
-        otherPlayer != nullptr ? std::nearbyint(otherPlayer->transform().Position().x - at.x) : 0;
+    const engine::Object* other = otherPlayer.Get();
+    const float dx = other != nullptr ? std::nearbyint(other->transform().Position().x - at.x) : 0;
     center = engine::Vec2{dx, static_cast<float>(rev)} * (spd * dt);
   } else {
     // `move` carries on from the previous frame's step.
     std::vector<Seen> kept;
     kept.reserve(attackObjects.size());
     for (const Seen& s : attackObjects) {
-      if (!Exists(s)) continue;
-      const engine::Vec3 p = s.object->transform().Position();
+      const engine::Object* seen = s.object.GetEvenIfDestroying();
+      if (seen == nullptr) continue;
+      const engine::Vec3 p = seen->transform().Position();
       const float d = engine::Distance(engine::Vec2{at.x, at.y}, engine::Vec2{p.x, p.y});
       if (d > rangeVision) continue;
       kept.push_back(s);
-      const auto* danger = s.object->GetComponent<RadiusDamage>();
+      const auto* danger = seen->GetComponent<RadiusDamage>();
       const float r = danger != nullptr ? danger->radius : 0;
       if (r != 0 && d < r + radiusBody) {
         if (std::abs(at.x - p.x) < std::abs(at.y - p.y))

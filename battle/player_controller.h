@@ -18,6 +18,7 @@
 #include "battle/stat.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/behaviour.h"
+#include "engine/core/object_ref.h"
 #include "engine/math/vec.h"
 #include "engine/render/sprite.h"
 #include "gear/fighter_colours.h"
@@ -36,11 +37,9 @@ namespace skirmish::battle {
 
 class PlayerController : public engine::Behaviour {
  public:
-  // An object seen by the vision circle; the id tells a destroyed object from a new one at the
-  // same address.
+  // An object seen by the vision circle, held by a weak handle.
   struct Seen {
-    engine::Object* object = nullptr;
-    std::uint64_t id = 0;
+    engine::ObjectRef object;
   };
 
   bool isReady = false;
@@ -50,21 +49,19 @@ class PlayerController : public engine::Behaviour {
   bool heroFemale = false;
   int rev = 1;
   engine::Vec2 move{}, center{};
-  engine::Object* manaBar = nullptr;
-  engine::Object* otherPlayer = nullptr;
+  engine::ObjectRef manaBar;
+  engine::ObjectRef otherPlayer;
   engine::Vec2 steering{};
   float rangeVision = 0;
   float prioritySteering = 0;
   std::vector<Seen> attackObjects;
-  engine::AudioSource* Audio = nullptr;
+  engine::ComponentRef<engine::AudioSource> Audio;
   std::array<engine::AudioClipPtr, 6> hurt{};  // hurt1 .. hurt6
   std::string textDmg, textHeal;
-  engine::SpriteRenderer *PlayerHair = nullptr, *PlayerFace = nullptr, *PlayerBackHair = nullptr,
-                         *PlayerEyes = nullptr, *PlayerHead = nullptr, *PlayerBody = nullptr,
-                         *PlayerArmRight = nullptr, *PlayerArmLeft = nullptr,
-                         *PlayerLegRight = nullptr, *PlayerLegLeft = nullptr;
-  gear::BattleFighterLook* look = nullptr;       // holds the eight gear pieces, front view
-  std::array<engine::Object*, 6> PlayerSkill{};  // PlayerSkill1 .. PlayerSkill6
+  engine::ComponentRef<engine::SpriteRenderer> PlayerHair, PlayerFace, PlayerBackHair, PlayerEyes,
+      PlayerHead, PlayerBody, PlayerArmRight, PlayerArmLeft, PlayerLegRight, PlayerLegLeft;
+  engine::ComponentRef<gear::BattleFighterLook> look;  // holds the eight gear pieces, front view
+  std::array<engine::ObjectRef, 6> PlayerSkill{};      // PlayerSkill1 .. PlayerSkill6
   std::string GearAux, GearOp;
   int Gearvalue = 0;
   int GearSection = 0;
@@ -80,10 +77,10 @@ class PlayerController : public engine::Behaviour {
   float atk = 0, def = 0, res = 0, mag = 0, reg = 0, col = 0;
   float spd = 0;      // current speed, units per second; 0 while frozen or rooted
   float Realspd = 0;  // running speed, units per second
-  engine::Object* Player = nullptr;
-  engine::Animator* pjAnimator = nullptr;
+  engine::ObjectRef Player;
+  engine::ComponentRef<engine::Animator> pjAnimator;
   std::string enemyData, gearData, colorsData, skillsData, statsData, nameData;
-  engine::Object* visorEnemy = nullptr;
+  engine::ObjectRef visorEnemy;
 
   std::string TypeName() const override { return "PlayerController"; }
 
@@ -125,7 +122,6 @@ class PlayerController : public engine::Behaviour {
   void StatsSteps(float speedBase);
   void ShowPortrait(int childNumber);
   void ApplyLooks(const std::string& colour);
-  bool Exists(const Seen& s) const;
 };
 
 }  // namespace skirmish::battle

@@ -49,8 +49,8 @@ void PlayerControllerOffline::OnStart() {
 
   if (engine().ActiveSceneName() == "Training") {
     spd = Realspd;
-  } else if (visor != nullptr) {
-    if (auto* v = visor->GetComponent<gear::VisorEnemyBattle>()) v->Set();
+  } else if (engine::Object* portrait = visor.Get()) {
+    if (auto* v = portrait->GetComponent<gear::VisorEnemyBattle>()) v->Set();
   }
 }
 
@@ -87,7 +87,7 @@ void PlayerControllerOffline::OnUpdate() {
   auto& input = engine().input();
   for (int i = 0; i < 6; ++i) {
     if (!input.GetKeyDown(keys[i])) continue;
-    if (engine::Object* slot = PlayerSkill[i]) {
+    if (engine::Object* slot = PlayerSkill[i].Get()) {
       auto* button = slot->GetComponent<engine::ui::Button>();
       // A "Buff" or "Pet" slot switched off after its cast stays off for its key too.
       if (button == nullptr || button->interactable)
@@ -98,7 +98,7 @@ void PlayerControllerOffline::OnUpdate() {
   const float dt = engine().time().deltaTime;
   const engine::Vec2 move{input.GetAxis("Horizontal") * spd * dt,
                           input.GetAxis("Vertical") * spd * dt};
-  if (pjAnimator != nullptr) pjAnimator->SetBool("isWalking", move.x != 0 || move.y != 0);
+  if (pjAnimator) pjAnimator->SetBool("isWalking", move.x != 0 || move.y != 0);
   if (spd == 0) return;
   const engine::Vec3 p = transform().Position();
   transform().SetPosition({p.x + move.x, p.y + move.y, 0});
@@ -108,7 +108,7 @@ void PlayerControllerOffline::GetDmg(float dmg, int type) {
   const int k = engine().random().Range(0, 3);
   const std::string colour = profile::ProfileStore::Of(engine()).GetString(profile::keys::kColor);
   const bool female = !colour.empty() && colour[0] == '2';
-  PlayHurt(Audio, hurt, female, false, k);
+  PlayHurt(Audio.Get(), hurt, female, false, k);
   ShowAmount(object(), textDmg, TakeDamage(health, DamageTarget::Fighter, dmg, type, def, res));
 }
 

@@ -9,6 +9,7 @@
 #include "battle/stat.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/behaviour.h"
+#include "engine/core/object_ref.h"
 #include "engine/render/sprite.h"
 #include "gear/fighter_colours.h"
 
@@ -26,14 +27,13 @@ namespace skirmish::battle {
 
 class PlayerControllerOffline : public engine::Behaviour {
  public:
-  engine::AudioSource* Audio = nullptr;
+  engine::ComponentRef<engine::AudioSource> Audio;
   std::array<engine::AudioClipPtr, 6> hurt{};  // hurt1 .. hurt6
   std::string textDmg;                         // object template of the damage number
-  engine::SpriteRenderer *PlayerHair = nullptr, *PlayerBackHair = nullptr, *PlayerHead = nullptr,
-                         *PlayerBody = nullptr, *PlayerArmRight = nullptr, *PlayerArmLeft = nullptr,
-                         *PlayerLegRight = nullptr, *PlayerLegLeft = nullptr;
-  gear::BattleFighterLook* look = nullptr;       // holds the eight gear pieces
-  std::array<engine::Object*, 6> PlayerSkill{};  // PlayerSkill1 .. PlayerSkill6
+  engine::ComponentRef<engine::SpriteRenderer> PlayerHair, PlayerBackHair, PlayerHead, PlayerBody,
+      PlayerArmRight, PlayerArmLeft, PlayerLegRight, PlayerLegLeft;
+  engine::ComponentRef<gear::BattleFighterLook> look;  // holds the eight gear pieces
+  std::array<engine::ObjectRef, 6> PlayerSkill{};      // PlayerSkill1 .. PlayerSkill6
   std::string GearAux, GearOp;
   int Gearvalue = 0;
   int GearSection = 0;
@@ -49,10 +49,10 @@ class PlayerControllerOffline : public engine::Behaviour {
   float atk = 0, def = 0, res = 0, mag = 0, reg = 0, col = 0;
   float spd = 0;      // current speed, units per second; 0 while frozen or rooted
   float Realspd = 0;  // running speed, units per second
-  engine::Object* Player = nullptr;
-  engine::Animator* pjAnimator = nullptr;
+  engine::ObjectRef Player;
+  engine::ComponentRef<engine::Animator> pjAnimator;
   std::string textHeal;
-  engine::Object* visor = nullptr;
+  engine::ObjectRef visor;
 
   std::string TypeName() const override { return "PlayerControllerOffline"; }
 

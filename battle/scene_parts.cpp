@@ -7,8 +7,10 @@
 #include "battle/battle_tuning.h"
 #include "battle/detect_trigger_fields.h"
 #include "battle/dmg_text.h"
+#include "battle/effect_registry.h"
 #include "battle/mana_bar.h"
 #include "battle/mana_bar_enemy.h"
+#include "battle/number_art.h"
 #include "battle/player_controller.h"
 #include "battle/player_controller_offline.h"
 #include "battle/skill.h"
@@ -31,7 +33,6 @@
 #include "engine/ui/label.h"
 #include "engine/ui/ui_rect.h"
 #include "gear/figure_builders.h"
-#include "skills/shots/shot_templates.h"
 
 namespace skirmish::battle {
 
@@ -52,6 +53,9 @@ engine::AudioClipPtr HurtTone(std::string name, float from, float to, float seco
   tone.volume = 0.5f;
   return std::make_shared<const engine::AudioClip>(engine::synth::Tone(std::move(name), tone));
 }
+
+constexpr Color kDmgColour = Color::Bytes(255, 235, 90);
+constexpr Color kHealColour = Color::Bytes(110, 240, 110);
 
 void NumberTemplate(engine::Object& root, Color colour) {
   root.AddComponent<DmgText>();
@@ -226,12 +230,14 @@ void RegisterBattleParts(engine::Engine& engine) {
   // Every battle scene registers them; once is enough.
   if (engine.assets().HasTemplate(kDmgTextTemplate)) return;
   RegisterBattleArt(engine);
-  shots::RegisterShots(engine);
-  engine.assets().RegisterTemplate(std::string(kDmgTextTemplate), [](engine::Object& root) {
-    NumberTemplate(root, Color::Bytes(255, 235, 90));
-  });
-  engine.assets().RegisterTemplate(std::string(kHealTextTemplate), [](engine::Object& root) {
-    NumberTemplate(root, Color::Bytes(110, 240, 110));
+  engine.assets().RegisterTemplate(std::string(kDmgTextTemplate),
+                                   [](engine::Object& root) { NumberTemplate(root, kDmgColour); });
+  engine.assets().RegisterTemplate(std::string(kHealTextTemplate),
+                                   [](engine::Object& root) { NumberTemplate(root, kHealColour); });
+  // The numbers' glyphs are drawn when a battle scene is built, not at the first hit.
+  EffectRegistry::Of(engine).AddPrepare([](engine::Engine& e) {
+    NumberArt::Of(e).Prepare(kDmgColour);
+    NumberArt::Of(e).Prepare(kHealColour);
   });
 }
 
@@ -340,8 +346,8 @@ ManaBarEnemy& BuildEnemyManaBar(engine::Engine& e, engine::Object& canvas) {
 }
 
 void WireEnemyBar(ManaBarEnemy& bar, PlayerController& fighter) {
-  engine::Object** refs[] = {&bar.skill1, &bar.skill2, &bar.skill3,
-                             &bar.skill4, &bar.skill5, &bar.skill6};
+  engine::ObjectRef* refs[] = {&bar.skill1, &bar.skill2, &bar.skill3,
+                               &bar.skill4, &bar.skill5, &bar.skill6};
   for (size_t i = 0; i < 6; ++i) *refs[i] = fighter.PlayerSkill[i];
   fighter.manaBar = &bar.object();
 }

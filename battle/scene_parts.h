@@ -46,7 +46,7 @@ engine::ui::Label& AddLabel(engine::Engine& e, std::string name, engine::Object&
 engine::SpriteRenderer& AddSprite(engine::Engine& e, std::string name, engine::Object* parent,
                                   engine::Vec3 at, std::string_view sprite, int order);
 
-// The floating-number templates, the arena art and the shots' templates.
+// The floating-number templates and the arena art.
 void RegisterBattleParts(engine::Engine& engine);
 
 // The orthographic camera over the arena.

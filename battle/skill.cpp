@@ -21,8 +21,9 @@ engine::ui::Image* OverlayOf(const engine::Object& slot) {
   engine::Object* overlay = slot.GetChild(1);
   return overlay != nullptr ? overlay->GetComponent<engine::ui::Image>() : nullptr;
 }
-engine::ui::Image* BarImage(engine::Object* bar) {
-  return bar != nullptr ? bar->GetComponent<engine::ui::Image>() : nullptr;
+engine::ui::Image* BarImage(const engine::ObjectRef& bar) {
+  engine::Object* o = bar.Get();
+  return o != nullptr ? o->GetComponent<engine::ui::Image>() : nullptr;
 }
 std::string CostText(float cost) {
   std::ostringstream out;
@@ -37,13 +38,13 @@ float Skill::ReloadSeconds(float cooldownStat) {
 
 void Skill::FindSide() {
   const std::string suffix = isPlayer ? "" : "Enemy";
-  engine::Object** slots[] = {&Skill1, &Skill2, &Skill3, &Skill4, &Skill5, &Skill6};
+  engine::ObjectRef* slots[] = {&Skill1, &Skill2, &Skill3, &Skill4, &Skill5, &Skill6};
   for (int i = 0; i < 6; ++i) *slots[i] = engine().Find("Skill" + std::to_string(i + 1) + suffix);
 }
 
 engine::Object* Skill::SlotAt(int index) const {
-  engine::Object* const slots[] = {Skill1, Skill2, Skill3, Skill4, Skill5, Skill6};
-  return slots[index];
+  const engine::ObjectRef* const slots[] = {&Skill1, &Skill2, &Skill3, &Skill4, &Skill5, &Skill6};
+  return slots[index]->Get();
 }
 
 void Skill::OnStart() {
@@ -77,7 +78,8 @@ void Skill::CastSkill() {
     caster = object().parent()->parent()->name();
   auto* mana = BarImage(manaBar);
   if (mana == nullptr || mana->fillAmount() < cost / 10 || isReloading) return;
-  auto* manager = skillsManager != nullptr ? skillsManager->GetComponent<SkillsManager>() : nullptr;
+  engine::Object* managerObject = skillsManager.Get();
+  auto* manager = managerObject != nullptr ? managerObject->GetComponent<SkillsManager>() : nullptr;
   // A cast that would create nothing (an id not built yet, a caster gone) costs nothing either.
   if (manager == nullptr || !manager->CanInstantiate(ID, caster)) {
     if (manager != nullptr) manager->InstantiateSkill(ID, caster);  // logs why

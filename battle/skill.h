@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/object_ref.h"
 
 namespace engine {
 class Object;
@@ -23,14 +24,14 @@ class Skill : public engine::Behaviour {
   std::string caster;
   bool isUsed = false;
   float timeReload = 0;
-  engine::Object* skillsManager = nullptr;
-  engine::Object* Skill1 = nullptr;
-  engine::Object* Skill2 = nullptr;
-  engine::Object* Skill3 = nullptr;
-  engine::Object* Skill4 = nullptr;
-  engine::Object* Skill5 = nullptr;
-  engine::Object* Skill6 = nullptr;
-  engine::Object* manaBar = nullptr;
+  engine::ObjectRef skillsManager;
+  engine::ObjectRef Skill1;
+  engine::ObjectRef Skill2;
+  engine::ObjectRef Skill3;
+  engine::ObjectRef Skill4;
+  engine::ObjectRef Skill5;
+  engine::ObjectRef Skill6;
+  engine::ObjectRef manaBar;
   float cooldown = 0;
 
   std::string TypeName() const override { return "Skill"; }

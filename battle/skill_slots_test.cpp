@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/dmg_text.h"
+#include "battle/effect_registry.h"
 #include "battle/skill_table.h"
 #include "battle/testing/battle_fixture.h"
 #include "engine/anim/animator.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/ui_rect.h"
 #include "profile/stats_string.h"
 #include "skills/shots/self_cast_shots.h"
+#include "skills/shots/shot_templates.h"
 
 namespace skirmish::battle {
 namespace {
@@ -26,7 +28,7 @@ std::string CostLabel(BattleFixture& b, int slot) {
 }
 
 TEST(SkillSlots, FillFromTheSkillsString) {
-  BattleFixture b;
+  BattleFixture b(shots::RegisterShots);
   b.profile().SetString(keys::kSkills, "001,000,007,000,000,000");
   b.Start();
   EXPECT_EQ(b.Slot(1).ID, 1);
@@ -53,7 +55,7 @@ TEST(SkillSlots, ManaRefillsByTheRegenerationStat) {
                         {"005,005,005,005,005,010,0-5,001", 0.045f}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stats);
-    BattleFixture b;
+    BattleFixture b(shots::RegisterShots);
     b.profile().SetString(keys::kStats, c.stats);
     b.Start();
     b.SetMana(0);
@@ -63,7 +65,7 @@ TEST(SkillSlots, ManaRefillsByTheRegenerationStat) {
 }
 
 TEST(SkillSlots, ManaLabelShowsWholeMana) {
-  BattleFixture b;
+  BattleFixture b(shots::RegisterShots);
   b.Start();
   auto& label = *b.Find("ManaAmount").GetComponent<engine::ui::Label>();
   b.SetMana(0.999f);
@@ -75,7 +77,7 @@ TEST(SkillSlots, ManaLabelShowsWholeMana) {
 }
 
 TEST(SkillSlots, ExactlyEnoughManaCastsAndLessDoesNot) {
-  BattleFixture b;
+  BattleFixture b(shots::RegisterShots);
   b.Start();  // slot 1 holds the fireball, cost 4
   b.SetMana(0.39f);
   b.Slot(1).CastSkill();
@@ -89,7 +91,7 @@ TEST(SkillSlots, ExactlyEnoughManaCastsAndLessDoesNot) {
 }
 
 TEST(SkillSlots, OneCastPutsTheWholeSideOnCooldown) {
-  BattleFixture b;
+  BattleFixture b(shots::RegisterShots);
   b.Start();
   b.SetMana(1);
   b.Slot(1).CastSkill();
@@ -117,7 +119,7 @@ TEST(SkillSlots, CooldownLengthStaysSaneForAnyStat) {
                         {250, 0.5f}, {300, 0.5f}, {999, 0.5f}};
   for (const Case& c : cases) EXPECT_FLOAT_EQ(Skill::ReloadSeconds(c.col), c.seconds) << c.col;
 
-  BattleFixture b;
+  BattleFixture b(shots::RegisterShots);
   b.profile().SetString(keys::kStats, "005,005,005,005,005,010,001,999");
   b.Start();
   b.SetMana(1);
@@ -129,13 +131,14 @@ TEST(SkillSlots, CooldownLengthStaysSaneForAnyStat) {
 }
 
 TEST(SkillSlots, ACastThatCreatesNothingCostsNothing) {
-  BattleFixture b;
+  BattleFixture b(shots::RegisterShots);
   b.Start();
   b.SetMana(1);
   Skill& slot = b.Slot(5);
   slot.ID = 12;  // an effect class not built here
   slot.cost = 2;
-  ASSERT_FALSE(HasEffectClass(FindSkill(12)->behaviourClass));
+  ASSERT_FALSE(
+      EffectRegistry::Of(b.engine).Has(FindSkill(12)->behaviourClass, FindSkill(12)->startMethod));
   slot.CastSkill();
   EXPECT_FLOAT_EQ(b.ManaImage().fillAmount(), 1);
   EXPECT_FALSE(slot.isReloading);
@@ -149,7 +152,7 @@ TEST(SkillSlots, ACastThatCreatesNothingCostsNothing) {
 }
 
 TEST(SkillSlots, DigitKeysCastTheFirstPressedSlotOnly) {
-  BattleFixture b;
+  BattleFixture b(shots::RegisterShots);
   b.profile().SetString(keys::kSkills, "007,010,036,057,022,000");
   b.Start();
   b.SetMana(1);
@@ -166,7 +169,7 @@ TEST(SkillSlots, DigitKeysCastTheFirstPressedSlotOnly) {
 }
 
 TEST(SkillSlots, TheManaBarWaitsForTheBattleOutsideTraining) {
-  BattleFixture b;
+  BattleFixture b(shots::RegisterShots);
   b.engine.RegisterScene("Battle", [](engine::Engine& e) {
     engine::Object& canvas = e.CreateObject("Canvas");
     canvas.AddComponent<engine::ui::UiRect>();
@@ -194,11 +197,11 @@ TEST(SkillSlots, ASwitchedOffBuffSlotStaysOffForItsKey) {
       break;
     }
   ASSERT_NE(buffId, 0);
-  BattleFixture b;
+  BattleFixture b(shots::RegisterShots);
   const SkillRow& row = *FindSkill(buffId);
   int casts = 0;
-  RegisterEffectClass(row.behaviourClass,
-                      [&casts](engine::Object&, const std::string&) { ++casts; });
+  EffectRegistry::Of(b.engine).Add(row.behaviourClass, row.startMethod,
+                                   [&casts](engine::Object&, const CastContext&) { ++casts; });
   b.engine.assets().RegisterTemplate(std::string(row.templatePath), [](engine::Object&) {});
   b.profile().SetString(keys::kSkills,
                         "000,000," + profile::FormatStatField(buffId) + ",000,000,000");
@@ -233,7 +236,7 @@ TEST(LocalFighter, BuildsItselfFromTheProfile) {
                         {"007,005,005,005,005,000,001,001", 0, false, 5}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stats);
-    BattleFixture b;
+    BattleFixture b(shots::RegisterShots);
     b.profile().SetString(keys::kStats, c.stats);
     b.Start();
     PlayerControllerOffline& f = b.Fighter();
@@ -249,7 +252,7 @@ TEST(LocalFighter, BuildsItselfFromTheProfile) {
 }
 
 TEST(LocalFighter, RunsByTheJoystickAndWalks) {
-  BattleFixture b;
+  BattleFixture b(shots::RegisterShots);
   b.Start();
   PlayerControllerOffline& f = b.Fighter();
   const engine::Vec3 start = f.transform().Position();
@@ -263,7 +266,7 @@ TEST(LocalFighter, RunsByTheJoystickAndWalks) {
 }
 
 TEST(LocalFighter, DamageAndHealing) {
-  BattleFixture b;
+  BattleFixture b(shots::RegisterShots);
   b.Start();
   PlayerControllerOffline& f = b.Fighter();  // 50 health, def 5, res 5
   f.GetDmg(0.4f, 0);
@@ -282,7 +285,7 @@ TEST(LocalFighter, DamageAndHealing) {
 }
 
 TEST(TrainingDummy, StartsWithThePlayersStatsAndTheButtonsKeepTheRange) {
-  BattleFixture b;
+  BattleFixture b(shots::RegisterShots);
   b.profile().SetString(keys::kStats, "005,005,120,005,0-3,010,001,001");
   b.Start();
   Trainer& t = b.Dummy();

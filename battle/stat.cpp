@@ -14,27 +14,27 @@ engine::Color Blend(engine::Color a, engine::Color b, float t) {
 }  // namespace
 
 void LifeBar::OnEnable() {
-  if (lerpColors && content != nullptr) content->color = high;
+  if (lerpColors && content) content->color = high;
 }
 
 void LifeBar::OnUpdate() {
-  if (content == nullptr) return;
+  if (!content) return;
   if (content->fillAmount() != fillAmount) content->SetFillAmount(fillAmount);
   if (lerpColors) content->color = Blend(low, high, std::clamp(fillAmount, 0.0f, 1.0f));
 }
 
 void Stat::SetCurrentVal(float v) {
   currentVal = std::clamp(v, 0.0f, std::max(maxVal, 0.0f));
-  if (bar != nullptr) bar->SetValue(currentVal);
+  if (bar) bar->SetValue(currentVal);
 }
 
 void Stat::SetMaxVal(float v) {
   maxVal = v;
-  if (bar != nullptr) bar->SetMaxValue(v);
+  if (bar) bar->SetMaxValue(v);
 }
 
 void Stat::Initialize() {
-  if (bar != nullptr) bar->SetMaxValue(maxVal);
+  if (bar) bar->SetMaxValue(maxVal);
   SetCurrentVal(currentVal);
 }
 

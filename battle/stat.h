@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/object_ref.h"
 #include "engine/render/sprite.h"
 
 namespace engine::ui {
@@ -16,7 +17,7 @@ namespace skirmish::battle {
 class LifeBar : public engine::Behaviour {
  public:
   float fillAmount = 1;
-  engine::ui::Image* content = nullptr;
+  engine::ComponentRef<engine::ui::Image> content;
   engine::Color high = engine::Color::Bytes(90, 210, 90);
   engine::Color low = engine::Color::Bytes(220, 60, 50);
   bool lerpColors = true;
@@ -37,7 +38,7 @@ class LifeBar : public engine::Behaviour {
 };
 
 struct Stat {
-  LifeBar* bar = nullptr;
+  engine::ComponentRef<LifeBar> bar;
   float maxVal = 100;
   float currentVal = 100;
 

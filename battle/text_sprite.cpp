@@ -26,11 +26,15 @@ std::shared_ptr<const engine::Sprite> Draw(std::string_view text, engine::Color 
   auto sprite = std::make_shared<engine::Sprite>();
   sprite->image = std::move(image);
   sprite->path = "Battle/Text/" + std::string(text);
-  static uint64_t nextId = uint64_t{1} << 48;  // apart from the asset store's ids
-  sprite->id = nextId++;
+  sprite->id = NextTextSpriteId();
   return sprite;
 }
 }  // namespace
+
+uint64_t NextTextSpriteId() {
+  static uint64_t nextId = uint64_t{1} << 48;  // apart from the asset store's ids
+  return nextId++;
+}
 
 std::shared_ptr<const engine::Sprite> MakeTextSprite(std::string_view text, engine::Color colour,
                                                      int width, int height, int pixelSize) {

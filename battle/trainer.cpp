@@ -32,22 +32,18 @@ void Trainer::GetDmg(float dmg, int type) {
   ShowAmount(object(), textDmg, amount);
 }
 
-Trainer* TrainerHUD::Dummy() const {
-  return trainer != nullptr ? trainer->GetComponent<Trainer>() : nullptr;
-}
+Trainer* TrainerHUD::Dummy() const { return trainer ? trainer->GetComponent<Trainer>() : nullptr; }
 
 void TrainerHUD::OnStart() {
-  if (def != nullptr)
-    def->text = "def = " + std::to_string(PlayerStat(engine(), profile::Stat::Defence));
-  if (res != nullptr)
-    res->text = "res = " + std::to_string(PlayerStat(engine(), profile::Stat::Resistance));
+  if (def) def->text = "def = " + std::to_string(PlayerStat(engine(), profile::Stat::Defence));
+  if (res) res->text = "res = " + std::to_string(PlayerStat(engine(), profile::Stat::Resistance));
 }
 
 void TrainerHUD::Show() {
   Trainer* t = Dummy();
   if (t == nullptr) return;
-  if (def != nullptr) def->text = "def = " + std::to_string(t->def);
-  if (res != nullptr) res->text = "res = " + std::to_string(t->res);
+  if (def) def->text = "def = " + std::to_string(t->def);
+  if (res) res->text = "res = " + std::to_string(t->res);
 }
 
 void TrainerHUD::IncreaseDef() {

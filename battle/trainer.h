@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/object_ref.h"
 
 namespace engine::ui {
 class Label;
@@ -38,9 +39,9 @@ class Trainer : public engine::Behaviour {
 
 class TrainerHUD : public engine::Behaviour {
  public:
-  engine::ui::Label* def = nullptr;
-  engine::ui::Label* res = nullptr;
-  engine::Object* trainer = nullptr;
+  engine::ComponentRef<engine::ui::Label> def;
+  engine::ComponentRef<engine::ui::Label> res;
+  engine::ObjectRef trainer;
 
   std::string TypeName() const override { return "TrainerHUD"; }
 

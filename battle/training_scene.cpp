@@ -3,12 +3,14 @@
 #include <string>
 
 #include "battle/battle_tuning.h"
+#include "battle/effect_registry.h"
 #include "battle/player_controller_offline.h"
 #include "battle/scene_parts.h"
 #include "battle/stat.h"
 #include "battle/trainer.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
+#include "engine/core/object_ref.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -50,7 +52,9 @@ void BuildHud(engine::Engine& e, engine::Object& canvas, engine::Object& trainer
     ui::Image& image =
         AddImage(e, b.name, panel.object(), b.at, {42, 38}, Color::Bytes(90, 80, 110));
     auto& button = image.object().AddComponent<ui::Button>();
-    button.AddClickHandler([&hud, handler = b.handler] { (hud.*handler)(); });
+    button.AddClickHandler([h = engine::ComponentRef<TrainerHUD>(hud), handler = b.handler] {
+      if (h) (h.Get()->*handler)();
+    });
     AddLabel(e, std::string(b.name) + "Text", image.object(), {0, 0}, {42, 38}, b.caption, 28);
   }
 }
@@ -60,6 +64,8 @@ void RegisterTraining(engine::Engine& engine) {
   RegisterBattleParts(engine);
   engine.RegisterScene("Training", [](engine::Engine& e) {
     engine::Engine::Batch batch(e);
+    // Every effect's art and the numbers' glyphs, before the first cast needs them.
+    EffectRegistry::Of(e).Prepare(e);
     BuildCamera(e);
     BuildArena(e);
     engine::Object& trainer = BuildTrainer(e, tuning::kTrainerStart);

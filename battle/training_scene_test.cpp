@@ -12,6 +12,7 @@
 #include "engine/ui/button.h"
 #include "profile/appearance.h"
 #include "skills/shots/self_cast_shots.h"
+#include "skills/shots/shot_templates.h"
 
 namespace skirmish::battle {
 namespace {
@@ -19,7 +20,7 @@ namespace {
 using testing::BattleFixture;
 
 TEST(TrainingScene, HoldsTheNamedObjectsOfABattle) {
-  BattleFixture b;
+  BattleFixture b(shots::RegisterShots);
   b.Start();
   for (const char* name :
        {"PointUp", "PointDown", "PointUpRight", "Joystick", "Skill1", "Skill6", "ManaBar",
@@ -31,7 +32,7 @@ TEST(TrainingScene, HoldsTheNamedObjectsOfABattle) {
 }
 
 TEST(TrainingScene, TheMenuButtonLeadsBack) {
-  BattleFixture b;
+  BattleFixture b(shots::RegisterShots);
   b.engine.RegisterScene("MainMenu", [](engine::Engine&) {});
   b.Start();
   b.Find("BackToMenu").GetComponent<engine::ui::Button>()->Click();
@@ -41,14 +42,15 @@ TEST(TrainingScene, TheMenuButtonLeadsBack) {
 
 TEST(TrainingScene, TheFighterWearsItsColourString) {
   auto dressed = [](const char* colours) {
-    BattleFixture b;
+    BattleFixture b(shots::RegisterShots);
     b.profile().SetString(profile::keys::kColor, colours);
     b.Start();
     PlayerControllerOffline& f = b.Fighter();
     std::vector<engine::Color> out;
     for (engine::SpriteRenderer* r :
-         {f.PlayerHair, f.PlayerBackHair, f.PlayerHead, f.PlayerBody, f.PlayerArmRight,
-          f.PlayerArmLeft, f.PlayerLegRight, f.PlayerLegLeft}) {
+         {f.PlayerHair.Get(), f.PlayerBackHair.Get(), f.PlayerHead.Get(), f.PlayerBody.Get(),
+          f.PlayerArmRight.Get(), f.PlayerArmLeft.Get(), f.PlayerLegRight.Get(),
+          f.PlayerLegLeft.Get()}) {
       EXPECT_NE(r, nullptr);
       out.push_back(r != nullptr ? r->color : engine::Color{});
     }
@@ -63,7 +65,7 @@ TEST(TrainingScene, TheFighterWearsItsColourString) {
 }
 
 TEST(TrainingScene, ScreenshotWithAShotInFlight) {
-  BattleFixture b;
+  BattleFixture b(shots::RegisterShots);
   b.profile().SetString(profile::keys::kColor, "1233");
   b.Start();
   b.SetMana(0.75f);

@@ -5,6 +5,10 @@
 // Counters: "x_real_time" (game seconds per wall second, whole loop with the driver),
 // "max_frame_ms" (the heaviest single engine frame of all iterations), plus sanity figures: live
 // objects at the end, casts per side and health each side lost (a fight, not target practice).
+// Both run on a preferences store kept on a file, as the game's is.
+//
+// BM_ThirtyHitsFrame: the one frame in which thirty shots land on the opponent, on the file-backed
+// store and on the in-memory one alternately; "file_over_memory" is the ratio of their medians.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -12,10 +16,16 @@
 #include <chrono>
 #include <cmath>
 #include <cstddef>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "battle/testing/battle_fixture.h"
+#include "engine/prefs/prefs.h"
 #include "profile/profile_keys.h"
+#include "skills/shots/shot_templates.h"
 
 namespace {
 
@@ -54,8 +64,41 @@ engine::Vec2 Steering(int frame, float x, float opponentX) {
   return {std::clamp((opponentX - x) * 2.0f, -1.0f, 1.0f), sway};
 }
 
+// A fresh store file in a folder of its own, removed with it.
+class StoreFile {
+ public:
+  StoreFile() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "bench-prefs-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) != nullptr) folder_ = pattern;
+  }
+  ~StoreFile() {
+    std::error_code ignored;
+    if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
+  }
+  StoreFile(const StoreFile&) = delete;
+  StoreFile& operator=(const StoreFile&) = delete;
+
+  // Moves what the fixture's store holds onto a new file and puts that in its place.
+  void Use(BattleFixture& b) {
+    auto file = engine::Prefs::Open(folder_ / ("prefs-" + std::to_string(++opened_) + ".sqlite3"));
+    for (const engine::PrefEntry& e : b.engine.prefs().Entries()) {
+      if (e.kind == engine::PrefKind::Integer)
+        file->SetInt(e.key, e.number);
+      else
+        file->SetString(e.key, e.text);
+    }
+    file->Commit();
+    b.engine.SetPrefs(std::move(file));
+  }
+
+ private:
+  std::filesystem::path folder_;
+  int opened_ = 0;
+};
+
 struct Battle {
-  BattleFixture b;
+  StoreFile storeFile;
+  BattleFixture b{skirmish::shots::RegisterShots};
   PlayerController* opponent = nullptr;
   PlayerControllerOffline* fighter = nullptr;
   std::array<Skill*, 6> slots{};
@@ -63,6 +106,7 @@ struct Battle {
   std::string error;
 
   Battle() {
+    storeFile.Use(b);
     b.profile().SetString(keys::kStats, kPlayerStats);
     b.profile().SetString(keys::kSkills, kPlayerSkills);
     b.Start();
@@ -151,5 +195,78 @@ void BM_Battle120s(benchmark::State& state) {
   state.counters["opponent_hp_lost"] = enemyLost / n;
 }
 BENCHMARK(BM_Battle120s)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+constexpr int kVolley = 30;
+
+// Thirty Fireballs cast at once from under a standing opponent: they fly together and land in
+// one frame. Gives that frame's wall time in ms (0 when no frame saw all thirty land) and the
+// store's disk syncs during it.
+struct HitFrame {
+  double ms = 0;
+  uint64_t commits = 0;
+};
+
+HitFrame ThirtyHits(StoreFile* storeFile) {
+  BattleFixture b{skirmish::shots::RegisterShots};
+  if (storeFile != nullptr) storeFile->Use(b);
+  b.profile().SetString(keys::kStats, kPlayerStats);
+  b.Start();
+  b.Find("Trainer").SetActive(false);
+  if (!b.AddOpponent(kOpponentRecord)) return {};
+  PlayerControllerOffline& fighter = b.Fighter();
+  const PlayerController& opponent = b.Opponent();
+  engine::Vec3 at = fighter.transform().Position();
+  at.x = opponent.transform().Position().x;
+  fighter.transform().SetPosition(at);
+  b.Step(1);
+  for (int i = 0; i < kVolley; ++i)
+    if (!b.Cast(7)) return {};
+  const float full = opponent.health.CurrentVal();
+  for (int frame = 0; frame < 600; ++frame) {
+    const uint64_t commits = b.engine.prefs().CommitCount();
+    const Clock::time_point t0 = Clock::now();
+    b.engine.Frame(kStep);
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    if (opponent.health.CurrentVal() == full) continue;
+    // All thirty in this frame: the next one takes nothing more.
+    const float after = opponent.health.CurrentVal();
+    b.Step(5);
+    if (opponent.health.CurrentVal() != after) return {};
+    return {ms, b.engine.prefs().CommitCount() - commits};
+  }
+  return {};
+}
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v[v.size() / 2];
+}
+
+void BM_ThirtyHitsFrame(benchmark::State& state) {
+  StoreFile storeFile;
+  std::vector<double> file, memory;
+  double syncs = 0;
+  for (auto _ : state) {
+    // Taken in turns, so neither gains from running second.
+    const bool fileFirst = file.size() % 2 == 0;
+    HitFrame onFile, inMemory;
+    if (fileFirst) onFile = ThirtyHits(&storeFile);
+    inMemory = ThirtyHits(nullptr);
+    if (!fileFirst) onFile = ThirtyHits(&storeFile);
+    if (onFile.ms == 0 || inMemory.ms == 0) {
+      state.SkipWithError("the volley did not land in one frame");
+      return;
+    }
+    file.push_back(onFile.ms);
+    memory.push_back(inMemory.ms);
+    syncs += static_cast<double>(onFile.commits);
+    state.SetIterationTime(onFile.ms / 1000);
+  }
+  state.counters["file_ms"] = Median(file);
+  state.counters["memory_ms"] = Median(memory);
+  state.counters["file_over_memory"] = Median(file) / Median(memory);
+  state.counters["disk_syncs_in_frame"] = syncs / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_ThirtyHitsFrame)->Iterations(25)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -31,6 +31,7 @@ void StoreProfileDownload(ProfileStore& store, const ProfileDownload& download) 
   for (std::size_t i = 0; i < keys::kMirroredKeys.size(); ++i) {
     store.SetString(keys::kMirroredKeys[i], download.values[i]);
   }
+  store.Commit();
 }
 
 std::optional<std::string> ParseProfileValue(std::string_view key, std::string_view reply) {

@@ -33,7 +33,8 @@ struct ProfileDownload {
 
 // Exactly 22 parts joined by "|", each in the format of its key; nothing otherwise.
 std::optional<ProfileDownload> ParseProfileDownload(std::string_view reply);
-// Writes all 22 values to their keys.
+// Writes all 22 values to their keys and commits them to disk in one transaction, so a kill never
+// leaves the stored profile part old, part new.
 void StoreProfileDownload(ProfileStore& store, const ProfileDownload& download);
 
 // The reply of a one-value read of a mirrored key, when it has that key's format.

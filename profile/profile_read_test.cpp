@@ -59,6 +59,9 @@ TEST_F(ProfileDownloadTest, StoresAllTwentyTwoValuesUnderTheirKeys) {
   for (std::size_t i = 0; i < keys::kMirroredKeys.size(); ++i) {
     EXPECT_EQ(store.GetString(keys::kMirroredKeys[i]), parts[i]) << keys::kMirroredKeys[i];
   }
+  // All 22 in one transaction, already on disk.
+  EXPECT_EQ(prefs->CommitCount(), 1u);
+  EXPECT_FALSE(prefs->HasPendingWrites());
 }
 
 TEST_F(ProfileDownloadTest, AShortOrGarbledReplyIsRejectedWhole) {

@@ -46,4 +46,6 @@ bool ProfileStore::HasKey(std::string_view key) const {
   return prefs_->HasKey(key);
 }
 
+bool ProfileStore::Commit() { return prefs_->Commit(); }
+
 }  // namespace skirmish::profile

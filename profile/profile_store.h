@@ -30,12 +30,14 @@ class ProfileStore {
   // A text key never written reads "", an integer key 0.
   std::string GetString(std::string_view key) const;
   int32_t GetInt(std::string_view key) const;
-  // A write takes effect at once and persists. False when the store could not keep it (the old
-  // value then stays).
+  // A write takes effect at once and persists (on disk within a second, or at once by Commit()).
+  // False when the store could not keep it (the old value then stays).
   bool SetString(std::string_view key, std::string_view value);
   // The password is a text: an integer write of it is refused.
   bool SetInt(std::string_view key, int32_t value);
   bool HasKey(std::string_view key) const;
+  // Keeps every write so far on disk at once (writes otherwise reach it within a second).
+  bool Commit();
 
  private:
   engine::Prefs* prefs_;

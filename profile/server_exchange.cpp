@@ -10,6 +10,7 @@ struct ServerExchange::State {
   std::string text;
   bool failed = false;
   int tries = 0;
+  ResendBackoff backoff;
 
   void Start() {
     ++tries;
@@ -33,9 +34,18 @@ ServerExchange::ServerExchange(ServerRequest request) : state_(std::make_shared<
 engine::UntilAwaiter ServerExchange::ResendLoop() {
   state_->Start();
   return engine::WaitUntil([state = state_] {
+    const double now = engine::Engine::Current().time().realtime;
+    if (!state->inFlight) {
+      if (state->backoff.Due(now)) state->Start();
+      return false;
+    }
     if (!state->Finish()) return false;
-    if (!state->failed) return true;
-    state->Start();
+    if (!state->failed) {
+      state->backoff.Succeeded();
+      return true;
+    }
+    state->backoff.Failed(now);
+    if (state->backoff.Due(now)) state->Start();
     return false;
   });
 }

@@ -13,14 +13,15 @@
 //   FireAndForget(ProfileWriteRequest(name, "Skills", skills));  // fire and forget
 //
 // Each style sends at once, inside the call, and every wait lasts at least one frame, so a
-// resend loop against an unreachable server gives the frame loop a turn between tries. Keep each
-// co_await a statement of its own.
+// resend loop against an unreachable server gives the frame loop a turn between tries, and ever
+// more turns the longer the server stays away. Keep each co_await a statement of its own.
 #pragma once
 
 #include <memory>
 #include <string>
 
 #include "engine/routine/routine.h"
+#include "profile/resend_backoff.h"
 #include "profile/server_request.h"
 
 namespace skirmish::profile {
@@ -30,7 +31,8 @@ class ServerExchange {
   explicit ServerExchange(ServerRequest request);
 
   // resend loop: after a network or HTTP error the same request is sent again, with no limit and
-  // nothing shown; the routine resumes once a reply passes the error test.
+  // nothing shown, after a growing wait of real time (ResendBackoff: one frame, then twice as
+  // long each time, at most 2 s); the routine resumes once a reply passes the error test.
   engine::UntilAwaiter ResendLoop();
   // scene reload: after a network or HTTP error `scene` is loaded and the routine never resumes
   // (the scene change ends it); otherwise it resumes with the reply.

@@ -90,6 +90,61 @@ TEST_F(ServerExchangeTest, ResendLoopOutlastsFailuresOneTryAFrame) {
   EXPECT_EQ(world.net().Requests().size(), 4u);
 }
 
+// Against a server that stays away, the tries thin out: each wait at least as long as the one
+// before, the first one frame, none past 2 s of real time, whatever the frame time; the reply that
+// finally passes ends the loop.
+TEST(ServerExchangeBackoff, ResendLoopWaitsLongerAfterEachFailureUpToTwoSeconds) {
+  constexpr int kFailures = 14;
+  for (const float dt : {1.0f / 60, 1.0f / 20}) {
+    ServerWorld world;
+    for (int i = 0; i < kFailures; ++i)
+      world.net().Script("Ranking.php", ScriptedReply::NetworkError());
+    world.net().Script("Ranking.php", ScriptedReply::Text("rival,1200"));
+    ExchangeProbe& probe = world.engine.CreateObject("probe").AddComponent<ExchangeProbe>();
+    probe.StartRoutine(probe.Resend(RankingRequest()));
+
+    std::vector<double> sentAt = {0};
+    for (int frame = 0; frame < 4000 && !probe.outcome.resumed; ++frame) {
+      world.Frames(1, dt);
+      if (world.net().Requests().size() > sentAt.size())
+        sentAt.push_back(world.engine.time().realtime);
+    }
+    ASSERT_TRUE(probe.outcome.resumed) << "dt " << dt;
+    EXPECT_EQ(probe.outcome.text, "rival,1200");
+    ASSERT_EQ(sentAt.size(), static_cast<size_t>(kFailures + 1));
+    // A frame for the failure to come back, one of waiting.
+    EXPECT_LE(sentAt[1] - sentAt[0], 2.01 * dt) << "the first retry waits a frame";
+    for (size_t i = 2; i < sentAt.size(); ++i) {
+      const double gap = sentAt[i] - sentAt[i - 1], before = sentAt[i - 1] - sentAt[i - 2];
+      EXPECT_GE(gap + 1e-6, before) << "try " << i << " at dt " << dt;
+      EXPECT_LE(gap, ResendBackoff::kLongestDelay + 2.01 * dt) << "try " << i;
+    }
+    EXPECT_GE(sentAt.back() - sentAt[sentAt.size() - 2], 1.9) << "the wait reached its cap";
+  }
+}
+
+TEST(ServerExchangeBackoff, DelaysDoubleFromOneFrameToTheCapAndResetOnSuccess) {
+  ResendBackoff backoff;
+  EXPECT_TRUE(backoff.Due(0));
+  EXPECT_EQ(backoff.Delay(), 0);
+  const std::vector<double> expected = {1.0 / 60,  2.0 / 60,  4.0 / 60, 8.0 / 60, 16.0 / 60,
+                                        32.0 / 60, 64.0 / 60, 2.0,      2.0};
+  double now = 10;
+  for (double delay : expected) {
+    backoff.Failed(now);
+    EXPECT_DOUBLE_EQ(backoff.Delay(), delay);
+    EXPECT_FALSE(backoff.Due(now + delay * 0.9));
+    EXPECT_TRUE(backoff.Due(now + delay));
+    now += delay;
+  }
+  for (int i = 0; i < 1000; ++i) backoff.Failed(now);
+  EXPECT_DOUBLE_EQ(backoff.Delay(), 2.0) << "no overflow after a long outage";
+  backoff.Succeeded();
+  EXPECT_TRUE(backoff.Due(now));
+  backoff.Failed(now);
+  EXPECT_DOUBLE_EQ(backoff.Delay(), 1.0 / 60);
+}
+
 TEST_F(ServerExchangeTest, ResendLoopTakesAnyReplyThatPassesTheErrorTest) {
   world.net().Script("GetVersion.php", ScriptedReply::Text("<html>maintenance</html>"));
   ExchangeProbe& probe = Probe();

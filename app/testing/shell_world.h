@@ -6,11 +6,15 @@
 //   world.StartServer(std::string(launcher::VersionGame()));
 //   ASSERT_EQ(world.Play("phone", "wait scene Login\nquit\n"), 0) << world.Log();
 //   EXPECT_EQ(world.Pref("phone", "AudioVolume"), "0");
+//   pid_t game = world.StartPlay("phone", script);   // runs on while the test watches it
+//   world.KillPlay(game);                             // SIGKILL: no exit, no last commit
 #pragma once
 
 #include <httplib.h>
+#include <signal.h>
 #include <stdlib.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -21,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "app/prefs_command.h"
 #include "profile/server_requests.h"
 #include "server/local_server.h"
 
@@ -68,21 +73,37 @@ class ShellWorld {
   // Runs the shell on `device`'s data folder with `args` (a script run or a prefs command);
   // returns its exit code, its output in Log().
   int Shell(const std::string& device, const std::string& args) {
-    std::filesystem::create_directories(dir_ / device);
-    log_ = dir_ / (device + "-" + std::to_string(++runs_) + ".log");
-    const std::string command = binary_ + " --data-dir " + (dir_ / device).string() + " " + args +
-                                " > " + log_.string() + " 2>&1";
-    const int status = std::system(command.c_str());
+    const int status = std::system(ShellCommand(device, args).c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
   // Runs `script` on `device` against the server; `run` holds the frame budget and any other
   // options (a seed).
   int Play(const std::string& device, const std::string& script,
            const std::string& run = kDefaultRun) {
-    const std::filesystem::path file = dir_ / (device + "-" + std::to_string(runs_ + 1) + ".play");
-    std::ofstream(file) << script;
-    return Shell(device, "--headless --server " + server_->BaseUrl() + " " + run + " --script " +
-                             file.string());
+    return Shell(device, PlayArgs(device, script, run));
+  }
+  // The same without waiting: the game's process id (the game itself, so a kill hits it), -1 when
+  // it could not start. End it with KillPlay.
+  pid_t StartPlay(const std::string& device, const std::string& script,
+                  const std::string& run = kDefaultRun) {
+    const std::string command = "exec " + ShellCommand(device, PlayArgs(device, script, run));
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    return pid;
+  }
+  // SIGKILLs a game started by StartPlay and reaps it: true when it was still running.
+  static bool KillPlay(pid_t pid) {
+    const bool running = ::kill(pid, SIGKILL) == 0;
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return running && WIFSIGNALED(status);
+  }
+  // The preferences store file of `device`.
+  std::filesystem::path PrefsFile(const std::string& device) const {
+    return dir_ / device / kPrefsFileName;
   }
   std::string Log() const {
     std::ifstream in(log_);
@@ -155,6 +176,19 @@ class ShellWorld {
   }
 
  private:
+  std::string ShellCommand(const std::string& device, const std::string& args) {
+    std::filesystem::create_directories(dir_ / device);
+    log_ = dir_ / (device + "-" + std::to_string(++runs_) + ".log");
+    return binary_ + " --data-dir " + (dir_ / device).string() + " " + args + " > " +
+           log_.string() + " 2>&1";
+  }
+  std::string PlayArgs(const std::string& device, const std::string& script,
+                       const std::string& run) {
+    const std::filesystem::path file = dir_ / (device + "-" + std::to_string(runs_ + 1) + ".play");
+    std::ofstream(file) << script;
+    return "--headless --server " + server_->BaseUrl() + " " + run + " --script " + file.string();
+  }
+
   std::string binary_;
   std::filesystem::path dir_;
   std::filesystem::path log_;

@@ -1,7 +1,8 @@
 // Test helper: a headless "Training" battle with the local fighter (from a test profile) and the
 // training dummy; tests cast by skill id and step fixed frames.
 //
-//   BattleFixture battle;                       // profile: name "ann", starting stats
+//   BattleFixture battle(shots::RegisterShots);  // profile: name "ann", starting stats; the
+//                                                // effect families the test casts, registered
 //   battle.profile().SetString(keys::kStats, "005,010,005,020,005,010,001,001");
 //   battle.Start();                              // loads "Training" and runs one frame
 //   battle.Cast(7);                              // the fighter casts skill 7 (Fireball)
@@ -75,7 +76,11 @@ class BattleFixture {
       "1322"
       "rival";
 
-  BattleFixture() : platform_(std::make_shared<engine::HeadlessPlatform>()) {
+  // `families`: the registration functions of the effect families the test casts (each
+  // `void(engine::Engine&)`), registered after the battle's own parts.
+  template <typename... Family>
+  explicit BattleFixture(Family... families)
+      : platform_(std::make_shared<engine::HeadlessPlatform>()) {
     engine.SetPlatform(platform_);
     engine.SetPrefs(engine::Prefs::InMemory());
     engine.SetCredentials(std::make_shared<MemoryCredentials>());
@@ -90,6 +95,7 @@ class BattleFixture {
     store.SetString(profile::keys::kGear, "001,001,001,001,001,001");
     store.SetString(profile::keys::kSkills, "007,010,036,057,000,000");
     store.SetString(profile::keys::kEnemyStats, kStartingStats);
+    (families(engine), ...);
   }
 
   profile::ProfileStore profile() { return profile::ProfileStore::Of(engine); }

@@ -34,8 +34,10 @@ class BattleWorld : public profile::testing::ServerWorld {
   static constexpr float kStep = 1.0f / 60;
   static constexpr const char* kPlayer = "ann";
 
-  // `withRewards`: the reward scenes exist (as in a build that has them).
-  explicit BattleWorld(bool withRewards = true) {
+  // `withRewards`: the reward scenes exist (as in a build that has them). `families`: the
+  // registration functions of the effect families the test needs.
+  template <typename... Family>
+  explicit BattleWorld(bool withRewards = true, Family... families) {
     engine.SetPlatform(std::make_shared<engine::HeadlessPlatform>());
     gear::RegisterGearArt(engine);
     gear::RegisterFigureTemplates(engine);
@@ -57,6 +59,7 @@ class BattleWorld : public profile::testing::ServerWorld {
     s.SetString(keys::kSkills, "007,000,000,000,000,000");
     s.SetString(keys::kLevel, "5");
     s.SetString(keys::kCrowns, "100");
+    (families(engine), ...);
   }
 
   void Load(std::string_view scene) {

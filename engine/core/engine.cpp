@@ -7,6 +7,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/backend/platform.h"
 #include "engine/physics/physics2d.h"
+#include "engine/prefs/prefs.h"
 #include "engine/ui/ui_system.h"
 
 namespace engine {
@@ -219,6 +220,7 @@ void Engine::LoadSceneNow(std::string_view name) {
   auto it = scenes_.find(name);
   if (it == scenes_.end()) throw AssetError("no scene named \"" + std::string(name) + "\"");
   UnloadAll();
+  if (prefs_) prefs_->Commit();  // what the old scene wrote, down to its last teardown
   activeScene_ = it->first;
   Batch batch(*this);
   it->second(*this);
@@ -263,6 +265,7 @@ void Engine::Frame(float unscaledDeltaTime) {
   routines_.ResumeDue();
   if (platform_) platform_->Present(*this);
   EndOfFrame();
+  if (prefs_) prefs_->CommitIfDue(time_.realtime);  // store writes reach the disk once a second
 }
 
 void Engine::RunStarts() {

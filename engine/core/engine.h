@@ -23,6 +23,7 @@
 #include "engine/clock/clock.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/object.h"
+#include "engine/core/services.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/math/quat.h"
@@ -131,6 +132,8 @@ class Engine {
   Physics2D& physics() { return *physics_; }
   UiSystem& ui() { return *ui_; }
   AudioSystem& audio() { return *audio_; }
+  // What the game keeps per engine (registries, caches), one instance per type.
+  Services& services() { return services_; }
 
   // Platform services set up by the shell (or a test).
   // Held shared so this header needs none of their definitions.
@@ -179,6 +182,7 @@ class Engine {
   std::shared_ptr<HttpClient> http_;
   std::shared_ptr<Prefs> prefs_;
   std::shared_ptr<CredentialStore> credentials_;
+  Services services_;
 
   std::vector<Object*> objects_;  // live, creation order; owned (freed in FreeDestroyed)
   std::unordered_map<uint64_t, Object*> byId_;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <functional>
 #include <limits>
+#include <map>
 #include <optional>
 #include <unordered_map>
 #include <utility>
@@ -91,9 +92,11 @@ std::string Printable(std::string_view key) {
 
 }  // namespace
 
-// What a key holds, as last read or written; `present` false for a key never written.
+// What a key holds, as last read or written; `present` false for a key never written or deleted.
+// `dirty` while the value differs from the file's, until the next commit.
 struct Cached {
   bool present = false;
+  bool dirty = false;
   int kind = kText;
   std::string text;
   int32_t number = 0;
@@ -104,39 +107,58 @@ struct KeyHash {
   size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
 };
 
+// How a commit reaches the file. An explicit one (the outbox, a scene load, the exit) waits for a
+// lock held by another process and syncs the file before it returns, so it outlives a power cut.
+// The periodic one runs on the frame: it gives up at once when the file is locked (tried again a
+// second later) and leaves the sync to the system (SQLite's normal sync in WAL mode), which still
+// keeps it whole through a kill of the process; the next explicit commit syncs it along.
+struct CommitMode {
+  int busyWaitMs;
+  bool fullSync;
+};
+constexpr CommitMode kDurable{2000, true};
+constexpr CommitMode kPeriodic{0, false};
+
 struct Prefs::Db {
   sqlite3* db = nullptr;
-  std::unique_ptr<Statement> select, upsert, remove, all;
+  std::unique_ptr<Statement> select, upsert, remove, all, begin, commit, rollback, syncFull,
+      syncNormal;
+  bool fullSync = true;
   // Reads are answered from memory after the first: game code reads some keys every frame, and
-  // this process is the store's only writer while it runs.
+  // this process is the store's only writer while it runs. Writes land here first.
   std::unordered_map<std::string, Cached, KeyHash, std::equal_to<>> cache;
+  // The keys of the dirty entries (map nodes never move), in first-write order.
+  std::vector<const std::string*> dirtyKeys;
+  uint64_t commits = 0;
+  std::optional<double> lastCommitTime;
 
   explicit Db(sqlite3* handle) : db(handle) {}
   Db(const Db&) = delete;
   Db& operator=(const Db&) = delete;
   ~Db() {
-    select.reset();
-    upsert.reset();
-    remove.reset();
-    all.reset();
+    for (auto* s :
+         {&select, &upsert, &remove, &all, &begin, &commit, &rollback, &syncFull, &syncNormal})
+      s->reset();
     sqlite3_close_v2(db);
   }
 
-  bool Write(std::string_view key, int kind, std::string_view text, int32_t number) {
-    Use use(*upsert);
-    upsert->BindBytes(1, key);
-    upsert->BindInt(2, kind);
-    if (kind == kText)
-      upsert->BindBytes(3, text);
-    else
-      upsert->BindInt(3, number);
-    if (!Done(upsert->Step(), key)) {
-      cache.erase(std::string(key));  // read it back from the file next time
-      return false;
+  // The entry to overwrite, created without reading the file.
+  Cached& Dirty(std::string_view key) {
+    auto it = cache.find(key);
+    if (it == cache.end()) it = cache.emplace(std::string(key), Cached{}).first;
+    if (!it->second.dirty) {
+      it->second.dirty = true;
+      dirtyKeys.push_back(&it->first);
     }
-    cache.insert_or_assign(std::string(key),
-                           Cached{true, kind, kind == kText ? std::string(text) : "", number});
-    return true;
+    return it->second;
+  }
+
+  void Write(std::string_view key, int kind, std::string_view text, int32_t number) {
+    Cached& c = Dirty(key);
+    c.present = true;
+    c.kind = kind;
+    c.text.assign(kind == kText ? text : std::string_view());
+    c.number = kind == kText ? 0 : number;
   }
 
   const Cached& Read(std::string_view key) {
@@ -157,11 +179,53 @@ struct Prefs::Db {
     return cache.emplace(std::string(key), std::move(c)).first->second;
   }
 
-  bool Done(int rc, std::string_view key) {
-    if (rc == SQLITE_DONE) return true;
-    std::fprintf(stderr, "preferences store: write of key \"%s\" failed: %s\n",
-                 Printable(key).c_str(), sqlite3_errmsg(db));
-    return false;
+  bool Run(Statement& s) {
+    Use use(s);
+    return s.Step() == SQLITE_DONE;
+  }
+
+  bool Store(const std::string& key, const Cached& c) {
+    Statement& s = c.present ? *upsert : *remove;
+    Use use(s);
+    s.BindBytes(1, key);
+    if (c.present) {
+      s.BindInt(2, c.kind);
+      if (c.kind == kText)
+        s.BindBytes(3, c.text);
+      else
+        s.BindInt(3, c.number);
+    }
+    return s.Step() == SQLITE_DONE;
+  }
+
+  bool Commit(CommitMode mode) {
+    if (dirtyKeys.empty()) return true;
+    sqlite3_busy_timeout(db, mode.busyWaitMs);
+    if (mode.fullSync != fullSync) {
+      Run(mode.fullSync ? *syncFull : *syncNormal);
+      fullSync = mode.fullSync;
+    }
+    bool ok = Run(*begin);
+    if (ok) {
+      for (const std::string* key : dirtyKeys) {
+        if (!(ok = Store(*key, cache.find(*key)->second))) break;
+      }
+    }
+    if (ok) ok = Run(*commit);
+    sqlite3_busy_timeout(db, kDurable.busyWaitMs);
+    if (!ok) {
+      const std::string why = sqlite3_errmsg(db);
+      if (!sqlite3_get_autocommit(db)) Run(*rollback);
+      std::fprintf(stderr,
+                   "preferences store: commit of %zu keys (\"%s\" first) failed, kept in memory: "
+                   "%s\n",
+                   dirtyKeys.size(), Printable(*dirtyKeys.front()).c_str(), why.c_str());
+      return false;
+    }
+    for (const std::string* key : dirtyKeys) cache.find(*key)->second.dirty = false;
+    dirtyKeys.clear();
+    ++commits;
+    return true;
   }
 };
 
@@ -175,7 +239,7 @@ std::unique_ptr<Prefs> Prefs::Open(const std::filesystem::path& file) {
     throw PrefsError("preferences store " + file.string() + ": " + sqlite3_errmsg(handle));
   sqlite3_extended_result_codes(handle, 1);
   sqlite3_busy_timeout(handle, 2000);
-  // WAL with a full sync: each commit is on disk before the write returns.
+  // WAL with a full sync: each commit is on disk before Commit() returns.
   const std::string mode = PragmaText(handle, "PRAGMA journal_mode=WAL");
   if (mode != "wal" && mode != "memory")
     throw PrefsError("preferences store " + file.string() + ": journal mode " + mode);
@@ -193,13 +257,18 @@ std::unique_ptr<Prefs> Prefs::Open(const std::filesystem::path& file) {
       " ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value");
   db->remove = std::make_unique<Statement>(handle, "DELETE FROM prefs WHERE key = ?1");
   db->all = std::make_unique<Statement>(handle, "SELECT key, kind, value FROM prefs ORDER BY key");
+  db->begin = std::make_unique<Statement>(handle, "BEGIN IMMEDIATE");
+  db->commit = std::make_unique<Statement>(handle, "COMMIT");
+  db->rollback = std::make_unique<Statement>(handle, "ROLLBACK");
+  db->syncFull = std::make_unique<Statement>(handle, "PRAGMA synchronous=FULL");
+  db->syncNormal = std::make_unique<Statement>(handle, "PRAGMA synchronous=NORMAL");
   return std::unique_ptr<Prefs>(new Prefs(std::move(db)));
 }
 
 std::unique_ptr<Prefs> Prefs::InMemory() { return Open(":memory:"); }
 
 Prefs::Prefs(std::unique_ptr<Db> db) : db_(std::move(db)) {}
-Prefs::~Prefs() = default;
+Prefs::~Prefs() { db_->Commit(kDurable); }
 
 std::string Prefs::GetString(std::string_view key) const {
   const Cached& c = db_->Read(key);
@@ -212,38 +281,69 @@ int32_t Prefs::GetInt(std::string_view key) const {
 }
 
 bool Prefs::SetString(std::string_view key, std::string_view value) {
-  return db_->Write(key, kText, value, 0);
+  db_->Write(key, kText, value, 0);
+  return true;
 }
 
 bool Prefs::SetInt(std::string_view key, int32_t value) {
-  return db_->Write(key, kInteger, {}, value);
+  db_->Write(key, kInteger, {}, value);
+  return true;
 }
 
 bool Prefs::HasKey(std::string_view key) const { return db_->Read(key).present; }
 
 bool Prefs::DeleteKey(std::string_view key) {
-  Statement& s = *db_->remove;
-  Use use(s);
-  s.BindBytes(1, key);
-  db_->cache.erase(std::string(key));
-  return db_->Done(s.Step(), key);
+  Cached& c = db_->Dirty(key);
+  c.present = false;
+  c.text.clear();
+  c.number = 0;
+  return true;
 }
 
+bool Prefs::Commit() { return db_->Commit(kDurable); }
+
+void Prefs::CommitIfDue(double realtime) {
+  if (!db_->lastCommitTime) db_->lastCommitTime = realtime;
+  if (db_->dirtyKeys.empty() || realtime - *db_->lastCommitTime < kCommitInterval) return;
+  db_->lastCommitTime = realtime;
+  db_->Commit(kPeriodic);
+}
+
+bool Prefs::HasPendingWrites() const { return !db_->dirtyKeys.empty(); }
+
+uint64_t Prefs::CommitCount() const { return db_->commits; }
+
 std::vector<PrefEntry> Prefs::Entries() const {
-  std::vector<PrefEntry> out;
-  Statement& s = *db_->all;
-  Use use(s);
-  while (s.Step() == SQLITE_ROW) {
-    PrefEntry e;
-    e.key = s.ColumnBytes(0);
-    if (s.ColumnInt(1) == kInteger) {
-      e.kind = PrefKind::Integer;
-      e.number = AsInt32(s, 2);
-    } else {
-      e.text = s.ColumnBytes(2);
+  std::map<std::string, PrefEntry, std::less<>> byKey;
+  {
+    Statement& s = *db_->all;
+    Use use(s);
+    while (s.Step() == SQLITE_ROW) {
+      PrefEntry e;
+      e.key = s.ColumnBytes(0);
+      if (s.ColumnInt(1) == kInteger) {
+        e.kind = PrefKind::Integer;
+        e.number = AsInt32(s, 2);
+      } else {
+        e.text = s.ColumnBytes(2);
+      }
+      std::string key = e.key;
+      byKey.insert_or_assign(std::move(key), std::move(e));
     }
-    out.push_back(std::move(e));
   }
+  // Writes still waiting for a commit replace what the file holds.
+  for (const std::string* key : db_->dirtyKeys) {
+    const Cached& c = db_->cache.find(*key)->second;
+    if (!c.present) {
+      byKey.erase(*key);
+      continue;
+    }
+    PrefEntry e{*key, c.kind == kInteger ? PrefKind::Integer : PrefKind::Text, c.text, c.number};
+    byKey.insert_or_assign(*key, std::move(e));
+  }
+  std::vector<PrefEntry> out;
+  out.reserve(byKey.size());
+  for (auto& [key, e] : byKey) out.push_back(std::move(e));
   return out;
 }
 

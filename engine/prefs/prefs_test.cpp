@@ -10,8 +10,11 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/core/engine.h"
 
 namespace engine {
 namespace {
@@ -112,27 +115,78 @@ TEST_F(PrefsFile, FileUsesTheWriteAheadLog) {
   sqlite3_close(db);
 }
 
-TEST_F(PrefsFile, WriteSurvivesTheProcessKilledRightAfter) {
-  { Prefs::Open(file)->SetString("Gold", "100"); }  // an older value to be replaced
+// Forks a child that runs `body` on the store and is then SIGKILLed (no destructor, no close).
+template <typename Body>
+void RunAndKill(const fs::path& file, Body body) {
   const pid_t child = ::fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
     auto prefs = Prefs::Open(file);
-    bool ok = true;
-    for (int i = 1; i <= 20; ++i) ok = prefs->SetInt("Counter", i) && ok;
-    ok = prefs->SetString("Gold", "250") && ok;
-    if (!ok) ::_exit(3);
-    ::kill(::getpid(), SIGKILL);  // no destructor, no close, no flush
+    if (!body(*prefs)) ::_exit(3);
+    ::kill(::getpid(), SIGKILL);
     ::_exit(4);
   }
   int status = 0;
   ASSERT_EQ(::waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFSIGNALED(status)) << "child exited with " << WEXITSTATUS(status);
   ASSERT_EQ(WTERMSIG(status), SIGKILL);
+}
 
+TEST_F(PrefsFile, AKillKeepsWhatWasCommittedAndLosesOnlyWhatWasWaiting) {
+  { Prefs::Open(file)->SetString("Gold", "100"); }  // an older value to be replaced
+  RunAndKill(file, [](Prefs& prefs) {
+    for (int i = 1; i <= 20; ++i) prefs.SetInt("Counter", i);
+    prefs.SetString("Gold", "250");
+    if (!prefs.Commit()) return false;
+    prefs.SetString("Gold", "999");  // still waiting when the kill comes
+    prefs.SetInt("Late", 1);
+    return true;
+  });
   auto prefs = Prefs::Open(file);
   EXPECT_EQ(prefs->GetString("Gold"), "250");
   EXPECT_EQ(prefs->GetInt("Counter"), 20);
+  EXPECT_FALSE(prefs->HasKey("Late"));
+}
+
+// The round number and a long value that spells it are written together; wherever the kill
+// falls (inside a commit of either kind or between), both read from one and the same round.
+TEST_F(PrefsFile, AKillInTheMiddleOfCommitsLeavesEveryValueOldOrNew) {
+  auto spelled = [](int round) {
+    return std::string(100'000 + round % 7, static_cast<char>('a' + round % 26));
+  };
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::close(ready[0]);
+    auto prefs = Prefs::Open(file);
+    for (int round = 1;; ++round) {
+      prefs->SetString("Stats", spelled(round));
+      prefs->SetInt("Round", round);
+      // Periodic commits (synced by the system) and explicit ones (synced here) in turn; the
+      // first periodic call only starts its clock, so round 2 is the first on the file.
+      if (round % 2 == 1)
+        prefs->CommitIfDue(round * Prefs::kCommitInterval);
+      else if (!prefs->Commit())
+        ::_exit(3);
+      if (round == 2 && ::write(ready[1], "x", 1) != 1) ::_exit(5);
+    }
+  }
+  ::close(ready[1]);
+  char byte = 0;
+  ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+  ::close(ready[0]);
+  ::usleep(30'000);  // some commits in, one most likely under way
+  ::kill(child, SIGKILL);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status));
+
+  auto prefs = Prefs::Open(file);
+  const int round = prefs->GetInt("Round");
+  ASSERT_GE(round, 1);
+  EXPECT_EQ(prefs->GetString("Stats"), spelled(round)) << "round " << round;
 }
 
 TEST_F(PrefsFile, AFileThatIsNotAStoreIsRefusedAndLeftAlone) {
@@ -144,23 +198,114 @@ TEST_F(PrefsFile, AFileThatIsNotAStoreIsRefusedAndLeftAlone) {
   EXPECT_THROW(Prefs::Open(dir / "missing-folder" / "prefs.sqlite3"), PrefsError);
 }
 
-TEST_F(PrefsFile, AWriteThatCannotBeCommittedFailsAndKeepsTheOldValue) {
+TEST_F(PrefsFile, ACommitThatCannotGoThroughFailsKeepsTheFileAndTriesAgain) {
   auto prefs = Prefs::Open(file);
   ASSERT_TRUE(prefs->SetString("Gold", "100"));
+  ASSERT_TRUE(prefs->Commit());
 
   // Another connection holds the write lock past the store's busy wait.
   sqlite3* other = nullptr;
   ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-  EXPECT_FALSE(prefs->SetString("Gold", "999"));
-  EXPECT_FALSE(prefs->SetInt("AudioVolume", 1));
+  EXPECT_TRUE(prefs->SetString("Gold", "999"));
+  EXPECT_TRUE(prefs->SetInt("AudioVolume", 1));
+  const uint64_t commits = prefs->CommitCount();
+  EXPECT_FALSE(prefs->Commit());
+  EXPECT_EQ(prefs->CommitCount(), commits);
+  EXPECT_TRUE(prefs->HasPendingWrites());
+  EXPECT_EQ(prefs->GetString("Gold"), "999") << "the game reads on from memory";
   sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_close(other);
+  {
+    auto reader = Prefs::Open(file);
+    EXPECT_EQ(reader->GetString("Gold"), "100") << "nothing of the failed commit reached the file";
+    EXPECT_FALSE(reader->HasKey("AudioVolume"));
+  }
 
-  EXPECT_EQ(prefs->GetString("Gold"), "100");
-  EXPECT_FALSE(prefs->HasKey("AudioVolume"));
-  EXPECT_TRUE(prefs->SetString("Gold", "999")) << "works again once the lock is gone";
-  EXPECT_EQ(Prefs::Open(file)->GetString("Gold"), "999");
+  EXPECT_TRUE(prefs->Commit()) << "works again once the lock is gone";
+  EXPECT_FALSE(prefs->HasPendingWrites());
+  auto reader = Prefs::Open(file);
+  EXPECT_EQ(reader->GetString("Gold"), "999");
+  EXPECT_EQ(reader->GetInt("AudioVolume"), 1);
+}
+
+TEST_F(PrefsFile, WritesWaitInMemoryAndCommitTogether) {
+  auto prefs = Prefs::Open(file);
+  EXPECT_TRUE(prefs->Commit()) << "nothing waiting";
+  EXPECT_EQ(prefs->CommitCount(), 0u) << "and no disk sync for it";
+  prefs->SetString("Gold", "100");
+  prefs->SetString("Gems", "5");
+  ASSERT_TRUE(prefs->Commit());
+
+  for (int hit = 1; hit <= 500; ++hit) prefs->SetInt("RaidBattleDamage", hit);
+  prefs->DeleteKey("Gems");
+  prefs->SetString("Result", "Victory");
+  {
+    auto reader = Prefs::Open(file);
+    EXPECT_FALSE(reader->HasKey("RaidBattleDamage")) << "not on the file before the commit";
+    EXPECT_EQ(reader->GetString("Gems"), "5");
+  }
+  // Dumps and key lists show what the game sees, waiting writes included.
+  EXPECT_EQ(prefs->Keys(), (std::vector<std::string>{"Gold", "RaidBattleDamage", "Result"}));
+  ASSERT_TRUE(prefs->Commit());
+  EXPECT_EQ(prefs->CommitCount(), 2u);
+
+  auto reader = Prefs::Open(file);
+  EXPECT_EQ(reader->GetInt("RaidBattleDamage"), 500);
+  EXPECT_FALSE(reader->HasKey("Gems"));
+  EXPECT_EQ(reader->Keys(), prefs->Keys());
+}
+
+TEST(Prefs, CommitIfDueCommitsWaitingWritesAtMostOnceAnInterval) {
+  auto prefs = Prefs::InMemory();
+  struct Tick {
+    double realtime;
+    bool write;
+    uint64_t commitsAfter;
+  };
+  const double t = Prefs::kCommitInterval;
+  const std::vector<Tick> ticks = {
+      {0.0, true, 0},       // the first call only starts the clock
+      {0.5 * t, true, 0},   // not yet
+      {1.0 * t, true, 1},   // due: both waiting writes go
+      {1.5 * t, true, 1},   //
+      {1.9 * t, false, 1},  //
+      {2.0 * t, false, 2},  // due again
+      {5.0 * t, false, 2},  // nothing waiting: nothing to do
+      {5.1 * t, true, 3},   // a write after a quiet spell goes at once
+      {5.2 * t, true, 3},   //
+  };
+  int value = 0;
+  for (const Tick& tick : ticks) {
+    if (tick.write) prefs->SetInt("RaidBattleDamage", ++value);
+    prefs->CommitIfDue(tick.realtime);
+    EXPECT_EQ(prefs->CommitCount(), tick.commitsAfter) << "at " << tick.realtime;
+  }
+}
+
+// The engine commits at every scene load and from its frame loop once a second of real time.
+TEST(Prefs, TheEngineCommitsOnSceneLoadsAndOnceASecond) {
+  Engine engine;
+  std::shared_ptr<Prefs> prefs = Prefs::InMemory();
+  engine.SetPrefs(prefs);
+  engine.RegisterScene("Battle", [](Engine&) {});
+  engine.RegisterScene("MainMenu", [](Engine&) {});
+  engine.LoadSceneNow("Battle");
+
+  constexpr float kFrame = 1.0f / 60;
+  for (int frame = 0; frame < 600; ++frame) {
+    prefs->SetInt("RaidBattleDamage", frame);
+    engine.Frame(kFrame);
+  }
+  EXPECT_GE(prefs->CommitCount(), 9u);
+  EXPECT_LE(prefs->CommitCount(), 11u) << "ten seconds of writes every frame";
+
+  const uint64_t before = prefs->CommitCount();
+  prefs->SetString("Result", "Victory");
+  engine.LoadScene("MainMenu");
+  engine.Frame(kFrame);
+  EXPECT_EQ(prefs->CommitCount(), before + 1);
+  EXPECT_FALSE(prefs->HasPendingWrites());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // switches class, buys and equips a skill, switches the sound off and logs out; a ranked battle
 // left unfinished costs its crowns once.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,7 +12,9 @@
 #include <vector>
 
 #include "app/testing/shell_world.h"
+#include "engine/prefs/prefs.h"
 #include "menu/startup/launcher_tuning.h"
+#include "profile/profile_outbox.h"
 #include "profile/server_requests.h"
 
 namespace skirmish::profile {
@@ -21,6 +24,24 @@ namespace fs = std::filesystem;
 
 constexpr const char* kName = "e2emenu";
 constexpr const char* kPassword = "pw 1";
+// The play lines that register the account through the login scene and reach the menu.
+constexpr std::string_view kNewAccount = R"(wait scene Login
+click StartSwapLeft
+type namePlayer2 e2emenu
+type password2 pw 1
+type verifyPassword pw 1
+click StartInsertDatabaseStart
+wait scene MainMenu
+)";
+// The play lines that buy skill 25 (Mage, tier 2, 200 gold) from the menu with 5000 gold.
+constexpr std::string_view kBuySkill25 = R"(click SkillsMenu2
+click SkillsToUnlockMenu
+wait active UnlockPage3
+click SetSkillInfo25
+wait text PriceSkillText 200
+click Unlock
+wait text VisorCoinText 4800
+)";
 
 class MainMenuFlowTest : public ::testing::Test {
  protected:
@@ -51,18 +72,11 @@ class MainMenuFlowTest : public ::testing::Test {
 
 TEST_F(MainMenuFlowTest, ANewAccountPlaysThroughTheMenu) {
   const fs::path dump = world_.dir() / "menu.json";
-  ASSERT_EQ(Play(std::string(R"(wait scene Login
-click StartSwapLeft
-type namePlayer2 e2emenu
-type password2 pw 1
-type verifyPassword pw 1
-click StartInsertDatabaseStart
-wait scene MainMenu
-wait text PlayerName e2emenu
+  ASSERT_EQ(Play(std::string(kNewAccount) + R"(wait text PlayerName e2emenu
 wait text PlayerGold 100
 wait text PlayerStats 6       7       6       7       6       11       1       1
 wait text PlayerLife 60
-dump )") + dump.string() +
+dump )" + dump.string() +
                  "\nquit\n"),
             0)
       << Log();
@@ -89,14 +103,8 @@ click GoClassMenu
 wait text mageLevel level 100
 click Mage
 click ReturnMainMenu
-click SkillsMenu2
-click SkillsToUnlockMenu
-wait active UnlockPage3
-click SetSkillInfo25
-wait text PriceSkillText 200
-click Unlock
-wait text VisorCoinText 4800
-click SkillsMenu2
+)" + std::string(kBuySkill25) +
+                 R"(click SkillsMenu2
 click SkillsToEquipMenu
 click OnClick1
 wait text InfoDamageText Damage =
@@ -144,18 +152,7 @@ quit
 }
 
 TEST_F(MainMenuFlowTest, AnUnfinishedRankedBattleCostsFortyCrownsOnce) {
-  ASSERT_EQ(Play(R"(wait scene Login
-click StartSwapLeft
-type namePlayer2 e2emenu
-type password2 pw 1
-type verifyPassword pw 1
-click StartInsertDatabaseStart
-wait scene MainMenu
-wait text PlayerCrowns 0
-quit
-)"),
-            0)
-      << Log();
+  ASSERT_EQ(Play(std::string(kNewAccount) + "wait text PlayerCrowns 0\nquit\n"), 0) << Log();
   ASSERT_TRUE(Write("Crowns", "CrownsPost", "100"));
   ASSERT_EQ(Shell("prefs set CrownsAltered Incorrect"), 0) << Log();
   ASSERT_EQ(Shell("prefs set Crowns 100"), 0) << Log();
@@ -164,6 +161,54 @@ quit
   EXPECT_EQ(Pref("CrownsAltered"), "Correct");
   ASSERT_EQ(Play("wait scene MainMenu\nwait text PlayerCrowns 60\nframes 30\nquit\n"), 0) << Log();
   EXPECT_EQ(Profile()[9], "60");
+}
+
+// A skill purchase killed between its two writes (the gold taken on the server, the skill not yet
+// given) is completed by the next start before the profile download. Every server reply waits a
+// little, so the kill lands while the second write is still held at the server, which then drops
+// it.
+TEST_F(MainMenuFlowTest, APurchaseKilledBetweenItsWritesCompletesAtTheNextStart) {
+  ASSERT_EQ(Play(std::string(kNewAccount) + "quit\n"), 0) << Log();
+  ASSERT_TRUE(Write("Gold", "GoldPost", "5000"));
+  ASSERT_TRUE(Write("ClasesLevels", "ClaseslevelsPost", "0001,0001,0100,0001,0001,0001,3"));
+
+  constexpr int kReplyDelayMs = 400;
+  world_.server().SetFaults({.delayMs = kReplyDelayMs});
+  const pid_t game = world_.StartPlay("phone", "wait scene MainMenu\nwait text PlayerGold 5000\n" +
+                                                   std::string(kBuySkill25) + "quit\n");
+  ASSERT_GT(game, 0);
+  // The outbox holds both writes, then only the second once the gold is taken: that is the moment.
+  std::size_t pending = 0;
+  bool sawBoth = false;
+  for (int poll = 0; poll < 60'000; ++poll) {
+    {
+      auto prefs = engine::Prefs::Open(world_.PrefsFile("phone"));
+      pending = ProfileOutbox(*prefs).Pending().size();
+    }
+    sawBoth = sawBoth || pending == 2;
+    if (sawBoth && pending < 2) break;
+    ::usleep(1000);
+  }
+  ASSERT_TRUE(skirmish::testing::ShellWorld::KillPlay(game)) << "the game ended by itself";
+  world_.server().SetFaults({.failNext = 1000});  // the held write is dropped, not stored
+  ::usleep(2 * kReplyDelayMs * 1000);
+  world_.server().SetFaults({});
+  ASSERT_TRUE(sawBoth);
+  ASSERT_EQ(pending, 1u) << "the kill came too late to fall between the writes";
+
+  const std::vector<std::string> cut = Profile();
+  ASSERT_EQ(cut.size(), 22u);
+  EXPECT_EQ(cut[2], "4800") << "Gold taken";
+  EXPECT_EQ(cut[17][48], '0') << "skill 25 not yet given";
+
+  ASSERT_EQ(Play("wait scene MainMenu\nwait text PlayerGold 4800\nquit\n"), 0) << Log();
+  const std::vector<std::string> done = Profile();
+  ASSERT_EQ(done.size(), 22u);
+  EXPECT_EQ(done[2], "4800");
+  EXPECT_EQ(done[17][48], '1') << "skill 25 given at the next start";
+  EXPECT_EQ(Pref("Gold"), "4800");
+  EXPECT_EQ(Pref("Inventory_Skills"), done[17]) << "the device holds what the server holds";
+  EXPECT_EQ(Pref("ProfileOutbox"), "<missing>") << "nothing left to send";
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "menu/mainmenu/menu_widgets.h"
 #include "profile/appearance.h"
 #include "profile/profile_keys.h"
+#include "profile/profile_outbox.h"
+#include "profile/profile_write.h"
 
 namespace skirmish::profile {
 namespace {
@@ -48,6 +50,33 @@ TEST(ProfileSync, LeavePenaltyIsPostedOnceBeforeTheDownload) {
     EXPECT_EQ(all[3].Section("DataPost"), "All");
     EXPECT_EQ(world.store().GetString(keys::kCrowns), "0") << "the server's total is downloaded";
   }
+}
+
+// Writes left in the outbox by an action cut short go out first, in order and resent until
+// taken, then the penalty, then the download; another account's wait for its own login.
+TEST(ProfileSync, PendingWritesGoOutBeforeThePenaltyAndTheDownload) {
+  MainMenuWorld world;
+  world.store().SetString(keys::kCrownsAltered, "Incorrect");
+  world.store().SetString(keys::kCrowns, "100");
+  const ServerRequest bobs = ProfileWriteRequest("bob", "Gold", "1");
+  ProfileOutbox::Of(world.engine)
+      .Add(
+          {ProfileWriteRequest("ann", "Gold", "4800", SectionOrder::ValueFirst), bobs,
+           ProfileWriteRequest("ann", "Inventory_Gear_Skills", "1,0,1", SectionOrder::ValueFirst)});
+  world.net().Script("PlayerData.php", ScriptedReply::NetworkError());
+  world.EnterMenu();
+
+  std::vector<std::string> sent;
+  for (const auto& r : world.net().Requests()) {
+    if (r.url.ends_with("PlayerData.php"))
+      sent.push_back(r.Section("ThingPost").value_or("?"));
+    else if (r.url.ends_with("GetData.php"))
+      sent.push_back("download");
+  }
+  EXPECT_EQ(sent, (std::vector<std::string>{"Gold", "Gold", "Inventory_Gear_Skills", "Crowns",
+                                            "download"}));
+  ASSERT_EQ(ProfileOutbox::Of(world.engine).Pending().size(), 1u);
+  EXPECT_EQ(ProfileOutbox::Of(world.engine).Pending()[0].request, bobs);
 }
 
 TEST(ProfileSync, NoPenaltyUnlessMarkedIncorrect) {

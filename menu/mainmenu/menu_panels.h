@@ -4,8 +4,10 @@
 // engines can hold different panels.
 //
 //   MenuPanels panels = StandardMenuPanels();
-//   panels.Set("Shop", [](const MenuPanelSite& site) { site.manager.shopmenu =
-//   &BuildShop(site.canvas); }); RegisterMainMenu(engine, std::move(panels));
+//   panels.Set("Shop", [](const MenuPanelSite& site) {
+//     site.manager.shopmenu = &BuildShop(site.canvas);
+//   });
+//   RegisterMainMenu(engine, std::move(panels));
 #pragma once
 
 #include <functional>

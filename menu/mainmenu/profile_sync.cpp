@@ -9,9 +9,11 @@
 #include "menu/mainmenu/menu_widgets.h"
 #include "menu/mainmenu/update_from_database.h"
 #include "profile/profile_keys.h"
+#include "profile/profile_outbox.h"
 #include "profile/profile_read.h"
 #include "profile/profile_store.h"
 #include "profile/profile_write.h"
+#include "profile/resend_backoff.h"
 #include "profile/server_exchange.h"
 
 namespace skirmish::profile {
@@ -57,17 +59,21 @@ engine::Routine UpdateFromDatabase::TakeLeavePenalty() {
   const auto crowns = ReadInt(store.GetString(keys::kCrowns));
   if (!crowns) co_return;
   const int penalised = *crowns > kLeavePenalty ? *crowns - kLeavePenalty : 0;
-  ServerExchange penalty(
-      ProfileWriteRequest(store.GetString(keys::kPlayerName), "Crowns", std::to_string(penalised)));
-  co_await penalty.ResendLoop();
+  ProfileOutbox::Of(engine()).Add({ProfileWriteRequest(store.GetString(keys::kPlayerName), "Crowns",
+                                                       std::to_string(penalised))});
+  co_await SendPendingWrites(engine());
   store.SetString(keys::kCrownsAltered, values::kCrownsCorrect);
 }
 
 engine::Routine UpdateFromDatabase::GetDatabase() {
+  // Writes left over from an action cut short (a purchase, a penalty) reach the server before
+  // the download, so the profile it sends back holds them.
+  co_await SendPendingWrites(engine());
   co_await TakeLeavePenalty();
   ProfileStore store = ProfileStore::Of(engine());
   // A reply without the 22 parts of the download (an error page, a cut-off text) is asked for
   // again like a failed one, so the stored profile is never replaced by garbage.
+  ResendBackoff unusable;
   for (;;) {
     ServerExchange download(
         ProfileReadRequest(store.GetString(keys::kPlayerName), data_post::kAll));
@@ -77,6 +83,7 @@ engine::Routine UpdateFromDatabase::GetDatabase() {
       StoreProfileDownload(store, *parsed);
       break;
     }
+    co_await unusable.AfterFailure();
   }
   synced_ = true;
   loadingScreen = 1;

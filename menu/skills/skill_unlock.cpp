@@ -10,9 +10,9 @@
 #include "menu/skills/skill_tiers.h"
 #include "profile/class_levels.h"
 #include "profile/profile_keys.h"
+#include "profile/profile_outbox.h"
 #include "profile/profile_store.h"
 #include "profile/profile_write.h"
-#include "profile/server_exchange.h"
 #include "profile/skills_inventory.h"
 
 namespace skirmish::profile {
@@ -44,18 +44,14 @@ void SetVisorGold(engine::Engine& engine, const std::string& gold) {
     if (auto* text = label->GetComponent<engine::ui::Label>()) text->text = gold;
 }
 
-// The purchase's two writes go one after the other, each until it has gone through, and the
-// store takes both new values only then: the store never holds the gold taken without the skill
-// or the skill without the gold. Run by a behaviour that lives as long as the menu, so hiding
-// the unlock page does not cut the purchase in half.
-engine::Routine UploadPurchase(engine::Engine& engine, std::shared_ptr<bool> buying,
-                               std::string player, int skillId, std::string gold,
-                               std::string inventory) {
-  ServerExchange goldWrite(ProfileWriteRequest(player, "Gold", gold, SectionOrder::ValueFirst));
-  co_await goldWrite.ResendLoop();
-  ServerExchange skillWrite(
-      ProfileWriteRequest(player, "Inventory_Gear_Skills", inventory, SectionOrder::ValueFirst));
-  co_await skillWrite.ResendLoop();
+// The purchase's two writes are in the outbox before this starts; they go one after the other,
+// each until it has gone through, and the store takes both new values only then: the store never
+// holds the gold taken without the skill or the skill without the gold. Run by a behaviour that
+// lives as long as the menu, so hiding the unlock page does not cut the purchase in half; a
+// purchase cut anyway (the menu left, the game killed) is completed by the next menu's loader.
+engine::Routine UploadPurchase(engine::Engine& engine, std::shared_ptr<bool> buying, int skillId,
+                               std::string gold, std::string inventory) {
+  co_await SendPendingWrites(engine);
   ProfileStore store = ProfileStore::Of(engine);
   store.SetString(keys::kGold, gold);
   SetVisorGold(engine, gold);
@@ -120,9 +116,13 @@ void UnlockSkill::Unlock() {
   auto* host = runner != nullptr ? runner->GetComponent<engine::Behaviour>() : nullptr;
   if (host == nullptr) host = this;
   *buying_ = true;
+  const std::string player = store.GetString(keys::kPlayerName);
+  std::string newGold = std::to_string(gold - tier.price);
+  ProfileOutbox::Of(engine()).Add(
+      {ProfileWriteRequest(player, "Gold", newGold, SectionOrder::ValueFirst),
+       ProfileWriteRequest(player, "Inventory_Gear_Skills", inventory, SectionOrder::ValueFirst)});
   const auto started =
-      host->StartRoutine(UploadPurchase(engine(), buying_, store.GetString(keys::kPlayerName), ID,
-                                        std::to_string(gold - tier.price), inventory));
+      host->StartRoutine(UploadPurchase(engine(), buying_, ID, std::move(newGold), inventory));
   if (!started.valid()) *buying_ = false;
 }
 

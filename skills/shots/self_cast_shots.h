@@ -1,460 +1,71 @@
-// The self-cast shots: one projectile cast from where its caster stands, flying along the arena
-// toward the far end, hurting the first fighter or dummy it touches once, and gone after its hit
-// or its lifetime. Each class keeps its own fields; the shared rules do the side, travel, turn and
-// hit. Their numbers (stat, multiplier, damage type, motion) differ per class.
+// The self-cast shots made from rows: each flies straight along the arena, hurts once and ends
+// after its hit or its lifetime. A new member is one row here plus its alias; `RegisterShots`
+// registers every row.
 #pragma once
 
-#include <string>
-
-#include "engine/core/behaviour.h"
-#include "engine/math/vec.h"
-
-namespace engine {
-class Collider;
-}
+#include "skills/shots/shot_kit.h"
 
 namespace skirmish::shots {
 
-// "SkillsPrefabsOffline/Fireball": damage type 2, turned along its path.
-class FireballOffline : public engine::Behaviour {
- public:
-  float Dmg = 0;
-  float spd = 0;
-  int Duration = 0;
-  engine::Vec3 Dir{};
-  int pos = 0;
-  std::string nameplay;
-  bool dmgDone = false;
-  float playerMag = 0;
-  std::string getStats;
+namespace rows {
+using engine::Color;
+using engine::art::EffectShape;
+constexpr Motion Turned = Motion::Turned;
+constexpr Motion Kept = Motion::Kept;
+constexpr Motion Spinning = Motion::Spinning;
 
-  std::string TypeName() const override { return "FireballOffline"; }
-
-  void StartFireball(const std::string& caster);
-  engine::Routine CastFireball();
-  void OnTriggerEnter(engine::Collider& other) override;
-
- protected:
-  void OnUpdate() override;
+// The murder is a fixed blow, whatever the caster's stats. The spike and the dart are fired by
+// companions, which start them by their names from where they stand.
+// clang-format off
+inline constexpr ShotRow kSelfCast[] = {
+    // class, start method, template, damage, type, motion, spin, spd, Duration, radius, look
+    {"FireballOffline", "StartFireball", "Fireball", {.mag = 1.6f}, 2, Turned, 0, 4.5f, 3, 0.28f, {EffectShape::Orb, Color::Bytes(255, 120, 30), 64}},
+    {"FlyerJavelinOffline", "StartJavelin", "FlyerJavelin", {.atk = 1.7f}, 1, Turned, 0, 6, 3, 0.22f, {EffectShape::Arrow, Color::Bytes(200, 200, 210), 96}},
+    {"FierceAttackOffline", "StartFierce", "FierceAttack", {.atk = 1.6f}, 1, Turned, 0, 5, 3, 0.3f, {EffectShape::WaveArc, Color::Bytes(240, 70, 60), 80}},
+    {"EvilSoulOffline", "StartEvilSoul", "EvilSoul", {.mag = 1.8f}, 2, Turned, 0, 2.5f, 3, 0.28f, {EffectShape::Orb, Color::Bytes(150, 60, 220), 64}, {.gain = 4}},
+    {"SentenceOffline", "StartSentence", "Sentence", {.atk = 1.8f, .mag = 1.6f}, 3, Turned, 0, 4.5f, 3, 0.3f, {EffectShape::Shard, Color::Bytes(250, 230, 120), 96}},
+    {"GiantPunch", "StartPunch", "GiantPunch", {.atk = 1.2f}, 1, Turned, 0, 4, 3, 0.35f, {EffectShape::Orb, Color::Bytes(230, 170, 110), 80}},
+    {"GoldenSunOffline", "StartSun", "GoldenSun", {.mag = 1.2f}, 2, Kept, 0, 4, 3, 0.35f, {EffectShape::Ring, Color::Bytes(255, 210, 60), 80}, {.flipOnFarSide = true}},
+    {"FaceOfFear", "StartFear", "FaceOfFear", {.mag = 1.85f}, 2, Turned, 0, 4.5f, 3, 0.3f, {EffectShape::Orb, Color::Bytes(90, 220, 140), 72}},
+    {"Firedraco", "StartFiredraco", "Fireballdraco", {.mag = 0.4f}, 2, Turned, 0, 4.5f, 3, 0.2f, {EffectShape::Orb, Color::Bytes(255, 150, 40), 44}},
+    {"Ram", "StartRam", "Ram", {.atk = 0.6f}, 1, Turned, 0, 4, 3, 0.25f, {EffectShape::WaveArc, Color::Bytes(200, 180, 150), 60}},
+    {"SpikeOffline", "StartSpike", "Spike", {.atk = 0.4f}, 1, Turned, 0, 5, 3, 0.2f, {EffectShape::Shard, Color::Bytes(170, 140, 100), 50}},
+    {"MagicDartOffline", "StartMagicDart", "MagicDart", {.mag = 0.3f}, 2, Turned, 0, 5.5f, 3, 0.18f, {EffectShape::Arrow, Color::Bytes(230, 140, 255), 56}},
+    {"ThrowingAxeOffline", "StartAxe", "ThrowingAxe", {.atk = 1.4f}, 1, Spinning, 12, 5, 3, 0.25f, {EffectShape::Shard, Color::Bytes(180, 190, 200), 60}},
+    {"ShotlightOffline", "StartShotLight", "Shotlight", {.atk = 1.2f, .mag = 1.2f}, 3, Kept, 0, 6, 3, 0.25f, {EffectShape::Bolt, Color::Bytes(255, 250, 170), 80}},
+    {"Murder", "StartMurder", "Murder", {.fixed = 125}, 0, Turned, 0, 5, 3, 0.25f, {EffectShape::Shard, Color::Bytes(160, 20, 30), 80}},
+    {"IvoryTrident", "StartTrident", "IvoryTrident", {.atk = 2}, 1, Turned, 0, 5.5f, 3, 0.22f, {EffectShape::Arrow, Color::Bytes(240, 235, 220), 110}},
+    {"Supernova", "StartSupernova", "Supernova", {.mag = 1.65f}, 2, Turned, 0, 4, 3, 0.38f, {EffectShape::Orb, Color::Bytes(120, 190, 255), 90}},
+    {"Megaxe", "StartMegaxe", "Megaxe", {.atk = 1.85f}, 1, Turned, 0, 4.5f, 3, 0.32f, {EffectShape::WaveArc, Color::Bytes(210, 120, 60), 96}},
+    {"TemplarVerdict", "StartTemplar", "VerdictTemplar", {.atk = 1.85f}, 1, Kept, 0, 5, 3, 0.3f, {EffectShape::Bolt, Color::Bytes(255, 220, 120), 90}},
 };
-
-// "SkillsPrefabsOffline/FlyerJavelin": damage type 1, turned along its path.
-class FlyerJavelinOffline : public engine::Behaviour {
- public:
-  float Dmg = 0;
-  float spd = 0;
-  int Duration = 0;
-  engine::Vec3 Dir{};
-  int pos = 0;
-  std::string nameplay;
-  bool dmgDone = false;
-  float playerAtk = 0;
-  std::string getStats;
-
-  std::string TypeName() const override { return "FlyerJavelinOffline"; }
-
-  void StartJavelin(const std::string& caster);
-  engine::Routine CastJavelin();
-  void OnTriggerEnter(engine::Collider& other) override;
-
- protected:
-  void OnUpdate() override;
-};
-
-// "SkillsPrefabsOffline/FierceAttack": damage type 1, turned along its path.
-class FierceAttackOffline : public engine::Behaviour {
- public:
-  float Dmg = 0;
-  float spd = 0;
-  int Duration = 0;
-  engine::Vec3 Dir{};
-  int pos = 0;
-  std::string nameplay;
-  bool dmgDone = false;
-  float playerAtk = 0;
-  std::string getStats;
-
-  std::string TypeName() const override { return "FierceAttackOffline"; }
-
-  void StartFierce(const std::string& caster);
-  engine::Routine CastFierce();
-  void OnTriggerEnter(engine::Collider& other) override;
-
- protected:
-  void OnUpdate() override;
-};
-
-// "SkillsPrefabsOffline/EvilSoul": damage type 2, turned, gains 4 units per second each second.
-class EvilSoulOffline : public engine::Behaviour {
- public:
-  float Dmg = 0;
-  float spd = 0;
-  int Duration = 0;
-  engine::Vec3 Dir{};
-  int pos = 0;
-  std::string nameplay;
-  bool dmgDone = false;
-  float playerMag = 0;
-  std::string getStats;
-
-  std::string TypeName() const override { return "EvilSoulOffline"; }
-
-  void StartEvilSoul(const std::string& caster);
-  engine::Routine CastEvil();
-  void OnTriggerEnter(engine::Collider& other) override;
-
- protected:
-  void OnUpdate() override;
-};
-
-// "SkillsPrefabsOffline/Sentence": damage type 3, turned along its path.
-class SentenceOffline : public engine::Behaviour {
- public:
-  float Dmg = 0;
-  float spd = 0;
-  int Duration = 0;
-  engine::Vec3 Dir{};
-  int pos = 0;
-  std::string nameplay;
-  bool dmgDone = false;
-  float playerAtk = 0;
-  float playerMag = 0;
-  std::string getStats;
-
-  std::string TypeName() const override { return "SentenceOffline"; }
-
-  void StartSentence(const std::string& caster);
-  engine::Routine CastSentence();
-  void OnTriggerEnter(engine::Collider& other) override;
-
- protected:
-  void OnUpdate() override;
-};
-
-// "SkillsPrefabsOffline/GiantPunch": damage type 1, turned along its path.
-class GiantPunch : public engine::Behaviour {
- public:
-  float Dmg = 0;
-  float spd = 0;
-  int Duration = 0;
-  engine::Vec3 Dir{};
-  int pos = 0;
-  std::string nameplay;
-  bool dmgDone = false;
-  float playerAtk = 0;
-  std::string getStats;
-
-  std::string TypeName() const override { return "GiantPunch"; }
-
-  void StartPunch(const std::string& caster);
-  engine::Routine CastPunch();
-  void OnTriggerEnter(engine::Collider& other) override;
-
- protected:
-  void OnUpdate() override;
-};
-
-// "SkillsPrefabsOffline/GoldenSun": damage type 2, not turned; drawn half a turn round once when
-// cast from the far end.
-class GoldenSunOffline : public engine::Behaviour {
- public:
-  float Dmg = 0;
-  float spd = 0;
-  int Duration = 0;
-  engine::Vec3 Dir{};
-  int pos = 0;
-  std::string nameplay;
-  bool dmgDone = false;
-  float playerMag = 0;
-  std::string getStats;
-
-  std::string TypeName() const override { return "GoldenSunOffline"; }
-
-  void StartSun(const std::string& caster);
-  engine::Routine CastSun();
-  void OnTriggerEnter(engine::Collider& other) override;
-
- protected:
-  void OnUpdate() override;
-};
-
-// "SkillsPrefabsOffline/FaceOfFear": damage type 2, turned along its path.
-class FaceOfFear : public engine::Behaviour {
- public:
-  float Dmg = 0;
-  float spd = 0;
-  int Duration = 0;
-  engine::Vec3 Dir{};
-  int pos = 0;
-  std::string nameplay;
-  bool dmgDone = false;
-  float playerMag = 0;
-  std::string getStats;
-
-  std::string TypeName() const override { return "FaceOfFear"; }
-
-  void StartFear(const std::string& caster);
-  engine::Routine CastFireball();
-  void OnTriggerEnter(engine::Collider& other) override;
-
- protected:
-  void OnUpdate() override;
-};
-
-// "SkillsPrefabsOffline/Fireballdraco": damage type 2, turned along its path.
-class Firedraco : public engine::Behaviour {
- public:
-  float Dmg = 0;
-  float spd = 0;
-  int Duration = 0;
-  engine::Vec3 Dir{};
-  int pos = 0;
-  std::string nameplay;
-  bool dmgDone = false;
-  float playerMag = 0;
-  std::string getStats;
-
-  std::string TypeName() const override { return "Firedraco"; }
-
-  void StartFiredraco(const std::string& caster);
-  engine::Routine CastMagicDart();
-  void OnTriggerEnter(engine::Collider& other) override;
-
- protected:
-  void OnUpdate() override;
-};
-
-// "SkillsPrefabsOffline/Ram": damage type 1, turned along its path.
-class Ram : public engine::Behaviour {
- public:
-  float Dmg = 0;
-  float spd = 0;
-  int Duration = 0;
-  engine::Vec3 Dir{};
-  int pos = 0;
-  std::string nameplay;
-  bool dmgDone = false;
-  float playerAtk = 0;
-  std::string getStats;
-
-  std::string TypeName() const override { return "Ram"; }
-
-  void StartRam(const std::string& caster);
-  engine::Routine CastRam();
-  void OnTriggerEnter(engine::Collider& other) override;
-
- protected:
-  void OnUpdate() override;
-};
-
-// "SkillsPrefabsOffline/ThrowingAxe": damage type 1, spins 24 degrees a frame.
-class ThrowingAxeOffline : public engine::Behaviour {
- public:
-  float Dmg = 0;
-  float spd = 0;
-  int Duration = 0;
-  engine::Vec3 Dir{};
-  int pos = 0;
-  std::string nameplay;
-  bool dmgDone = false;
-  float playerAtk = 0;
-  std::string getStats;
-
-  std::string TypeName() const override { return "ThrowingAxeOffline"; }
-
-  void StartAxe(const std::string& caster);
-  engine::Routine CastAxe();
-  void OnTriggerEnter(engine::Collider& other) override;
-
- protected:
-  void OnUpdate() override;
-};
-
-// "SkillsPrefabsOffline/Shotlight": damage type 3, keeps the rotation it was made with.
-class ShotlightOffline : public engine::Behaviour {
- public:
-  float Dmg = 0;
-  float spd = 0;
-  int Duration = 0;
-  engine::Vec3 Dir{};
-  int pos = 0;
-  std::string nameplay;
-  bool dmgDone = false;
-  float playerAtk = 0;
-  float playerMag = 0;
-  std::string getStats;
-
-  std::string TypeName() const override { return "ShotlightOffline"; }
-
-  void StartShotLight(const std::string& caster);
-  engine::Routine CastShotLight();
-  void OnTriggerEnter(engine::Collider& other) override;
-
- protected:
-  void OnUpdate() override;
-};
-
-// "SkillsPrefabsOffline/Murder": damage type 0, turned along its path.
-class Murder : public engine::Behaviour {
- public:
-  float Dmg = 0;
-  float spd = 0;
-  int Duration = 0;
-  engine::Vec3 Dir{};
-  int pos = 0;
-  std::string nameplay;
-  bool dmgDone = false;
-  float playerAtk = 0;
-  std::string getStats;
-
-  std::string TypeName() const override { return "Murder"; }
-
-  void StartMurder(const std::string& caster);
-  engine::Routine CastMurder();
-  void OnTriggerEnter(engine::Collider& other) override;
-
- protected:
-  void OnUpdate() override;
-};
-
-// "SkillsPrefabsOffline/IvoryTrident": damage type 1, turned along its path.
-class IvoryTrident : public engine::Behaviour {
- public:
-  float Dmg = 0;
-  float spd = 0;
-  int Duration = 0;
-  engine::Vec3 Dir{};
-  int pos = 0;
-  std::string nameplay;
-  bool dmgDone = false;
-  float playerAtk = 0;
-  std::string getStats;
-
-  std::string TypeName() const override { return "IvoryTrident"; }
-
-  void StartTrident(const std::string& caster);
-  engine::Routine CastAxe();
-  void OnTriggerEnter(engine::Collider& other) override;
-
- protected:
-  void OnUpdate() override;
-};
-
-// "SkillsPrefabsOffline/Supernova": damage type 2, turned along its path.
-class Supernova : public engine::Behaviour {
- public:
-  float Dmg = 0;
-  float spd = 0;
-  int Duration = 0;
-  engine::Vec3 Dir{};
-  int pos = 0;
-  std::string nameplay;
-  bool dmgDone = false;
-  float playerMag = 0;
-  std::string getStats;
-
-  std::string TypeName() const override { return "Supernova"; }
-
-  void StartSupernova(const std::string& caster);
-  engine::Routine CastFireball();
-  void OnTriggerEnter(engine::Collider& other) override;
-
- protected:
-  void OnUpdate() override;
-};
-
-// "SkillsPrefabsOffline/Megaxe": damage type 1, turned along its path.
-class Megaxe : public engine::Behaviour {
- public:
-  float Dmg = 0;
-  float spd = 0;
-  int Duration = 0;
-  engine::Vec3 Dir{};
-  int pos = 0;
-  std::string nameplay;
-  bool dmgDone = false;
-  float playerAtk = 0;
-  std::string getStats;
-
-  std::string TypeName() const override { return "Megaxe"; }
-
-  void StartMegaxe(const std::string& caster);
-  engine::Routine CastFierce();
-  void OnTriggerEnter(engine::Collider& other) override;
-
- protected:
-  void OnUpdate() override;
-};
-
-// "SkillsPrefabsOffline/VerdictTemplar": damage type 1, keeps the rotation it was made with.
-class TemplarVerdict : public engine::Behaviour {
- public:
-  float Dmg = 0;
-  float spd = 0;
-  int Duration = 0;
-  engine::Vec3 Dir{};
-  int pos = 0;
-  std::string nameplay;
-  bool dmgDone = false;
-  float playerAtk = 0;
-  std::string getStats;
-
-  std::string TypeName() const override { return "TemplarVerdict"; }
-
-  void StartTemplar(const std::string& caster);
-  engine::Routine CastShotLight();
-  void OnTriggerEnter(engine::Collider& other) override;
-
- protected:
-  void OnUpdate() override;
-};
-
-// "SkillsPrefabsOffline/Spike": damage type 1, turned along its path. Fired by a companion from
-// where it stands, so its side follows the companion, its stats the companion's caster.
-class SpikeOffline : public engine::Behaviour {
- public:
-  float Dmg = 0;
-  float spd = 0;
-  int Duration = 0;
-  engine::Vec3 Dir{};
-  int pos = 0;
-  std::string nameplay;
-  bool dmgDone = false;
-  float playerAtk = 0;
-  std::string getStats;
-
-  std::string TypeName() const override { return "SpikeOffline"; }
-
-  void StartSpike(const std::string& caster);
-  engine::Routine CastSpike();
-  void OnTriggerEnter(engine::Collider& other) override;
-
- protected:
-  void OnUpdate() override;
-};
-
-// "SkillsPrefabsOffline/MagicDart": damage type 2, turned along its path; fired by a companion
-// as the spike is.
-class MagicDartOffline : public engine::Behaviour {
- public:
-  float Dmg = 0;
-  float spd = 0;
-  int Duration = 0;
-  engine::Vec3 Dir{};
-  int pos = 0;
-  std::string nameplay;
-  bool dmgDone = false;
-  float playerMag = 0;
-  std::string getStats;
-
-  std::string TypeName() const override { return "MagicDartOffline"; }
-
-  void StartMagicDart(const std::string& caster);
-  engine::Routine CastMagicDart();
-  void OnTriggerEnter(engine::Collider& other) override;
-
- protected:
-  void OnUpdate() override;
-};
+// clang-format on
+}  // namespace rows
+
+// The classes, each reachable by its row's class name.
+template <std::size_t I>
+using SelfCast = Shot<rows::kSelfCast, I>;
+consteval std::size_t SelfCastRow(std::string_view className) {
+  return RowIndex(rows::kSelfCast, className);
+}
+using FireballOffline = SelfCast<SelfCastRow("FireballOffline")>;
+using FlyerJavelinOffline = SelfCast<SelfCastRow("FlyerJavelinOffline")>;
+using FierceAttackOffline = SelfCast<SelfCastRow("FierceAttackOffline")>;
+using EvilSoulOffline = SelfCast<SelfCastRow("EvilSoulOffline")>;
+using SentenceOffline = SelfCast<SelfCastRow("SentenceOffline")>;
+using GiantPunch = SelfCast<SelfCastRow("GiantPunch")>;
+using GoldenSunOffline = SelfCast<SelfCastRow("GoldenSunOffline")>;
+using FaceOfFear = SelfCast<SelfCastRow("FaceOfFear")>;
+using Firedraco = SelfCast<SelfCastRow("Firedraco")>;
+using Ram = SelfCast<SelfCastRow("Ram")>;
+using SpikeOffline = SelfCast<SelfCastRow("SpikeOffline")>;
+using MagicDartOffline = SelfCast<SelfCastRow("MagicDartOffline")>;
+using ThrowingAxeOffline = SelfCast<SelfCastRow("ThrowingAxeOffline")>;
+using ShotlightOffline = SelfCast<SelfCastRow("ShotlightOffline")>;
+using Murder = SelfCast<SelfCastRow("Murder")>;
+using IvoryTrident = SelfCast<SelfCastRow("IvoryTrident")>;
+using Supernova = SelfCast<SelfCastRow("Supernova")>;
+using Megaxe = SelfCast<SelfCastRow("Megaxe")>;
+using TemplarVerdict = SelfCast<SelfCastRow("TemplarVerdict")>;
 
 }  // namespace skirmish::shots

@@ -5,13 +5,17 @@
 
 #include <cmath>
 #include <optional>
+#include <span>
+#include <stdexcept>
 #include <string>
 
 #include "battle/battle_tuning.h"
+#include "battle/cast_context.h"
+#include "battle/effect_registry.h"
 #include "battle/radius_damage.h"
 #include "battle/testing/battle_fixture.h"
 #include "engine/physics/collider.h"
-#include "skills/shots/shot_tuning.h"
+#include "skills/shots/shot_templates.h"
 
 namespace skirmish::shots {
 namespace {
@@ -20,26 +24,28 @@ using battle::testing::BattleFixture;
 namespace keys = profile::keys;
 
 // A shot a companion fires: made from its template at `at` (else where the fighter stands) with
-// no rotation, and started directly with the fighter's name.
+// no rotation, and started by its names as a companion would, for the fighter, from there.
 template <typename Shot>
-Shot& Fire(BattleFixture& b, std::string_view name, void (Shot::*start)(const std::string&),
-           std::optional<engine::Vec3> at = std::nullopt) {
+Shot& Fire(BattleFixture& b, std::optional<engine::Vec3> at = std::nullopt) {
   const engine::Vec3 from = at ? *at : b.Fighter().transform().Position();
-  engine::Object& o =
-      b.engine.Instantiate(std::string(tuning::kTemplatePrefix) + std::string(name), from);
-  Shot& shot = *o.GetComponent<Shot>();
-  (shot.*start)(BattleFixture::kPlayer);
-  return shot;
+  engine::Object& o = b.engine.Instantiate(
+      std::string(kTemplatePrefix) + std::string(Shot::kRow.templateName), from);
+  const battle::CastContext cast =
+      battle::MakeCastContext(b.engine, BattleFixture::kPlayer).From(b.engine, from);
+  const bool started = battle::EffectRegistry::Of(b.engine).Start(o, Shot::kRow.className,
+                                                                  Shot::kRow.startMethod, cast);
+  if (!started) throw std::runtime_error("no starter");
+  return *o.GetComponent<Shot>();
 }
 SpikeOffline& Spike(BattleFixture& b, std::optional<engine::Vec3> at = std::nullopt) {
-  return Fire(b, "Spike", &SpikeOffline::StartSpike, at);
+  return Fire<SpikeOffline>(b, at);
 }
 MagicDartOffline& Dart(BattleFixture& b, std::optional<engine::Vec3> at = std::nullopt) {
-  return Fire(b, "MagicDart", &MagicDartOffline::StartMagicDart, at);
+  return Fire<MagicDartOffline>(b, at);
 }
 
 TEST(SelfCastShots, DamageFromTheCastersBattleStats) {
-  BattleFixture b;
+  BattleFixture b(shots::RegisterShots);
   b.Start();
   // Atk 10, Mag 20 in the battle copy; the profile copy does not count.
   b.profile().SetString(keys::kStatsFight, "005,010,005,020,005,010,001,001");
@@ -63,7 +69,7 @@ TEST(SelfCastShots, DamageFromTheCastersBattleStats) {
 }
 
 TEST(SelfCastShots, NegativeStatsStillHitForOne) {
-  BattleFixture b;
+  BattleFixture b(shots::RegisterShots);
   b.Start();
   b.profile().SetString(keys::kStatsFight, "005,-12,005,0-5,005,010,001,001");
   auto& axe = b.CastLive<ThrowingAxeOffline>(10);
@@ -76,7 +82,7 @@ TEST(SelfCastShots, NegativeStatsStillHitForOne) {
 }
 
 TEST(SelfCastShots, MotionsPerClass) {
-  BattleFixture b;
+  BattleFixture b(shots::RegisterShots);
   b.Start();
   b.Find("Trainer").SetActive(false);
   auto& axe = b.CastLive<ThrowingAxeOffline>(10);
@@ -118,7 +124,7 @@ TEST(SelfCastShots, TheirTypesReachTheDummy) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.id << " shows " << c.shown);
-    BattleFixture b;
+    BattleFixture b(shots::RegisterShots);
     b.Start();
     b.profile().SetString(keys::kStatsFight, c.stats);
     if (c.fire)
@@ -135,7 +141,7 @@ TEST(SelfCastShots, TheirTypesReachTheDummy) {
 // companion's caster: from the far end it flies back toward the caster's own end, nose first.
 template <typename Shot>
 void CheckSideFromItsStart(Shot& (*fire)(BattleFixture&, std::optional<engine::Vec3>), float dmg) {
-  BattleFixture b;
+  BattleFixture b(shots::RegisterShots);
   b.Start();
   b.Find("Trainer").SetActive(false);
   b.profile().SetString(keys::kStatsFight, "005,010,005,020,005,010,001,001");
@@ -165,18 +171,19 @@ TEST(SelfCastShots, CompanionShotsTakeTheirSideFromWhereTheyStart) {
 }
 
 TEST(SelfCastShots, TemplatesCarryTheirDangerRadius) {
-  BattleFixture b;
+  BattleFixture b(shots::RegisterShots);
   b.Start();
-  for (const tuning::ShotLook& look : tuning::kShots) {
-    SCOPED_TRACE(look.name);
-    engine::Object& o =
-        b.engine.Instantiate(std::string(tuning::kTemplatePrefix) + std::string(look.name));
-    const auto* danger = o.GetComponent<battle::RadiusDamage>();
-    ASSERT_NE(danger, nullptr);
-    EXPECT_FLOAT_EQ(danger->radius, look.radius);
-    EXPECT_FLOAT_EQ(danger->radius, o.GetComponent<engine::CircleCollider>()->radius);
-    b.engine.Destroy(&o);
-  }
+  for (std::span<const ShotRow> table : {SelfCastRows(), OwnFlightRows()})
+    for (const ShotRow& look : table) {
+      SCOPED_TRACE(look.templateName);
+      engine::Object& o =
+          b.engine.Instantiate(std::string(kTemplatePrefix) + std::string(look.templateName));
+      const auto* danger = o.GetComponent<battle::RadiusDamage>();
+      ASSERT_NE(danger, nullptr);
+      EXPECT_FLOAT_EQ(danger->radius, look.radius);
+      EXPECT_FLOAT_EQ(danger->radius, o.GetComponent<engine::CircleCollider>()->radius);
+      b.engine.Destroy(&o);
+    }
 }
 
 }  // namespace

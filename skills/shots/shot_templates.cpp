@@ -1,122 +1,35 @@
 #include "skills/shots/shot_templates.h"
 
-#include <functional>
+#include <optional>
 #include <string>
-#include <utility>
 
-#include "battle/radius_damage.h"
-#include "battle/skills_manager.h"
-#include "engine/audio/audio_source.h"
-#include "engine/audio/clip_synth.h"
 #include "engine/core/engine.h"
-#include "engine/physics/collider.h"
-#include "engine/render/sprite_renderer.h"
 #include "skills/shots/self_cast_shots.h"
-#include "skills/shots/shot_tuning.h"
 #include "skills/shots/shots_with_own_flight.h"
 
 namespace skirmish::shots {
 
+std::span<const ShotRow> SelfCastRows() { return rows::kSelfCast; }
+std::span<const ShotRow> OwnFlightRows() { return rows::kOwnFlight; }
+
 namespace {
-const tuning::ShotLook* LookOf(std::string_view name) {
-  for (const auto& look : tuning::kShots)
-    if (look.name == name) return &look;
+const ShotRow* RowOfArt(std::string_view templateName) {
+  for (std::span<const ShotRow> table : {SelfCastRows(), OwnFlightRows()})
+    for (const ShotRow& row : table)
+      if (row.templateName == templateName) return &row;
   return nullptr;
-}
-
-// Skill effects draw above the fighters.
-constexpr int kShotOrder = 120;
-
-// The object template of a shot: its look and trigger from the tuning table, and the danger
-// radius the opponent's steering sidesteps (the trigger's own reach).
-template <typename Shot>
-void RegisterTemplate(engine::Engine& engine, std::string_view name,
-                      std::function<void(engine::Object&)> extra = nullptr) {
-  const tuning::ShotLook* look = LookOf(name);
-  engine.assets().RegisterTemplate(
-      std::string(tuning::kTemplatePrefix) + std::string(name),
-      [look, extra](engine::Object& root) {
-        root.SetTag("AttackObject");
-        auto& renderer = root.AddComponent<engine::SpriteRenderer>();
-        renderer.SetSprite(std::string(tuning::kSpritePrefix) + std::string(look->name));
-        renderer.sortingOrder = kShotOrder;
-        auto& hit = root.AddComponent<engine::CircleCollider>();
-        hit.radius = look->radius;
-        hit.isTrigger = true;
-        root.AddComponent<battle::RadiusDamage>().radius = look->radius;
-        auto& shot = root.AddComponent<Shot>();
-        shot.spd = look->spd;
-        shot.Duration = static_cast<decltype(shot.Duration)>(look->Duration);
-        if (extra) extra(root);
-      });
-}
-
-// A shot cast from a skill slot: its template and its starter for the skill table.
-template <typename Shot>
-void Register(engine::Engine& engine, std::string_view name, std::string_view behaviourClass,
-              void (Shot::*start)(const std::string&),
-              std::function<void(engine::Object&)> extra = nullptr) {
-  RegisterTemplate<Shot>(engine, name, std::move(extra));
-  battle::RegisterEffectClass(behaviourClass,
-                              [start](engine::Object& effect, const std::string& caster) {
-                                if (auto* shot = effect.GetComponent<Shot>())
-                                  (shot->*start)(caster);
-                              });
 }
 }  // namespace
 
 void RegisterShots(engine::Engine& engine) {
   engine.assets().RegisterSpriteFamily(
-      std::string(tuning::kSpritePrefix),
-      [](std::string_view path) -> std::optional<engine::Sprite> {
-        const tuning::ShotLook* look = LookOf(path.substr(tuning::kSpritePrefix.size()));
-        if (look == nullptr) return std::nullopt;
-        engine::Sprite s = engine::art::MakeEffectSprite(look->shape, look->colour, look->size);
-        s.path = std::string(path);
-        return s;
+      std::string(kSpritePrefix), [](std::string_view path) -> std::optional<engine::Sprite> {
+        const ShotRow* row = RowOfArt(path.substr(kSpritePrefix.size()));
+        if (row == nullptr) return std::nullopt;
+        return DrawShotArt(*row);
       });
-  Register<FireballOffline>(engine, "Fireball", "FireballOffline", &FireballOffline::StartFireball);
-  Register<FlyerJavelinOffline>(engine, "FlyerJavelin", "FlyerJavelinOffline",
-                                &FlyerJavelinOffline::StartJavelin);
-  Register<FierceAttackOffline>(engine, "FierceAttack", "FierceAttackOffline",
-                                &FierceAttackOffline::StartFierce);
-  Register<EvilSoulOffline>(engine, "EvilSoul", "EvilSoulOffline", &EvilSoulOffline::StartEvilSoul);
-  Register<SentenceOffline>(engine, "Sentence", "SentenceOffline", &SentenceOffline::StartSentence);
-  Register<GiantPunch>(engine, "GiantPunch", "GiantPunch", &GiantPunch::StartPunch);
-  Register<GoldenSunOffline>(engine, "GoldenSun", "GoldenSunOffline", &GoldenSunOffline::StartSun);
-  Register<FaceOfFear>(engine, "FaceOfFear", "FaceOfFear", &FaceOfFear::StartFear);
-  Register<Firedraco>(engine, "Fireballdraco", "Firedraco", &Firedraco::StartFiredraco);
-  Register<Ram>(engine, "Ram", "Ram", &Ram::StartRam);
-  // Companions create these and start them themselves: templates only.
-  RegisterTemplate<SpikeOffline>(engine, "Spike");
-  RegisterTemplate<MagicDartOffline>(engine, "MagicDart");
-  Register<ThrowingAxeOffline>(engine, "ThrowingAxe", "ThrowingAxeOffline",
-                               &ThrowingAxeOffline::StartAxe);
-  Register<ShotlightOffline>(engine, "Shotlight", "ShotlightOffline",
-                             &ShotlightOffline::StartShotLight);
-  Register<Murder>(engine, "Murder", "Murder", &Murder::StartMurder);
-  Register<IvoryTrident>(engine, "IvoryTrident", "IvoryTrident", &IvoryTrident::StartTrident);
-  Register<Supernova>(engine, "Supernova", "Supernova", &Supernova::StartSupernova);
-  Register<Megaxe>(engine, "Megaxe", "Megaxe", &Megaxe::StartMegaxe);
-  Register<TemplarVerdict>(engine, "VerdictTemplar", "TemplarVerdict",
-                           &TemplarVerdict::StartTemplar);
-  Register<TornadoOffline>(engine, "Tornado", "TornadoOffline", &TornadoOffline::StartTornado);
-  Register<Corruption>(engine, "Corruption", "Corruption", &Corruption::StartCorruption);
-  Register<CaosVortexOffline>(engine, "CaosVortex", "CaosVortexOffline",
-                              &CaosVortexOffline::StartVortex, [](engine::Object& root) {
-                                const float s = tuning::kVortexStartScale;
-                                root.transform().localScale = {s, s, s};
-                              });
-  Register<BoomerangOffline>(engine, "Boomerang", "BoomerangOffline",
-                             &BoomerangOffline::StartBoomerang);
-  Register<SpikedTrap>(
-      engine, "SpikedTrap", "SpikedTrap", &SpikedTrap::StartTrap, [](engine::Object& root) {
-        // Child 0 holds the trap's snap, played through "SoundSource".
-        engine::Object& sound = root.engine().CreateObject("TrapSound", &root);
-        static const engine::AudioClipPtr snap = std::make_shared<const engine::AudioClip>(
-            engine::synth::NoiseBurst("TrapSnap", 0.18f, 0.6f, 0.5f, 3));
-        sound.AddComponent<engine::AudioSource>().clip = snap;
-      });
+  RegisterShotTable<rows::kSelfCast>(engine);
+  RegisterOwnFlightShots(engine);
 }
 
 }  // namespace skirmish::shots

@@ -1,7 +1,8 @@
 #include "skills/shots/shots_with_own_flight.h"
 
 #include "engine/audio/audio_source.h"
-#include "skills/shots/shot_rules.h"
+#include "engine/audio/clip_synth.h"
+#include "engine/core/engine.h"
 
 namespace skirmish::shots {
 
@@ -9,74 +10,65 @@ namespace effects = battle::effects;
 
 namespace {
 // One zig-zag frame: flip at the band's edges (strictly outside), then step diagonally.
-void ZigZag(engine::Transform& t, engine::Object* left, engine::Object* right, int& turn,
-            engine::Vec3 Dir, int pos, float spd, float dt) {
+void ZigZag(engine::Transform& t, const engine::ObjectRef& left, const engine::ObjectRef& right,
+            int& turn, engine::Vec3 Dir, int pos, float spd, float dt) {
   const float x = t.Position().x;
-  if ((left != nullptr && x < left->transform().Position().x) ||
-      (right != nullptr && x > right->transform().Position().x))
+  const engine::Object* l = left.Get();
+  const engine::Object* r = right.Get();
+  if ((l != nullptr && x < l->transform().Position().x) ||
+      (r != nullptr && x > r->transform().Position().x))
     turn = -turn;
   const engine::Vec3 p = t.Position();
   const engine::Vec3 target = (pos == 2 ? p + Dir : p - Dir) + engine::Vec3{float(turn), 0, 0};
   t.SetPosition(engine::MoveTowards(p, target, spd * dt));
 }
 
-// The zig-zag band: between the x of "PointUp" and of "PointUpRight".
-template <typename Shot>
-void FindBand(Shot& s) {
+// The zig-zag band: between the x of "PointUp" and of "PointUpRight", found once at the start.
+template <typename S>
+void StartZigZag(S& s, const battle::CastContext& cast) {
   s.left = s.engine().Find("PointUp");
   s.right = s.engine().Find("PointUpRight");
+  StartShot(s, cast, S::kRow.damage);
+  s.StartRoutine(effects::DestroyAfter(s.object(), static_cast<float>(s.Duration)));
 }
 
-// What differs per shot: its damage from the caster's stats, the damage type and, where the
-// shared flight draws it, its motion.
-constexpr ShotRule kTornado{{.atk = 1.7f}, 1, Motion::Kept};
-constexpr ShotRule kCorruption{{.mag = 1.6f}, 2, Motion::Spinning, 2};
-constexpr ShotRule kVortex{{}, 2, Motion::Spinning, 22};  // its damage follows its growth
-constexpr ShotRule kBoomerang{{.atk = 1.4f}, 1, Motion::Spinning, 14};
-constexpr ShotRule kTrap{{.atk = 2}, 1, Motion::Kept};  // spins by its speed in its own flight
+const engine::AudioClipPtr& TrapSnap() {
+  static const engine::AudioClipPtr snap = std::make_shared<const engine::AudioClip>(
+      engine::synth::NoiseBurst("TrapSnap", 0.18f, 0.6f, 0.5f, 3));
+  return snap;
+}
 }  // namespace
 
 // ---- TornadoOffline
 
-void TornadoOffline::StartTornado(const std::string& caster) {
-  FindBand(*this);
-  StartShot(*this, caster, kTornado.damage, &TornadoOffline::CastTornado);
-}
-
-engine::Routine TornadoOffline::CastTornado() { return ShotLifetime(*this); }
+void TornadoOffline::StartTornado(const battle::CastContext& cast) { StartZigZag(*this, cast); }
 
 void TornadoOffline::OnUpdate() {
   ZigZag(transform(), left, right, turn, Dir, pos, spd, engine().time().deltaTime);
 }
 
-void TornadoOffline::OnTriggerEnter(engine::Collider& other) { HitShot(*this, other, kTornado); }
+void TornadoOffline::OnTriggerEnter(engine::Collider& other) { HitShot(*this, other, kRow); }
 
 // ---- Corruption
 
-void Corruption::StartCorruption(const std::string& caster) {
-  FindBand(*this);
-  StartShot(*this, caster, kCorruption.damage, &Corruption::CastCorruption);
-}
-
-engine::Routine Corruption::CastCorruption() { return ShotLifetime(*this); }
+void Corruption::StartCorruption(const battle::CastContext& cast) { StartZigZag(*this, cast); }
 
 void Corruption::OnUpdate() {
   ZigZag(transform(), left, right, turn, Dir, pos, spd, engine().time().deltaTime);
-  effects::Spin(transform(), kCorruption.spin, engine().time().timeScale);
+  effects::Spin(transform(), kRow.spin, engine().time().timeScale);
 }
 
-void Corruption::OnTriggerEnter(engine::Collider& other) { HitShot(*this, other, kCorruption); }
+void Corruption::OnTriggerEnter(engine::Collider& other) { HitShot(*this, other, kRow); }
 
 // ---- CaosVortexOffline
 
-void CaosVortexOffline::StartVortex(const std::string& caster) {
-  StartShot(*this, caster, {.mag = mult}, &CaosVortexOffline::CastVortex);
+void CaosVortexOffline::StartVortex(const battle::CastContext& cast) {
+  StartShot(*this, cast, {.mag = mult});
+  StartRoutine(effects::DestroyAfter(object(), static_cast<float>(Duration)));
 }
 
-engine::Routine CaosVortexOffline::CastVortex() { return ShotLifetime(*this); }
-
 void CaosVortexOffline::OnUpdate() {
-  FlyShot(*this, kVortex);
+  FlyShot(*this, kRow);
   // Growth counts frames, so it goes on while the time scale is 0.
   engine::Vec3& scale = transform().localScale;
   if (scale.x < 1) {
@@ -86,13 +78,14 @@ void CaosVortexOffline::OnUpdate() {
   }
 }
 
-void CaosVortexOffline::OnTriggerEnter(engine::Collider& other) { HitShot(*this, other, kVortex); }
+void CaosVortexOffline::OnTriggerEnter(engine::Collider& other) { HitShot(*this, other, kRow); }
 
 // ---- BoomerangOffline
 
-void BoomerangOffline::StartBoomerang(const std::string& caster) {
-  playerCaster = engine().Find(caster);
-  StartShot(*this, caster, kBoomerang.damage, &BoomerangOffline::CastBoomerang);
+void BoomerangOffline::StartBoomerang(const battle::CastContext& cast) {
+  playerCaster = cast.caster;
+  StartShot(*this, cast, kRow.damage);
+  StartRoutine(CastBoomerang());
 }
 
 engine::Routine BoomerangOffline::CastBoomerang() {
@@ -103,29 +96,30 @@ engine::Routine BoomerangOffline::CastBoomerang() {
 
 void BoomerangOffline::OnUpdate() {
   if (!followP) {
-    FlyShot(*this, kBoomerang);
+    FlyShot(*this, kRow);
     return;
   }
-  if (playerCaster != nullptr) {
-    Dir = playerCaster->transform().Position();
+  if (const engine::Object* caster = playerCaster.Get()) {
+    Dir = caster->transform().Position();
     const float step = spd * engine().time().deltaTime;
     const engine::Vec3 next = engine::MoveTowards(transform().Position(), Dir, step);
     transform().SetPosition(next);
     if (next == Dir) engine().Destroy(&object());
   }
-  effects::Spin(transform(), kBoomerang.spin, engine().time().timeScale);
+  effects::Spin(transform(), kRow.spin, engine().time().timeScale);
 }
 
 void BoomerangOffline::OnTriggerEnter(engine::Collider& other) {
   // A fighter hit spends the latch but not the boomerang: it flies on.
-  effects::StandardHit(object(), other, Dmg, kBoomerang.type, nameplay, dmgDone, false);
+  HitShot(*this, other, kRow, false);
 }
 
 // ---- SpikedTrap
 
-void SpikedTrap::StartTrap(const std::string& caster) {
+void SpikedTrap::StartTrap(const battle::CastContext& cast) {
   soundSource = engine().Find("SoundSource");
-  StartShot(*this, caster, kTrap.damage, &SpikedTrap::CastTrap);
+  StartShot(*this, cast, kRow.damage);
+  StartRoutine(CastTrap());
 }
 
 engine::Routine SpikedTrap::CastTrap() {
@@ -139,7 +133,8 @@ engine::Routine SpikedTrap::CastTrap() {
 void SpikedTrap::PlayTrapSound() {
   engine::Object* holder = object().GetChild(0);
   auto* own = holder != nullptr ? holder->GetComponent<engine::AudioSource>() : nullptr;
-  auto* out = soundSource != nullptr ? soundSource->GetComponent<engine::AudioSource>() : nullptr;
+  engine::Object* source = soundSource.Get();
+  auto* out = source != nullptr ? source->GetComponent<engine::AudioSource>() : nullptr;
   if (own != nullptr && out != nullptr && own->clip) out->PlayOneShot(own->clip);
 }
 
@@ -151,8 +146,25 @@ void SpikedTrap::OnUpdate() {
 
 void SpikedTrap::OnTriggerEnter(engine::Collider& other) {
   // The standard rule, with the trap's sound on every hit.
-  const auto hit = HitShot(*this, other, kTrap);
+  const auto hit = HitShot(*this, other, kRow);
   if (hit != effects::HitResult::None) PlayTrapSound();
+}
+
+void SpikedTrap::AddSnap(engine::Object& root) {
+  engine::Object& sound = root.engine().CreateObject("TrapSound", &root);
+  sound.AddComponent<engine::AudioSource>().clip = TrapSnap();
+}
+
+// ---- Registration
+
+void RegisterOwnFlightShots(engine::Engine& e) {
+  RegisterShotRow(e, TornadoOffline::kRow, &TornadoOffline::StartTornado);
+  RegisterShotRow(e, Corruption::kRow, &Corruption::StartCorruption);
+  RegisterShotRow(e, CaosVortexOffline::kRow, &CaosVortexOffline::StartVortex);
+  RegisterShotRow(e, BoomerangOffline::kRow, &BoomerangOffline::StartBoomerang);
+  RegisterShotRow(e, SpikedTrap::kRow, &SpikedTrap::StartTrap, &SpikedTrap::AddSnap);
+  // The snap is made when a battle scene loads, not at the first trap.
+  battle::EffectRegistry::Of(e).AddPrepare([](engine::Engine&) { TrapSnap(); });
 }
 
 }  // namespace skirmish::shots

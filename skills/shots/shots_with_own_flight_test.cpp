@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/testing/battle_fixture.h"
+#include "skills/shots/shot_templates.h"
 
 namespace skirmish::shots {
 namespace {
@@ -12,7 +13,7 @@ using battle::testing::BattleFixture;
 namespace keys = profile::keys;
 
 TEST(OwnFlightShots, ZigZagBouncesBetweenTheEdges) {
-  BattleFixture b;
+  BattleFixture b(shots::RegisterShots);
   b.Start();
   b.Find("Trainer").SetActive(false);
   const float right = b.Find("PointUpRight").transform().Position().x;
@@ -32,7 +33,7 @@ TEST(OwnFlightShots, ZigZagBouncesBetweenTheEdges) {
 }
 
 TEST(OwnFlightShots, TheVortexGrowsAndHitsHarder) {
-  BattleFixture b;
+  BattleFixture b(shots::RegisterShots);
   b.Start();
   b.Find("Trainer").SetActive(false);
   b.profile().SetString(keys::kStatsFight, "005,005,005,020,005,010,001,001");
@@ -47,7 +48,7 @@ TEST(OwnFlightShots, TheVortexGrowsAndHitsHarder) {
 }
 
 TEST(OwnFlightShots, TheBoomerangReturnsToItsCaster) {
-  BattleFixture b;
+  BattleFixture b(shots::RegisterShots);
   b.Start();
   b.Find("Trainer").SetActive(false);
   auto& boomerang = b.CastLive<BoomerangOffline>(24);
@@ -61,7 +62,7 @@ TEST(OwnFlightShots, TheBoomerangReturnsToItsCaster) {
 }
 
 TEST(OwnFlightShots, TheBoomerangEndsOnTheDummy) {
-  BattleFixture b;
+  BattleFixture b(shots::RegisterShots);
   b.Start();
   b.Find("Trainer").transform().SetPosition(b.Fighter().transform().Position() +
                                             engine::Vec3{0, 2, 0});
@@ -71,8 +72,22 @@ TEST(OwnFlightShots, TheBoomerangEndsOnTheDummy) {
   EXPECT_TRUE(b.Live<BoomerangOffline>().empty());
 }
 
+TEST(OwnFlightShots, ABoomerangWhoseCasterIsGoneHangsWhereItIs) {
+  BattleFixture b(shots::RegisterShots);
+  b.Start();
+  b.Find("Trainer").SetActive(false);
+  auto& boomerang = b.CastLive<BoomerangOffline>(24);
+  b.engine.Destroy(&b.Fighter().object());
+  b.Step(boomerang.Duration * 60 + 10);
+  ASSERT_TRUE(boomerang.followP);
+  EXPECT_FALSE(boomerang.playerCaster);
+  const engine::Vec3 at = boomerang.transform().Position();
+  b.Step(30);
+  EXPECT_EQ(boomerang.transform().Position().y, at.y);  // nothing to fly back to
+}
+
 TEST(OwnFlightShots, TheTrapStopsLiesAndEnds) {
-  BattleFixture b;
+  BattleFixture b(shots::RegisterShots);
   b.Start();
   b.Find("Trainer").SetActive(false);
   auto& trap = b.CastLive<SpikedTrap>(60);
