@@ -102,8 +102,15 @@ void CharacterCreatorManager::ChangeClass() {
   if (auto* text = ClassText.Get()) text->text = std::string(name);
 }
 
+void CharacterCreatorManager::OnStart() { DressPreview(); }
+
 void CharacterCreatorManager::ChangeSex() {
   playerSex = playerSex == kMaleGender ? kFemaleGender : kMaleGender;
+  DressPreview();
+  ProfileStore::Of(engine()).SetInt(keys::kPlayerGender, playerSex);
+}
+
+void CharacterCreatorManager::DressPreview() {
   const std::array<std::pair<engine::ComponentRef<engine::ui::Image>, BodyPart>, kBodyPartCount>
       parts = {{
           {Head, BodyPart::Head},
@@ -119,7 +126,6 @@ void CharacterCreatorManager::ChangeSex() {
       }};
   for (const auto& [image, part] : parts)
     if (auto* shown = image.Get()) DressPreviewPart(*shown, part, playerSex);
-  ProfileStore::Of(engine()).SetInt(keys::kPlayerGender, playerSex);
 }
 
 }  // namespace skirmish::profile

@@ -1,6 +1,7 @@
 // The character creator on the register panel: previous/next buttons for eye colour, hair
 // colour, skin tone and class, and a gender switch. Each choice is written to its profile key and
-// shown on the preview figure the moment it is made.
+// shown on the preview figure the moment it is made. The figure is dressed when the creator first
+// shows, so a player who only logs in never has its art drawn.
 #pragma once
 
 #include <string>
@@ -61,7 +62,12 @@ class CharacterCreatorManager : public engine::Behaviour {
   void ChangeSkinColor();
   void ChangeClass();
 
+ protected:
+  void OnStart() override;
+
  private:
+  // Puts the body sprites of `playerSex` on the preview's parts.
+  void DressPreview();
   engine::Color EyeOrHair(int number) const;
   engine::Color Skin(int number) const;
 };

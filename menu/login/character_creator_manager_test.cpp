@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "gear/gear_art.h"
+#include "menu/login/swap_menu.h"
 #include "menu/startup/scene_test_world.h"
 #include "profile/appearance.h"
 #include "profile/colour_string.h"
@@ -70,6 +71,26 @@ INSTANTIATE_TEST_SUITE_P(Buttons, CreatorWrapTest,
                                            WrapCase{"PrevClass", 1, keys::kPlayerClass, 6},
                                            WrapCase{"ChangeSex", 1, keys::kPlayerGender, 2},
                                            WrapCase{"ChangeSex", 2, keys::kPlayerGender, 1}));
+
+// A player who only logs in never has the creator's figure drawn: it is dressed when the
+// register panel first shows.
+TEST(CreatorArt, TheFigureIsDressedOnlyOnceTheRegisterPanelShows) {
+  SceneTestWorld world;
+  gear::RegisterGearArt(world.engine);
+  world.Load("Login");
+  world.Frames(3);
+  engine::Object* registerMenu = world.Get<SwapMenu>("SwapMenu").RegisterMenu.Get();
+  ASSERT_NE(registerMenu, nullptr);
+  auto* cc = registerMenu->GetComponentInChildren<CharacterCreatorManager>();
+  ASSERT_NE(cc, nullptr);
+  for (const auto& part : {cc->Head, cc->Body, cc->Hair, cc->Face})
+    EXPECT_EQ(part->sprite, nullptr) << part->object().name();
+  world.Click("StartSwapLeft");
+  world.Frames(1);
+  EXPECT_EQ(cc->Head->sprite,
+            world.engine.assets().FindSprite(BodySpritePath(BodyPart::Head, kMaleGender)));
+  EXPECT_EQ(cc->BackHair->sprite, world.engine.assets().FindSprite("Sets/Empty"));
+}
 
 TEST_F(CreatorTest, ColoursTintTheirPartsAndTheFaceKeepsItsOwn) {
   CharacterCreatorManager& cc = Creator();

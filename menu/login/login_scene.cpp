@@ -68,12 +68,9 @@ void BuildCreator(engine::Object& creator, CharacterCreatorManager& cc) {
   auto& figureRect = engine::ui::UiRect::Of(figure);
   figureRect.SetPivot({0.5f, 0});
   figureRect.SetAnchoredPosition(login::kFigureGround);
-  const std::pair<engine::ComponentRef<engine::ui::Image>*, BodyPart> parts[] = {
-      {&cc.BackHair, BodyPart::BackHair}, {&cc.LeftLeg, BodyPart::LeftLeg},
-      {&cc.RightLeg, BodyPart::RightLeg}, {&cc.Body, BodyPart::Body},
-      {&cc.LeftArm, BodyPart::LeftArm},   {&cc.RightArm, BodyPart::RightArm},
-      {&cc.Head, BodyPart::Head},         {&cc.Face, BodyPart::Face},
-      {&cc.Eyes, BodyPart::Eyes},         {&cc.Hair, BodyPart::Hair},
+  engine::ComponentRef<engine::ui::Image>* parts[] = {
+      &cc.BackHair, &cc.LeftLeg, &cc.RightLeg, &cc.Body, &cc.LeftArm,
+      &cc.RightArm, &cc.Head,    &cc.Face,     &cc.Eyes, &cc.Hair,
   };
   const char* names[] = {"BackHair", "LeftLeg", "RightLeg", "Body", "LeftArm",
                          "RightArm", "Head",    "Face",     "Eyes", "Hair"};
@@ -81,8 +78,7 @@ void BuildCreator(engine::Object& creator, CharacterCreatorManager& cc) {
     engine::ui::Image& image =
         widgets::AddImage(figure, names[i], {0, 0}, {0, 0}, engine::Color::White());
     image.raycastTarget = false;
-    DressPreviewPart(image, parts[i].second, kMaleGender);
-    *parts[i].first = &image;
+    *parts[i] = &image;  // dressed when the creator first shows
   }
   // The starting look: the choices' first colours.
   for (engine::ui::Image* part : {cc.Eyes.Get(), cc.Hair.Get(), cc.BackHair.Get()})
