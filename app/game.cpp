@@ -11,7 +11,10 @@
 #include "menu/mainmenu/main_menu_scene.h"
 #include "menu/profile_scenes.h"
 #include "profile/server_address.h"
+#include "skills/effects/effect_templates.h"
 #include "skills/shots/shot_templates.h"
+#include "skills/shots/shots_with_side_effects.h"
+#include "skills/shots/volley_templates.h"
 
 namespace skirmish {
 
@@ -23,6 +26,9 @@ void RegisterGame(engine::Engine& engine) {
   battle::RegisterBattles(engine);
   // The skill effects, family by family, into the engine's effect registry.
   shots::RegisterShots(engine);
+  shots::RegisterSideEffectShots(engine);
+  shots::RegisterVolleys(engine);
+  effects::RegisterEffects(engine);
   profile::RegisterProfileScenes(engine);
   // The main menu's panels: each folder that brings one sets it here.
   profile::MenuPanels panels = profile::StandardMenuPanels();

@@ -9,6 +9,7 @@
 #include <optional>
 #include <random>
 #include <sstream>
+#include <thread>
 
 #include "app/data_folder.h"
 #include "app/prefs_command.h"
@@ -33,10 +34,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr float kHeadlessFrameTime = 1.0f / 60;
-// A windowed frame that took longer (a breakpoint, a dragged window) counts as this long, so
-// nothing jumps across the arena.
-constexpr float kLongestFrameTime = 0.1f;
+// Every frame is this long in game time, headless or windowed (the physics steps once a frame at
+// the same length), so a test plays what a player plays; a window shows 60 of them a second.
+constexpr float kFrameTime = 1.0f / 60;
+// A window that falls further behind its frame times than this (a breakpoint, a dragged window)
+// starts its pacing afresh instead of rushing frames to catch up.
+constexpr std::chrono::milliseconds kLongestLag{100};
 constexpr const char* kServerDatabaseFile = "server.db";
 
 GameSettings BuildDefaults() {
@@ -124,10 +127,9 @@ int RunGame(const ShellOptions& options, const fs::path& dataDir,
     settings.serverUrl = localServer->BaseUrl();
   }
 
-  // Headless runs step a fixed time per frame (and one physics step with it), so a run with
-  // the same seed and script plays the same way every time.
-  std::optional<float> fixedDt = options.fixedDt;
-  if (!fixedDt && options.headless) fixedDt = kHeadlessFrameTime;
+  // A fixed time per frame, so a run with the same seed and script plays the same way every
+  // time; --fixed-dt changes the frame's length, never the physics step's.
+  const float frameTime = options.fixedDt.value_or(kFrameTime);
   engine::EngineConfig config;
   config.seed = options.seed.value_or(FreshSeed());
 
@@ -139,7 +141,6 @@ int RunGame(const ShellOptions& options, const fs::path& dataDir,
   engine.AddPumpHook([client = http.get()] { client->Pump(); });
   engine.SetPrefs(engine::Prefs::Open(dataDir / kPrefsFileName));
   engine.SetCredentials(engine::MakeCredentialStore(dataDir));
-  if (fixedDt) engine.time().fixedDeltaTime = *fixedDt;
 
   if (registerGame) registerGame(engine);
 
@@ -153,22 +154,25 @@ int RunGame(const ShellOptions& options, const fs::path& dataDir,
   }
 
   engine.LoadSceneNow(options.scene);
-  auto last = std::chrono::steady_clock::now();
+  using SteadyClock = std::chrono::steady_clock;
+  const auto period = std::chrono::duration_cast<SteadyClock::duration>(
+      std::chrono::duration<double>(double{kFrameTime}));
+  auto due = SteadyClock::now();
   while (!engine.QuitRequested() &&
          (!options.frames || engine.time().frameCount < *options.frames)) {
-    float dt;
-    if (fixedDt) {
-      dt = *fixedDt;
-    } else {
-      auto now = std::chrono::steady_clock::now();
-      dt = std::min(std::chrono::duration<float>(now - last).count(), kLongestFrameTime);
-      last = now;
-    }
-    engine.Frame(dt);
+    engine.Frame(frameTime);
+    if (options.headless) continue;  // as fast as it goes
+    due += period;
+    const auto now = SteadyClock::now();
+    if (now < due)
+      std::this_thread::sleep_until(due);
+    else if (now - due > kLongestLag)
+      due = now;
   }
   engine.prefs().Commit();  // the last second of store writes; a failure is told on stderr
 
-  int code = 0;
+  // An error contained during the run (one line each, already written) fails the run.
+  int code = engine.ContainedErrors() > 0 ? 1 : 0;
   if (runner && !runner->finished()) {
     if (!runner->failed())
       runner->GiveUp(engine.QuitRequested()

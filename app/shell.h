@@ -7,8 +7,9 @@
 //   skirmish --version
 //   skirmish [--data-dir DIR] prefs get KEY | prefs set [--int] KEY VALUE | prefs dump
 //
-// Exit codes: 0 done, 1 a failure while running (an error escaping the frame loop, a failed
-// script step, a picture or dump that could not be written), 2 an unusable command line.
+// Exit codes: 0 done, 1 a failure while running (an error escaping the frame loop or contained
+// in a behaviour or routine, a failed script step, a picture or dump that could not be written),
+// 2 an unusable command line. Every frame is 1/60 s of game time; a window shows 60 a second.
 #pragma once
 
 #include <filesystem>

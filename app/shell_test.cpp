@@ -16,6 +16,7 @@
 #include "engine/http/http_client.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/testing/contained_errors.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -377,6 +378,7 @@ void RegisterFailingScene(engine::Engine& engine) {
 }
 
 TEST_F(ShellTest, AnErrorEscapingTheFrameLoopIsOneLineAndExitOne) {
+  engine::testing::ExpectContainedErrors expected;
   RunResult r = RunSkirmish({"--data-dir", DataDir(), "--server", "http://127.0.0.1:9/",
                              "--headless", "--frames", "10", "--scene", "Broken"},
                             RegisterFailingScene);

@@ -1,5 +1,6 @@
 #include "battle/fighter_guard.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -24,6 +25,32 @@ float* LiveStat(const FighterRef& f, profile::Stat stat) {
       return f.res;
     default:
       return nullptr;
+  }
+}
+
+// Adds `step` to the stat's field of the fighter's stats string; the change actually written
+// (less at the field's bounds, 0 when the string is no stats string).
+int AddToField(const FighterRef& f, profile::Stat stat, int step) {
+  profile::ProfileStore store = profile::ProfileStore::Of(f.controller->engine());
+  const std::string_view key = f.local ? profile::keys::kStatsFight : profile::keys::kEnemyStats;
+  std::string stats = store.GetString(key);
+  const auto before = profile::ReadStat(stats, stat);
+  if (!before || !profile::WriteStat(stats, stat, *before + step)) return 0;
+  store.SetString(key, stats);
+  return profile::ReadStat(stats, stat).value_or(*before) - *before;
+}
+
+// A raise's live part: health for constitution (the maximum first, so the current value's clamp
+// lets the whole gain through; taken back, the current value is held under the new maximum).
+void AddLive(const FighterRef& f, profile::Stat stat, float amount) {
+  if (stat == profile::Stat::Constitution) {
+    f.health->SetMaxVal(f.health->MaxVal() + amount);
+    f.health->SetCurrentVal(f.health->CurrentVal() + std::max(amount, 0.0f));
+  } else if (stat == profile::Stat::Speed) {
+    *f.spd += amount;
+    *f.Realspd += amount;
+  } else if (float* live = LiveStat(f, stat)) {
+    *live += amount;
   }
 }
 
@@ -72,12 +99,22 @@ FighterGuard FighterGuard::Stat(const FighterRef& fighter, profile::Stat stat, f
   return FighterGuard(fighter, Kind::Stat, amount, stat);
 }
 
+FighterGuard FighterGuard::Raise(const FighterRef& fighter, profile::Stat stat, float amount,
+                                 int step) {
+  if (!fighter) return {};
+  AddLive(fighter, stat, amount);
+  FighterGuard guard(fighter, Kind::Raise, amount, stat);
+  guard.fieldChange_ = AddToField(fighter, stat, step);
+  return guard;
+}
+
 FighterGuard::FighterGuard(FighterGuard&& other) noexcept
     : fighter_(other.fighter_),
       local_(other.local_),
       kind_(std::exchange(other.kind_, Kind::None)),
       stat_(other.stat_),
-      value_(other.value_) {}
+      value_(other.value_),
+      fieldChange_(other.fieldChange_) {}
 
 FighterGuard& FighterGuard::operator=(FighterGuard&& other) noexcept {
   if (this != &other) {
@@ -87,6 +124,7 @@ FighterGuard& FighterGuard::operator=(FighterGuard&& other) noexcept {
     kind_ = std::exchange(other.kind_, Kind::None);
     stat_ = other.stat_;
     value_ = other.value_;
+    fieldChange_ = other.fieldChange_;
   }
   return *this;
 }
@@ -94,8 +132,10 @@ FighterGuard& FighterGuard::operator=(FighterGuard&& other) noexcept {
 void FighterGuard::GiveBack() {
   const Kind kind = std::exchange(kind_, Kind::None);
   if (kind == Kind::None) return;
-  engine::Object* o = fighter_.Get();
-  if (o == nullptr) return;  // the fighter is gone (or going): nothing to give back to
+  // A fighter going with its scene still gets it back, so no raised stats-string field outlives
+  // the battle; one already freed gets nothing.
+  engine::Object* o = fighter_.GetEvenIfDestroying();
+  if (o == nullptr) return;
   const FighterRef f = local_ ? LocalFighterOf(*o) : OpponentFighterOf(*o);
   if (!f) return;
   switch (kind) {
@@ -111,6 +151,14 @@ void FighterGuard::GiveBack() {
       break;
     case Kind::Stat:
       AddStat(f, stat_, -value_);
+      break;
+    case Kind::Raise:
+      AddLive(f, stat_, -value_);
+      if (stat_ == profile::Stat::Speed) {  // never a negative speed for good
+        *f.spd = std::max(*f.spd, 0.0f);
+        *f.Realspd = std::max(*f.Realspd, 0.0f);
+      }
+      AddToField(f, stat_, -fieldChange_);
       break;
     case Kind::None:
       break;

@@ -35,6 +35,11 @@ class FighterGuard {
   // taken back. For attack, defence, magic, resistance, and speed (`spd` and `Realspd`).
   [[nodiscard]] static FighterGuard Stat(const FighterRef& fighter, profile::Stat stat,
                                          float amount);
+  // A raise whose live amount and field step differ (a stat buff): the live stat += `amount`
+  // (for constitution the health's maximum, then its current value) and the field += `step`, held
+  // to -99..999. Given back exactly: the amount, and the field change as it was written.
+  [[nodiscard]] static FighterGuard Raise(const FighterRef& fighter, profile::Stat stat,
+                                          float amount, int step);
 
   FighterGuard(FighterGuard&& other) noexcept;
   FighterGuard& operator=(FighterGuard&& other) noexcept;
@@ -49,7 +54,7 @@ class FighterGuard {
   float saved() const { return value_; }
 
  private:
-  enum class Kind : uint8_t { None, Root, Speed, LastingSpeed, Stat };
+  enum class Kind : uint8_t { None, Root, Speed, LastingSpeed, Stat, Raise };
   FighterGuard(const FighterRef& fighter, Kind kind, float value,
                profile::Stat stat = profile::Stat::Attack);
 
@@ -57,7 +62,8 @@ class FighterGuard {
   bool local_ = false;
   Kind kind_ = Kind::None;
   profile::Stat stat_ = profile::Stat::Attack;
-  float value_ = 0;  // the saved speed of a rooting, else the amount added
+  float value_ = 0;      // the saved speed of a rooting, else the amount added
+  int fieldChange_ = 0;  // what a raise wrote into the stats-string field
 };
 
 }  // namespace skirmish::battle

@@ -1,6 +1,7 @@
 // A headless battle on the training ground: the local fighter, steered by a fixed input pattern and
 // casting whenever its mana and cooldown allow, against a ranked opponent that steers itself and
-// picks its own skills. Two minutes of game time at 60 frames a second per iteration.
+// picks its own skills. Two minutes of game time at 60 frames a second per iteration: once with
+// single shots, once with volleys on both sides.
 //
 // Counters: "x_real_time" (game seconds per wall second, whole loop with the driver),
 // "max_frame_ms" (the heaviest single engine frame of all iterations), plus sanity figures: live
@@ -9,7 +10,12 @@
 //
 // BM_ThirtyHitsFrame: the one frame in which thirty shots land on the opponent, on the file-backed
 // store and on the in-memory one alternately; "file_over_memory" is the ratio of their medians.
+//
+// BM_ComponentLookupShare runs the same battle once more under valgrind's callgrind and reports
+// the share of the frames' instructions spent finding components by type ("lookup_share"; goal at
+// most 5 %, "vs_goal" = share / 0.05).
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -23,9 +29,17 @@
 #include <vector>
 
 #include "battle/testing/battle_fixture.h"
+#include "bench/callgrind_profile.h"
 #include "engine/prefs/prefs.h"
 #include "profile/profile_keys.h"
 #include "skills/shots/shot_templates.h"
+#include "skills/shots/volley_templates.h"
+
+#if SKIRMISH_HAVE_CALLGRIND
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#endif
 
 namespace {
 
@@ -43,14 +57,26 @@ constexpr double kGameSeconds = kFrames * double{kStep};
 // Constitution 999 (9990 health) so nobody falls within the two minutes; mana regeneration and
 // cooldown reduction raised so both sides cast every second or two.
 constexpr std::string_view kPlayerStats = "999,010,005,010,005,010,150,100";
-constexpr std::string_view kPlayerSkills = "007,010,022,036,057,028";
-// Gear, skills (Fireball, Throwing Axe, Flyer Javelin, Shotlight), stats, colours, name.
-constexpr std::string_view kOpponentRecord =
-    "001,002,000,001,003,000"
-    "007,010,022,036,000,000"
-    "999,010,005,010,005,010,150,100"
-    "1322"
-    "rival";
+// Who casts what: the local fighter's skills and the opponent's record.
+struct Loadout {
+  std::string_view playerSkills;
+  std::string_view opponentRecord;  // gear, skills, stats, colours, name
+};
+// Single shots (Fireball, Throwing Axe, Flyer Javelin, Shotlight, Murder, Fierce Attack).
+constexpr Loadout kShots{"007,010,022,036,057,028",
+                         "001,002,000,001,003,000"
+                         "007,010,022,036,000,000"
+                         "999,010,005,010,005,010,150,100"
+                         "1322"
+                         "rival"};
+// Volleys: shurikens, dagger rain, multishot, roar, minighosts, steel rain against multishot,
+// purifier fire, chakram waves and the needle barrage.
+constexpr Loadout kVolleys{"001,003,004,012,015,093",
+                           "001,002,000,001,003,000"
+                           "004,018,073,038,000,000"
+                           "999,010,005,010,005,010,150,100"
+                           "1322"
+                           "rival"};
 
 // The local fighter's steering, as a player would: three seconds of lining up under the opponent
 // (shots fly straight up the arena), then a one-second sidestep, alternately left and right, with a
@@ -98,21 +124,21 @@ class StoreFile {
 
 struct Battle {
   StoreFile storeFile;
-  BattleFixture b{skirmish::shots::RegisterShots};
+  BattleFixture b{skirmish::shots::RegisterShots, skirmish::shots::RegisterVolleys};
   PlayerController* opponent = nullptr;
   PlayerControllerOffline* fighter = nullptr;
   std::array<Skill*, 6> slots{};
   std::array<Skill*, 6> enemySlots{};
   std::string error;
 
-  Battle() {
+  explicit Battle(const Loadout& loadout) {
     storeFile.Use(b);
     b.profile().SetString(keys::kStats, kPlayerStats);
-    b.profile().SetString(keys::kSkills, kPlayerSkills);
+    b.profile().SetString(keys::kSkills, loadout.playerSkills);
     b.Start();
     // The dummy would stand between the fighters and take the local fighter's shots.
     b.Find("Trainer").SetActive(false);
-    if (!b.AddOpponent(kOpponentRecord)) {
+    if (!b.AddOpponent(loadout.opponentRecord)) {
       error = "opponent set-up refused the record";
       return;
     }
@@ -146,15 +172,22 @@ struct Battle {
 
   bool EnemyReloading() const { return enemySlots[0]->isReloading; }
 
+  // The player's part of a frame: steering, then a cast if one is affordable (true when made).
+  bool Drive(int frame) {
+    b.engine.input().SetScriptedAxes(
+        Steering(frame, fighter->transform().Position().x, opponent->transform().Position().x));
+    return CastIfAffordable();
+  }
+
  private:
   size_t next_ = 0;
 };
 
-void BM_Battle120s(benchmark::State& state) {
+void RunBattle120s(benchmark::State& state, const Loadout& loadout) {
   double wallTotal = 0, maxFrame = 0;
   double objects = 0, playerCasts = 0, enemyCasts = 0, playerLost = 0, enemyLost = 0;
   for (auto _ : state) {
-    Battle battle;
+    Battle battle(loadout);
     if (!battle.error.empty()) {
       state.SkipWithError(battle.error.c_str());
       return;
@@ -165,10 +198,7 @@ void BM_Battle120s(benchmark::State& state) {
 
     const Clock::time_point start = Clock::now();
     for (int frame = 0; frame < kFrames; ++frame) {
-      battle.b.engine.input().SetScriptedAxes(Steering(frame,
-                                                       battle.fighter->transform().Position().x,
-                                                       battle.opponent->transform().Position().x));
-      if (battle.CastIfAffordable()) ++playerCasts;
+      if (battle.Drive(frame)) ++playerCasts;
       const Clock::time_point t0 = Clock::now();
       battle.b.engine.Frame(kStep);
       const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
@@ -194,7 +224,10 @@ void BM_Battle120s(benchmark::State& state) {
   state.counters["player_hp_lost"] = playerLost / n;
   state.counters["opponent_hp_lost"] = enemyLost / n;
 }
+void BM_Battle120s(benchmark::State& state) { RunBattle120s(state, kShots); }
+void BM_VolleyBattle120s(benchmark::State& state) { RunBattle120s(state, kVolleys); }
 BENCHMARK(BM_Battle120s)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VolleyBattle120s)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 constexpr int kVolley = 30;
 
@@ -212,7 +245,7 @@ HitFrame ThirtyHits(StoreFile* storeFile) {
   b.profile().SetString(keys::kStats, kPlayerStats);
   b.Start();
   b.Find("Trainer").SetActive(false);
-  if (!b.AddOpponent(kOpponentRecord)) return {};
+  if (!b.AddOpponent(kShots.opponentRecord)) return {};
   PlayerControllerOffline& fighter = b.Fighter();
   const PlayerController& opponent = b.Opponent();
   engine::Vec3 at = fighter.transform().Position();
@@ -268,5 +301,61 @@ void BM_ThirtyHitsFrame(benchmark::State& state) {
   state.counters["disk_syncs_in_frame"] = syncs / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_ThirtyHitsFrame)->Iterations(25)->UseManualTime()->Unit(benchmark::kMillisecond);
+// Functions and inlined code that find components by type: the queries of objects and of the
+// engine, and the type numbers and tables behind them.
+bool IsLookupFunction(const std::string& name) {
+  for (const char* part :
+       {"::GetComponent<", "::GetComponents<", "::GetComponentInChildren<", "::FindComponent<",
+        "engine::ComponentAs<", "engine::KnownComponentAs<", "engine::IsComponentKind<",
+        "engine::ComponentTypeId<", "engine::detail::AskKind<", "engine::detail::KindTable<"})
+    if (name.find(part) != std::string::npos) return true;
+  return false;
+}
+
+constexpr const char* kLookupChild = "SKIRMISH_LOOKUP_PROFILE_CHILD";
+constexpr double kLookupGoal = 0.05;
+
+void BM_ComponentLookupShare(benchmark::State& state) {
+  if (std::getenv(kLookupChild) != nullptr) {
+    // The run under callgrind: collect over the frames (the player's part included) only.
+    for (auto _ : state) {
+      Battle battle(kShots);
+      for (int frame = 0; frame < kFrames; ++frame) {
+        CALLGRIND_TOGGLE_COLLECT;
+        battle.Drive(frame);
+        battle.b.engine.Frame(kStep);
+        CALLGRIND_TOGGLE_COLLECT;
+      }
+    }
+    return;
+  }
+#if !SKIRMISH_HAVE_CALLGRIND
+  state.SkipWithError("built without valgrind's callgrind header");
+  return;
+#endif
+  const std::filesystem::path out = std::filesystem::temp_directory_path() /
+                                    ("skirmish_lookup_" + std::to_string(getpid()) + ".callgrind");
+  std::optional<bench::InstructionShare> share;
+  for (auto _ : state) {
+    if (!bench::RunSelfUnderCallgrind({"--benchmark_filter=^BM_ComponentLookupShare/"},
+                                      std::string(kLookupChild) + "=1", out)) {
+      state.SkipWithError("valgrind --tool=callgrind could not run this benchmark");
+      return;
+    }
+    share = bench::ReadInstructionShare(out, {IsLookupFunction, [](const std::string& file) {
+                                                return file.find("engine/core/component_type.h") !=
+                                                       std::string::npos;
+                                              }});
+  }
+  std::filesystem::remove(out);
+  if (!share) {
+    state.SkipWithError("the callgrind profile could not be read");
+    return;
+  }
+  state.counters["lookup_share"] = share->Share();
+  state.counters["vs_goal"] = share->Share() / kLookupGoal;
+  state.counters["frame_instructions"] = double(share->total) / kFrames;
+}
+BENCHMARK(BM_ComponentLookupShare)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

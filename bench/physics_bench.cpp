@@ -1,6 +1,9 @@
 // Cost of the 2D physics step's trigger pass: against an all-pairs pass over the same shapes in
 // the same run ("ratio" = all-pairs time / step time), and its growth from 500 to 8,000
-// colliders at a constant density.
+// colliders at a constant density. Then a battle's volleys: pieces on a layer that does not meet
+// itself, in an arena with two fighters and four walls, all at the caster's spot or spread over
+// the arena, each step against its goal ("vs_goal" = step time / goal, at most 1 to pass); and
+// pieces that do meet each other at one spot, where every pair is a contact.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -9,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/physics/body.h"
 #include "engine/physics/broadphase.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics2d.h"
@@ -173,5 +177,114 @@ BENCHMARK(BM_TriggerPassScaling)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond)
     ->Complexity();
+
+// ---------------------------------------------------------------------------------------------
+// Volleys
+
+constexpr int kFighterLayer = 8;
+constexpr int kVolleyLayer = 9;
+
+// An arena 40 x 60 units with a wall on each side, the caster at the bottom and its opponent at
+// the top (each a body with a solid circle and a trigger circle, as a fighter has), and n pieces:
+// all at the caster's spot, or spread over the arena, drifting as shots fly.
+struct Volley {
+  engine::Engine e;
+  std::vector<engine::Object*> pieces;
+  std::vector<engine::Vec2> velocity;
+
+  Volley(int n, bool atOneSpot, bool piecesMeet) {
+    e.physics().SetLayerCollision(kVolleyLayer, kVolleyLayer, piecesMeet);
+    auto wall = [&](engine::Vec2 at, engine::Vec2 size) {
+      engine::Object& o = e.CreateObject("Wall");
+      o.transform().localPosition = engine::Vec3(at);
+      o.AddComponent<engine::BoxCollider>().size = size;
+    };
+    wall({0, -31}, {42, 2});
+    wall({0, 31}, {42, 2});
+    wall({-21, 0}, {2, 60});
+    wall({21, 0}, {2, 60});
+    auto fighter = [&](engine::Vec2 at) {
+      engine::Object& o = e.CreateObject("Fighter");
+      o.SetLayer(kFighterLayer);
+      o.transform().localPosition = engine::Vec3(at);
+      o.AddComponent<engine::Body>();
+      o.AddComponent<engine::CircleCollider>().radius = 1.0f;
+      auto& hitbox = o.AddComponent<engine::CircleCollider>();
+      hitbox.radius = 1.5f;
+      hitbox.isTrigger = true;
+      o.AddComponent<ContactCounter>();
+    };
+    fighter({0, -25});
+    fighter({0, 25});
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<float> unit(0, 1);
+    for (int i = 0; i < n; ++i) {
+      engine::Object& o = e.CreateObject("Piece");
+      o.SetLayer(kVolleyLayer);
+      const engine::Vec2 at = atOneSpot ? engine::Vec2{0, -25}
+                                        : engine::Vec2{-19 + 38 * unit(rng), -29 + 58 * unit(rng)};
+      o.transform().localPosition = engine::Vec3(at);
+      auto& c = o.AddComponent<engine::CircleCollider>();
+      c.radius = 0.3f;
+      c.isTrigger = true;
+      o.AddComponent<ContactCounter>();  // a shot hearing its contacts
+      pieces.push_back(&o);
+      const float a = unit(rng) * 6.2831853f;
+      velocity.push_back(engine::Vec2{std::cos(a), std::sin(a)} * 0.5f);
+    }
+    e.physics().Step(kDt);
+  }
+
+  void Move(float dt) {
+    for (size_t i = 0; i < pieces.size(); ++i) {
+      engine::Vec3& p = pieces[i]->transform().localPosition;
+      p.x += velocity[i].x * dt;
+      p.y += velocity[i].y * dt;
+    }
+  }
+};
+
+// Steps with the pieces drifting; the pieces go back to their places every 30 steps, so every
+// iteration measures the same scene.
+void RunVolley(benchmark::State& state, bool atOneSpot, bool piecesMeet, double goalUs) {
+  const int n = static_cast<int>(state.range(0));
+  Volley v(n, atOneSpot, piecesMeet);
+  std::vector<engine::Vec3> start;
+  for (engine::Object* p : v.pieces) start.push_back(p->transform().localPosition);
+  double ns = 0;
+  int steps = 0;
+  for (auto _ : state) {
+    if (steps % 30 == 0)
+      for (size_t i = 0; i < v.pieces.size(); ++i)
+        v.pieces[i]->transform().localPosition = start[i];
+    v.Move(1.0f / 60);
+    ns += Nanos([&] { v.e.physics().Step(kDt); });
+    ++steps;
+  }
+  const double us = ns / steps / 1000;
+  state.counters["step_us"] = us;
+  if (goalUs > 0) state.counters["vs_goal"] = us / goalUs;
+}
+
+// Goals: 300 pieces at one spot under 1 ms a step, 1,000 spread ones under 0.5 ms. Thirty and a
+// thousand at one spot show the growth (the grid still hands over every pair at one spot, for the
+// layer test to turn down).
+void BM_VolleyAtOneSpot(benchmark::State& state) {
+  RunVolley(state, true, false, state.range(0) == 300 ? 1000 : 0);
+}
+BENCHMARK(BM_VolleyAtOneSpot)->Arg(30)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+void BM_VolleySpread(benchmark::State& state) { RunVolley(state, false, false, 500); }
+BENCHMARK(BM_VolleySpread)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// Pieces that meet each other at one spot: n * (n - 1) / 2 contacts, each found in the pair map;
+// "contact_ns" is the step's time per contact, which stays flat as n grows when no list is
+// searched.
+void BM_MeetingPiecesAtOneSpot(benchmark::State& state) {
+  RunVolley(state, true, true, 0);
+  const double n = static_cast<double>(state.range(0));
+  state.counters["contact_ns"] = state.counters["step_us"] * 1000 / (n * (n - 1) / 2);
+}
+BENCHMARK(BM_MeetingPiecesAtOneSpot)->Arg(30)->Arg(300)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

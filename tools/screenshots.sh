@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Regenerates the README's screenshots: registers a fighter on a fresh local server, then
-# photographs the register panel, the main menu and the training ground.
+# photographs the register panel, the main menu, the training ground and volleys in flight.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 game=./build/default/app/skirmish
@@ -53,3 +53,22 @@ screenshot $out/battle.png
 quit
 SCRIPT
 "$game" --headless --seed 7 --data-dir "$data/game" --frames 200000 --script "$script"
+
+# Volleys in flight on the training ground: the same fighter with volleys in its slots, quick
+# mana and a short cooldown, casting four of them one after another.
+"$game" --data-dir "$data/game" prefs set Stats "005,010,005,010,005,010,999,250"
+"$game" --data-dir "$data/game" prefs set Skills "015,004,018,003,012,001"
+cat > "$script" <<SCRIPT
+frames 120
+key 1
+frames 40
+key 2
+frames 32
+key 3
+frames 32
+key 4
+frames 14
+screenshot $out/volley.png
+quit
+SCRIPT
+"$game" --headless --seed 7 --data-dir "$data/game" --scene Training --script "$script"

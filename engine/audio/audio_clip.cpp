@@ -2,16 +2,49 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 
+AudioClip AudioClip::Deferred(std::string name, int channels, size_t frames, Recipe recipe) {
+  AudioClip clip;
+  clip.name = std::move(name);
+  clip.channels = channels;
+  clip.deferredFrames_ = frames;
+  clip.recipe_ = std::move(recipe);
+  return clip;
+}
+
+void AudioClip::Make() const {
+  Recipe recipe = std::move(recipe_);
+  recipe_ = nullptr;
+  samples_ = recipe();
+  samples_.resize(deferredFrames_ * size_t(std::max(channels, 1)), 0.0f);
+}
+
+const std::vector<float>& AudioClip::Samples() const {
+  if (recipe_) Make();
+  return samples_;
+}
+
+std::vector<float>& AudioClip::MutableSamples() {
+  if (recipe_) Make();
+  return samples_;
+}
+
+size_t AudioClip::FrameCount() const {
+  if (channels <= 0) return 0;
+  return recipe_ ? deferredFrames_ : samples_.size() / size_t(channels);
+}
+
 float AudioClip::Peak() const {
   float peak = 0;
-  for (float s : samples) peak = std::max(peak, std::fabs(s));
+  for (float s : Samples()) peak = std::max(peak, std::fabs(s));
   return peak;
 }
 
 std::vector<int16_t> AudioClip::ToInt16() const {
+  const std::vector<float>& samples = Samples();
   std::vector<int16_t> out(samples.size());
   for (size_t i = 0; i < samples.size(); ++i) {
     float s = std::clamp(samples[i], -1.0f, 1.0f);
@@ -26,8 +59,8 @@ AudioClip AudioClip::FromInt16(std::string name, std::span<const int16_t> sample
   clip.name = std::move(name);
   clip.channels = channels;
   clip.sampleRate = sampleRate;
-  clip.samples.reserve(samples.size());
-  for (int16_t s : samples) clip.samples.push_back(float(s) / 32767.0f);
+  clip.samples_.reserve(samples.size());
+  for (int16_t s : samples) clip.samples_.push_back(float(s) / 32767.0f);
   return clip;
 }
 

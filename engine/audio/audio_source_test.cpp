@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "engine/audio/clip_synth.h"
 #include "engine/core/engine.h"
 
 namespace engine {
@@ -12,7 +13,7 @@ namespace {
 AudioClipPtr SilentClip(double seconds, std::string name = "clip") {
   auto clip = std::make_shared<AudioClip>();
   clip->name = std::move(name);
-  clip->samples.assign(size_t(seconds * kAudioSampleRate), 0.0f);
+  clip->MutableSamples().assign(size_t(seconds * kAudioSampleRate), 0.0f);
   return clip;
 }
 
@@ -30,6 +31,26 @@ struct AudioFixture : ::testing::Test {
 };
 
 using AudioSourceTest = AudioFixture;
+
+// Headless runs play on the silent output: a synthesised sound plays for its length there but is
+// never made.
+TEST_F(AudioSourceTest, TheSilentOutputPlaysSynthesisedSoundsWithoutMakingThem) {
+  synth::MusicSpec spec;
+  spec.bpm = 120;
+  spec.bars = 1;
+  auto music = std::make_shared<const AudioClip>(synth::MusicBed("MenuMusic", spec));
+  auto gong = std::make_shared<const AudioClip>(synth::Gong("Gong"));
+  AudioSource& s = NewSource(music);
+  s.Play();
+  s.PlayOneShot(gong);
+  now = 1.9;
+  EXPECT_TRUE(s.isPlaying());
+  now = 2.1;
+  EXPECT_FALSE(s.isPlaying());  // the bar of 2 s is over
+  EXPECT_FALSE(music->Ready());
+  EXPECT_FALSE(gong->Ready());
+  EXPECT_EQ(music->name, "MenuMusic");
+}
 
 TEST_F(AudioSourceTest, PlayPauseResumeAndStop) {
   AudioSource& s = NewSource(SilentClip(1.0));

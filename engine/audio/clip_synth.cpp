@@ -39,7 +39,7 @@ AudioClip Blank(std::string name, float seconds, int channels = 1) {
   AudioClip clip;
   clip.name = std::move(name);
   clip.channels = channels;
-  clip.samples.assign(Frames(seconds) * size_t(channels), 0.0f);
+  clip.MutableSamples().assign(Frames(seconds) * size_t(channels), 0.0f);
   return clip;
 }
 
@@ -47,8 +47,8 @@ AudioClip Blank(std::string name, float seconds, int channels = 1) {
 template <typename Fn>
 AudioClip Render(std::string name, float seconds, Fn&& fn) {
   AudioClip clip = Blank(std::move(name), seconds);
-  for (size_t i = 0; i < clip.samples.size(); ++i)
-    clip.samples[i] = fn(float(i) / kAudioSampleRate);
+  std::vector<float>& samples = clip.MutableSamples();
+  for (size_t i = 0; i < samples.size(); ++i) samples[i] = fn(float(i) / kAudioSampleRate);
   return clip;
 }
 
@@ -56,11 +56,12 @@ void FadeEdges(AudioClip& clip) {
   size_t frames = clip.FrameCount();
   size_t fade = std::min(Frames(kEdgeFade), frames / 2);
   int ch = clip.channels;
+  std::vector<float>& samples = clip.MutableSamples();
   for (size_t i = 0; i < fade; ++i) {
     float g = float(i) / float(fade);
     for (int c = 0; c < ch; ++c) {
-      clip.samples[i * ch + c] *= g;
-      clip.samples[(frames - 1 - i) * ch + c] *= g;
+      samples[i * ch + c] *= g;
+      samples[(frames - 1 - i) * ch + c] *= g;
     }
   }
 }
@@ -104,20 +105,22 @@ void MixInto(AudioClip& target, const AudioClip& source, float atSeconds, float 
   const int tc = target.channels, sc = std::max(source.channels, 1);
   const size_t start = Frames(atSeconds);
   const size_t frames = source.FrameCount();
-  if (target.FrameCount() < start + frames) target.samples.resize((start + frames) * tc, 0.0f);
+  const std::vector<float>& from = source.Samples();
+  std::vector<float>& to = target.MutableSamples();
+  if (target.FrameCount() < start + frames) to.resize((start + frames) * tc, 0.0f);
   for (size_t f = 0; f < frames; ++f) {
     for (int c = 0; c < tc; ++c) {
       float s;
       if (sc == tc)
-        s = source.samples[f * sc + c];
+        s = from[f * sc + c];
       else if (sc == 1)
-        s = source.samples[f];
+        s = from[f];
       else {  // stereo (or more) into fewer channels: the average
         s = 0;
-        for (int k = 0; k < sc; ++k) s += source.samples[f * sc + k];
+        for (int k = 0; k < sc; ++k) s += from[f * sc + k];
         s /= float(sc);
       }
-      target.samples[(start + f) * tc + c] += s * gain;
+      to[(start + f) * tc + c] += s * gain;
     }
   }
 }
@@ -126,10 +129,14 @@ void Normalize(AudioClip& clip, float peak) {
   float p = clip.Peak();
   if (p <= 0) return;
   float k = peak / p;
-  for (float& s : clip.samples) s *= k;
+  for (float& s : clip.MutableSamples()) s *= k;
 }
 
-AudioClip Tone(std::string name, const ToneSpec& spec) {
+namespace {
+
+// The generators, each making its samples at once.
+
+AudioClip MakeTone(std::string name, const ToneSpec& spec) {
   const float f0 = spec.frequency, f1 = spec.endFrequency > 0 ? spec.endFrequency : f0;
   const float len = std::max(spec.seconds, 0.0f);
   float phase = 0;
@@ -144,8 +151,8 @@ AudioClip Tone(std::string name, const ToneSpec& spec) {
   return clip;
 }
 
-AudioClip NoiseBurst(std::string name, float seconds, float volume, float brightness,
-                     uint64_t seed) {
+AudioClip MakeNoiseBurst(std::string name, float seconds, float volume, float brightness,
+                         uint64_t seed) {
   Noise noise(seed);
   const float a = std::clamp(brightness, 0.02f, 1.0f), k = DecayRate(seconds);
   float low = 0;
@@ -159,7 +166,7 @@ AudioClip NoiseBurst(std::string name, float seconds, float volume, float bright
   return clip;
 }
 
-AudioClip DrumHit(std::string name, float pitch, float seconds, float volume) {
+AudioClip MakeDrumHit(std::string name, float pitch, float seconds, float volume) {
   Noise noise(0xd7u);
   const float k = DecayRate(seconds);
   float phase = 0;
@@ -176,7 +183,7 @@ AudioClip DrumHit(std::string name, float pitch, float seconds, float volume) {
   return clip;
 }
 
-AudioClip Gong(std::string name, float pitch, float seconds, float volume) {
+AudioClip MakeGong(std::string name, float pitch, float seconds, float volume) {
   // Inharmonic partials, each with a slightly detuned twin so the tone shimmers.
   static constexpr std::array<std::pair<float, float>, 6> kPartials{
       {{1.0f, 1.0f}, {1.48f, 0.6f}, {2.02f, 0.5f}, {2.74f, 0.35f}, {3.3f, 0.25f}, {4.1f, 0.15f}}};
@@ -198,7 +205,7 @@ AudioClip Gong(std::string name, float pitch, float seconds, float volume) {
   return clip;
 }
 
-AudioClip Chime(std::string name, float pitch, float seconds, float volume) {
+AudioClip MakeChime(std::string name, float pitch, float seconds, float volume) {
   static constexpr std::array<std::pair<float, float>, 4> kPartials{
       {{1.0f, 1.0f}, {2.0f, 0.5f}, {3.0f, 0.25f}, {4.2f, 0.12f}}};
   const float k = DecayRate(seconds);
@@ -215,7 +222,7 @@ AudioClip Chime(std::string name, float pitch, float seconds, float volume) {
   return clip;
 }
 
-AudioClip Click(std::string name, float seconds, float volume) {
+AudioClip MakeClick(std::string name, float seconds, float volume) {
   Noise noise(0xc1u);
   const float k = DecayRate(seconds);
   AudioClip clip = Render(std::move(name), seconds, [&](float t) {
@@ -227,7 +234,7 @@ AudioClip Click(std::string name, float seconds, float volume) {
   return clip;
 }
 
-AudioClip MusicBed(std::string name, const MusicSpec& spec) {
+AudioClip MakeMusicBed(std::string name, const MusicSpec& spec) {
   // Chord roots in semitones above the tonic, four bars to a phrase.
   static constexpr std::array<std::array<int, 4>, 3> kMinor{
       {{0, 8, 3, 10}, {0, 5, 10, 3}, {0, 8, 5, 7}}};
@@ -256,10 +263,12 @@ AudioClip MusicBed(std::string name, const MusicSpec& spec) {
     }
     AudioClip wide;
     wide.channels = 2;
-    wide.samples.resize(part.samples.size() * 2);
-    for (size_t i = 0; i < part.samples.size(); ++i) {
-      wide.samples[2 * i] = part.samples[i] * (1.0f - std::max(pan, 0.0f));
-      wide.samples[2 * i + 1] = part.samples[i] * (1.0f + std::min(pan, 0.0f));
+    const std::vector<float>& mono = part.Samples();
+    std::vector<float>& stereo = wide.MutableSamples();
+    stereo.resize(mono.size() * 2);
+    for (size_t i = 0; i < mono.size(); ++i) {
+      stereo[2 * i] = mono[i] * (1.0f - std::max(pan, 0.0f));
+      stereo[2 * i + 1] = mono[i] * (1.0f + std::min(pan, 0.0f));
     }
     MixInto(bed, wide, at, gain);
   };
@@ -273,31 +282,76 @@ AudioClip MusicBed(std::string name, const MusicSpec& spec) {
     const std::array<int, 3> chord{degree, degree + (minorChord(degree) ? 3 : 4), degree + 7};
     for (size_t n = 0; n < chord.size(); ++n) {
       AudioClip pad =
-          Tone("", {Semitones(spec.root * 2, chord[n]), 0, bar, Waveform::Triangle, padEnv, 1});
+          MakeTone("", {Semitones(spec.root * 2, chord[n]), 0, bar, Waveform::Triangle, padEnv, 1});
       place(pad, at, 0.22f, (float(n) - 1.0f) * 0.4f);
     }
     for (int beatIndex = 0; beatIndex < 4; ++beatIndex) {
       const float t = at + beat * float(beatIndex);
       if (beatIndex % 2 == 0) {
-        AudioClip bass =
-            Tone("", {Semitones(spec.root, degree), 0, 0.45f * beat, Waveform::Sine, bassEnv, 1});
+        AudioClip bass = MakeTone(
+            "", {Semitones(spec.root, degree), 0, 0.45f * beat, Waveform::Sine, bassEnv, 1});
         place(bass, t, 0.5f, 0);
       }
-      AudioClip hat = NoiseBurst("", 0.05f, 1, 1, rng.Next());
+      AudioClip hat = MakeNoiseBurst("", 0.05f, 1, 1, rng.Next());
       place(hat, t + beat / 2, 0.08f, 0.25f);
       if (rng.Below(2) == 0) {  // a sparse bell melody on chord tones, two octaves up
         int note = chord[size_t(rng.Below(3))];
-        AudioClip bell =
-            Tone("", {Semitones(spec.root * 4, note), 0, 0.6f * beat, Waveform::Sine, bellEnv, 1});
+        AudioClip bell = MakeTone(
+            "", {Semitones(spec.root * 4, note), 0, 0.6f * beat, Waveform::Sine, bellEnv, 1});
         place(bell, t, 0.18f, -0.2f);
       }
     }
   }
   // Rounding of note starts may reach a frame past the last bar; the phrase length is exact.
-  bed.samples.resize(frames * size_t(channels));
+  bed.MutableSamples().resize(frames * size_t(channels));
   Normalize(bed, spec.volume);
   FadeEdges(bed);
   return bed;
+}
+
+// A deferred clip of `seconds` whose samples `make` makes when first read.
+template <typename Make>
+AudioClip Defer(std::string name, int channels, float seconds, Make make) {
+  return AudioClip::Deferred(std::move(name), channels, Frames(seconds), [make = std::move(make)] {
+    AudioClip clip = make();
+    return std::move(clip.MutableSamples());
+  });
+}
+
+}  // namespace
+
+AudioClip Tone(std::string name, const ToneSpec& spec) {
+  return Defer(std::move(name), 1, spec.seconds, [spec] { return MakeTone("", spec); });
+}
+
+AudioClip NoiseBurst(std::string name, float seconds, float volume, float brightness,
+                     uint64_t seed) {
+  return Defer(std::move(name), 1, seconds,
+               [=] { return MakeNoiseBurst("", seconds, volume, brightness, seed); });
+}
+
+AudioClip DrumHit(std::string name, float pitch, float seconds, float volume) {
+  return Defer(std::move(name), 1, seconds,
+               [=] { return MakeDrumHit("", pitch, seconds, volume); });
+}
+
+AudioClip Gong(std::string name, float pitch, float seconds, float volume) {
+  return Defer(std::move(name), 1, seconds, [=] { return MakeGong("", pitch, seconds, volume); });
+}
+
+AudioClip Chime(std::string name, float pitch, float seconds, float volume) {
+  return Defer(std::move(name), 1, seconds, [=] { return MakeChime("", pitch, seconds, volume); });
+}
+
+AudioClip Click(std::string name, float seconds, float volume) {
+  return Defer(std::move(name), 1, seconds, [=] { return MakeClick("", seconds, volume); });
+}
+
+AudioClip MusicBed(std::string name, const MusicSpec& spec) {
+  const float beat = 60.0f / std::max(spec.bpm, 1.0f);  // as the bed reckons it
+  const float bar = 4 * beat;
+  return Defer(std::move(name), spec.stereo ? 2 : 1, bar * float(std::max(spec.bars, 1)),
+               [spec] { return MakeMusicBed("", spec); });
 }
 
 }  // namespace engine::synth

@@ -14,7 +14,7 @@ size_t FramesOf(double seconds) { return size_t(std::lround(seconds * kAudioSamp
 int ZeroCrossings(const AudioClip& clip, size_t from, size_t to) {
   int n = 0;
   for (size_t i = from + 1; i < to; ++i)
-    if ((clip.samples[i - 1] < 0) != (clip.samples[i] < 0)) ++n;
+    if ((clip.Samples()[i - 1] < 0) != (clip.Samples()[i] < 0)) ++n;
   return n;
 }
 
@@ -43,11 +43,14 @@ TEST(ClipSynth, EverySoundHasItsLengthAndVolumeStartsAndEndsSilentAndRepeatsExac
     EXPECT_EQ(clip.channels, 1);
     EXPECT_EQ(clip.sampleRate, kAudioSampleRate);
     EXPECT_EQ(clip.FrameCount(), FramesOf(c.seconds));
+    EXPECT_FALSE(clip.Ready());  // nothing made until the samples are read
     EXPECT_LE(clip.Peak(), c.volume + 1e-4f);
+    EXPECT_TRUE(clip.Ready());
+    EXPECT_EQ(clip.FrameCount(), FramesOf(c.seconds));
     EXPECT_GT(clip.Peak(), 0.5f * c.volume);
-    EXPECT_NEAR(clip.samples.front(), 0, 1e-3);
-    EXPECT_NEAR(clip.samples.back(), 0, 1e-3);
-    EXPECT_EQ(c.make().samples, clip.samples);
+    EXPECT_NEAR(clip.Samples().front(), 0, 1e-3);
+    EXPECT_NEAR(clip.Samples().back(), 0, 1e-3);
+    EXPECT_EQ(c.make().Samples(), clip.Samples());
   }
 }
 
@@ -79,12 +82,13 @@ TEST(ClipSynth, MusicBedLastsWholeBarsLoopsCleanlyAndDependsOnItsSeed) {
   AudioClip bed = MusicBed("bed", spec);
   EXPECT_EQ(bed.channels, 2);
   EXPECT_EQ(bed.FrameCount(), FramesOf(2 * 4 * 0.5));
+  EXPECT_EQ(bed.Samples().size(), 2 * FramesOf(2 * 4 * 0.5));
   EXPECT_NEAR(bed.Peak(), spec.volume, 1e-4);
-  for (size_t i : {size_t(0), size_t(1), bed.samples.size() - 2, bed.samples.size() - 1})
-    EXPECT_NEAR(bed.samples[i], 0, 1e-3) << i;  // the seam of the loop
-  EXPECT_EQ(MusicBed("bed", spec).samples, bed.samples);
+  for (size_t i : {size_t(0), size_t(1), bed.Samples().size() - 2, bed.Samples().size() - 1})
+    EXPECT_NEAR(bed.Samples()[i], 0, 1e-3) << i;  // the seam of the loop
+  EXPECT_EQ(MusicBed("bed", spec).Samples(), bed.Samples());
   spec.seed = 99;
-  EXPECT_NE(MusicBed("bed", spec).samples, bed.samples);
+  EXPECT_NE(MusicBed("bed", spec).Samples(), bed.Samples());
   spec.stereo = false;
   EXPECT_EQ(MusicBed("bed", spec).channels, 1);
 }
@@ -92,21 +96,21 @@ TEST(ClipSynth, MusicBedLastsWholeBarsLoopsCleanlyAndDependsOnItsSeed) {
 TEST(ClipSynth, MixIntoGrowsTheTargetAndSpreadsMonoOverStereo) {
   AudioClip target;
   target.channels = 2;
-  target.samples = {0.1f, 0.2f};
+  target.MutableSamples() = {0.1f, 0.2f};
   AudioClip mono;
-  mono.samples = {0.5f, 1.0f};
+  mono.MutableSamples() = {0.5f, 1.0f};
   MixInto(target, mono, 1.0f / kAudioSampleRate, 0.5f);
-  EXPECT_EQ(target.samples, (std::vector<float>{0.1f, 0.2f, 0.25f, 0.25f, 0.5f, 0.5f}));
+  EXPECT_EQ(target.Samples(), (std::vector<float>{0.1f, 0.2f, 0.25f, 0.25f, 0.5f, 0.5f}));
   AudioClip down;
   MixInto(down, target, 0);
-  ASSERT_EQ(down.samples.size(), 3u);
-  EXPECT_FLOAT_EQ(down.samples[0], 0.15f);
+  ASSERT_EQ(down.Samples().size(), 3u);
+  EXPECT_FLOAT_EQ(down.Samples()[0], 0.15f);
 }
 
 TEST(AudioClip, WavImageHasAHeaderThatMatchesTheClip) {
   AudioClip clip;
   clip.channels = 2;
-  clip.samples = {0.0f, 1.0f, -1.0f, 2.0f, 0.5f};  // the odd last sample is no whole frame
+  clip.MutableSamples() = {0.0f, 1.0f, -1.0f, 2.0f, 0.5f};  // the odd last sample is no whole frame
   std::vector<uint8_t> wav = EncodeWav(clip);
   auto u32 = [&](size_t at) {
     return uint32_t(wav[at] | wav[at + 1] << 8 | wav[at + 2] << 16 | wav[at + 3] << 24);
@@ -130,9 +134,9 @@ TEST(AudioClip, WavImageHasAHeaderThatMatchesTheClip) {
 TEST(AudioClip, Int16RoundTripKeepsTheSamples) {
   AudioClip clip = Chime("c", 660, 0.1f);
   AudioClip back = AudioClip::FromInt16("c", clip.ToInt16(), 1);
-  ASSERT_EQ(back.samples.size(), clip.samples.size());
-  for (size_t i = 0; i < clip.samples.size(); ++i)
-    ASSERT_NEAR(back.samples[i], clip.samples[i], 1.0f / 32767);
+  ASSERT_EQ(back.Samples().size(), clip.Samples().size());
+  for (size_t i = 0; i < clip.Samples().size(); ++i)
+    ASSERT_NEAR(back.Samples()[i], clip.Samples()[i], 1.0f / 32767);
   EXPECT_DOUBLE_EQ(back.LengthSeconds(), clip.LengthSeconds());
 }
 

@@ -1,9 +1,17 @@
 #include "engine/core/component.h"
 
+#include <atomic>
+
+#include "engine/core/component_type.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 
 namespace engine {
+
+uint32_t detail::NextComponentTypeId() {
+  static std::atomic<uint32_t> next{1};
+  return next.fetch_add(1, std::memory_order_relaxed);
+}
 
 Transform& Component::transform() const { return object_->transform(); }
 Engine& Component::engine() const { return object_->engine(); }

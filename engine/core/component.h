@@ -2,6 +2,7 @@
 // game behaviours alike.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/pool.h"
@@ -28,6 +29,9 @@ class Component : public Pooled {
   // Enabled, and the object is active in the hierarchy and not being destroyed.
   bool IsActiveAndEnabled() const;
 
+  // The number of the component's exact type (component_type.h), set when it is added; 0 before.
+  uint32_t typeId() const { return typeId_; }
+
   // A short type name for scene dumps.
   virtual std::string TypeName() const { return "Component"; }
 
@@ -45,6 +49,7 @@ class Component : public Pooled {
   friend class Object;
   friend class Engine;
   Object* object_ = nullptr;
+  uint32_t typeId_ = 0;
   bool enabled_ = true;
   bool created_ = false;    // OnCreate ran
   bool live_ = false;       // OnEnable ran without a matching OnDisable

@@ -6,6 +6,7 @@
 
 #include "engine/audio/audio_system.h"
 #include "engine/backend/platform.h"
+#include "engine/core/contained_error.h"
 #include "engine/physics/physics2d.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/ui_system.h"
@@ -97,7 +98,7 @@ void Engine::Destroy(Object* o, float delaySeconds) {
     stack.pop_back();
     cur->destroyRequested_ = true;
     for (auto& c : cur->components_)
-      if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+      if (auto* b = ComponentAs<Behaviour>(*c)) {
         b->acting_ = false;
         routines_.StopAll(*b);
       }
@@ -149,7 +150,7 @@ void Engine::NameChanged(Object& o, const std::string& oldName) {
 // Component lifecycle
 
 void Engine::ComponentAdded(Component& c) {
-  if (auto* b = dynamic_cast<Behaviour*>(&c)) behaviours_.push_back(b);
+  if (auto* b = ComponentAs<Behaviour>(c)) behaviours_.push_back(b);
 }
 
 void Engine::ActivateComponent(Component& c) {
@@ -166,7 +167,7 @@ void Engine::ActivateComponent(Component& c) {
   }
   if (!c.enabled_ || c.live_) return;
   c.live_ = true;
-  auto* b = dynamic_cast<Behaviour*>(&c);
+  auto* b = ComponentAs<Behaviour>(c);
   if (b != nullptr && b->started_) b->acting_ = true;
   c.OnEnable();
   if (b != nullptr && !b->started_ && !b->startQueued_ && c.live_) {
@@ -178,7 +179,7 @@ void Engine::ActivateComponent(Component& c) {
 void Engine::DeactivateComponent(Component& c) {
   if (!c.live_) return;
   c.live_ = false;
-  if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+  if (auto* b = ComponentAs<Behaviour>(c)) {
     b->acting_ = false;
     routines_.StopAll(*b);
   }
@@ -192,6 +193,23 @@ void Engine::CloseBatch() {
     std::vector<Component*> pending;
     pending.swap(batchPending_);
     for (Component* c : pending) ActivateComponent(*c);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Errors
+
+void Engine::ContainError(Component& c, const char* where, const std::exception_ptr& error,
+                          bool switchOff) {
+  ++containedErrors_;
+  const std::string name = c.object_ != nullptr ? c.object_->name() : std::string("(none)");
+  ReportContainedError("error: " + c.TypeName() + " on \"" + name + "\", in " + where + ": " +
+                       DescribeException(error) + (switchOff ? " (switched off)" : ""));
+  if (!switchOff || !c.enabled_) return;
+  try {
+    c.SetEnabled(false);
+  } catch (...) {
+    ContainError(c, "OnDisable", std::current_exception(), false);
   }
 }
 
@@ -278,7 +296,7 @@ void Engine::RunStarts() {
     if (!b->live_ || b->object_->destroyRequested_) continue;
     b->started_ = true;
     b->acting_ = true;
-    b->OnStart();
+    Guarded(*b, "OnStart", [b] { b->OnStart(); });
   }
 }
 
@@ -294,7 +312,7 @@ void Engine::RunFixedSteps() {
     size_t n = behaviours_.size();
     for (size_t i = 0; i < n; ++i) {
       Behaviour* b = behaviours_[i];
-      if (b->acting_) b->OnFixedStep();
+      if (b->acting_) Guarded(*b, "OnFixedStep", [b] { b->OnFixedStep(); });
     }
     physics_->Step(time_.fixedDeltaTime);
     time_.inFixedStep = false;
@@ -307,7 +325,7 @@ void Engine::RunUpdates() {
   size_t n = behaviours_.size();
   for (size_t i = 0; i < n; ++i) {
     Behaviour* b = behaviours_[i];
-    if (b->acting_) b->OnUpdate();
+    if (b->acting_) Guarded(*b, "OnUpdate", [b] { b->OnUpdate(); });
   }
 }
 

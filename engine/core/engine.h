@@ -10,8 +10,14 @@
 //   6. web requests pumped, routines resumed
 //   7. the platform presents (draws) the frame
 //   8. end of frame: delayed and requested destroys, then a requested scene load
+//
+// An exception escaping a behaviour's OnStart, OnFixedStep, OnUpdate or contact callback, a
+// button's click handler or a routine ends that one, not the game: one line naming it goes to
+// stderr (contained_error.h), the behaviour is switched off (a routine just ends; one awaited by
+// another throws out of that one's co_await, as a call would) and the frame goes on.
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
@@ -41,7 +47,8 @@ class Prefs;
 class CredentialStore;
 
 struct EngineConfig {
-  float fixedDeltaTime = 0.02f;
+  // One physics step per frame of the 60 a second that windowed and headless runs both play at.
+  float fixedDeltaTime = 1.0f / 60;
   int maxFixedStepsPerFrame = 8;
   uint64_t seed = 0x5eed;
 };
@@ -76,9 +83,10 @@ class Engine {
   std::vector<Object*> FindObjectsWithTag(std::string_view tag) const;
   template <typename T>
   T* FindComponent() const {
+    const ComponentKind<T> kind;
     for (Object* o : objects_)
       if (o->activeInHierarchy())
-        if (T* t = o->GetComponent<T>()) return t;
+        if (T* t = o->FirstOfKind(kind)) return t;
     return nullptr;
   }
   // The live object with this id (ids are never reused), or null once it has been freed.
@@ -122,6 +130,14 @@ class Engine {
   void Quit() { quitRequested_ = true; }
   bool QuitRequested() const { return quitRequested_; }
 
+  // ---- Errors ----
+  // How many exceptions this engine has contained so far.
+  size_t ContainedErrors() const { return containedErrors_; }
+  // Contains `error`, which escaped `where` ("OnUpdate", "a routine", ...) of `c`: writes the
+  // line, counts it and, with switchOff, switches `c` off. For the engine's own parts.
+  void ContainError(Component& c, const char* where, const std::exception_ptr& error,
+                    bool switchOff);
+
   Time& time() { return time_; }
   const Time& time() const { return time_; }
   RoutineScheduler& routines() { return routines_; }
@@ -160,6 +176,15 @@ class Engine {
   void ActivateComponent(Component& c);    // became active and enabled
   void DeactivateComponent(Component& c);  // stopped being active and enabled
   void NameChanged(Object& o, const std::string& oldName);
+  // Runs one behaviour callback; an exception escaping it switches the behaviour off.
+  template <typename F>
+  void Guarded(Behaviour& b, const char* where, F&& call) {
+    try {
+      call();
+    } catch (...) {
+      ContainError(b, where, std::current_exception(), true);
+    }
+  }
   void RunStarts();
   void RunFixedSteps();
   void RunUpdates();
@@ -205,6 +230,7 @@ class Engine {
   std::vector<std::function<void()>> frameHooks_;
   std::vector<std::function<void()>> pumpHooks_;
   bool quitRequested_ = false;
+  size_t containedErrors_ = 0;
 };
 
 // Shorthands for the current engine, for game code.

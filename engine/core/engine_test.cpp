@@ -1,9 +1,13 @@
 #include "engine/core/engine.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 
+#include "engine/physics/collider.h"
+#include "engine/testing/contained_errors.h"
 #include "engine/testing/event_log.h"
 
 namespace engine {
@@ -253,6 +257,59 @@ TEST(EngineTime, ScaledDeltaAndFixedSteps) {
   EXPECT_EQ(b.updates, 11);  // per-frame calls go on at time scale 0
   EXPECT_EQ(b.fixedSteps, 10);
   EXPECT_EQ(e.time().frameCount, 11u);
+}
+
+// A behaviour that throws from one chosen callback.
+struct Thrower : Behaviour {
+  std::string in;
+  int updates = 0;
+  std::string TypeName() const override { return "Thrower"; }
+  void Maybe(const char* where) {
+    if (in == where) throw std::runtime_error(std::string("broke in ") + where);
+  }
+  void OnStart() override { Maybe("OnStart"); }
+  void OnFixedStep() override { Maybe("OnFixedStep"); }
+  void OnUpdate() override {
+    ++updates;
+    Maybe("OnUpdate");
+  }
+  void OnTriggerEnter(Collider&) override { Maybe("OnTriggerEnter"); }
+};
+
+// Whichever callback throws, that behaviour alone is switched off with one line naming it; its
+// neighbours on the same object and elsewhere go on, and so does the frame loop.
+TEST(EngineErrors, AnExceptionInACallbackSwitchesThatBehaviourOffWithOneLine) {
+  for (const char* where : {"OnStart", "OnFixedStep", "OnUpdate", "OnTriggerEnter"}) {
+    SCOPED_TRACE(where);
+    testing::ExpectContainedErrors expected;
+    Engine e;
+    Object& o = e.CreateObject("Fireball(Clone)");
+    o.AddComponent<CircleCollider>().isTrigger = true;
+    auto& bad = o.AddComponent<Thrower>();
+    bad.in = where;
+    auto& neighbour = o.AddComponent<Thrower>();
+    Object& target = e.CreateObject("target");
+    target.AddComponent<CircleCollider>();
+    ::testing::internal::CaptureStderr();
+    for (int i = 0; i < 5; ++i) e.Frame(kDt);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err, std::string("error: Thrower on \"Fireball(Clone)\", in ") + where +
+                       ": broke in " + where + " (switched off)\n");
+    EXPECT_EQ(expected.count(), 1);
+    EXPECT_EQ(e.ContainedErrors(), 1u);
+    EXPECT_FALSE(bad.enabled());
+    EXPECT_TRUE(neighbour.enabled());
+    EXPECT_EQ(neighbour.updates, 5);
+  }
+}
+
+// The test guard: a contained error nobody expects fails the test it happened in.
+TEST(EngineErrors, AnUnexpectedContainedErrorFailsTheTest) {
+  Engine e;
+  e.CreateObject("o").AddComponent<Thrower>().in = "OnUpdate";
+  ::testing::internal::CaptureStderr();
+  EXPECT_NONFATAL_FAILURE(e.Frame(kDt), "an error was contained: error: Thrower on \"o\"");
+  ::testing::internal::GetCapturedStderr();
 }
 
 }  // namespace

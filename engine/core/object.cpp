@@ -72,10 +72,12 @@ Object* Object::FindChild(const std::string& name) const {
   return nullptr;
 }
 
-void Object::Attach(std::unique_ptr<Component> component) {
+void Object::Attach(std::unique_ptr<Component> component, uint32_t typeId) {
   Component& c = *component;
   c.object_ = this;
+  c.typeId_ = typeId;
   components_.push_back(std::move(component));
+  componentTypes_.push_back(typeId);
   engine_.ComponentAdded(c);
   if (activeInHierarchy()) engine_.ActivateComponent(c);
 }

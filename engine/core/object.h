@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/component_type.h"
 #include "engine/core/pool.h"
 #include "engine/core/transform.h"
 
@@ -61,14 +62,13 @@ class Object : public Pooled {
     static_assert(std::is_base_of_v<Component, T>);
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *owned;
-    Attach(std::move(owned));
+    Attach(std::move(owned), ComponentTypeId<T>());
     return ref;
   }
+  // The first component that is a T (its exact type or derived from it), or null.
   template <typename T>
   T* GetComponent() const {
-    for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
-    return nullptr;
+    return FirstOfKind(ComponentKind<T>());
   }
   template <typename T>
   T* GetComponentInChildren() const {
@@ -80,8 +80,11 @@ class Object : public Pooled {
   template <typename T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
-    for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    const ComponentKind<T> kind;
+    const size_t n = componentTypes_.size();
+    for (size_t i = 0; i < n; ++i)
+      if (kind.Of(componentTypes_[i], *components_[i]))
+        out.push_back(KnownComponentAs<T>(*components_[i]));
     return out;
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
@@ -93,7 +96,14 @@ class Object : public Pooled {
   friend class Component;
   Object(Engine& engine, uint64_t id, std::string name);
 
-  void Attach(std::unique_ptr<Component> component);
+  void Attach(std::unique_ptr<Component> component, uint32_t typeId);
+  template <typename T>
+  T* FirstOfKind(const ComponentKind<T>& kind) const {
+    const size_t n = componentTypes_.size();
+    for (size_t i = 0; i < n; ++i)
+      if (kind.Of(componentTypes_[i], *components_[i])) return KnownComponentAs<T>(*components_[i]);
+    return nullptr;
+  }
   void RefreshActive(bool parentActive);
   void MarkDestroyed();
 
@@ -110,6 +120,7 @@ class Object : public Pooled {
   std::vector<Object*> children_;
   Transform transform_{*this};
   std::vector<std::unique_ptr<Component>> components_;
+  std::vector<uint32_t> componentTypes_;  // beside components_: a lookup reads only these
 };
 
 }  // namespace engine

@@ -11,10 +11,10 @@ class Time {
   float deltaTime = 0;          // scaled frame time
   float unscaledDeltaTime = 0;  // real frame time
   float timeScale = 1;
-  float fixedDeltaTime = 0.02f;  // length of one fixed (physics) step in game time
-  double time = 0;               // game time since start (scaled)
-  double realtime = 0;           // real time since start
-  uint64_t frameCount = 0;       // frames begun so far; the first frame is 1
+  float fixedDeltaTime = 1.0f / 60;  // length of one fixed (physics) step in game time
+  double time = 0;                   // game time since start (scaled)
+  double realtime = 0;               // real time since start
+  uint64_t frameCount = 0;           // frames begun so far; the first frame is 1
   bool inFixedStep = false;
 };
 

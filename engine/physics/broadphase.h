@@ -5,6 +5,7 @@
 // many cells (walls, floors) are kept apart and tested against everything.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <utility>
@@ -17,9 +18,18 @@ namespace engine {
 class Broadphase {
  public:
   using Pair = std::pair<uint32_t, uint32_t>;
+  static constexpr int kGroups = 33;
+  // Which groups' boxes may pair: box i and box j pair only when bit group[j] of
+  // meets[group[i]] is set (and the other way round). Groups are 0..32.
+  struct Groups {
+    std::span<const uint8_t> group;  // one per box
+    const std::array<uint64_t, kGroups>* meets;
+  };
   // Replaces `out` with every pair of indices into `boxes` whose boxes overlap (touching
-  // counts), each pair once. The boxes must be finite.
-  void FindPairs(std::span<const Aabb> boxes, std::vector<Pair>& out);
+  // counts), each pair once; with `groups`, only pairs whose groups meet. The boxes must be
+  // finite.
+  void FindPairs(std::span<const Aabb> boxes, std::vector<Pair>& out,
+                 const Groups* groups = nullptr);
 
  private:
   struct CellRange {
@@ -31,11 +41,18 @@ class Broadphase {
     uint32_t box;
     int32_t x, y;    // the cell
     int32_t x0, y0;  // the box's lowest cell
+    uint64_t meets;  // the groups it may pair with
+    uint8_t group;
   };
   int32_t CellOf(float v, float origin) const;
   template <typename BucketOf>
-  void Bucketize(std::span<const Aabb> boxes, uint32_t buckets, BucketOf bucketOf);
-  void PairsInBuckets(uint32_t buckets, std::vector<Pair>& out) const;
+  void Bucketize(std::span<const Aabb> boxes, const Groups* groups, uint32_t buckets,
+                 BucketOf bucketOf);
+  // Buckets this full are sorted by group first.
+  static constexpr uint32_t kSortedBucket = 48;
+  void PairsInBuckets(uint32_t buckets, std::vector<Pair>& out);
+  void PairsInCrowdedBucket(uint32_t begin, uint32_t end, std::vector<Pair>& out);
+  static void TestItems(const Item& ip, const Item& iq, std::vector<Pair>& out);
 
   float cell_ = 1;
   float invCell_ = 1;
@@ -43,6 +60,7 @@ class Broadphase {
   std::vector<uint32_t> large_;
   std::vector<uint32_t> starts_;
   std::vector<Item> items_;
+  std::vector<uint32_t> runs_;
   Vec2 origin_{};
 };
 

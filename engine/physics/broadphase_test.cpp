@@ -61,6 +61,49 @@ TEST(Broadphase, FindsExactlyTheOverlappingPairsOnce) {
   EXPECT_EQ(Normalized(out), AllPairs(boxes));
 }
 
+// Groups that never meet are not paired, in sparse cells and in crowded ones (a hundred boxes at
+// one spot, sorted by group), and against the large boxes; pairs of groups that do meet all come
+// out once, whichever way round the matrix names them.
+TEST(Broadphase, PairsOnlyBoxesWhoseGroupsMeet) {
+  std::mt19937 rng(3);
+  std::uniform_real_distribution<float> pos(-20, 20), size(0.1f, 1);
+  std::uniform_int_distribution<int> pickGroup(0, 3);
+  std::vector<Aabb> boxes;
+  std::vector<uint8_t> group;
+  auto add = [&](Aabb box, uint8_t g) {
+    boxes.push_back(box);
+    group.push_back(g);
+  };
+  for (int i = 0; i < 300; ++i) {
+    Vec2 c{pos(rng), pos(rng)}, h{size(rng), size(rng)};
+    add({c - h, c + h}, static_cast<uint8_t>(pickGroup(rng)));
+  }
+  for (int i = 0; i < 100; ++i)
+    add({{5, 5}, {5.3f, 5.3f}}, static_cast<uint8_t>(i % 3 == 0 ? 1 : 2));  // a volley's spot
+  add({{-30, -30}, {30, -29}}, 0);                                          // a wall
+  add({{4, 4}, {6, 6}}, 32);                                                // outside the matrix
+  // Group 0 (walls) meets everything, 1 (fighters) meets 1 and 2, 2 (pieces) meets only 1, 3
+  // meets only 0; 32 meets everything.
+  std::array<uint64_t, Broadphase::kGroups> meets{};
+  auto meet = [&](int a, int b) {
+    meets[a] |= uint64_t{1} << b;
+    meets[b] |= uint64_t{1} << a;
+  };
+  for (int g = 0; g < Broadphase::kGroups; ++g) meet(0, g), meet(32, g);
+  meet(1, 1);
+  meet(1, 2);
+  std::set<std::pair<uint32_t, uint32_t>> expected;
+  for (auto [i, j] : AllPairs(boxes))
+    if (meets[group[i]] >> group[j] & 1) expected.insert({i, j});
+
+  Broadphase bp;
+  std::vector<Broadphase::Pair> out;
+  const Broadphase::Groups groups{group, &meets};
+  bp.FindPairs(boxes, out, &groups);
+  EXPECT_EQ(Normalized(out), expected);
+  EXPECT_GT(expected.size(), 34u * 66);  // the spot's 34 fighters met its 66 pieces
+}
+
 TEST(Broadphase, FewBoxes) {
   Broadphase bp;
   std::vector<Broadphase::Pair> out{{1, 2}};

@@ -28,17 +28,27 @@ bool ActiveChain(const Object& o) {
 }
 
 void Call(Behaviour& b, Collider& other, bool trigger, bool enter, bool stay) {
-  if (trigger) {
-    if (enter)
-      b.OnTriggerEnter(other);
-    else if (stay)
-      b.OnTriggerStay(other);
-    else
-      b.OnTriggerExit(other);
-  } else if (enter) {
-    b.OnCollisionEnter(other);
-  } else if (!stay) {
-    b.OnCollisionExit(other);
+  const char* where = "OnTriggerExit";
+  try {
+    if (trigger) {
+      if (enter) {
+        where = "OnTriggerEnter";
+        b.OnTriggerEnter(other);
+      } else if (stay) {
+        where = "OnTriggerStay";
+        b.OnTriggerStay(other);
+      } else {
+        b.OnTriggerExit(other);
+      }
+    } else if (enter) {
+      where = "OnCollisionEnter";
+      b.OnCollisionEnter(other);
+    } else if (!stay) {
+      where = "OnCollisionExit";
+      b.OnCollisionExit(other);
+    }
+  } catch (...) {
+    b.engine().ContainError(b, where, std::current_exception(), true);
   }
 }
 
@@ -92,13 +102,12 @@ void Physics2D::Register(Collider& c) {
 
 void Physics2D::Forget(Collider& c) {
   if (c.slot_ < 0) return;
-  const auto slot = static_cast<size_t>(c.slot_);
-  for (const Touch& t : entries_[slot].touches) {
-    auto& theirs = entries_[static_cast<size_t>(t.other->slot_)].touches;
-    theirs.erase(std::remove_if(theirs.begin(), theirs.end(),
-                                [&](const Touch& x) { return x.otherId == c.id_; }),
-                 theirs.end());
+  for (uint32_t n = EntryOf(c).contacts; n != PairMap::kNone;) {
+    const uint32_t next = contacts_[n].next[SideOf(contacts_[n], c)];
+    RemoveContact(n);
+    n = next;
   }
+  const auto slot = static_cast<size_t>(c.slot_);
   if (slot + 1 != entries_.size()) {
     entries_[slot] = std::move(entries_.back());
     entries_[slot].collider->slot_ = static_cast<int>(slot);
@@ -111,10 +120,72 @@ void Physics2D::Forget(Collider& c) {
 void Physics2D::Unregister(Collider& c) {
   if (c.slot_ < 0) return;
   std::vector<Event> exits;
-  for (const Touch& t : entries_[static_cast<size_t>(c.slot_)].touches)
-    exits.push_back({EventType::kExit, t.kind, &c, t.other});
+  for (uint32_t n = EntryOf(c).contacts; n != PairMap::kNone;) {
+    const Contact& k = contacts_[n];
+    const int side = SideOf(k, c);
+    exits.push_back({EventType::kExit, k.kind, &c, k.side[1 - side]});
+    n = k.next[side];
+  }
   Forget(c);
   Dispatch(exits);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Contacts
+
+Physics2D::Entry& Physics2D::EntryOf(const Collider& c) {
+  return entries_[static_cast<size_t>(c.slot_)];
+}
+
+uint32_t Physics2D::AddContact(Collider& a, Collider& b, Kind kind) {
+  uint32_t n;
+  if (freeContacts_.empty()) {
+    n = static_cast<uint32_t>(contacts_.size());
+    contacts_.emplace_back();
+  } else {
+    n = freeContacts_.back();
+    freeContacts_.pop_back();
+  }
+  Contact& k = contacts_[n];
+  k.side[0] = a.id_ < b.id_ ? &a : &b;
+  k.side[1] = a.id_ < b.id_ ? &b : &a;
+  k.stamp = stamp_;
+  k.kind = kind;
+  for (int s = 0; s < 2; ++s) {
+    Entry& e = EntryOf(*k.side[s]);
+    k.prev[s] = PairMap::kNone;
+    k.next[s] = e.contacts;
+    if (e.contacts != PairMap::kNone) {
+      Contact& head = contacts_[e.contacts];
+      head.prev[SideOf(head, *k.side[s])] = n;
+    }
+    e.contacts = n;
+  }
+  contactOf_.Set(PairMap::Key(a.id_, b.id_), n);
+  return n;
+}
+
+void Physics2D::Unlink(uint32_t n, int side) {
+  Contact& k = contacts_[n];
+  const Collider& c = *k.side[side];
+  if (k.prev[side] != PairMap::kNone) {
+    Contact& p = contacts_[k.prev[side]];
+    p.next[SideOf(p, c)] = k.next[side];
+  } else {
+    EntryOf(c).contacts = k.next[side];
+  }
+  if (k.next[side] != PairMap::kNone) {
+    Contact& x = contacts_[k.next[side]];
+    x.prev[SideOf(x, c)] = k.prev[side];
+  }
+}
+
+void Physics2D::RemoveContact(uint32_t n) {
+  Unlink(n, 0);
+  Unlink(n, 1);
+  Contact& k = contacts_[n];
+  contactOf_.Erase(PairMap::Key(k.side[0]->id_, k.side[1]->id_));
+  freeContacts_.push_back(n);
 }
 
 void Physics2D::Clear() {
@@ -123,6 +194,9 @@ void Physics2D::Clear() {
     e.collider->physics_ = nullptr;
   }
   entries_.clear();
+  contacts_.clear();
+  freeContacts_.clear();
+  contactOf_.Clear();
   events_.clear();
   ++forgets_;
 }
@@ -160,12 +234,12 @@ void Physics2D::RefreshComponents(Entry& e) {
   e.manyBehaviours = false;
   e.body = nullptr;
   for (const auto& c : comps) {
-    if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+    if (auto* b = ComponentAs<Behaviour>(*c)) {
       if (e.behaviourCount < e.behaviours.size())
         e.behaviours[e.behaviourCount++] = b;
       else
         e.manyBehaviours = true;
-    } else if (auto* body = dynamic_cast<Body*>(c.get()); body != nullptr && e.body == nullptr) {
+    } else if (auto* body = ComponentAs<Body>(*c); body != nullptr && e.body == nullptr) {
       e.body = body;
     }
   }
@@ -253,12 +327,22 @@ bool Physics2D::ResolveBodies() {
 void Physics2D::CollectTriggerPairs() {
   boxes_.clear();
   boxOwner_.clear();
+  boxGroup_.clear();
   for (uint32_t i = 0; i < entries_.size(); ++i)
     if (entries_[i].valid) {
+      const int layer = entries_[i].layer;
       boxes_.push_back(entries_[i].box);
       boxOwner_.push_back(i);
+      boxGroup_.push_back(layer >= 0 && layer < kLayerCount ? static_cast<uint8_t>(layer)
+                                                            : uint8_t{kLayerCount});
     }
-  broadphase_.FindPairs(boxes_, pairs_);
+  // Layers that never meet are not even paired by the grid (pieces of one volley at one spot).
+  std::array<uint64_t, Broadphase::kGroups> meets;
+  const uint64_t outside = uint64_t{1} << kLayerCount;
+  for (int l = 0; l < kLayerCount; ++l) meets[static_cast<size_t>(l)] = layerMask_[l] | outside;
+  meets[kLayerCount] = ~uint64_t{0};
+  const Broadphase::Groups groups{boxGroup_, &meets};
+  broadphase_.FindPairs(boxes_, pairs_, &groups);
   // The pairs come in grid order, the entries in the order they were made: ask for the entries
   // a few pairs ahead, so the cache misses overlap instead of queueing.
   constexpr size_t kAhead = 8;
@@ -283,48 +367,40 @@ void Physics2D::CollectTriggerPairs() {
 
 void Physics2D::Record(Entry& a, Entry& b, Kind kind) {
   const bool heard = a.behaviourCount > 0 || b.behaviourCount > 0;
-  auto find = [](std::vector<Touch>& list, uint32_t id) -> Touch* {
-    for (Touch& t : list)
-      if (t.otherId == id) return &t;
-    return nullptr;
-  };
-  Touch* ta = find(a.touches, b.id);
-  if (ta == nullptr) {
-    a.touches.push_back({b.id, b.collider, stamp_, kind});
-    b.touches.push_back({a.id, a.collider, stamp_, kind});
+  const uint32_t n = contactOf_.Find(PairMap::Key(a.id, b.id));
+  if (n == PairMap::kNone) {
+    AddContact(*a.collider, *b.collider, kind);
     if (heard) events_.push_back({EventType::kEnter, kind, a.collider, b.collider});
     return;
   }
-  if (ta->stamp == stamp_) return;  // already counted this step
-  Touch* tb = find(b.touches, a.id);
-  ta->stamp = tb->stamp = stamp_;
-  if (ta->kind == kind) {
+  Contact& k = contacts_[n];
+  if (k.stamp == stamp_) return;  // already counted this step
+  k.stamp = stamp_;
+  if (k.kind == kind) {
     if (kind == Kind::kTrigger && heard)
       events_.push_back({EventType::kStay, kind, a.collider, b.collider});
     return;
   }
   // One side turned trigger or solid: the old contact ends and the new one begins.
-  if (heard) events_.push_back({EventType::kExit, ta->kind, a.collider, b.collider});
-  ta->kind = tb->kind = kind;
+  if (heard) events_.push_back({EventType::kExit, k.kind, a.collider, b.collider});
+  k.kind = kind;
   if (heard) events_.push_back({EventType::kEnter, kind, a.collider, b.collider});
 }
 
 void Physics2D::CollectSeparations() {
   for (Entry& e : entries_) {
-    for (size_t k = 0; k < e.touches.size();) {
-      const Touch t = e.touches[k];
-      if (t.stamp == stamp_) {
-        ++k;
-        continue;
-      }
-      // Both sides hold the touch: the lower id reports it.
-      if (e.id < t.otherId) {
-        const Entry& other = entries_[static_cast<size_t>(t.other->slot_)];
+    for (uint32_t n = e.contacts; n != PairMap::kNone;) {
+      const Contact& k = contacts_[n];
+      const int side = SideOf(k, *e.collider);
+      const uint32_t next = k.next[side];
+      // The side with the lower id reports it.
+      if (k.stamp != stamp_ && side == 0) {
+        const Entry& other = EntryOf(*k.side[1]);
         if (e.behaviourCount > 0 || other.behaviourCount > 0)
-          events_.push_back({EventType::kExit, t.kind, e.collider, t.other});
+          events_.push_back({EventType::kExit, k.kind, e.collider, k.side[1]});
+        RemoveContact(n);
       }
-      e.touches[k] = e.touches.back();
-      e.touches.pop_back();
+      n = next;
     }
   }
 }
@@ -334,9 +410,8 @@ void Physics2D::CollectSeparations() {
 
 bool Physics2D::StillTouching(const Collider& a, const Collider& b, Kind kind) const {
   if (a.slot_ < 0 || b.slot_ < 0) return false;
-  for (const Touch& t : entries_[static_cast<size_t>(a.slot_)].touches)
-    if (t.otherId == b.id_) return t.kind == kind;
-  return false;
+  const uint32_t n = contactOf_.Find(PairMap::Key(a.id_, b.id_));
+  return n != PairMap::kNone && contacts_[n].kind == kind;
 }
 
 void Physics2D::Dispatch(const std::vector<Event>& events) {
@@ -384,7 +459,7 @@ void Physics2D::Deliver(Collider& self, Collider& other, EventType type, Kind ki
   const auto& comps = self.object().components();
   const size_t n = comps.size();
   for (size_t i = 0; i < n; ++i)
-    if (auto* b = dynamic_cast<Behaviour*>(comps[i].get()); b != nullptr && hears(*b))
+    if (auto* b = ComponentAs<Behaviour>(*comps[i]); b != nullptr && hears(*b))
       Call(*b, other, trigger, enter, stay);
 }
 

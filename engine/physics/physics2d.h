@@ -23,6 +23,7 @@
 
 #include "engine/math/vec.h"
 #include "engine/physics/broadphase.h"
+#include "engine/physics/pair_map.h"
 #include "engine/physics/shape.h"
 
 namespace engine {
@@ -66,9 +67,12 @@ class Physics2D {
 
   enum class Kind : uint8_t { kTrigger, kCollision };
   enum class EventType : uint8_t { kEnter, kStay, kExit };
-  struct Touch {
-    uint32_t otherId;
-    Collider* other;
+  // Two colliders in touch, side 0 the one with the lower id. Each contact sits in both
+  // colliders' lists (linked through it, so taking one out is constant time) and in the pair map.
+  struct Contact {
+    Collider* side[2];
+    uint32_t next[2];
+    uint32_t prev[2];
     uint32_t stamp;  // step in which it was last seen
     Kind kind;
   };
@@ -88,7 +92,7 @@ class Physics2D {
     uint8_t behaviourCount = 0;
     bool manyBehaviours = false;
     Body* body = nullptr;
-    std::vector<Touch> touches;
+    uint32_t contacts = PairMap::kNone;  // first of its contacts
   };
   struct Event {
     EventType type;
@@ -100,6 +104,12 @@ class Physics2D {
   void Register(Collider& c);
   void Unregister(Collider& c);
   void Forget(Collider& c);  // out of the lists without callbacks
+
+  Entry& EntryOf(const Collider& c);
+  static int SideOf(const Contact& k, const Collider& c) { return k.side[0] == &c ? 0 : 1; }
+  uint32_t AddContact(Collider& a, Collider& b, Kind kind);
+  void RemoveContact(uint32_t n);
+  void Unlink(uint32_t n, int side);
 
   void RefreshComponents(Entry& e);
   void RefreshShapes();
@@ -116,6 +126,9 @@ class Physics2D {
   [[maybe_unused]] Engine& engine_;
   std::array<uint32_t, kLayerCount> layerMask_;
   std::vector<Entry> entries_;
+  std::vector<Contact> contacts_;
+  std::vector<uint32_t> freeContacts_;
+  PairMap contactOf_;  // pair of collider ids -> index in contacts_
   uint32_t stamp_ = 0;
   uint64_t forgets_ = 0;  // colliders taken out so far: a change tells dispatch to re-check
   bool stepping_ = false;
@@ -125,6 +138,7 @@ class Physics2D {
   std::vector<uint32_t> walls_;
   std::vector<Aabb> boxes_;
   std::vector<uint32_t> boxOwner_;
+  std::vector<uint8_t> boxGroup_;  // the layer, or 32 for one outside the matrix
   std::vector<Broadphase::Pair> pairs_;
   Broadphase broadphase_;
 };

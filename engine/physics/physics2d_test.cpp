@@ -111,6 +111,42 @@ TEST_F(PhysicsTest, ObjectMadeDuringAFrameEntersOnTheFirstStepAfterItGoesLive) {
   EXPECT_THAT(Take(), UnorderedElementsAre("fighter:enter:piece", "piece:enter:fighter"));
 }
 
+// Thirty triggers at one spot, every pair a contact: one switched off, then one destroyed, then
+// all moved apart. Each pair enters once, stays while both are there and exits exactly once, from
+// whichever side ends it, and the survivors' contacts with each other are untouched.
+TEST_F(PhysicsTest, ManyOverlappingTriggersKeepEveryPairApart) {
+  constexpr int kPieces = 30;
+  std::vector<Object*> pieces;
+  for (int i = 0; i < kPieces; ++i)
+    pieces.push_back(&Circle("p" + std::to_string(i), {0, 0}, 0.5f, true));
+  Step();
+  EXPECT_EQ(Take().size(), size_t{kPieces * (kPieces - 1)});  // an enter on each side
+  Col(*pieces[3]).SetEnabled(false);
+  Log off = Take();
+  EXPECT_EQ(off.size(), size_t{2 * (kPieces - 1)});
+  EXPECT_EQ(Count(off, "p0:exit:p3"), 1);
+  EXPECT_EQ(Count(off, "p3:exit:p29"), 1);
+  e.Destroy(pieces[17]);
+  Step();
+  Log gone = Take();
+  const long survivors = kPieces - 2;
+  EXPECT_EQ(Count(gone, "p0:stay:p1"), 1);
+  EXPECT_EQ(Count(gone, "p0:exit:p17"), 1);
+  EXPECT_EQ(std::count_if(gone.begin(), gone.end(),
+                          [](const std::string& s) { return s.find(":stay:") != s.npos; }),
+            survivors * (survivors - 1) + 2 * survivors);  // p17 still touches in its last step
+  for (int i = 0; i < kPieces; ++i)
+    if (i != 3 && i != 17) pieces[i]->transform().localPosition = {3.0f * i, 0, 0};
+  Step();
+  Log apart = Take();
+  EXPECT_EQ(apart.size(), size_t(survivors * (survivors - 1)));
+  for (const std::string& line : apart) EXPECT_NE(line.find(":exit:"), line.npos) << line;
+  EXPECT_EQ(Count(apart, "p1:exit:p2"), 1);
+  EXPECT_EQ(Count(apart, "p2:exit:p1"), 1);
+  Step();
+  EXPECT_THAT(Take(), IsEmpty());
+}
+
 TEST(Physics, ExitWhenEitherSideStopsBeingLive) {
   struct Case {
     const char* name;

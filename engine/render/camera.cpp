@@ -12,7 +12,7 @@ Camera* Camera::Main(const Engine& engine) {
   for (Object* o : engine.Objects()) {
     if (!o->activeInHierarchy()) continue;
     for (auto& c : o->components())
-      if (auto* cam = dynamic_cast<Camera*>(c.get()); cam && cam->enabled()) return cam;
+      if (auto* cam = ComponentAs<Camera>(*c); cam && cam->enabled()) return cam;
   }
   return nullptr;
 }

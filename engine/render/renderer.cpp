@@ -86,7 +86,7 @@ void Renderer::DrawWorld(Engine& engine, const Camera& camera) {
   for (Object* o : engine.Objects()) {
     if (!o->activeInHierarchy()) continue;
     for (auto& c : o->components())
-      if (auto* s = dynamic_cast<const SpriteRenderer*>(c.get()); s && s->enabled() && s->sprite)
+      if (auto* s = ComponentAs<SpriteRenderer>(*c); s && s->enabled() && s->sprite)
         sprites.push_back(s);
   }
   // Creation order already; the sort keeps it among equal orders.
@@ -120,10 +120,10 @@ void Renderer::DrawWidgets(const ui::UiNode& node) {
   const ui::Button* button = nullptr;
   for (auto& c : node.object->components()) {
     if (!c->enabled()) continue;
-    if (!image) image = dynamic_cast<const ui::Image*>(c.get());
-    if (!label) label = dynamic_cast<const ui::Label*>(c.get());
-    if (!field) field = dynamic_cast<const ui::InputField*>(c.get());
-    if (!button) button = dynamic_cast<const ui::Button*>(c.get());
+    if (!image) image = ComponentAs<ui::Image>(*c);
+    if (!label) label = ComponentAs<ui::Label>(*c);
+    if (!field) field = ComponentAs<ui::InputField>(*c);
+    if (!button) button = ComponentAs<ui::Button>(*c);
   }
   if (!image && !label && !field) return;
 

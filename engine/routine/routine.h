@@ -9,7 +9,9 @@
 //
 // A routine is lazy: creating it runs nothing, so it can be kept and started later. Once started it
 // belongs to the behaviour that started it and ends silently (its frame destroyed, no further
-// steps) when that behaviour is switched off or its object destroyed.
+// steps) when that behaviour is switched off or its object destroyed. An exception escaping a
+// routine ends it with one error line (the engine contains it); escaping a child routine, it
+// comes out of the awaiting routine's co_await instead, as from a call.
 //
 // GCC 12: keep every co_await a statement of its own, and never make a capturing lambda a
 // coroutine.
@@ -139,9 +141,11 @@ UntilAwaiter WaitRequest(std::shared_ptr<Request> request) {
 
 struct Routine::ChildAwaiter {
   Routine child;
+  RoutineState* awaiting = nullptr;  // the routine at this co_await, once it waits
   bool await_ready() const noexcept { return false; }
   bool await_suspend(Routine::Handle parent);
-  void await_resume() const noexcept {}
+  // Throws what escaped the child, if anything did.
+  void await_resume();
 };
 
 inline Routine::ChildAwaiter Routine::operator co_await() && {

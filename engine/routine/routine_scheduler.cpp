@@ -37,7 +37,9 @@ RoutineState* RoutineScheduler::StartChild(RoutineState& parent, Routine routine
   ++s->owner->routineCount_;
   ++live_;
   states_.push_back(s);
-  Resume(*s);
+  s->starting = true;
+  Resume(*s);  // what escapes its first run goes straight on into the parent's co_await
+  s->starting = false;
   return s;
 }
 
@@ -69,15 +71,45 @@ void RoutineScheduler::AfterResume(RoutineState& s, WaitKind next) {
   }
   if (s.handle.done()) {
     std::exception_ptr error = promise.error;
+    if (error) {
+      if (s.starting) {
+        s.starting = false;
+        Retire(s);
+        std::rethrow_exception(error);
+      }
+      Fail(s, std::move(error));
+      return;
+    }
     RoutineState* parent = s.parent;
     Retire(s);
-    if (error) std::rethrow_exception(error);
     // A routine awaiting this one goes on at once, in the same frame.
     if (parent != nullptr && parent->wait == WaitKind::Child && !parent->finished &&
         !parent->running)
       Resume(*parent);
   } else if (s.cancelled) {
     Retire(s);
+  }
+}
+
+void RoutineScheduler::Fail(RoutineState& s, std::exception_ptr error) {
+  RoutineState* parent = s.parent;
+  Behaviour* owner = s.owner;
+  Retire(s);
+  if (parent != nullptr) {
+    parent->childError = std::move(error);
+    if (parent->wait == WaitKind::Child && !parent->finished && !parent->running) Resume(*parent);
+    return;
+  }
+  // No routine awaits it (or the one that did has ended): contained like any other.
+  if (owner != nullptr) owner->engine().ContainError(*owner, "a routine", error, false);
+}
+
+bool RoutineScheduler::PollUntil(RoutineState& s) {
+  try {
+    return s.until();
+  } catch (...) {
+    Fail(s, std::current_exception());
+    return false;
   }
 }
 
@@ -185,7 +217,13 @@ bool Routine::ChildAwaiter::await_suspend(Routine::Handle parent) {
   p->wait = WaitKind::Child;
   p->child = c;
   c->parent = p;
+  awaiting = p;
   return true;
+}
+
+void Routine::ChildAwaiter::await_resume() {
+  if (awaiting == nullptr || !awaiting->childError) return;
+  std::rethrow_exception(std::exchange(awaiting->childError, nullptr));
 }
 
 }  // namespace engine

@@ -26,6 +26,8 @@ struct RoutineState : Pooled {
   Behaviour* owner = nullptr;
   RoutineState* parent = nullptr;  // routine waiting for this one
   std::function<bool()> until;
+  std::exception_ptr childError;  // what escaped the child it waited for, for its co_await
+  bool starting = false;          // a child's first run, inside its parent's co_await
 };
 
 class RoutineScheduler {
@@ -53,10 +55,14 @@ class RoutineScheduler {
   RoutineState* StartChild(RoutineState& parent, Routine routine);
 
  private:
-  inline bool IsDue(const RoutineState& s) const;
+  inline bool IsDue(RoutineState& s);
   [[gnu::always_inline]] inline void Resume(RoutineState& s);
   // The rarer outcomes of a resume: a timed or polled wait, the end, a stop.
   [[gnu::noinline]] void AfterResume(RoutineState& s, WaitKind next);
+  // An exception escaped the routine, or its wait condition: it ends, and the routine awaiting
+  // it gets the exception; with none awaiting it, the engine contains it.
+  void Fail(RoutineState& s, std::exception_ptr error);
+  [[gnu::noinline]] bool PollUntil(RoutineState& s);
   void Cancel(RoutineState& s);
   void Retire(RoutineState& s);
   void Sweep();
@@ -68,7 +74,7 @@ class RoutineScheduler {
   bool dirty_ = false;
 };
 
-inline bool RoutineScheduler::IsDue(const RoutineState& s) const {
+inline bool RoutineScheduler::IsDue(RoutineState& s) {
   if (s.finished || s.cancelled || s.running) return false;
   if (s.wait == WaitKind::Child) return s.child == nullptr;
   // Every other wait lasts at least until the next frame: a resend loop always yields a turn.
@@ -81,7 +87,7 @@ inline bool RoutineScheduler::IsDue(const RoutineState& s) const {
     case WaitKind::RealSeconds:
       return time_.realtime >= s.wakeAt;
     case WaitKind::Until:
-      return !s.until || s.until();
+      return !s.until || PollUntil(s);
     default:
       return false;
   }

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/core/engine.h"
+#include "engine/testing/contained_errors.h"
 
 namespace engine {
 namespace {
@@ -157,6 +160,99 @@ TEST_F(Fixture, WaitUntilPollsOncePerFrame) {
   req->done = true;
   Frames(1);
   EXPECT_EQ(w.resumed, 1);
+}
+
+// Routines that throw: on their own, after a wait, from a child that fails at once or later, and
+// from a wait condition.
+struct Breaking : Behaviour {
+  Log log;
+  std::string TypeName() const override { return "Breaking"; }
+  Routine Breaks() {
+    log.push_back("breaks");
+    co_await NextFrame();
+    throw std::runtime_error("shot fell apart");
+  }
+  Routine BreaksAtOnce() {
+    throw std::runtime_error("at once");
+    co_return;
+  }
+  Routine Catches(bool atOnce) {
+    try {
+      if (atOnce)
+        co_await BreaksAtOnce();
+      else
+        co_await Breaks();
+    } catch (const std::exception& e) {
+      log.push_back(std::string("caught ") + e.what());
+    }
+    co_await NextFrame();
+    log.push_back("went on");
+  }
+  Routine LetsThrough() {
+    co_await Breaks();
+    log.push_back("never");
+  }
+  Routine BadCondition() {
+    co_await WaitUntil([]() -> bool { throw std::runtime_error("no such fighter"); });
+    log.push_back("never");
+  }
+  Routine Ticks() {
+    for (;;) {
+      co_await NextFrame();
+      log.push_back("tick");
+    }
+  }
+};
+
+TEST(RoutineErrors, AnExceptionEndsItsRoutineWithOneLineOrComesOutOfTheAwaitingOne) {
+  struct Case {
+    const char* name;
+    Routine (*start)(Breaking&);
+    Log log;            // besides the ticks
+    std::string error;  // the one line, empty for none
+  };
+  const Case cases[] = {
+      {"alone", [](Breaking& b) { return b.Breaks(); }, {"breaks"}, "shot fell apart"},
+      {"child later, caught",
+       [](Breaking& b) { return b.Catches(false); },
+       {"breaks", "caught shot fell apart", "went on"},
+       ""},
+      {"child at once, caught",
+       [](Breaking& b) { return b.Catches(true); },
+       {"caught at once", "went on"},
+       ""},
+      {"child, not caught",
+       [](Breaking& b) { return b.LetsThrough(); },
+       {"breaks"},
+       "shot fell apart"},
+      {"wait condition", [](Breaking& b) { return b.BadCondition(); }, {}, "no such fighter"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::ExpectContainedErrors expected;
+    Engine e;
+    auto& b = e.CreateObject("Volley").AddComponent<Breaking>();
+    ::testing::internal::CaptureStderr();
+    e.Frame(0.1f);
+    b.StartRoutine(b.Ticks());
+    b.StartRoutine(c.start(b));
+    for (int i = 0; i < 4; ++i) e.Frame(0.1f);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    Log log;
+    for (const std::string& line : b.log)
+      if (line != "tick") log.push_back(line);
+    EXPECT_EQ(log, c.log);
+    EXPECT_EQ(std::count(b.log.begin(), b.log.end(), "tick"), 4);  // the other routine goes on
+    EXPECT_TRUE(b.enabled());
+    EXPECT_EQ(e.routines().Count(), 1u);
+    if (c.error.empty()) {
+      EXPECT_EQ(err, "");
+      EXPECT_EQ(expected.count(), 0);
+    } else {
+      EXPECT_EQ(err, "error: Breaking on \"Volley\", in a routine: " + c.error + "\n");
+      EXPECT_EQ(expected.count(), 1);
+    }
+  }
 }
 
 }  // namespace

@@ -10,7 +10,14 @@ void Button::Click() {
   if (!interactable || !IsActiveAndEnabled()) return;
   // A handler may add or remove handlers, or end the scene: run over a copy.
   std::vector<std::function<void()>> handlers = handlers_;
-  for (auto& h : handlers) h();
+  // A handler that throws ends its own run only; the button stays usable.
+  for (auto& h : handlers) {
+    try {
+      h();
+    } catch (...) {
+      engine().ContainError(*this, "a click handler", std::current_exception(), false);
+    }
+  }
 }
 
 Color Button::CurrentTint() const {

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/render/test_scene.h"
+#include "engine/testing/contained_errors.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
@@ -149,6 +152,25 @@ TEST_F(UiInput, HandlersMayChangeTheButtonWhileClicking) {
   EXPECT_EQ(clicks, 21);
   Tap(kCentre);  // gone
   EXPECT_EQ(clicks, 21);
+}
+
+TEST_F(UiInput, AHandlerThatThrowsEndsItsOwnRunOnlyWithOneLine) {
+  engine::testing::ExpectContainedErrors expected;
+  Object& canvas = AddCanvas("Canvas", 0);
+  int clicks = 0;
+  Button& b = AddButton("Buy", canvas, {0, 0}, &clicks);
+  b.AddClickHandler([] { throw std::runtime_error("no such offer"); });
+  b.AddClickHandler([&] { clicks += 10; });
+  ::testing::internal::CaptureStderr();
+  Tap(kCentre);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "error: Button on \"Buy\", in a click handler: no such offer\n");
+  EXPECT_EQ(clicks, 11);  // the handlers before and after it ran
+  EXPECT_EQ(expected.count(), 1);
+  ::testing::internal::CaptureStderr();
+  Tap(kCentre);  // the button still works
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(clicks, 22);
 }
 
 TEST_F(UiInput, InputFieldTakesFocusAndTypedText) {

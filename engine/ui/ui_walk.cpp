@@ -21,7 +21,7 @@ struct Parts {
 Parts PartsOf(const Object& o) {
   Parts p;
   for (auto& c : o.components()) {
-    auto* w = dynamic_cast<const Widget*>(c.get());
+    auto* w = ComponentAs<const Widget>(*c);
     if (w == nullptr) continue;
     switch (w->kind()) {
       case Widget::Kind::Rect:

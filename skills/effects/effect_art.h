@@ -1,0 +1,31 @@
+// The generated pictures of the area and buff effects: each buff's glow and label, the flasks and
+// their puddles, the blades, the cross, and the companions' front and back sprites under
+// "SkillsAnimated/". Each is drawn once, when a battle scene is built (or first asked for).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+class Engine;
+}
+
+namespace skirmish::effects {
+
+inline constexpr std::string_view kArtPrefix = "AreaEffects/";
+inline constexpr std::string_view kCompanionPrefix = "SkillsAnimated/";
+
+// "AreaEffects/Glow<k>" and "AreaEffects/Label<k>" for the label child k of a buff.
+std::string GlowSprite(int labelChild);
+std::string LabelSprite(int labelChild);
+// "AreaEffects/" followed by a template's name.
+std::string TemplateSprite(std::string_view templateName);
+
+// The flame a carrier holds.
+std::string FlameSprite(std::string_view carrierTemplate);
+// The wing `i` (child 0 or 1) of a companion that has children.
+std::string CompanionWingSprite(std::string_view templateName, int i);
+
+void RegisterEffectArt(engine::Engine& engine);
+
+}  // namespace skirmish::effects

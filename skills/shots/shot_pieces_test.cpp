@@ -1,0 +1,380 @@
+// The pieces a volley fires: side, flight, look, damage type, one hit, lifetime; the homing and
+// the seeking pieces.
+#include "skills/shots/shot_pieces.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "battle/battle_tuning.h"
+#include "battle/radius_damage.h"
+#include "engine/math/quat.h"
+#include "engine/physics/collider.h"
+#include "skills/shots/shot_piece_tuning.h"
+#include "skills/shots/testing/volley_fixture.h"
+
+namespace skirmish::shots {
+namespace {
+
+using testing::VolleyFixture;
+namespace bt = battle::tuning;
+
+template <typename Piece>
+Piece& Make(VolleyFixture& b, std::string_view name, engine::Vec3 at, float dmg = 20,
+            engine::Vec3 dir = {0.55f, 1, 0}, const std::string& caster = VolleyFixture::kPlayer) {
+  engine::Object& o = b.engine.Instantiate("SkillsPrefabsOffline/" + std::string(name), at);
+  Piece& piece = *o.GetComponent<Piece>();
+  piece.Start(dmg, dir, caster);
+  return piece;
+}
+
+float Heading(const engine::Transform& t) { return std::fmod(t.EulerAngles().z + 720, 360); }
+
+struct PieceCase {
+  std::string_view name;
+  int type;
+  float spin;  // degrees a frame; 0: turned along its path
+  void (*check)(const PieceCase&);
+};
+
+// Made at both ends of the arena: side, the way it flies, how it is drawn, its hit on the dummy
+// with its own damage type, and that it is gone after that one hit.
+template <typename Piece>
+void CheckPiece(const PieceCase& c) {
+  SCOPED_TRACE(c.name);
+  EXPECT_EQ(Piece::row.type, c.type);
+  EXPECT_FLOAT_EQ(Piece::row.spin, c.spin);
+  struct End {
+    engine::Vec3 at;
+    int pos;
+    float way;  // +1 up the arena along (dx, 1), -1 down it along -(dx, 1)
+    float turned;
+  };
+  const End ends[] = {{bt::kLocalFighterStart, 2, 1, 61.189f - 90 + 360},  // atan2(1, 0.55) - 90
+                      {bt::kTrainerStart + engine::Vec3{0, 0.5f, 0}, 1, -1, 61.189f + 90}};
+  for (const End& end : ends) {
+    VolleyFixture b;
+    b.Start();
+    b.Find("Trainer").SetActive(false);
+    Piece& p = Make<Piece>(b, c.name, end.at);
+    EXPECT_EQ(p.pos, end.pos);
+    b.Step(30);
+    const engine::Vec3 moved = p.transform().Position() - end.at;
+    const float len = std::sqrt(0.55f * 0.55f + 1);
+    EXPECT_NEAR(moved.x, end.way * 0.55f / len * p.spd / 2, 1e-3);
+    EXPECT_NEAR(moved.y, end.way * 1 / len * p.spd / 2, 1e-3);
+    if (c.spin == 0)
+      EXPECT_NEAR(Heading(p.transform()), std::fmod(end.turned, 360), 0.05f);
+    else
+      EXPECT_NEAR(Heading(p.transform()), std::fmod(c.spin * 30, 360), 0.05f);
+  }
+  // Against a dummy with def 10 and res 5 each damage type shows its own amount.
+  VolleyFixture b;
+  b.Start();
+  b.Dummy().def = 10;
+  b.Dummy().res = 5;
+  Make<Piece>(b, c.name, bt::kArenaCentre - engine::Vec3{0, 0.5f, 0}, 20, {0, 1, 0});
+  b.Step(120);
+  EXPECT_EQ(b.Dummy().hits(), 1);
+  const float shown[] = {20, 11, 16, 6};  // true; less def; less res; less both (each + 1)
+  EXPECT_FLOAT_EQ(b.Dummy().lastShown(), shown[c.type]);
+  EXPECT_TRUE(b.Live<Piece>().empty());
+}
+
+TEST(ShotPieces, EachMemberFliesDrawsAndHitsByItsRow) {
+  const PieceCase cases[] = {
+      {"Shuriken", 1, 64, &CheckPiece<ShurikenOffline>},
+      {"Dagger", 1, 0, &CheckPiece<DaggerOffline>},
+      {"Arrow", 1, 0, &CheckPiece<ArrowOffline>},
+      {"Roar", 1, 0, &CheckPiece<RoarOffline>},
+      {"Flame", 2, 0, &CheckPiece<FlameOffline>},
+      {"Rock", 2, 24, &CheckPiece<RockOffline>},
+      {"Weapon", 1, 24, &CheckPiece<Weapon>},
+      {"Weapon2", 1, 24, &CheckPiece<Weapon>},
+      {"Weapon3", 1, 24, &CheckPiece<Weapon>},
+      {"IceShard", 2, 0, &CheckPiece<IceShardOffline>},
+      {"Needle", 1, 0, &CheckPiece<Needle>},
+      {"SwordLight", 1, 0, &CheckPiece<SwordlightOffline>},
+      {"Nitrofire", 2, 0, &CheckPiece<Nitrofire>},
+      {"Superchakram", 1, 0, &CheckPiece<Superchakram>},
+      {"TiamatFlame", 2, 0, &CheckPiece<TiamatFlame>},
+      {"HammerLight", 3, 0, &CheckPiece<HammerLight>},
+      {"Dart", 1, 0, &CheckPiece<DartOffline>},
+      {"DeathSoul", 2, 0, &CheckPiece<DeathSoul>},
+      {"DancingSword", 1, 18, &CheckPiece<DancingSword>},
+      {"ArrowAlluvium", 1, 0, &CheckPiece<ArrowAlluvium>},
+      {"SharpedAir", 0, 0, &CheckPiece<SharpedAirOffline>},
+      {"Rune1", 1, 0, &CheckPiece<RuneOffline>},
+      {"Rune5", 1, 0, &CheckPiece<RuneOffline>},
+      {"Rouken", 1, 48, &CheckPiece<Rouken>},
+      {"Chakram", 1, 64, &CheckPiece<Chakram>},
+      {"Thunderbird", 1, 0, &CheckPiece<Thunderbird>},
+      {"RottenThing", 2, 24, &CheckPiece<RottenThingOffline>},
+      {"Horn", 1, 0, &CheckPiece<Horn>},
+      {"RottenThing3", 2, 24, &CheckPiece<RottenThingOffline>},
+  };
+  for (const PieceCase& c : cases) c.check(c);
+}
+
+// A crimson dagger ignores the damage it is handed: it reads its caster's attack at its own start
+// and deals 1.75 times it as true damage, never healing a fighter when the attack is negative.
+TEST(ShotPieces, CrimsonDaggersWorkOutTheirOwnTrueDamage) {
+  VolleyFixture b;
+  b.Start();
+  b.Dummy().def = 10;
+  b.Dummy().res = 5;
+  b.profile().SetString(profile::keys::kStatsFight, "005,020,005,005,005,010,001,001");
+  const engine::Vec3 below = bt::kArenaCentre - engine::Vec3{0, 0.5f, 0};
+  auto& first = Make<CrimsonDagger>(b, "CrimsonDagger", below, 99, {0, 1, 0});
+  EXPECT_FLOAT_EQ(first.Dmg, 35);
+  b.profile().SetString(profile::keys::kStatsFight, "005,040,005,005,005,010,001,001");
+  EXPECT_FLOAT_EQ(Make<CrimsonDagger>(b, "CrimsonDagger", below, 99, {0, 1, 0}).Dmg, 70);
+  b.Step(120);
+  EXPECT_EQ(b.Dummy().hits(), 2);
+  EXPECT_FLOAT_EQ(b.Dummy().lastShown(), 70);  // unreduced by defence or resistance
+
+  // The opponent's negative attack: its dagger takes nothing from the fighter and gives nothing.
+  b.Find("Trainer").SetActive(false);
+  ASSERT_TRUE(b.AddOpponent());
+  b.profile().SetString(profile::keys::kEnemyStats, "005,-12,005,005,005,010,001,001");
+  b.Fighter().spd = 0;
+  const float before = b.Fighter().health.CurrentVal();
+  Make<CrimsonDagger>(b, "CrimsonDagger",
+                      b.Fighter().transform().Position() + engine::Vec3{0, 1.5f, 0}, 99, {0, 1, 0},
+                      b.Opponent().object().name());
+  b.Step(60);
+  EXPECT_TRUE(b.Live<CrimsonDagger>().empty());
+  EXPECT_FLOAT_EQ(b.Fighter().health.CurrentVal(), before);
+}
+
+TEST(ShotPieces, PassThroughTheirCasterAndHitOnceEach) {
+  VolleyFixture b;
+  b.Start();
+  const engine::Vec3 at = b.Fighter().transform().Position();
+  // Made inside the caster's own body, two side by side: both fly on to the dummy.
+  Make<DaggerOffline>(b, "Dagger", at, 20, {0, 1, 0});
+  Make<DaggerOffline>(b, "Dagger", at, 20, {0, 1, 0});
+  b.Step(5);
+  EXPECT_EQ(b.Live<DaggerOffline>().size(), 2u);
+  b.Step(120);
+  EXPECT_EQ(b.Dummy().hits(), 2);  // one each, never a second
+  EXPECT_TRUE(b.Live<DaggerOffline>().empty());
+}
+
+TEST(ShotPieces, LifetimeInGameTime) {
+  VolleyFixture b;
+  b.Start();
+  b.Find("Trainer").SetActive(false);
+  auto& p = Make<ArrowOffline>(b, "Arrow", bt::kLocalFighterStart);
+  const int frames = p.Duration * 60;
+  b.Step(frames - 2);
+  EXPECT_EQ(b.Live<ArrowOffline>().size(), 1u);
+  // A finished battle freezes it: no flight, no end.
+  b.engine.time().timeScale = 0;
+  const engine::Vec3 still = p.transform().Position();
+  b.Step(300);
+  EXPECT_EQ(b.Live<ArrowOffline>().size(), 1u);
+  EXPECT_EQ(p.transform().Position(), still);
+  b.engine.time().timeScale = 1;
+  b.Step(4);
+  EXPECT_TRUE(b.Live<ArrowOffline>().empty());
+}
+
+TEST(ShotPieces, TemplatesCarryTheirDangerRadiusAndValues) {
+  VolleyFixture b;
+  b.Start();
+  for (const tuning::PieceLook& look : tuning::kPieces) {
+    SCOPED_TRACE(look.name);
+    engine::Object& o = b.engine.Instantiate("SkillsPrefabsOffline/" + std::string(look.name));
+    EXPECT_TRUE(o.CompareTag("AttackObject"));
+    const auto* danger = o.GetComponent<battle::RadiusDamage>();
+    ASSERT_NE(danger, nullptr);
+    EXPECT_FLOAT_EQ(danger->radius, look.radius);
+    EXPECT_FLOAT_EQ(danger->radius, o.GetComponent<engine::CircleCollider>()->radius);
+    // Only pieces that end on other skill effects meet one another.
+    const bool endsOnEffects =
+        look.name == "Ghost" || look.name == "Ghoul" || look.name == "ArrowTeledirected";
+    EXPECT_EQ(o.layer() == kPieceLayer, !endsOnEffects);
+    b.engine.Destroy(&o);
+  }
+}
+
+template <typename Piece = GhostOffline>
+Piece& MakeHomingAt(VolleyFixture& b, engine::Vec3 at,
+                    const std::string& caster = VolleyFixture::kPlayer) {
+  const std::string name(Piece::row.kin.substr(0, Piece::row.kin.find('(')));
+  engine::Object& o = b.engine.Instantiate("SkillsPrefabsOffline/" + name, at);
+  Piece& g = *o.GetComponent<Piece>();
+  g.Start(20, caster);
+  return g;
+}
+GhostOffline& MakeGhostAt(VolleyFixture& b, engine::Vec3 at,
+                          const std::string& caster = VolleyFixture::kPlayer) {
+  return MakeHomingAt<GhostOffline>(b, at, caster);
+}
+
+TEST(Ghosts, HomeOnTheDummyAndHitItOnceWithMagic) {
+  VolleyFixture b;
+  b.Start();
+  b.Dummy().def = 60;  // blows would show 1
+  b.Dummy().res = 0;
+  // Beside the dummy, far off its line: it still comes to it, and hurts it once by magic.
+  GhostOffline& g = MakeGhostAt(b, b.Dummy().transform().Position() + engine::Vec3{3, -2, 0});
+  EXPECT_EQ(g.playerTarget.Get(), &b.Find("Trainer"));
+  b.Step(240);
+  EXPECT_EQ(b.Dummy().hits(), 1);
+  EXPECT_FLOAT_EQ(b.Dummy().lastShown(), 21);  // 20 - res 0 + 1
+  EXPECT_TRUE(b.Live<GhostOffline>().empty());
+}
+
+template <typename Piece>
+Piece& MakeSeeker(VolleyFixture& b, std::string_view name, engine::Vec3 at, engine::Vec3 point) {
+  return Make<Piece>(b, name, at, 20, point);
+}
+
+// Which pieces another skill effect ends: ghosts pass through ghosts and ghouls through ghouls, a
+// ghost and a ghoul end each other, any other effect ends either; the seeking arrow ends on any
+// effect but another seeking arrow; the laser and the plain pieces fly through them all. The
+// piece that ends one is unhurt and unspent.
+TEST(ShotPieces, WhichPiecesOtherSkillEffectsEnd) {
+  struct Left {
+    size_t ghosts, ghouls, arrows, lasers, daggers;
+  };
+  struct Case {
+    const char* what;
+    void (*make)(VolleyFixture&, engine::Vec3);
+    Left left;
+  };
+  const Case cases[] = {
+      {"two ghosts",
+       [](VolleyFixture& b, engine::Vec3 at) {
+         MakeHomingAt<GhostOffline>(b, at);
+         MakeHomingAt<GhostOffline>(b, at);
+       },
+       {2, 0, 0, 0, 0}},
+      {"two ghouls",
+       [](VolleyFixture& b, engine::Vec3 at) {
+         MakeHomingAt<GhoulOffline>(b, at);
+         MakeHomingAt<GhoulOffline>(b, at);
+       },
+       {0, 2, 0, 0, 0}},
+      {"a ghost and a ghoul",
+       [](VolleyFixture& b, engine::Vec3 at) {
+         MakeHomingAt<GhostOffline>(b, at);
+         MakeHomingAt<GhoulOffline>(b, at);
+       },
+       {0, 0, 0, 0, 0}},
+      {"two ghosts and a dagger",
+       [](VolleyFixture& b, engine::Vec3 at) {
+         MakeHomingAt<GhostOffline>(b, at);
+         MakeHomingAt<GhostOffline>(b, at);
+         Make<DaggerOffline>(b, "Dagger", at - engine::Vec3{0, 0.3f, 0}, 20, {0, 1, 0});
+       },
+       {0, 0, 0, 0, 1}},
+      {"two arrows",
+       [](VolleyFixture& b, engine::Vec3 at) {
+         MakeSeeker<ArrowTeledirected>(b, "ArrowTeledirected", at, at);
+         MakeSeeker<ArrowTeledirected>(b, "ArrowTeledirected", at, at);
+       },
+       {0, 0, 2, 0, 0}},
+      {"an arrow and a dagger",
+       [](VolleyFixture& b, engine::Vec3 at) {
+         MakeSeeker<ArrowTeledirected>(b, "ArrowTeledirected", at, at);
+         Make<DaggerOffline>(b, "Dagger", at);
+       },
+       {0, 0, 0, 0, 1}},
+      {"a laser and a dagger",
+       [](VolleyFixture& b, engine::Vec3 at) {
+         MakeSeeker<RayLaser>(b, "RayLaser", at, at);
+         Make<DaggerOffline>(b, "Dagger", at);
+       },
+       {0, 0, 0, 1, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    VolleyFixture b;
+    b.Start();
+    b.Find("Trainer").SetActive(false);  // nothing to chase: the homing ones stand
+    c.make(b, bt::kArenaCentre);
+    b.Step(20);
+    EXPECT_EQ(b.Live<GhostOffline>().size(), c.left.ghosts);
+    EXPECT_EQ(b.Live<GhoulOffline>().size(), c.left.ghouls);
+    EXPECT_EQ(b.Live<ArrowTeledirected>().size(), c.left.arrows);
+    EXPECT_EQ(b.Live<RayLaser>().size(), c.left.lasers);
+    const auto daggers = b.Live<DaggerOffline>();
+    EXPECT_EQ(daggers.size(), c.left.daggers);
+    for (DaggerOffline* dagger : daggers) EXPECT_FALSE(dagger->dmgDone);
+  }
+}
+
+// Without a dummy each chases the other fighter, told by the caster's name; a ghoul the opponent
+// sends is drawn half a turn round, toward the local fighter's end.
+TEST(Ghosts, WithoutADummyTheyChaseTheCastersOpponent) {
+  VolleyFixture b;
+  b.Start();
+  b.Find("Trainer").SetActive(false);
+  ASSERT_TRUE(b.AddOpponent());
+  const std::string rival = b.Opponent().object().name();
+  auto& mine = MakeHomingAt<GhoulOffline>(b, bt::kArenaCentre);
+  auto& theirs = MakeHomingAt<GhoulOffline>(b, bt::kArenaCentre + engine::Vec3{2, 0, 0}, rival);
+  auto& ghost = MakeHomingAt<GhostOffline>(b, bt::kArenaCentre - engine::Vec3{2, 0, 0}, rival);
+  EXPECT_EQ(mine.playerTarget.Get(), &b.Opponent().object());
+  EXPECT_EQ(theirs.playerTarget.Get(), &b.Fighter().object());
+  EXPECT_EQ(ghost.playerTarget.Get(), &b.Fighter().object());
+  EXPECT_NEAR(mine.transform().EulerAngles().z, 0, 1e-3);
+  EXPECT_NEAR(std::fabs(theirs.transform().EulerAngles().z), 180, 1e-3);
+  EXPECT_NEAR(ghost.transform().EulerAngles().z, 0, 1e-3);
+}
+
+// It chases its target wherever it goes, and turns toward one fixed attitude at most `spd`
+// degrees a second; handed a point at x 0, that attitude is no rotation at all.
+TEST(Seekers, ChaseTheTargetAndTurnAtTheirRate) {
+  VolleyFixture b;
+  b.Start();
+  engine::Object& dummy = b.Find("Trainer");
+  dummy.transform().SetPosition(bt::kArenaCentre + engine::Vec3{2, 2, 0});
+  auto& arrow =
+      MakeSeeker<ArrowTeledirected>(b, "ArrowTeledirected", bt::kArenaCentre, {-20, 0, 0});
+  b.Step(30);
+  const float turned = engine::Quat::Angle(arrow.transform().Rotation(), engine::Quat{});
+  EXPECT_NEAR(turned, arrow.spd / 2, 0.05f);  // half a second of turning
+  EXPECT_EQ(b.Dummy().hits(), 0);
+  dummy.transform().SetPosition(bt::kArenaCentre + engine::Vec3{-2, 2, 0});  // it moves away
+  b.Step(240);
+  EXPECT_EQ(b.Dummy().hits(), 1);
+
+  b.Find("Trainer").SetActive(false);
+  auto& level = MakeSeeker<RayLaser>(b, "RayLaser", bt::kArenaCentre, {0, 5, 0});
+  level.transform().SetEulerAngles({0, 0, 30});
+  b.Step(600);
+  const engine::Quat r = level.transform().Rotation();
+  EXPECT_FALSE(std::isnan(r.x) || std::isnan(r.w));
+}
+
+TEST(Ghosts, AGhostThatNeverArrivesStillEnds) {
+  VolleyFixture b;
+  b.Start();
+  b.Find("Trainer").SetActive(false);
+  MakeGhostAt(b, bt::kArenaCentre);
+  b.Step(int(tuning::kHomingLimitSeconds * 60) - 10);
+  EXPECT_EQ(b.Live<GhostOffline>().size(), 1u);
+  b.Step(20);
+  EXPECT_TRUE(b.Live<GhostOffline>().empty());
+}
+
+TEST(Ghosts, ReachingItsTargetsSpotLeavesNoNaN) {
+  VolleyFixture b;
+  b.Start();
+  // A ghost started on its target's very spot: the step toward it has no direction.
+  engine::Object& target = b.Find("Trainer");
+  GhostOffline& g = MakeGhostAt(b, target.transform().Position());
+  g.dmgDone = true;  // keep it alive to watch its motion
+  b.Step(3);
+  const engine::Vec3 p = g.transform().Position();
+  EXPECT_FALSE(std::isnan(p.x) || std::isnan(p.y));
+  EXPECT_EQ(p, target.transform().Position());
+}
+
+}  // namespace
+}  // namespace skirmish::shots
