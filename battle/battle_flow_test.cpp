@@ -5,6 +5,7 @@
 // at one hit, and a hero or the raid boss faces a player of 10 health.
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -189,6 +190,8 @@ TEST_F(BattleFlowTest, ARaidReportsTheDamageShownAndTheBossHealthLeft) {
   Seed("Stats", kFrailStats);
   SetPref("BossID", "1", true);
   SetPref("LifeBoss", "5000000");
+  // The server's boss starts where the client does: a report lowers it by the fight's damage only.
+  store_->LowerBossLife(std::time(nullptr), "Leviathan", 10000000, 7, 5000000);
   // The boss sidesteps what comes at it, so the player walks up to the middle line, where its
   // fireballs reach the boss before it is out of their way; the boss's own heavy shots then fell
   // the frail player.

@@ -1,11 +1,18 @@
 #include "server/account_store.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <stdexcept>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
+
+#include "server/player_name.h"
 
 namespace skirmish::server {
 namespace {
@@ -26,7 +33,7 @@ std::string ProfileColumns() {
 
 class AccountStore::Connection {
  public:
-  explicit Connection(const std::string& path) {
+  Connection(const std::string& path, Durability durability) {
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
       const std::string why = db_ ? sqlite3_errmsg(db_) : "out of memory";
@@ -34,9 +41,10 @@ class AccountStore::Connection {
       throw std::runtime_error("cannot open database " + path + ": " + why);
     }
     sqlite3_busy_timeout(db_, 5000);
-    // Per connection: WAL commits then need no sync of their own (a checkpoint syncs), which
-    // keeps every commit durable against a crash of the server, if not of the machine.
-    Exec("PRAGMA synchronous=NORMAL");
+    // Per connection. NORMAL: WAL commits need no sync of their own (a checkpoint syncs), which
+    // keeps every commit durable against a crash of the server, if not of the machine. FULL: each
+    // commit syncs the WAL, which the group commit shares among the writers of one batch.
+    Exec(durability == Durability::Full ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL");
   }
   ~Connection() {
     for (auto& [sql, stmt] : cache_) sqlite3_finalize(stmt);
@@ -65,6 +73,15 @@ class AccountStore::Connection {
     return stmt;
   }
 
+  // Runs a statement without values or rows (transaction control), prepared once.
+  void Run(const std::string& sql) {
+    sqlite3_stmt* stmt = Prepared(sql);
+    const int rc = sqlite3_step(stmt);
+    sqlite3_reset(stmt);
+    if (rc != SQLITE_DONE) throw std::runtime_error(std::string("database: ") + Error());
+  }
+
+  sqlite3* Raw() const { return db_; }
   int Changes() const { return sqlite3_changes(db_); }
   const char* Error() const { return sqlite3_errmsg(db_); }
 
@@ -128,7 +145,7 @@ class Query {
 // BEGIN IMMEDIATE ... COMMIT, rolled back when left by an exception.
 class Transaction {
  public:
-  explicit Transaction(AccountStore::Connection& db) : db_(db) { db_.Exec("BEGIN IMMEDIATE"); }
+  explicit Transaction(AccountStore::Connection& db) : db_(db) { db_.Run("BEGIN IMMEDIATE"); }
   ~Transaction() {
     if (!done_) {
       try {
@@ -139,7 +156,7 @@ class Transaction {
     }
   }
   void Commit() {
-    db_.Exec("COMMIT");
+    db_.Run("COMMIT");
     done_ = true;
   }
 
@@ -168,21 +185,126 @@ class AccountStore::Lease {
   std::unique_ptr<Connection> db_;
 };
 
-AccountStore::AccountStore(const std::string& path)
-    : path_(path.empty() ? ":memory:" : path), inMemory_(path_ == ":memory:") {
-  auto db = Acquire();
-  if (!inMemory_) db->Exec("PRAGMA journal_mode=WAL");
-  db->Exec(
-      "CREATE TABLE IF NOT EXISTS accounts (name TEXT PRIMARY KEY NOT NULL, password_hash TEXT" +
-      ProfileColumns() +
-      ", raid_damage INTEGER NOT NULL DEFAULT 0, raid_reward INTEGER NOT NULL DEFAULT 0)");
-  db->Exec("CREATE INDEX IF NOT EXISTS accounts_by_crowns ON accounts (CAST(crowns AS INTEGER))");
-  db->Exec(
-      "CREATE TABLE IF NOT EXISTS raid (id INTEGER PRIMARY KEY CHECK (id = 1), boss TEXT NOT NULL, "
-      "life INTEGER NOT NULL, week_start INTEGER NOT NULL)");
+AccountStore::AccountStore(const std::string& path, Durability durability)
+    : path_(path.empty() ? ":memory:" : path),
+      inMemory_(path_ == ":memory:"),
+      durability_(durability) {
+  if (!inMemory_) {
+    // Created here, owner-only, before SQLite would create it with the process's default mode.
+    const int fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+      ::close(fd);
+    } else if (errno != EEXIST) {
+      throw std::runtime_error("cannot create database " + path_ + ": " + std::strerror(errno));
+    }
+  }
+  {
+    auto db = Acquire();
+    if (!inMemory_) db->Exec("PRAGMA journal_mode=WAL");
+    CreateSchema(*db);
+  }
+  if (!inMemory_) checkpointer_ = std::thread([this] { Checkpoints(); });
 }
 
-AccountStore::~AccountStore() = default;
+int AccountStore::OnWalCommit(void* store, sqlite3*, const char*, int pages) {
+  if (pages >= kCheckpointPages) {
+    auto& self = *static_cast<AccountStore*>(store);
+    {
+      std::lock_guard lock(self.checkpointMutex_);
+      self.checkpointDue_ = true;
+    }
+    self.checkpointWanted_.notify_one();
+  }
+  return SQLITE_OK;
+}
+
+void AccountStore::Checkpoints() {
+  std::unique_ptr<Connection> db;
+  try {
+    db = std::make_unique<Connection>(path_, durability_);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "skirmish-server: no checkpoints: %s\n", e.what());
+    return;
+  }
+  std::unique_lock lock(checkpointMutex_);
+  while (true) {
+    checkpointWanted_.wait(lock, [this] { return checkpointDue_ || stopping_; });
+    if (stopping_) return;
+    checkpointDue_ = false;
+    lock.unlock();
+    {
+      // In the writers' turn, between two commits: no frame is added meanwhile, so the checkpoint
+      // copies them all and the next commit starts the WAL again from its beginning, where
+      // writing and syncing is cheaper than at a growing end.
+      std::unique_lock group(groupMutex_);
+      groupDone_.wait(group, [this] { return !committing_; });
+      committing_ = true;
+      group.unlock();
+      sqlite3_wal_checkpoint_v2(db->Raw(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+      group.lock();
+      committing_ = false;
+    }
+    groupDone_.notify_all();
+    lock.lock();
+  }
+}
+
+void AccountStore::CreateSchema(Connection& db) {
+  db.Exec(
+      "CREATE TABLE IF NOT EXISTS accounts (name TEXT PRIMARY KEY NOT NULL, password_hash TEXT" +
+      ProfileColumns() +
+      ", raid_damage INTEGER NOT NULL DEFAULT 0, raid_reward INTEGER NOT NULL DEFAULT 0, "
+      "name_key TEXT)");
+  db.Exec("CREATE INDEX IF NOT EXISTS accounts_by_crowns ON accounts (CAST(crowns AS INTEGER))");
+  db.Exec(
+      "CREATE TABLE IF NOT EXISTS raid (id INTEGER PRIMARY KEY CHECK (id = 1), boss TEXT NOT NULL, "
+      "life INTEGER NOT NULL, week_start INTEGER NOT NULL)");
+  db.Exec(
+      "CREATE TABLE IF NOT EXISTS sessions (digest TEXT PRIMARY KEY NOT NULL, player TEXT NOT "
+      "NULL, last_used INTEGER NOT NULL, raid_damage INTEGER)");
+  db.Exec("CREATE INDEX IF NOT EXISTS sessions_by_player ON sessions (player, last_used)");
+  db.Exec("CREATE INDEX IF NOT EXISTS sessions_by_use ON sessions (last_used)");
+
+  // A database from before names were unique regardless of case: fold its names once. Should
+  // two of them fold alike, the older keeps the folded form and the other its own spelling.
+  bool hasKey = false;
+  {
+    Query columns(db, "SELECT 1 FROM pragma_table_info('accounts') WHERE name = 'name_key'");
+    hasKey = columns.Step();
+  }
+  Transaction transaction(db);
+  if (!hasKey) db.Exec("ALTER TABLE accounts ADD COLUMN name_key TEXT");
+  std::vector<std::string> unfolded;
+  {
+    Query select(db, "SELECT name FROM accounts WHERE name_key IS NULL ORDER BY rowid");
+    while (select.Step()) unfolded.push_back(select.Text(0));
+  }
+  std::unordered_set<std::string> taken;
+  {
+    Query select(db, "SELECT name_key FROM accounts WHERE name_key IS NOT NULL");
+    while (select.Step()) taken.insert(select.Text(0));
+  }
+  for (const std::string& name : unfolded) {
+    std::string key = FoldedName(name);
+    if (taken.count(key) != 0) key = name;
+    if (!taken.insert(key).second) continue;  // left without a key: NULLs never collide
+    Query update(db, "UPDATE accounts SET name_key = ?2 WHERE name = ?1");
+    update.Bind(1, name).Bind(2, key).Step();
+  }
+  db.Exec("CREATE UNIQUE INDEX IF NOT EXISTS accounts_by_key ON accounts (name_key)");
+  transaction.Commit();
+}
+
+AccountStore::~AccountStore() {
+  if (checkpointer_.joinable()) {
+    {
+      std::lock_guard lock(checkpointMutex_);
+      stopping_ = true;
+    }
+    checkpointWanted_.notify_one();
+    checkpointer_.join();
+  }
+}
 
 AccountStore::Lease AccountStore::Acquire() {
   std::unique_lock lock(poolMutex_);
@@ -197,7 +319,10 @@ AccountStore::Lease AccountStore::Acquire() {
   ++created_;
   lock.unlock();
   try {
-    return Lease(*this, std::make_unique<Connection>(path_));
+    auto db = std::make_unique<Connection>(path_, durability_);
+    // Checkpoints run on their own thread instead of inside a writer's commit.
+    if (!inMemory_) sqlite3_wal_hook(db->Raw(), &AccountStore::OnWalCommit, this);
+    return Lease(*this, std::move(db));
   } catch (...) {
     std::lock_guard relock(poolMutex_);
     --created_;
@@ -206,31 +331,87 @@ AccountStore::Lease AccountStore::Acquire() {
   }
 }
 
+struct AccountStore::Job {
+  const std::function<void(Connection&)>* change;
+  std::exception_ptr error;
+  bool done = false;
+};
+
+void AccountStore::Commit(const std::function<void(Connection&)>& change) {
+  Job job{&change, nullptr, false};
+  std::unique_lock lock(groupMutex_);
+  queued_.push_back(&job);
+  while (!job.done) {
+    if (committing_) {
+      groupDone_.wait(lock);
+      continue;
+    }
+    // No commit under way: this writer commits everything queued so far, its own change too.
+    committing_ = true;
+    std::vector<Job*> batch;
+    batch.swap(queued_);
+    lock.unlock();
+    RunBatch(batch);
+    lock.lock();
+    committing_ = false;
+    for (Job* done : batch) done->done = true;
+    groupDone_.notify_all();
+  }
+  if (job.error) std::rethrow_exception(job.error);
+}
+
+void AccountStore::RunBatch(const std::vector<Job*>& batch) {
+  try {
+    auto db = Acquire();
+    Transaction transaction(*db);
+    for (Job* job : batch) {
+      db->Run("SAVEPOINT change");
+      try {
+        (*job->change)(*db);
+        db->Run("RELEASE change");
+      } catch (...) {
+        job->error = std::current_exception();
+        db->Run("ROLLBACK TO change");
+        db->Run("RELEASE change");
+      }
+    }
+    transaction.Commit();
+  } catch (...) {
+    // Nothing of the batch was committed.
+    for (Job* job : batch) {
+      if (!job->error) job->error = std::current_exception();
+    }
+  }
+}
+
 bool AccountStore::CreateAccount(const std::string& name,
                                  const std::optional<std::string>& passwordHash,
                                  std::span<const FieldValue> profile) {
-  std::string columns = "name, password_hash";
-  std::string params = "?1, ?2";
+  std::string columns = "name, name_key, password_hash";
+  std::string params = "?1, ?2, ?3";
   for (std::size_t i = 0; i < profile.size(); ++i) {
     columns += ", ";
     columns += profile[i].field->column;
-    params += ", ?" + std::to_string(i + 3);
+    params += ", ?" + std::to_string(i + 4);
   }
-  std::lock_guard write(writeMutex_);
-  auto db = Acquire();
-  Query insert(*db, "INSERT INTO accounts (" + columns + ") VALUES (" + params +
-                        ") ON CONFLICT (name) DO NOTHING");
-  insert.Bind(1, name);
-  if (passwordHash) {
-    insert.Bind(2, *passwordHash);
-  } else {
-    insert.BindNull(2);
-  }
-  for (std::size_t i = 0; i < profile.size(); ++i) {
-    insert.Bind(static_cast<int>(i + 3), profile[i].value);
-  }
-  insert.Step();
-  return db->Changes() == 1;
+  const std::string sql =
+      "INSERT INTO accounts (" + columns + ") VALUES (" + params + ") ON CONFLICT DO NOTHING";
+  bool added = false;
+  Commit([&](Connection& db) {
+    Query insert(db, sql);
+    insert.Bind(1, name).Bind(2, FoldedName(name));
+    if (passwordHash) {
+      insert.Bind(3, *passwordHash);
+    } else {
+      insert.BindNull(3);
+    }
+    for (std::size_t i = 0; i < profile.size(); ++i) {
+      insert.Bind(static_cast<int>(i + 4), profile[i].value);
+    }
+    insert.Step();
+    added = db.Changes() == 1;
+  });
+  return added;
 }
 
 std::optional<AccountStore::Login> AccountStore::FindLogin(const std::string& name) {
@@ -243,6 +424,48 @@ std::optional<AccountStore::Login> AccountStore::FindLogin(const std::string& na
   return login;
 }
 
+bool AccountStore::NameTaken(const std::string& name) {
+  auto db = Acquire();
+  Query select(*db, "SELECT 1 FROM accounts WHERE name_key = ?1 OR name = ?2");
+  select.Bind(1, FoldedName(name)).Bind(2, name);
+  return select.Step();
+}
+
+void AccountStore::OpenSession(const std::string& key, const std::string& player, std::int64_t now,
+                               std::int64_t expiredBefore, int keepPerPlayer) {
+  Commit([&](Connection& db) {
+    Query(db, "DELETE FROM sessions WHERE last_used < ?1").Bind(1, expiredBefore).Step();
+    Query(db, "INSERT INTO sessions (digest, player, last_used) VALUES (?1, ?2, ?3)")
+        .Bind(1, key)
+        .Bind(2, player)
+        .Bind(3, now)
+        .Step();
+    Query(db,
+          "DELETE FROM sessions WHERE player = ?1 AND digest NOT IN (SELECT digest FROM sessions "
+          "WHERE player = ?1 ORDER BY last_used DESC, rowid DESC LIMIT ?2)")
+        .Bind(1, player)
+        .Bind(2, static_cast<long long>(keepPerPlayer))
+        .Step();
+  });
+}
+
+std::optional<SessionRecord> AccountStore::FindSession(const std::string& key) {
+  auto db = Acquire();
+  Query select(*db, "SELECT player, last_used FROM sessions WHERE digest = ?1");
+  select.Bind(1, key);
+  if (!select.Step()) return std::nullopt;
+  return SessionRecord{select.Text(0), select.Int(1)};
+}
+
+void AccountStore::TouchSession(const std::string& key, std::int64_t now) {
+  Commit([&](Connection& db) {
+    Query(db, "UPDATE sessions SET last_used = max(last_used, ?2) WHERE digest = ?1")
+        .Bind(1, key)
+        .Bind(2, now)
+        .Step();
+  });
+}
+
 bool AccountStore::Write(const std::string& name, std::span<const FieldValue> values) {
   if (values.empty()) return FindLogin(name).has_value();
   std::string sql = "UPDATE accounts SET ";
@@ -252,15 +475,17 @@ bool AccountStore::Write(const std::string& name, std::span<const FieldValue> va
     sql += " = ?" + std::to_string(i + 2);
   }
   sql += " WHERE name = ?1";
-  std::lock_guard write(writeMutex_);
-  auto db = Acquire();
-  Query update(*db, sql);
-  update.Bind(1, name);
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    update.Bind(static_cast<int>(i + 2), values[i].value);
-  }
-  update.Step();
-  return db->Changes() == 1;
+  bool written = false;
+  Commit([&](Connection& db) {
+    Query update(db, sql);
+    update.Bind(1, name);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      update.Bind(static_cast<int>(i + 2), values[i].value);
+    }
+    update.Step();
+    written = db.Changes() == 1;
+  });
+  return written;
 }
 
 std::optional<std::vector<std::string>> AccountStore::Read(
@@ -283,22 +508,28 @@ std::optional<std::vector<std::string>> AccountStore::Read(
 }
 
 bool AccountStore::RecordRaidFight(const std::string& name, long long damage,
-                                   const std::string& time) {
-  std::lock_guard write(writeMutex_);
-  auto db = Acquire();
-  Query update(*db,
-               "UPDATE accounts SET raid_damage = ?2, time_boss_fight = ?3, raid_reward = 1 "
-               "WHERE name = ?1");
-  update.Bind(1, name).Bind(2, damage).Bind(3, time).Step();
-  return db->Changes() == 1;
+                                   const std::string& time, const std::string& sessionKey) {
+  bool recorded = false;
+  Commit([&](Connection& db) {
+    Query update(db,
+                 "UPDATE accounts SET raid_damage = ?2, time_boss_fight = ?3, raid_reward = 1 "
+                 "WHERE name = ?1");
+    update.Bind(1, name).Bind(2, damage).Bind(3, time).Step();
+    recorded = db.Changes() == 1;
+    Query allow(db, "UPDATE sessions SET raid_damage = ?2 WHERE digest = ?1");
+    allow.Bind(1, sessionKey).Bind(2, damage).Step();
+  });
+  return recorded;
 }
 
 bool AccountStore::ClaimRaidReward(const std::string& name) {
-  std::lock_guard write(writeMutex_);
-  auto db = Acquire();
-  Query update(*db, "UPDATE accounts SET raid_reward = 0 WHERE name = ?1");
-  update.Bind(1, name).Step();
-  return db->Changes() == 1;
+  bool claimed = false;
+  Commit([&](Connection& db) {
+    Query update(db, "UPDATE accounts SET raid_reward = 0 WHERE name = ?1");
+    update.Bind(1, name).Step();
+    claimed = db.Changes() == 1;
+  });
+  return claimed;
 }
 
 std::optional<std::string> AccountStore::RaidStats(const std::string& name) {
@@ -370,26 +601,47 @@ RaidState AccountStore::RollRaidWeek(Connection& db, std::int64_t now, const std
 
 RaidState AccountStore::Raid(std::int64_t now, const std::string& boss, long long maxLife,
                              int weekDays) {
-  std::lock_guard write(writeMutex_);
-  auto db = Acquire();
-  Transaction transaction(*db);
-  RaidState state = RollRaidWeek(*db, now, boss, maxLife, weekDays);
-  transaction.Commit();
+  RaidState state;
+  Commit([&](Connection& db) { state = RollRaidWeek(db, now, boss, maxLife, weekDays); });
   return state;
 }
 
 RaidState AccountStore::LowerBossLife(std::int64_t now, const std::string& boss, long long maxLife,
                                       int weekDays, long long life) {
-  std::lock_guard write(writeMutex_);
-  auto db = Acquire();
-  Transaction transaction(*db);
-  RaidState state = RollRaidWeek(*db, now, boss, maxLife, weekDays);
-  if (life < state.life) {
-    state.life = life;
-    Query update(*db, "UPDATE raid SET life = ?1 WHERE id = 1");
-    update.Bind(1, life).Step();
-  }
-  transaction.Commit();
+  RaidState state;
+  Commit([&](Connection& db) {
+    state = RollRaidWeek(db, now, boss, maxLife, weekDays);
+    if (life < state.life) {
+      state.life = life;
+      Query update(db, "UPDATE raid SET life = ?1 WHERE id = 1");
+      update.Bind(1, life).Step();
+    }
+  });
+  return state;
+}
+
+RaidState AccountStore::DamageBoss(std::int64_t now, const std::string& boss, long long maxLife,
+                                   int weekDays, const std::string& sessionKey, long long life) {
+  RaidState state;
+  Commit([&](Connection& db) {
+    state = RollRaidWeek(db, now, boss, maxLife, weekDays);
+    long long allowed = 0;
+    {
+      Query select(db, "SELECT raid_damage FROM sessions WHERE digest = ?1");
+      select.Bind(1, sessionKey);
+      if (select.Step() && !select.IsNull(0)) allowed = std::max(0LL, select.Int(0));
+    }
+    Query(db, "UPDATE sessions SET raid_damage = NULL WHERE digest = ?1")
+        .Bind(1, sessionKey)
+        .Step();
+    const long long floor = allowed >= state.life ? 0 : state.life - allowed;
+    const long long lowered = std::max(life, floor);
+    if (lowered < state.life) {
+      state.life = lowered;
+      Query update(db, "UPDATE raid SET life = ?1 WHERE id = 1");
+      update.Bind(1, lowered).Step();
+    }
+  });
   return state;
 }
 

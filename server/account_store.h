@@ -5,11 +5,14 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <exception>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <span>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "server/profile_schema.h"
@@ -34,17 +37,32 @@ struct RaidState {
   int day = 0;  // day of the raid week, 0 on its first day
 };
 
+struct SessionRecord {
+  std::string player;
+  std::int64_t lastUsed = 0;  // seconds since the epoch
+};
+
+enum class Durability {
+  Normal,  // a commit survives a crash of the server, not always one of the machine
+  Full,    // every commit is synced to disk before it is acknowledged
+};
+
+// Writes go through a group commit: a writer that finds a commit under way queues its change, and
+// the next commit takes every queued change in one transaction (each in a savepoint of its own,
+// so one failing change fails alone). A synced commit then costs one sync for many writers.
 class AccountStore {
  public:
   // `path` "" or ":memory:" keeps a private database in memory (one connection, for tests and
-  // throw-away local play); any other path is a file shared safely between threads and processes.
-  explicit AccountStore(const std::string& path);
+  // throw-away local play); any other path is a file shared safely between threads and processes,
+  // created readable and writable by its owner only (its journals follow its permissions).
+  explicit AccountStore(const std::string& path, Durability durability = Durability::Normal);
   ~AccountStore();
   AccountStore(const AccountStore&) = delete;
   AccountStore& operator=(const AccountStore&) = delete;
 
   // Adds an account with the given profile values (the rest empty). `passwordHash` nullopt makes
-  // an account nobody can log in to (the server's own rivals). False when the name is taken.
+  // an account nobody can log in to (the server's own rivals). False when the name is taken, in
+  // any case of its letters.
   bool CreateAccount(const std::string& name, const std::optional<std::string>& passwordHash,
                      std::span<const FieldValue> profile);
 
@@ -53,6 +71,15 @@ class AccountStore {
   };
   // nullopt when there is no such account.
   std::optional<Login> FindLogin(const std::string& name);
+  // True when an account has this name in any case of its letters.
+  bool NameTaken(const std::string& name);
+
+  // Sessions, by the digest of their token. Opening one drops the sessions last used before
+  // `expiredBefore` and all but the `keepPerPlayer` newest of the player's.
+  void OpenSession(const std::string& key, const std::string& player, std::int64_t now,
+                   std::int64_t expiredBefore, int keepPerPlayer);
+  std::optional<SessionRecord> FindSession(const std::string& key);
+  void TouchSession(const std::string& key, std::int64_t now);
 
   // Replaces the given values in one statement; false when there is no such account.
   bool Write(const std::string& name, std::span<const FieldValue> values);
@@ -60,8 +87,10 @@ class AccountStore {
   std::optional<std::vector<std::string>> Read(const std::string& name,
                                                std::span<const ProfileField* const> fields);
 
-  // The raid result of one fight: its damage and date-time text; a raid reward now waits.
-  bool RecordRaidFight(const std::string& name, long long damage, const std::string& time);
+  // The raid result of one fight: its damage and date-time text; a raid reward now waits, and the
+  // session `sessionKey` may now lower the boss's life by up to `damage`.
+  bool RecordRaidFight(const std::string& name, long long damage, const std::string& time,
+                       const std::string& sessionKey);
   // Marks the waiting raid reward as claimed.
   bool ClaimRaidReward(const std::string& name);
   // "<date-time of the last fight>,<its damage>,<1 when a reward waits, else 0>".
@@ -78,27 +107,50 @@ class AccountStore {
   // The raid boss at `now` (seconds since the epoch): a new raid week, with full life, starts
   // every `weekDays` days from the first call.
   RaidState Raid(std::int64_t now, const std::string& boss, long long maxLife, int weekDays);
-  // Sets the boss's life to `life` if that is lower than what it has (never raises it).
+  // Sets the boss's life to `life` if that is lower than what it has (never raises it): for the
+  // server's own use and tests; players' reports go through DamageBoss.
   RaidState LowerBossLife(std::int64_t now, const std::string& boss, long long maxLife,
                           int weekDays, long long life);
+  // Lowers the boss's life to the reported `life`, but by no more than the damage of the raid
+  // result the session recorded last, which this uses up; never raises it.
+  RaidState DamageBoss(std::int64_t now, const std::string& boss, long long maxLife, int weekDays,
+                       const std::string& sessionKey, long long life);
 
  public:
   class Connection;  // one SQLite connection with its prepared statements (defined in the .cpp)
 
  private:
   class Lease;
+  struct Job;
   Lease Acquire();
+  // Runs `change` in the next group commit; returns once that is durable, rethrows its failure.
+  void Commit(const std::function<void(Connection&)>& change);
+  void RunBatch(const std::vector<Job*>& batch);
+  void CreateSchema(Connection& db);
+  // Called by SQLite after each commit with the WAL's size in pages.
+  static int OnWalCommit(void* store, sqlite3* db, const char* name, int pages);
+  void Checkpoints();
+  static constexpr int kCheckpointPages = 1000;
   RaidState RollRaidWeek(Connection& db, std::int64_t now, const std::string& boss,
                          long long maxLife, int weekDays);
 
   std::string path_;
   bool inMemory_;
+  Durability durability_;
   std::mutex poolMutex_;
   std::condition_variable poolFree_;
   std::vector<std::unique_ptr<Connection>> idle_;
   int created_ = 0;
   // Writers queue here instead of spinning on SQLite's busy lock; readers never wait for it.
-  std::mutex writeMutex_;
+  std::mutex groupMutex_;
+  std::condition_variable groupDone_;
+  std::vector<Job*> queued_;
+  bool committing_ = false;
+  std::thread checkpointer_;
+  std::mutex checkpointMutex_;
+  std::condition_variable checkpointWanted_;
+  bool checkpointDue_ = false;
+  bool stopping_ = false;
 };
 
 }  // namespace skirmish::server

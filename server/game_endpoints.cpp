@@ -8,6 +8,7 @@
 #include <ctime>
 #include <vector>
 
+#include "server/player_name.h"
 #include "server/starting_profile.h"
 #include "server/value_format.h"
 
@@ -25,6 +26,7 @@ constexpr const char* kNotFoundCard = " ";
 constexpr const char* kNameTaken = "This name is already taken.";
 constexpr const char* kNameInvalid =
     "A name needs 1 to 20 characters and may not hold \"|\", \"/\" or \",\".";
+constexpr const char* kHashBusy = "Busy: too many logins at once, try again in a moment";
 constexpr const char* kNameReserved = "This name is reserved.";
 constexpr const char* kPasswordEmpty = "The password can't be empty.";
 
@@ -34,6 +36,10 @@ constexpr int kOpponentChoices = 5;
 Reply Ok(std::string body) { return {200, std::move(body), {}}; }
 Reply BadRequest(const std::string& why) { return {400, "Bad request: " + why, {}}; }
 Reply NotFound(const std::string& why) { return {404, "Not found: " + why, {}}; }
+
+// Names too long to be any account's are not looked up; the rest are, so accounts made under an
+// older, looser name rule can still log in and be found.
+bool MayBeAName(std::string_view name) { return !name.empty() && name.size() <= 80; }
 
 // Reads a required section that must be in `format`.
 std::optional<Reply> TakeValue(const Form& form, std::string_view section,
@@ -65,14 +71,17 @@ std::optional<double> ParseFloatText(std::string_view text) {
 }  // namespace
 
 GameEndpoints::GameEndpoints(AccountStore& store, const ServerContent& content,
-                             const gear::GearCatalogue& catalogue, PasswordCost passwordCost,
+                             const gear::GearCatalogue& catalogue, const AccountRules& rules,
                              std::string versionText, Clock clock)
     : store_(store),
       content_(content),
       catalogue_(catalogue),
-      hasher_(passwordCost),
+      hasher_(rules.passwordCost),
+      hashGate_(rules.hashing),
+      throttle_(rules.throttle),
       versionText_(std::move(versionText)),
-      clock_(clock ? std::move(clock) : Clock([] { return std::chrono::system_clock::now(); })) {}
+      clock_(clock ? std::move(clock) : Clock([] { return std::chrono::system_clock::now(); })),
+      sessions_(store, rules.sessionIdleLimit, [this] { return Now(); }) {}
 
 std::int64_t GameEndpoints::Now() const {
   return std::chrono::duration_cast<std::chrono::seconds>(clock_().time_since_epoch()).count();
@@ -110,12 +119,27 @@ Reply GameEndpoints::GetVersion(const Call&) { return Ok(versionText_); }
 Reply GameEndpoints::Login(const Call& call) {
   const std::string name(call.form.Text("NamePost"));
   const std::string_view password = call.form.Text("PasswordPost");
-  if (!IsValidPlayerName(name)) return Ok(kLoginUnknown);
+  if (!MayBeAName(name)) return Ok(kLoginUnknown);
+  const std::string key = FoldedName(name);
+  if (const std::int64_t wait = throttle_.WaitFor(key, call.peer, Now()); wait > 0) {
+    return {429, "Too many failed logins: try again in " + std::to_string(wait) + " s", {}};
+  }
   const auto login = store_.FindLogin(name);
-  if (!login) return Ok(kLoginUnknown);
-  if (!login->passwordHash || !hasher_.Verify(*login->passwordHash, password)) {
+  if (!login) {
+    throttle_.Failed(key, call.peer, Now());
+    return Ok(kLoginUnknown);
+  }
+  bool verified = false;
+  if (login->passwordHash) {
+    const auto pass = hashGate_.Enter();
+    if (!pass) return {503, kHashBusy, {}};
+    verified = hasher_.Verify(*login->passwordHash, password);
+  }
+  if (!verified) {
+    throttle_.Failed(key, call.peer, Now());
     return Ok(kLoginWrong);
   }
+  throttle_.Succeeded(key);
   return {200, kLoginSuccess, sessions_.Open(name)};
 }
 
@@ -126,12 +150,16 @@ Reply GameEndpoints::InsertUser(const Call& call) {
   if (content_.IsReservedName(name)) return Ok(kNameReserved);
   if (password.empty()) return Ok(kPasswordEmpty);
   // A quick refusal first; the insert below settles a race between two registrations.
-  if (store_.FindLogin(name)) return Ok(kNameTaken);
+  if (store_.NameTaken(name)) return Ok(kNameTaken);
+  std::string hash;
+  {
+    const auto pass = hashGate_.Enter();
+    if (!pass) return {503, kHashBusy, {}};
+    hash = hasher_.Hash(password);
+  }
   // The account holds a whole starting profile from the start, so a lost registration upload
   // still leaves a profile the game can download.
-  if (!store_.CreateAccount(name, hasher_.Hash(password), StartingProfile(Stamp(1)))) {
-    return Ok(kNameTaken);
-  }
+  if (!store_.CreateAccount(name, hash, StartingProfile(Stamp(1)))) return Ok(kNameTaken);
   return {200, kUserAdded, sessions_.Open(name)};
 }
 
@@ -159,7 +187,9 @@ Reply GameEndpoints::PlayerData(const Call& call) {
     if (auto bad = TakeValue(call.form, "TimeBossFight", {ValueFormat::Kind::DateTime}, time)) {
       return *bad;
     }
-    if (!store_.RecordRaidFight(player, *ParseDecimal(damage), time)) return NotFound(player);
+    if (!store_.RecordRaidFight(player, *ParseDecimal(damage), time, call.sessionKey)) {
+      return NotFound(player);
+    }
     return Ok("OK");
   } else if (*thing == "RaidBounty") {
     if (!store_.ClaimRaidReward(player)) return NotFound(player);
@@ -258,19 +288,20 @@ Reply GameEndpoints::FindEnemy(const Call& call) {
 }
 
 Reply GameEndpoints::DamageBoss(const Call& call) {
-  // No name is sent; any logged-in player may report, and a report can only lower the life.
+  // No name is sent; any logged-in player may report, and a report can only lower the life, by
+  // no more than the damage of the raid result this session sent just before.
   if (!call.sessionPlayer) return {403, "Forbidden: log in first", {}};
   const auto life = ParseFloatText(call.form.Text("LifeBossPost"));
   if (!life) return BadRequest("LifeBossPost is not a number");
   const RaidBossInfo& boss = content_.RaidBoss();
   const long long whole = *life <= 0 ? 0 : static_cast<long long>(std::min(*life, 9e18));
-  store_.LowerBossLife(Now(), boss.name, boss.maxLife, boss.weekDays, whole);
+  store_.DamageBoss(Now(), boss.name, boss.maxLife, boss.weekDays, call.sessionKey, whole);
   return Ok("OK");
 }
 
 Reply GameEndpoints::SearchPlayer(const Call& call) {
   const std::string name(call.form.Text("NamePost"));
-  if (!IsValidPlayerName(name)) return Ok(kNotFoundCard);
+  if (!MayBeAName(name)) return Ok(kNotFoundCard);
   const auto card = store_.Card(name);
   return Ok(card ? *card : kNotFoundCard);
 }

@@ -2,12 +2,15 @@
 // player of its session in, a status and a plain-text reply out.
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 
 #include "gear/gear_catalogue.h"
 #include "server/account_store.h"
 #include "server/form.h"
+#include "server/hash_gate.h"
+#include "server/login_throttle.h"
 #include "server/password_hash.h"
 #include "server/server_clock.h"
 #include "server/server_content.h"
@@ -18,6 +21,17 @@ namespace skirmish::server {
 struct Call {
   const Form& form;
   std::optional<std::string> sessionPlayer;  // the player whose session the request carries
+  std::string sessionKey;                    // that session's key, "" without one
+  std::string peer;                          // the client's address
+};
+
+// How accounts are guarded: the password hash's cost, how many hashes run at once, how failed
+// logins slow the next ones and how long an unused session stays open.
+struct AccountRules {
+  PasswordCost passwordCost = PasswordCost::Interactive;
+  HashLimits hashing;
+  ThrottleLimits throttle;
+  std::chrono::seconds sessionIdleLimit = std::chrono::hours(24 * 14);
 };
 
 struct Reply {
@@ -29,7 +43,7 @@ struct Reply {
 class GameEndpoints {
  public:
   GameEndpoints(AccountStore& store, const ServerContent& content,
-                const gear::GearCatalogue& catalogue, PasswordCost passwordCost,
+                const gear::GearCatalogue& catalogue, const AccountRules& rules,
                 std::string versionText, Clock clock);
 
   // Adds the content's rival fighters that the database lacks.
@@ -60,6 +74,8 @@ class GameEndpoints {
   const ServerContent& content_;
   const gear::GearCatalogue& catalogue_;
   PasswordHasher hasher_;
+  HashGate hashGate_;
+  LoginThrottle throttle_;
   std::string versionText_;
   Clock clock_;
   SessionTable sessions_;

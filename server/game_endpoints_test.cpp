@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <set>
+#include <thread>
 
 #include "gear/gear_catalogue.h"
 #include "server/test_client.h"
@@ -170,6 +172,18 @@ TEST_F(Endpoints, RegistrationRefusesTakenInvalidAndReservedNames) {
       {"Trainer", "pw", "This name is reserved."},
       {"None", "pw", "This name is reserved."},
       {"Nia", "", "The password can't be empty."},
+      // Unique regardless of case, the seeded rivals' names too.
+      {"cato", "pw", "This name is already taken."},
+      {"CATO", "pw", "This name is already taken."},
+      {"kestrel", "pw", "This name is already taken."},
+      // Characters that are not a name's, and bytes that are not characters.
+      {" ", "pw", "A name needs 1 to 20 characters and may not hold \"|\", \"/\" or \",\"."},
+      {"a\nb", "pw", "A name needs 1 to 20 characters and may not hold \"|\", \"/\" or \",\"."},
+      {"\xE2\x80\xAE"
+       "evil",
+       "pw", "A name needs 1 to 20 characters and may not hold \"|\", \"/\" or \",\"."},
+      {std::string(80, '\x80'), "pw",
+       "A name needs 1 to 20 characters and may not hold \"|\", \"/\" or \",\"."},
   };
   for (const auto& c : cases) {
     auto client = NewClient();
@@ -183,7 +197,10 @@ TEST_F(Endpoints, RegistrationRefusesTakenInvalidAndReservedNames) {
   EXPECT_EQ(client->Post("Login.php", {{"NamePost", "Cato"}, {"PasswordPost", "secret"}}).body,
             "Login success.");
   Register(std::string(20, 'n'));
-  Register(" ");
+  Register(" n ");
+  // The stored spelling is the one registered: a login must use it.
+  EXPECT_EQ(client->Post("Login.php", {{"NamePost", "cato"}, {"PasswordPost", "secret"}}).body,
+            "User not found.");
 }
 
 TEST_F(Endpoints, ProfileWritesReplaceOneValueWhateverTheSectionOrder) {
@@ -510,22 +527,34 @@ TEST_F(Endpoints, SearchPlayerServesACardOrOneBlank) {
   }
 }
 
+// A raid battle's two posts: its result, then the boss's life as the client saw it at the end.
+int Fight(TestClient& client, const std::string& name, long long damage, const std::string& life) {
+  const HttpResult result = client.Post("PlayerData.php", {{"NamePost", name},
+                                                           {"ThingPost", "RaidStats"},
+                                                           {"DmgBossPost", std::to_string(damage)},
+                                                           {"TimeBossFight", "1/1/2026 1:1:1"}});
+  EXPECT_EQ(result.status, 200) << result.body;
+  return client.Post("DamageBoss.php", {{"LifeBossPost", life}}).status;
+}
+
 TEST_F(Endpoints, RaidBossLifeOnlyFallsAndComesBackEachWeek) {
   auto client = Register("Mila");
   auto board = [&] { return client->Get("RaidBoss.php").body; };
-  auto report = [&](const std::string& life) {
-    return client->Post("DamageBoss.php", {{"LifeBossPost", life}}).status;
+  auto fight = [&](long long damage, const std::string& life) {
+    return Fight(*client, "Mila", damage, life);
   };
   EXPECT_EQ(board(), "Leviathan/10000000/0");
-  EXPECT_EQ(report("9.5E+06"), 200);
+  EXPECT_EQ(fight(500000, "9.5E+06"), 200);
   EXPECT_EQ(board(), "Leviathan/9500000/0");
-  EXPECT_EQ(report("9876543"), 200);  // a fight that started from an older life
+  EXPECT_EQ(fight(100, "9876543"), 200);  // a fight that started from an older life
   EXPECT_EQ(board(), "Leviathan/9500000/0");
-  EXPECT_EQ(report("1E+07"), 200);
-  EXPECT_EQ(report("12.75"), 200);
+  EXPECT_EQ(fight(0, "1E+07"), 200);
+  EXPECT_EQ(fight(9499988, "12.75"), 200);
   EXPECT_EQ(board(), "Leviathan/12/0");
-  for (const char* bad : {"", "lots", "1e999", "nan", "5 5"}) EXPECT_EQ(report(bad), 400) << bad;
-  EXPECT_EQ(report("-3"), 200);
+  for (const char* bad : {"", "lots", "1e999", "nan", "5 5"}) {
+    EXPECT_EQ(fight(1, bad), 400) << bad;
+  }
+  EXPECT_EQ(fight(20, "-3"), 200);
   EXPECT_EQ(board(), "Leviathan/0/0");
 
   *now_ += std::chrono::hours(24 * 3 + 1);
@@ -534,6 +563,95 @@ TEST_F(Endpoints, RaidBossLifeOnlyFallsAndComesBackEachWeek) {
   EXPECT_EQ(board(), "Leviathan/10000000/0");
   *now_ += std::chrono::hours(24 * 15);
   EXPECT_EQ(board(), "Leviathan/10000000/1");
+}
+
+TEST_F(Endpoints, ABossReportLowersTheLifeByNoMoreThanTheSessionsLastRaidDamage) {
+  auto client = Register("Odo");
+  auto board = [&] { return client->Get("RaidBoss.php").body; };
+  auto report = [](TestClient& c, const std::string& life) {
+    return c.Post("DamageBoss.php", {{"LifeBossPost", life}}).status;
+  };
+  // Without a raid result a report changes nothing.
+  EXPECT_EQ(report(*client, "0"), 200);
+  EXPECT_EQ(board(), "Leviathan/10000000/0");
+  // A claim of more than the damage lowers the life by the damage only, once.
+  EXPECT_EQ(Fight(*client, "Odo", 1000, "0"), 200);
+  EXPECT_EQ(board(), "Leviathan/9999000/0");
+  EXPECT_EQ(report(*client, "0"), 200);
+  EXPECT_EQ(board(), "Leviathan/9999000/0");
+  // Another session of the same player cannot spend this session's damage.
+  auto second = NewClient();
+  ASSERT_EQ(second->Post("Login.php", {{"NamePost", "Odo"}, {"PasswordPost", "secret"}}).body,
+            "Login success.");
+  ASSERT_EQ(client
+                ->Post("PlayerData.php", {{"NamePost", "Odo"},
+                                          {"ThingPost", "RaidStats"},
+                                          {"DmgBossPost", "5000"},
+                                          {"TimeBossFight", "1/1/2026 1:1:1"}})
+                .status,
+            200);
+  EXPECT_EQ(report(*second, "0"), 200);
+  EXPECT_EQ(board(), "Leviathan/9999000/0");
+  EXPECT_EQ(report(*client, "9998000"), 200);
+  EXPECT_EQ(board(), "Leviathan/9998000/0");
+}
+
+TEST_F(Endpoints, FailedLoginsSlowTheNextOnesForTheNameAndTheAddress) {
+  options_.loginThrottle.freePerName = 3;
+  options_.loginThrottle.freePerAddress = 6;
+  Restart();
+  Register("Tam");
+  Register("Uma");
+  auto login = [&](const std::string& name, const std::string& password) {
+    return NewClient()->Post("Login.php", {{"NamePost", name}, {"PasswordPost", password}});
+  };
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(login("Tam", "guess").body, "Username or password are incorrect.");
+  // The fourth try waits, even with the right password; the wait is said.
+  HttpResult slowed = login("Tam", "secret");
+  EXPECT_EQ(slowed.status, 429);
+  EXPECT_EQ(slowed.body, "Too many failed logins: try again in 1 s");
+  *now_ += std::chrono::seconds(1);
+  EXPECT_EQ(login("Tam", "guess").status, 200);
+  // Each further failure doubles the wait.
+  slowed = login("TAM", "secret");
+  EXPECT_EQ(slowed.body, "Too many failed logins: try again in 2 s");
+  *now_ += std::chrono::seconds(2);
+  EXPECT_EQ(login("Tam", "secret").body, "Login success.");
+  // A success clears the name's count: the name has its free tries again.
+  EXPECT_EQ(login("Tam", "guess").status, 200);
+
+  // The address has had 5 failures: one more, on any name, and it waits too.
+  EXPECT_EQ(login("Nobody", "x").body, "User not found.");
+  EXPECT_EQ(login("Uma", "secret").status, 429);
+  *now_ += std::chrono::minutes(16);  // old failures are forgotten
+  EXPECT_EQ(login("Uma", "secret").body, "Login success.");
+}
+
+TEST_F(Endpoints, PasswordHashesBeyondTheBoundAreRefusedClearly) {
+  options_.passwordCost = PasswordCost::Interactive;
+  options_.hashing = {.running = 1, .waiting = 0, .wait = std::chrono::milliseconds(0)};
+  Restart();
+  std::atomic<int> added{0}, busy{0}, other{0};
+  std::vector<std::thread> threads;
+  for (int i = 0; i < 6; ++i) {
+    threads.emplace_back([&, i] {
+      const HttpResult reply = NewClient()->Post(
+          "InsertUser.php", {{"NamePost", "Hash" + std::to_string(i)}, {"PasswordPost", "pw"}});
+      if (reply.body == "User succesfully added.") {
+        ++added;
+      } else if (reply.status == 503 &&
+                 reply.body == "Busy: too many logins at once, try again in a moment") {
+        ++busy;
+      } else {
+        ++other;
+      }
+    });
+  }
+  for (auto& thread : threads) thread.join();
+  EXPECT_GE(added.load(), 1);
+  EXPECT_GE(busy.load(), 1);
+  EXPECT_EQ(other.load(), 0);
 }
 
 TEST_F(Endpoints, RaidResultWaitsForItsRewardClaim) {

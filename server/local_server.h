@@ -6,7 +6,11 @@
 #include <memory>
 #include <string>
 
+#include "server/account_store.h"
 #include "server/fault_injector.h"
+#include "server/hash_gate.h"
+#include "server/http_server.h"
+#include "server/login_throttle.h"
 #include "server/password_hash.h"
 #include "server/server_clock.h"
 
@@ -24,6 +28,12 @@ struct ServerOptions {
   std::filesystem::path tlsCertFile;
   std::filesystem::path tlsKeyFile;
   PasswordCost passwordCost = PasswordCost::Interactive;
+  HashLimits hashing;
+  ThrottleLimits loginThrottle;
+  // A session unused for this long is closed.
+  std::chrono::seconds sessionIdleLimit = std::chrono::hours(24 * 14);
+  Durability durability = Durability::Normal;
+  HttpLimits http;
   FaultSettings faults;
   // The time of day for stamps and the raid week; empty is the system clock.
   Clock clock;
@@ -39,7 +49,8 @@ class LocalServer {
   // Opens the database and content, binds and serves on background threads; returns the port.
   // Throws std::runtime_error when the content, the database, TLS files or the port fail.
   int Start();
-  // Stops serving and waits for the serving threads; safe to call twice.
+  // Closes every connection, lets the requests being answered finish and waits for the serving
+  // threads; safe to call twice.
   void Stop();
   // "http://127.0.0.1:PORT/" (or https), ending in "/".
   std::string BaseUrl() const;

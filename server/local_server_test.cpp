@@ -1,5 +1,5 @@
-// The server as a whole: injected faults, request caps, many writers at once, restarts, HTTPS and
-// the skirmish-server program.
+// The server as a whole: injected faults, request caps, many writers at once, restarts and shared
+// sessions, the database's permissions, HTTPS and the skirmish-server program.
 #include "server/local_server.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <thread>
 
@@ -138,22 +139,86 @@ TEST_F(Server, ConcurrentRegistrationsOfOneNameMakeOneAccount) {
   EXPECT_EQ(added.load(), 1);
 }
 
-TEST_F(Server, AccountsOutliveARestartButSessionsDoNot) {
+TEST_F(Server, AccountsAndSessionsOutliveARestart) {
   auto client = Register("Dov");
   ASSERT_EQ(WriteGold(*client, "Dov", "4321").status, 200);
-  const std::string old_session = client->Session();
   Restart();
-  auto stale = NewClient();
-  stale->UseSession(old_session);
-  EXPECT_EQ(WriteGold(*stale, "Dov", "1").status, 403);
+  // The game keeps its cookie across the restart (on the new port) and carries on.
+  auto again = NewClient();
+  again->UseSession(client->Session());
+  EXPECT_EQ(Gold(*again, "Dov"), "4321");
+  EXPECT_EQ(WriteGold(*again, "Dov", "4322").status, 200);
   auto fresh = NewClient();
   EXPECT_EQ(fresh->Post("Login.php", {{"NamePost", "Dov"}, {"PasswordPost", "secret"}}).body,
             "Login success.");
-  EXPECT_EQ(Gold(*fresh, "Dov"), "4321");
+  EXPECT_EQ(Gold(*fresh, "Dov"), "4322");
   // The rivals are seeded once, not again at every start.
   const std::string ranking = fresh->Get("Ranking.php").body;
   EXPECT_EQ(ranking.find("Azura/"), 0u);
   EXPECT_EQ(ranking.find("Azura/", 1), std::string::npos);
+}
+
+TEST_F(Server, TwoServersOnOneDatabaseShareTheirSessions) {
+  auto client = Register("Ode");
+  LocalServer second(options_);
+  second.Start();
+  TestClient other(second.BaseUrl());
+  other.UseSession(client->Session());
+  EXPECT_EQ(WriteGold(other, "Ode", "77").status, 200);
+  EXPECT_EQ(Gold(*client, "Ode"), "77");
+}
+
+TEST_F(Server, ASessionClosesAfterItsIdleLimitAndUseKeepsItOpen) {
+  options_.sessionIdleLimit = std::chrono::hours(1);
+  Restart();
+  auto client = Register("Pia");
+  for (int i = 0; i < 3; ++i) {
+    *now_ += std::chrono::minutes(50);
+    EXPECT_EQ(WriteGold(*client, "Pia", std::to_string(i)).status, 200) << i;
+  }
+  *now_ += std::chrono::minutes(61);
+  const HttpResult refused = WriteGold(*client, "Pia", "9");
+  EXPECT_EQ(refused.status, 403);
+  EXPECT_EQ(refused.body, "Forbidden: log in as this player first");
+  // Logging in again opens a new one.
+  EXPECT_EQ(client->Post("Login.php", {{"NamePost", "Pia"}, {"PasswordPost", "secret"}}).body,
+            "Login success.");
+  EXPECT_EQ(Gold(*client, "Pia"), "2");
+}
+
+TEST_F(Server, TheDatabaseAndItsJournalAreTheOwnersOnly) {
+  auto client = Register("Quin");
+  ASSERT_EQ(WriteGold(*client, "Quin", "5").status, 200);
+  for (const std::string suffix : {"", "-wal", "-shm"}) {
+    const auto file = std::filesystem::path(options_.databasePath + suffix);
+    ASSERT_TRUE(std::filesystem::exists(file)) << file;
+    const auto perms = std::filesystem::status(file).permissions();
+    EXPECT_EQ(perms & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+        << file;
+  }
+}
+
+TEST_F(Server, EveryRefusalSaysWhatWasWrong) {
+  auto client = Register("Rae");
+  const HttpResult refusals[] = {
+      client->PostUrlEncoded("Nothing.php", {{"NamePost", "Rae"}}),
+      client->Get("Login.php"),
+      client->PostRaw("PlayerData.php", 70 * 1024),
+      client->Post("PlayerData.php", {{"NamePost", "Rae"}, {"ThingPost", "Nothing"}}),
+      client->Post("GetData.php", {{"NamePost", "Rae"}}),
+      client->Post("GetData.php", {{"NamePost", "Sol"}, {"DataPost", "Gold"}}),
+      client->Post("CraftingInfo.php", {{"TypePost", "Helmets"}, {"IDPost", "99"}}),
+  };
+  for (const HttpResult& reply : refusals) {
+    EXPECT_GE(reply.status, 400) << reply.body;
+    if (reply.status == 404) {
+      EXPECT_EQ(reply.body.rfind("Not found: ", 0), 0u) << reply.body;
+    } else {
+      EXPECT_FALSE(reply.body.empty()) << reply.status;
+      EXPECT_EQ(reply.body.find("Not found"), std::string::npos) << reply.status << reply.body;
+    }
+  }
 }
 
 TEST_F(Server, PasswordsAreStoredOnlyAsSaltedHashes) {
@@ -225,6 +290,34 @@ TEST_F(Server, ProgramPrintsItsAddressFirstAndServesTheVersionText) {
   }
   ASSERT_FALSE(pid.empty());
   EXPECT_EQ(std::system(("kill " + pid).c_str()), 0);
+  pclose(out);
+}
+
+TEST_F(Server, ProgramStopsPromptlyOnSigtermWithASlowClientConnected) {
+  const auto pid_file = dir_ / "server.pid";
+  const std::string command = std::string(SKIRMISH_SERVER_BINARY) +
+                              " --port 0 --password-cost minimum & echo $! > " + pid_file.string();
+  FILE* out = popen(command.c_str(), "r");
+  ASSERT_NE(out, nullptr);
+  char line[256] = {};
+  ASSERT_NE(std::fgets(line, sizeof line, out), nullptr);
+  const std::string first = line;
+  const int port = std::stoi(first.substr(first.rfind(':') + 1));
+  RawConnection slow(port);
+  ASSERT_TRUE(slow.Send("POST /PlayerData.php HTTP/1.1\r\nX-Slow: 1\r\n"));
+  std::string pid;
+  for (int wait = 0; wait < 200 && pid.empty(); ++wait) {
+    std::ifstream(pid_file) >> pid;
+    if (pid.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_FALSE(pid.empty());
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(std::system(("kill -TERM " + pid).c_str()), 0);
+  // The program's output ends when it exits.
+  while (std::fgets(line, sizeof line, out) != nullptr) {
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+  EXPECT_TRUE(slow.ClosedWithin(std::chrono::milliseconds(100)));
   pclose(out);
 }
 

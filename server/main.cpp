@@ -13,11 +13,13 @@ namespace {
 constexpr const char* kUsage =
     "usage: skirmish-server [--port N] [--bind ADDRESS] [--db FILE] [--version-text TEXT]\n"
     "                       [--content-dir DIR] [--tls-cert FILE --tls-key FILE]\n"
-    "                       [--password-cost interactive|minimum]\n"
+    "                       [--password-cost interactive|minimum] [--sync normal|full]\n"
     "                       [--fail-next N] [--fail-mode network|http500] [--delay-ms N]\n"
     "                       [--truncate-next N]\n"
     "  --port 0 (the default) picks a free port; the first line printed names the address.\n"
-    "  Without --db the accounts live in memory and are gone when the server stops.\n";
+    "  Without --db the accounts live in memory and are gone when the server stops.\n"
+    "  --sync full syncs every commit to disk before its reply (writers share each sync);\n"
+    "  normal (the default) keeps commits through a crash of the server, not of the machine.\n";
 
 [[noreturn]] void Usage(const std::string& problem) {
   std::cerr << "skirmish-server: " << problem << "\n" << kUsage;
@@ -35,9 +37,21 @@ int ParseCount(std::string_view option, const std::string& text) {
   }
 }
 
+// The value named by one of two words: "OPTION is FIRST or SECOND" otherwise.
+template <typename T>
+T ParseChoice(std::string_view option, const std::string& text, std::string_view first,
+              T firstValue, std::string_view second, T secondValue) {
+  if (text == first) return firstValue;
+  if (text == second) return secondValue;
+  Usage(std::string(option) + " is " + std::string(first) + " or " + std::string(second));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  using skirmish::server::Durability;
+  using skirmish::server::FailMode;
+  using skirmish::server::PasswordCost;
   skirmish::server::ServerOptions options;
   options.databasePath = "";
   for (int i = 1; i < argc; ++i) {
@@ -63,23 +77,16 @@ int main(int argc, char** argv) {
     } else if (arg == "--tls-key") {
       options.tlsKeyFile = value;
     } else if (arg == "--password-cost") {
-      if (value == "interactive") {
-        options.passwordCost = skirmish::server::PasswordCost::Interactive;
-      } else if (value == "minimum") {
-        options.passwordCost = skirmish::server::PasswordCost::Minimum;
-      } else {
-        Usage("--password-cost is interactive or minimum");
-      }
+      options.passwordCost = ParseChoice(arg, value, "interactive", PasswordCost::Interactive,
+                                         "minimum", PasswordCost::Minimum);
+    } else if (arg == "--sync") {
+      options.durability =
+          ParseChoice(arg, value, "normal", Durability::Normal, "full", Durability::Full);
     } else if (arg == "--fail-next") {
       options.faults.failNext = ParseCount(arg, value);
     } else if (arg == "--fail-mode") {
-      if (value == "network") {
-        options.faults.failMode = skirmish::server::FailMode::Network;
-      } else if (value == "http500") {
-        options.faults.failMode = skirmish::server::FailMode::Http500;
-      } else {
-        Usage("--fail-mode is network or http500");
-      }
+      options.faults.failMode =
+          ParseChoice(arg, value, "network", FailMode::Network, "http500", FailMode::Http500);
     } else if (arg == "--delay-ms") {
       options.faults.delayMs = ParseCount(arg, value);
     } else if (arg == "--truncate-next") {

@@ -1,6 +1,10 @@
 #include "server/test_client.h"
 
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -61,6 +65,85 @@ HttpResult TestClient::PostRaw(const std::string& path, std::size_t size) {
   return ToResult(impl_->client.Post("/" + path, impl_->Headers(cookie_), std::string(size, 'x'),
                                      "application/x-www-form-urlencoded"),
                   cookie_);
+}
+
+RawConnection::RawConnection(int port, const std::string& source) {
+  fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in from{};
+  from.sin_family = AF_INET;
+  inet_pton(AF_INET, source.c_str(), &from.sin_addr);
+  sockaddr_in to{};
+  to.sin_family = AF_INET;
+  to.sin_port = htons(static_cast<std::uint16_t>(port));
+  inet_pton(AF_INET, "127.0.0.1", &to.sin_addr);
+  if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&from), sizeof from) != 0 ||
+      ::connect(fd_, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+  }
+}
+
+RawConnection::~RawConnection() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+bool RawConnection::Send(const std::string& bytes) {
+  if (fd_ < 0 || closed_) return false;
+  std::size_t sent = 0;
+  while (sent < bytes.size()) {
+    const ssize_t n = ::send(fd_, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+    if (n <= 0) {
+      closed_ = true;
+      return false;
+    }
+    sent += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+bool RawConnection::ReadSome(std::string& got, std::chrono::steady_clock::time_point end) {
+  if (fd_ < 0 || closed_) return false;
+  const auto left =
+      std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+  if (left.count() <= 0) return false;
+  pollfd p{fd_, POLLIN, 0};
+  if (::poll(&p, 1, static_cast<int>(left.count())) <= 0) return false;
+  char buffer[4096];
+  const ssize_t n = ::recv(fd_, buffer, sizeof buffer, 0);
+  if (n <= 0) {
+    closed_ = true;
+    return false;
+  }
+  got.append(buffer, static_cast<std::size_t>(n));
+  return true;
+}
+
+std::string RawConnection::Read(std::chrono::milliseconds limit) {
+  std::string got;
+  const auto end = std::chrono::steady_clock::now() + limit;
+  while (ReadSome(got, end)) {
+  }
+  return got;
+}
+
+std::string RawConnection::ReadReply(std::chrono::milliseconds limit) {
+  std::string got;
+  const auto end = std::chrono::steady_clock::now() + limit;
+  while (ReadSome(got, end)) {
+    const std::size_t head = got.find("\r\n\r\n");
+    if (head == std::string::npos) continue;
+    std::size_t length = 0;
+    if (const std::size_t at = got.find("Content-Length: "); at != std::string::npos && at < head) {
+      length = std::stoul(got.substr(at + 16));
+    }
+    if (got.size() >= head + 4 + length) break;
+  }
+  return got;
+}
+
+bool RawConnection::ClosedWithin(std::chrono::milliseconds limit) {
+  Read(limit);
+  return closed_ || fd_ < 0;
 }
 
 Sections RegistrationUpload(const std::string& name, const Sections& overrides) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -42,6 +43,34 @@ class TestClient {
   struct Impl;
   std::unique_ptr<Impl> impl_;
   std::string cookie_;
+};
+
+// A bare TCP connection to a loopback port, for requests no well-behaved client would send.
+class RawConnection {
+ public:
+  // Connects from `source` (any 127.x.y.z address: each is a different client to the server).
+  explicit RawConnection(int port, const std::string& source = "127.0.0.1");
+  ~RawConnection();
+  RawConnection(const RawConnection&) = delete;
+  RawConnection& operator=(const RawConnection&) = delete;
+
+  bool Connected() const { return fd_ >= 0; }
+  // False once the server has closed or reset the connection.
+  bool Send(const std::string& bytes);
+  // What arrives within `limit`, stopping early when the server closes the connection.
+  std::string Read(std::chrono::milliseconds limit);
+  // One whole reply (its head and the body its Content-Length promises), or what came of it
+  // within `limit`.
+  std::string ReadReply(std::chrono::milliseconds limit);
+  // True when the server has closed the connection within `limit` (whatever it sent first).
+  bool ClosedWithin(std::chrono::milliseconds limit);
+
+ private:
+  // Reads what is there within `limit` onto `got`; false when nothing came.
+  bool ReadSome(std::string& got, std::chrono::steady_clock::time_point end);
+
+  int fd_ = -1;
+  bool closed_ = false;
 };
 
 // The 27 sections of a registration upload for `name`, with `overrides` replacing values.

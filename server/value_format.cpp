@@ -82,17 +82,6 @@ std::optional<std::string> AddStats(std::string_view a, std::string_view b) {
   return profile::MakeStatsString(sum);
 }
 
-bool IsValidPlayerName(std::string_view name) {
-  if (name.empty() || name.size() > 80) return false;
-  int characters = 0;
-  for (char c : name) {
-    if (c == '|' || c == '/' || c == ',') return false;
-    // Count code points: every byte that is not a UTF-8 continuation byte starts one.
-    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++characters;
-  }
-  return characters <= 20;
-}
-
 std::optional<long long> ParseDecimal(std::string_view text) {
   if (text.empty() || text.size() > 18 || !AllDigits(text)) return std::nullopt;
   long long value = 0;

@@ -30,10 +30,6 @@ std::string FormatDateTime(int day, int month, int year, int hour, int minute, i
 // Field-wise sum of two stats strings; nullopt when either is not a stats string.
 std::optional<std::string> AddStats(std::string_view a, std::string_view b);
 
-// A player name: 1 to 20 characters (UTF-8), none of them "|", "/" or "," (the separators of the
-// replies that carry names).
-bool IsValidPlayerName(std::string_view name);
-
 // A decimal text of digits only (no sign, no blanks), at most 18 digits.
 std::optional<long long> ParseDecimal(std::string_view text);
 

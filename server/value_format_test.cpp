@@ -79,27 +79,5 @@ TEST(ValueFormatCheck, AcceptsTheProfileFormatsAndNothingElse) {
   for (const auto& c : cases) EXPECT_EQ(IsValid(c.format, c.value), c.valid) << c.value;
 }
 
-TEST(PlayerName, FollowsTheNameRule) {
-  const struct {
-    std::string name;
-    bool valid;
-  } cases[] = {
-      {"A", true},
-      {"Name With Blanks", true},
-      {std::string(20, 'x'), true},
-      {std::string(21, 'x'), false},
-      {"", false},
-      {"a|b", false},
-      {"a/b", false},
-      {"a,b", false},
-      {"\xC3\xA9t\xC3\xA9", true},  // three characters in five bytes
-      {std::string(10, 'x') + "\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC"
-                              "\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC"
-                              "\xE2\x82\xAC\xE2\x82\xAC",
-       true},  // 20 characters in 40 bytes
-  };
-  for (const auto& c : cases) EXPECT_EQ(IsValidPlayerName(c.name), c.valid) << c.name;
-}
-
 }  // namespace
 }  // namespace skirmish::server

@@ -1,17 +1,32 @@
 #!/usr/bin/env bash
-# Runs every fuzz target in a build folder for a short, bounded time each.
+# Runs every fuzz target in a build folder for a short, bounded time each and reports how many
+# inputs each one ran. Fails when a target finds a crash or ran nothing.
 #   tools/run-fuzzers.sh build/fuzz [seconds]
 set -euo pipefail
 build="${1:-build/fuzz}"
 seconds="${2:-${FUZZ_SECONDS:-20}}"
 found=0
+failed=0
 for target in "$build"/fuzz/*_fuzz; do
   [ -x "$target" ] || continue
   found=1
   name="$(basename "$target")"
   corpus="$build/fuzz/corpus/$name"
+  log="$build/fuzz/$name.log"
   mkdir -p "$corpus"
   echo "fuzzing $name for ${seconds}s"
-  "$target" -max_total_time="$seconds" -rss_limit_mb=2048 -print_final_stats=1 "$corpus" 2>&1 | tail -n 3
+  status=0
+  "$target" -max_total_time="$seconds" -rss_limit_mb=2048 -print_final_stats=1 "$corpus" \
+    >"$log" 2>&1 || status=$?
+  runs="$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)"
+  rate="$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -n 1)"
+  inputs="$(find "$corpus" -type f | wc -l)"
+  echo "$name: ${runs:-0} executions (${rate:-0}/s), $inputs inputs in the corpus"
+  if [ "$status" -ne 0 ] || [ "${runs:-0}" -eq 0 ]; then
+    echo "$name FAILED (exit $status); the end of its log, $log:" >&2
+    tail -n 30 "$log" >&2
+    failed=1
+  fi
 done
 [ "$found" = 1 ] || { echo "no fuzz targets in $build/fuzz" >&2; exit 1; }
+exit "$failed"

@@ -1,0 +1,218 @@
+// The HTTP layer against slow and hostile clients, on loopback with short limits: every loop is
+// bounded, and every wait is a deadline the server must beat.
+#include "server/http_server.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "server/test_client.h"
+
+namespace skirmish::server::testing {
+namespace {
+
+using namespace std::chrono_literals;
+using SteadyClock = std::chrono::steady_clock;
+
+constexpr auto kSlack = 1500ms;  // generous room for a loaded machine above each limit
+
+HttpLimits ShortLimits() {
+  HttpLimits limits;
+  limits.maxHeaderBytes = 2048;
+  limits.maxHeaderFields = 16;
+  limits.maxBodyBytes = 4096;
+  limits.requestDeadline = 400ms;
+  limits.idleTimeout = 300ms;
+  limits.writeDeadline = 400ms;
+  limits.maxConnections = 6;
+  limits.maxConnectionsPerAddress = 3;
+  limits.handlerThreads = 2;
+  return limits;
+}
+
+std::string Get(const std::string& path = "/", const std::string& extra = "") {
+  return "GET " + path + " HTTP/1.1\r\nHost: x\r\n" + extra + "\r\n";
+}
+
+class HttpLayer : public ::testing::Test {
+ protected:
+  void Start(HttpLimits limits = ShortLimits()) {
+    server_ = std::make_unique<HttpServer>(limits, [](const HttpRequest& request) {
+      return HttpReply{
+          200, request.method + " " + request.target + " " + request.body, {}, false, false};
+    });
+    port_ = server_->Start("127.0.0.1", 0);
+  }
+  void SetUp() override { Start(); }
+
+  // A well-behaved request on a fresh connection from `source`, answered in time.
+  bool Served(const std::string& source = "127.0.0.1") {
+    RawConnection client(port_, source);
+    if (!client.Send(Get("/ok"))) return false;
+    return client.ReadReply(kSlack).find("200 OK") != std::string::npos;
+  }
+
+  std::unique_ptr<HttpServer> server_;
+  int port_ = 0;
+};
+
+TEST_F(HttpLayer, ServesKeptAliveRequestsAndClosesTheIdleConnection) {
+  RawConnection client(port_);
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(client.Send(Get("/n" + std::to_string(i))));
+    const std::string reply = client.ReadReply(kSlack);
+    EXPECT_NE(reply.find("HTTP/1.1 200 OK"), std::string::npos) << reply;
+    EXPECT_NE(reply.find("GET /n" + std::to_string(i)), std::string::npos) << reply;
+  }
+  const auto start = SteadyClock::now();
+  EXPECT_TRUE(client.ClosedWithin(300ms + kSlack));
+  EXPECT_GE(SteadyClock::now() - start, 200ms);
+  // A connection that never sends anything closes the same way.
+  RawConnection silent(port_);
+  EXPECT_TRUE(silent.ClosedWithin(300ms + kSlack));
+}
+
+TEST_F(HttpLayer, AnswersAnExpectedContinueBeforeTheBody) {
+  RawConnection client(port_);
+  ASSERT_TRUE(client.Send(
+      "POST /form HTTP/1.1\r\nHost: x\r\nContent-Length: 5\r\nExpect: 100-continue\r\n\r\n"));
+  EXPECT_NE(client.ReadReply(kSlack).find("100 Continue"), std::string::npos);
+  ASSERT_TRUE(client.Send("hello"));
+  EXPECT_NE(client.ReadReply(kSlack).find("POST /form hello"), std::string::npos);
+}
+
+TEST_F(HttpLayer, ASlowClientIsCutOffAtTheRequestDeadlineWhileOthersAreServed) {
+  // Trickling a header line every 50 ms never completes the request; the deadline counts from
+  // its first byte, so the trickle does not extend it.
+  std::vector<std::unique_ptr<RawConnection>> slow;
+  for (const char* source : {"127.0.0.1", "127.0.0.2", "127.0.0.3"}) {
+    slow.push_back(std::make_unique<RawConnection>(port_, source));
+    if (!slow.back()->Connected()) GTEST_SKIP() << "no loopback address " << source;
+    ASSERT_TRUE(slow.back()->Send("GET /slow HTTP/1.1\r\n"));
+  }
+  const auto start = SteadyClock::now();
+  int lines = 0;
+  bool cut = false;
+  while (!cut && SteadyClock::now() - start < 400ms + kSlack) {
+    for (auto& client : slow)
+      cut = !client->Send("X-Line-" + std::to_string(lines) + ": a\r\n") || cut;
+    ++lines;
+    EXPECT_TRUE(Served("127.0.0.4"));
+    std::this_thread::sleep_for(50ms);
+  }
+  for (auto& client : slow) EXPECT_TRUE(client->ClosedWithin(kSlack));
+  EXPECT_GE(SteadyClock::now() - start, 300ms);
+  EXPECT_LT(SteadyClock::now() - start, 400ms + 2 * kSlack);
+}
+
+TEST_F(HttpLayer, OversizedOrMalformedRequestsAreRefusedWithTheirReason) {
+  std::string many_fields;
+  for (int i = 0; i < 20; ++i) many_fields += "X-Field-" + std::to_string(i) + ": 1\r\n";
+  const struct {
+    const char* what;
+    std::string request;
+    const char* reply;
+  } cases[] = {
+      {"a long header", Get("/", "X-Long: " + std::string(3000, 'a') + "\r\n"),
+       "431 Request Header Fields Too Large"},
+      {"too many fields", Get("/", many_fields), "Request header has too many fields"},
+      {"a long path", Get("/" + std::string(3000, 'p')), "Request header too large"},
+      {"a long body",
+       "POST / HTTP/1.1\r\nHost: x\r\nContent-Length: 100000\r\n\r\n" + std::string(8000, 'b'),
+       "413 Payload Too Large"},
+      {"a long chunked body",
+       "POST / HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n2000\r\n" +
+           std::string(0x2000, 'c') + "\r\n0\r\n\r\n",
+       "Request too large"},
+      {"no request line", "\x01\x02garbage\r\n\r\n", "Bad request: malformed HTTP request"},
+      {"a bad header line", "GET / HTTP/1.1\r\nno colon here\r\n\r\n",
+       "Bad request: malformed HTTP request"},
+  };
+  for (const auto& c : cases) {
+    RawConnection client(port_);
+    client.Send(c.request);
+    const std::string reply = client.Read(kSlack);
+    EXPECT_NE(reply.find(c.reply), std::string::npos) << c.what << ": " << reply;
+    EXPECT_TRUE(client.ClosedWithin(kSlack)) << c.what;
+  }
+  EXPECT_TRUE(Served());
+}
+
+TEST_F(HttpLayer, AHeaderFloodIsCutOffWithinItsBound) {
+  // Header lines as fast as they go: the server stops reading well before the flood ends, and
+  // the flood stops once the connection is gone.
+  RawConnection client(port_);
+  const std::string line = "X-Flood: " + std::string(100, 'f') + "\r\n";
+  ASSERT_TRUE(client.Send("GET / HTTP/1.1\r\n"));
+  std::size_t sent = 0;
+  while (sent < (64u << 20) && client.Send(line)) sent += line.size();
+  EXPECT_LT(sent, 64u << 20) << "the server read 64 MiB of header";
+  EXPECT_TRUE(client.ClosedWithin(kSlack));
+  EXPECT_TRUE(Served());
+}
+
+TEST_F(HttpLayer, ConnectionsAreBoundedPerAddressAndInTotalWithoutStarvingOthers) {
+  HttpLimits limits = ShortLimits();
+  limits.requestDeadline = 5s;  // the held connections stay for the whole test
+  limits.idleTimeout = 5s;
+  server_.reset();
+  Start(limits);
+
+  // Three connections in the middle of a request: all this address may hold.
+  std::vector<std::unique_ptr<RawConnection>> held;
+  for (int i = 0; i < 3; ++i) {
+    held.push_back(std::make_unique<RawConnection>(port_, "127.0.0.1"));
+    ASSERT_TRUE(held.back()->Send("GET /held HTTP/1.1\r\n"));
+  }
+  RawConnection fourth(port_, "127.0.0.1");
+  EXPECT_NE(fourth.Read(kSlack).find("Too many connections from your address"), std::string::npos);
+  // Another address is still served.
+  RawConnection other(port_, "127.0.0.2");
+  if (!other.Connected()) GTEST_SKIP() << "no loopback address 127.0.0.2";
+  ASSERT_TRUE(other.Send(Get("/other")));
+  EXPECT_NE(other.ReadReply(kSlack).find("200 OK"), std::string::npos);
+
+  // Six in all, the last one idle between requests: a newcomer takes the idle one's place.
+  for (const char* source : {"127.0.0.3", "127.0.0.4"}) {
+    held.push_back(std::make_unique<RawConnection>(port_, source));
+    ASSERT_TRUE(held.back()->Send("GET /held HTTP/1.1\r\n"));
+  }
+  std::this_thread::sleep_for(50ms);  // the server has read their first bytes: none is idle
+  EXPECT_TRUE(Served("127.0.0.5"));
+  EXPECT_TRUE(other.ClosedWithin(kSlack)) << "the idle connection was not the one to go";
+  // Six busy connections: a newcomer is told the server is full.
+  RawConnection busy(port_, "127.0.0.6");
+  ASSERT_TRUE(busy.Send("GET /held HTTP/1.1\r\n"));
+  std::this_thread::sleep_for(50ms);
+  RawConnection refused(port_, "127.0.0.7");
+  EXPECT_NE(refused.Read(kSlack).find("Server busy"), std::string::npos);
+  // Once connections end, the server takes newcomers again.
+  held.clear();
+  std::this_thread::sleep_for(100ms);
+  EXPECT_TRUE(Served("127.0.0.7"));
+}
+
+TEST_F(HttpLayer, StopClosesOpenConnectionsPromptly) {
+  HttpLimits limits = ShortLimits();
+  limits.requestDeadline = 30s;
+  limits.idleTimeout = 30s;
+  server_.reset();
+  Start(limits);
+  RawConnection slow(port_);
+  ASSERT_TRUE(slow.Send("GET /slow HTTP/1.1\r\nX-A: 1\r\n"));
+  RawConnection idle(port_);
+  ASSERT_TRUE(idle.Send(Get("/idle")));
+  ASSERT_NE(idle.ReadReply(kSlack).find("200 OK"), std::string::npos);
+  const auto start = SteadyClock::now();
+  server_->Stop();
+  EXPECT_LT(SteadyClock::now() - start, 1s);
+  EXPECT_TRUE(slow.ClosedWithin(100ms));
+  EXPECT_TRUE(idle.ClosedWithin(100ms));
+  server_->Stop();  // a second stop does nothing
+}
+
+}  // namespace
+}  // namespace skirmish::server::testing
