@@ -1,5 +1,7 @@
 #include "app/game.h"
 
+#include <utility>
+
 #include "app/shell.h"
 #include "battle/battle_scenes.h"
 #include "battle/training_scene.h"
@@ -28,7 +30,9 @@ void RegisterGame(engine::Engine& engine) {
   shots::RegisterVolleys(engine);
   effects::RegisterEffects(engine);
   profile::RegisterProfileScenes(engine);
-  profile::RegisterMainMenu(engine);
+  // The main menu's panels: each folder that brings one sets it here.
+  profile::MenuPanels panels = profile::StandardMenuPanels();
+  profile::RegisterMainMenu(engine, std::move(panels));
 }
 
 }  // namespace skirmish

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/assets/art_figure.h"
 #include "engine/core/engine.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
@@ -10,6 +9,7 @@
 #include "engine/ui/ui_rect.h"
 #include "gear/figure_layout.h"
 #include "gear/gear_art.h"
+#include "gear/paper_doll_art.h"
 #include "gear/player_battle_info.h"
 #include "gear/search_card_figure.h"
 #include "gear/visor_enemy_battle.h"
@@ -26,27 +26,27 @@ constexpr std::array<const char*, profile::kBodyPartCount> kBodyNames = {
     "PlayerHead", "PlayerHair",     "PlayerBackHair", "PlayerFace",     "PlayerEyes",
     "PlayerBody", "PlayerArmRight", "PlayerArmLeft",  "PlayerLegRight", "PlayerLegLeft"};
 
-engine::Vec2 BodyAnchor(BodyPart part) { return engine::art::BodyPartAnchor(ArtPartOf(part)); }
+engine::Vec2 BodyAnchor(BodyPart part) { return gear::art::BodyPartAnchor(ArtPartOf(part)); }
 
 engine::Vec2 GearAnchorOf(Piece piece) {
-  using engine::art::GearKind;
+  using gear::art::GearKind;
   switch (piece) {
     case Piece::Helmet:
-      return engine::art::GearAnchor(GearKind::Helmet);
+      return gear::art::GearAnchor(GearKind::Helmet);
     case Piece::Armor:
-      return engine::art::GearAnchor(GearKind::ChestArmour);
+      return gear::art::GearAnchor(GearKind::ChestArmour);
     case Piece::ArmRight:
-      return engine::art::GearAnchor(GearKind::Glove, false);
+      return gear::art::GearAnchor(GearKind::Glove, false);
     case Piece::ArmLeft:
-      return engine::art::GearAnchor(GearKind::Glove, true);
+      return gear::art::GearAnchor(GearKind::Glove, true);
     case Piece::LegRight:
-      return engine::art::GearAnchor(GearKind::Boot, false);
+      return gear::art::GearAnchor(GearKind::Boot, false);
     case Piece::LegLeft:
-      return engine::art::GearAnchor(GearKind::Boot, true);
+      return gear::art::GearAnchor(GearKind::Boot, true);
     case Piece::Weapon:
-      return engine::art::GearAnchor(GearKind::Sword, false);  // in the right hand
+      return gear::art::GearAnchor(GearKind::Sword, false);  // in the right hand
     case Piece::Trinket:
-      return engine::art::GearAnchor(GearKind::Trinket);
+      return gear::art::GearAnchor(GearKind::Trinket);
   }
   return {};
 }

@@ -6,10 +6,10 @@
 #include <unordered_map>
 
 #include "engine/assets/art.h"
-#include "engine/assets/art_figure.h"
 #include "engine/core/engine.h"
 #include "gear/figure_rules.h"
 #include "gear/gear_catalogue.h"
+#include "gear/paper_doll_art.h"
 #include "profile/appearance.h"
 
 namespace skirmish::gear {
@@ -18,7 +18,7 @@ namespace {
 constexpr int kItemsPerTier = 10;
 
 struct GearArt {
-  engine::art::GearKind kind;
+  gear::art::GearKind kind;
   int id = 0;
   bool left = true;  // gloves and boots: drawn for the picture's left limb
   bool back = false;
@@ -26,8 +26,8 @@ struct GearArt {
 
 using ArtIndex = std::unordered_map<std::string, GearArt>;
 
-engine::art::GearKind WeaponKind(std::string_view key) {
-  using engine::art::GearKind;
+gear::art::GearKind WeaponKind(std::string_view key) {
+  using gear::art::GearKind;
   for (std::string_view bow : {"Bow", "Gandiva", "Windstalker"})
     if (key.find(bow) != std::string_view::npos) return GearKind::Bow;
   for (std::string_view staff : {"Rod", "Wand", "Staff", "Scepter", "Idol", "Halberd", "Fork",
@@ -38,7 +38,7 @@ engine::art::GearKind WeaponKind(std::string_view key) {
 
 // Every picture the dressers ask for, from the catalogue and the placements of each view.
 ArtIndex BuildIndex(const GearCatalogue& catalogue) {
-  using engine::art::GearKind;
+  using gear::art::GearKind;
   ArtIndex index;
   for (int id = 1; id <= kLastItemId; ++id) {
     for (Slot slot : {Slot::Helmet, Slot::Armour}) {
@@ -72,28 +72,27 @@ std::optional<engine::Sprite> DrawGear(const ArtIndex& index, std::string_view p
     empty.image = std::make_shared<engine::Image>(1, 1, 0u);
     return empty;
   }
-  engine::art::FigureStyle body;
+  gear::art::FigureStyle body;
   body.scale = kGearArtScale;
-  if (path == kArenaHairKey)
-    return engine::art::MakeBodyPartSprite(engine::art::BodyPart::Hair, body);
+  if (path == kArenaHairKey) return gear::art::MakeBodyPartSprite(gear::art::BodyPart::Hair, body);
   if (path == kArenaHairBackKey)
-    return engine::art::MakeBodyPartSprite(engine::art::BodyPart::HairBack, body);
+    return gear::art::MakeBodyPartSprite(gear::art::BodyPart::HairBack, body);
   const auto it = index.find(std::string(path));
   if (it == index.end()) return std::nullopt;
   const GearArt& art = it->second;
-  engine::art::GearStyle style;
+  gear::art::GearStyle style;
   style.back = art.back;
   style.left = art.left;
   style.tier = (art.id - 1) / kItemsPerTier;
   style.variant = static_cast<uint32_t>(art.id);
   style.scale = kGearArtScale;
-  return engine::art::MakeGearSprite(art.kind, TierColour(art.id), style);
+  return gear::art::MakeGearSprite(art.kind, TierColour(art.id), style);
 }
 
 }  // namespace
 
-engine::art::BodyPart ArtPartOf(profile::BodyPart part) {
-  using A = engine::art::BodyPart;
+gear::art::BodyPart ArtPartOf(profile::BodyPart part) {
+  using A = gear::art::BodyPart;
   using P = profile::BodyPart;
   switch (part) {
     case P::Head:
@@ -127,10 +126,10 @@ std::optional<engine::Sprite> DrawBody(std::string_view path) {
     for (int i = 0; i < profile::kBodyPartCount; ++i) {
       const auto part = static_cast<profile::BodyPart>(i);
       if (profile::BodySpritePath(part, gender) != path) continue;
-      engine::art::FigureStyle style;
+      gear::art::FigureStyle style;
       style.female = gender == 2;
       style.scale = kGearArtScale;
-      return engine::art::MakeBodyPartSprite(ArtPartOf(part), style);
+      return gear::art::MakeBodyPartSprite(ArtPartOf(part), style);
     }
   }
   return std::nullopt;

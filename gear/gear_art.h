@@ -8,8 +8,8 @@
 
 #include <optional>
 
-#include "engine/assets/art_figure.h"
 #include "engine/render/sprite.h"
+#include "gear/paper_doll_art.h"
 #include "profile/appearance.h"
 
 namespace engine {
@@ -24,7 +24,7 @@ inline constexpr float kGearArtScale = 2;
 void RegisterGearArt(engine::Engine& engine);
 
 // The art toolkit's part that draws a body part of the profile.
-engine::art::BodyPart ArtPartOf(profile::BodyPart part);
+gear::art::BodyPart ArtPartOf(profile::BodyPart part);
 
 // The colour of a gear item's tier: ids 1..10 Common .. 51..60 Mythic.
 engine::Color TierColour(int id);

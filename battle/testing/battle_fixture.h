@@ -25,6 +25,7 @@
 #include "battle/player_controller_offline.h"
 #include "battle/scene_parts.h"
 #include "battle/skill.h"
+#include "battle/skill_icons.h"
 #include "battle/skills_manager.h"
 #include "battle/trainer.h"
 #include "battle/training_scene.h"
@@ -35,7 +36,6 @@
 #include "engine/ui/image.h"
 #include "gear/figure_builders.h"
 #include "gear/gear_art.h"
-#include "menu/skills/skill_icons.h"
 #include "profile/profile_keys.h"
 #include "profile/profile_store.h"
 
@@ -86,7 +86,7 @@ class BattleFixture {
     engine.SetCredentials(std::make_shared<MemoryCredentials>());
     gear::RegisterGearArt(engine);
     gear::RegisterFigureTemplates(engine);
-    profile::RegisterSkillIcons(engine);
+    RegisterSkillIcons(engine);
     RegisterTraining(engine);
     auto store = profile();
     store.SetString(profile::keys::kPlayerName, kPlayer);

@@ -1,5 +1,6 @@
 // Test helper: the battle scenes on a headless engine with a scripted game server, a test profile
-// and stand-in "MainMenu" and reward scenes, for tests of the ranked, hero and raid battles.
+// and stand-in "MainMenu" and reward scenes and message toast, for tests of the ranked, hero and
+// raid battles.
 //
 //   BattleWorld world;
 //   world.net().ScriptAlways("FindEnemy.php", engine::ScriptedReply::Text(record));
@@ -16,13 +17,13 @@
 #include "battle/battle_scenes.h"
 #include "battle/player_controller.h"
 #include "battle/player_controller_offline.h"
+#include "battle/skill_icons.h"
+#include "engine/assets/assets.h"
 #include "engine/backend/headless_platform.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "gear/figure_builders.h"
 #include "gear/gear_art.h"
-#include "menu/skills/skill_icons.h"
-#include "menu/toast/toast_templates.h"
 #include "profile/profile_keys.h"
 #include "profile/testing/server_world.h"
 
@@ -40,8 +41,9 @@ class BattleWorld : public profile::testing::ServerWorld {
     engine.SetPlatform(std::make_shared<engine::HeadlessPlatform>());
     gear::RegisterGearArt(engine);
     gear::RegisterFigureTemplates(engine);
-    profile::RegisterSkillIcons(engine);
-    profile::RegisterToastTemplates(engine);
+    RegisterSkillIcons(engine);
+    // The message toast belongs to the menus; a bare stand-in shows that a battle raises it.
+    engine.assets().RegisterTemplate("UserMessage", [](engine::Object&) {});
     RegisterBattles(engine);
     auto stand_in = [](engine::Engine& e) { e.CreateObject("Canvas"); };
     engine.RegisterScene("MainMenu", stand_in);

@@ -46,17 +46,21 @@ Sprite MakeShapeSprite(IconShape kind, int size, Color colour, std::string_view 
   canvas.FillShaded(shape, colour, 4);
   // A light band just inside the dark rim reads as a bevel at icon sizes.
   canvas.InnerStroke(Offset(std::move(shape), -4), 3, WithAlpha(Lighter(colour, 0.55f), 0.6f));
-  if (!label.empty()) {
-    TextStyle style;
-    style.pixelSize = std::max(1, int(std::lround(size * 0.34f)));
-    style.minPixelSize = std::max(1, std::min(8, size / 6));
-    style.shadow = WithAlpha(Darker(colour, 0.8f), 0.9f);
-    Rect box{size * 0.12f, size * 0.2f, size * 0.76f, size * 0.6f};
-    DrawText(*image, label, box, style);
-  }
+  DrawShapeLabel(*image, colour, label);
   Sprite sprite;
   sprite.image = std::move(image);
   return sprite;
+}
+
+void DrawShapeLabel(Image& icon, Color colour, std::string_view label) {
+  if (label.empty()) return;
+  const int size = icon.width;
+  TextStyle style;
+  style.pixelSize = std::max(1, int(std::lround(size * 0.34f)));
+  style.minPixelSize = std::max(1, std::min(8, size / 6));
+  style.shadow = WithAlpha(Darker(colour, 0.8f), 0.9f);
+  Rect box{size * 0.12f, size * 0.2f, size * 0.76f, size * 0.6f};
+  DrawText(icon, label, box, style);
 }
 
 }  // namespace engine::art

@@ -15,4 +15,8 @@ enum class IconShape { RoundedSquare, Circle, Diamond, Hexagon, Shield };
 // draws the shape alone. Transparent outside the shape.
 Sprite MakeShapeSprite(IconShape kind, int size, Color colour, std::string_view label);
 
+// The label of an icon drawn with an empty label, put on later: a copy of one plain shape takes
+// each of many labels for the cost of the text alone, with the same pixels as drawn at once.
+void DrawShapeLabel(Image& icon, Color colour, std::string_view label);
+
 }  // namespace engine::art

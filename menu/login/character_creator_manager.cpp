@@ -79,45 +79,53 @@ void CharacterCreatorManager::PrevClass() {
 
 void CharacterCreatorManager::ChangeEyesColor() {
   ProfileStore::Of(engine()).SetInt(keys::kEyesColor, eyesColor);
-  Eyes->color = EyeOrHair(eyesColor);
+  if (auto* eyes = Eyes.Get()) eyes->color = EyeOrHair(eyesColor);
 }
 
 void CharacterCreatorManager::ChangeHairColor() {
   ProfileStore::Of(engine()).SetInt(keys::kHairColor, hairColor);
-  Hair->color = EyeOrHair(hairColor);
-  BackHair->color = EyeOrHair(hairColor);
+  for (const auto& hair : {Hair, BackHair})
+    if (auto* image = hair.Get()) image->color = EyeOrHair(hairColor);
 }
 
 void CharacterCreatorManager::ChangeSkinColor() {
   ProfileStore::Of(engine()).SetInt(keys::kSkinColor, skinColor);
   const engine::Color tone = Skin(skinColor);
-  for (engine::ui::Image* part : {Head, Body, LeftArm, RightArm, LeftLeg, RightLeg})
-    part->color = tone;
+  for (const auto& part : {Head, Body, LeftArm, RightArm, LeftLeg, RightLeg})
+    if (auto* image = part.Get()) image->color = tone;
 }
 
 void CharacterCreatorManager::ChangeClass() {
   ProfileStore::Of(engine()).SetInt(keys::kPlayerClass, playerClass);
   const std::string_view name = ClassName(playerClass);
-  Class->SetSprite(name);
-  ClassText->text = std::string(name);
+  if (auto* icon = Class.Get()) icon->SetSprite(name);
+  if (auto* text = ClassText.Get()) text->text = std::string(name);
 }
+
+void CharacterCreatorManager::OnStart() { DressPreview(); }
 
 void CharacterCreatorManager::ChangeSex() {
   playerSex = playerSex == kMaleGender ? kFemaleGender : kMaleGender;
-  const std::array<std::pair<engine::ui::Image*, BodyPart>, kBodyPartCount> parts = {{
-      {Head, BodyPart::Head},
-      {Hair, BodyPart::Hair},
-      {BackHair, BodyPart::BackHair},
-      {Face, BodyPart::Face},
-      {Eyes, BodyPart::Eyes},
-      {Body, BodyPart::Body},
-      {RightArm, BodyPart::RightArm},
-      {LeftArm, BodyPart::LeftArm},
-      {RightLeg, BodyPart::RightLeg},
-      {LeftLeg, BodyPart::LeftLeg},
-  }};
-  for (const auto& [image, part] : parts) DressPreviewPart(*image, part, playerSex);
+  DressPreview();
   ProfileStore::Of(engine()).SetInt(keys::kPlayerGender, playerSex);
+}
+
+void CharacterCreatorManager::DressPreview() {
+  const std::array<std::pair<engine::ComponentRef<engine::ui::Image>, BodyPart>, kBodyPartCount>
+      parts = {{
+          {Head, BodyPart::Head},
+          {Hair, BodyPart::Hair},
+          {BackHair, BodyPart::BackHair},
+          {Face, BodyPart::Face},
+          {Eyes, BodyPart::Eyes},
+          {Body, BodyPart::Body},
+          {RightArm, BodyPart::RightArm},
+          {LeftArm, BodyPart::LeftArm},
+          {RightLeg, BodyPart::RightLeg},
+          {LeftLeg, BodyPart::LeftLeg},
+      }};
+  for (const auto& [image, part] : parts)
+    if (auto* shown = image.Get()) DressPreviewPart(*shown, part, playerSex);
 }
 
 }  // namespace skirmish::profile

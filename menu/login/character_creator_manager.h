@@ -1,11 +1,13 @@
 // The character creator on the register panel: previous/next buttons for eye colour, hair
 // colour, skin tone and class, and a gender switch. Each choice is written to its profile key and
-// shown on the preview figure the moment it is made.
+// shown on the preview figure the moment it is made. The figure is dressed when the creator first
+// shows, so a player who only logs in never has its art drawn.
 #pragma once
 
 #include <string>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/object_ref.h"
 #include "engine/render/sprite.h"
 
 namespace engine::ui {
@@ -20,18 +22,18 @@ class CharacterCreatorManager : public engine::Behaviour {
   CharacterCreatorManager();
 
   // The preview figure's parts.
-  engine::ui::Image* Head = nullptr;
-  engine::ui::Image* Body = nullptr;
-  engine::ui::Image* RightArm = nullptr;
-  engine::ui::Image* LeftArm = nullptr;
-  engine::ui::Image* RightLeg = nullptr;
-  engine::ui::Image* LeftLeg = nullptr;
-  engine::ui::Image* Face = nullptr;
-  engine::ui::Image* Eyes = nullptr;
-  engine::ui::Image* Hair = nullptr;
-  engine::ui::Image* BackHair = nullptr;
-  engine::ui::Image* Class = nullptr;  // the class icon
-  engine::ui::Label* ClassText = nullptr;
+  engine::ComponentRef<engine::ui::Image> Head;
+  engine::ComponentRef<engine::ui::Image> Body;
+  engine::ComponentRef<engine::ui::Image> RightArm;
+  engine::ComponentRef<engine::ui::Image> LeftArm;
+  engine::ComponentRef<engine::ui::Image> RightLeg;
+  engine::ComponentRef<engine::ui::Image> LeftLeg;
+  engine::ComponentRef<engine::ui::Image> Face;
+  engine::ComponentRef<engine::ui::Image> Eyes;
+  engine::ComponentRef<engine::ui::Image> Hair;
+  engine::ComponentRef<engine::ui::Image> BackHair;
+  engine::ComponentRef<engine::ui::Image> Class;  // the class icon
+  engine::ComponentRef<engine::ui::Label> ClassText;
 
   // Skin tones 1..3 and eye and hair colours 1..6 of the appearance palette.
   engine::Color skinWhite, skinBrown, skinBlack;
@@ -60,7 +62,12 @@ class CharacterCreatorManager : public engine::Behaviour {
   void ChangeSkinColor();
   void ChangeClass();
 
+ protected:
+  void OnStart() override;
+
  private:
+  // Puts the body sprites of `playerSex` on the preview's parts.
+  void DressPreview();
   engine::Color EyeOrHair(int number) const;
   engine::Color Skin(int number) const;
 };

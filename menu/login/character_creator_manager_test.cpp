@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "gear/gear_art.h"
+#include "menu/login/swap_menu.h"
 #include "menu/startup/scene_test_world.h"
 #include "profile/appearance.h"
 #include "profile/colour_string.h"
@@ -35,7 +36,7 @@ class CreatorTest : public ::testing::Test {
   void Press(const std::string& button, int times) {
     for (int i = 0; i < times; ++i) world.Click(button);
   }
-  static std::string SpriteOf(const engine::ui::Image* image) {
+  static std::string SpriteOf(const engine::ComponentRef<engine::ui::Image>& image) {
     return image->sprite ? image->sprite->path : "";
   }
 
@@ -71,6 +72,26 @@ INSTANTIATE_TEST_SUITE_P(Buttons, CreatorWrapTest,
                                            WrapCase{"ChangeSex", 1, keys::kPlayerGender, 2},
                                            WrapCase{"ChangeSex", 2, keys::kPlayerGender, 1}));
 
+// A player who only logs in never has the creator's figure drawn: it is dressed when the
+// register panel first shows.
+TEST(CreatorArt, TheFigureIsDressedOnlyOnceTheRegisterPanelShows) {
+  SceneTestWorld world;
+  gear::RegisterGearArt(world.engine);
+  world.Load("Login");
+  world.Frames(3);
+  engine::Object* registerMenu = world.Get<SwapMenu>("SwapMenu").RegisterMenu.Get();
+  ASSERT_NE(registerMenu, nullptr);
+  auto* cc = registerMenu->GetComponentInChildren<CharacterCreatorManager>();
+  ASSERT_NE(cc, nullptr);
+  for (const auto& part : {cc->Head, cc->Body, cc->Hair, cc->Face})
+    EXPECT_EQ(part->sprite, nullptr) << part->object().name();
+  world.Click("StartSwapLeft");
+  world.Frames(1);
+  EXPECT_EQ(cc->Head->sprite,
+            world.engine.assets().FindSprite(BodySpritePath(BodyPart::Head, kMaleGender)));
+  EXPECT_EQ(cc->BackHair->sprite, world.engine.assets().FindSprite("Sets/Empty"));
+}
+
 TEST_F(CreatorTest, ColoursTintTheirPartsAndTheFaceKeepsItsOwn) {
   CharacterCreatorManager& cc = Creator();
   const engine::Color face = cc.Face->color;
@@ -80,8 +101,8 @@ TEST_F(CreatorTest, ColoursTintTheirPartsAndTheFaceKeepsItsOwn) {
   EXPECT_EQ(cc.Hair->color, *EyeOrHairColour(6));
   EXPECT_EQ(cc.BackHair->color, *EyeOrHairColour(6));
   Press("PrevSkinColor", 1);
-  for (engine::ui::Image* part :
-       {cc.Head, cc.Body, cc.LeftArm, cc.RightArm, cc.LeftLeg, cc.RightLeg})
+  for (engine::ui::Image* part : {cc.Head.Get(), cc.Body.Get(), cc.LeftArm.Get(), cc.RightArm.Get(),
+                                  cc.LeftLeg.Get(), cc.RightLeg.Get()})
     EXPECT_EQ(part->color, *SkinTone(3)) << part->object().name();
   EXPECT_EQ(cc.Face->color, face);
   EXPECT_EQ(cc.Eyes->color, *EyeOrHairColour(3)) << "a skin tone leaves the eyes alone";
@@ -98,7 +119,7 @@ TEST_F(CreatorTest, AGenderChangeSwapsTheSpritesAndKeepsTheColours) {
   EXPECT_EQ(cc.Hair->color, *EyeOrHairColour(3));
   EXPECT_EQ(SpriteOf(cc.Hair), "Nude/Hair");
   EXPECT_EQ(SpriteOf(cc.BackHair), "Sets/Empty");
-  const std::pair<engine::ui::Image*, BodyPart> parts[] = {
+  const std::pair<engine::ComponentRef<engine::ui::Image>, BodyPart> parts[] = {
       {cc.Head, BodyPart::Head},         {cc.Body, BodyPart::Body},
       {cc.RightArm, BodyPart::RightArm}, {cc.LeftArm, BodyPart::LeftArm},
       {cc.RightLeg, BodyPart::RightLeg}, {cc.LeftLeg, BodyPart::LeftLeg},

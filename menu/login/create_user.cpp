@@ -29,6 +29,7 @@ void CreateUser::OnUpdate() {
 void CreateUser::StartInsertDatabaseStart() { StartRoutine(InsertDataBaseStart()); }
 
 engine::Routine CreateUser::InsertDataBaseStart() {
+  if (!namePlayer || !password || !verifyPassword) co_return;  // the form has gone
   const std::string name = namePlayer->text();
   const std::string typedPassword = password->text();
   if (typedPassword != verifyPassword->text() || name.empty() || typedPassword.empty()) {

@@ -25,6 +25,7 @@ void Login::GoToMainMenu() { engine().LoadScene("MainMenu"); }
 engine::Routine Login::LoginToDB() {
   // The credentials stored on success are the ones the server checked, even when the fields
   // were edited while the request was on its way.
+  if (!namePlayer || !password) co_return;  // the form has gone
   const std::string name = namePlayer->text();
   const std::string typedPassword = password->text();
   ServerExchange login(LoginRequest(name, typedPassword));

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/object_ref.h"
 #include "engine/routine/routine.h"
 
 namespace engine::ui {
@@ -16,8 +17,8 @@ namespace skirmish::profile {
 class Login : public engine::Behaviour {
  public:
   std::string message;  // the toast's template path
-  engine::ui::InputField* namePlayer = nullptr;
-  engine::ui::InputField* password = nullptr;
+  engine::ComponentRef<engine::ui::InputField> namePlayer;
+  engine::ComponentRef<engine::ui::InputField> password;
 
   std::string TypeName() const override { return "Login"; }
 

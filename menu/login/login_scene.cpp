@@ -7,6 +7,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_rect.h"
+#include "menu/checked_refs.h"
 #include "menu/login/character_creator_manager.h"
 #include "menu/login/create_user.h"
 #include "menu/login/login.h"
@@ -44,9 +45,9 @@ void BuildLoginPanel(engine::Object& panel, Login& login, SwapMenu& swap) {
   login.password = &widgets::AddInputField(panel, "password", "Password", login::kFieldSize,
                                            login::kLoginPassword, /*password=*/true);
   widgets::AddButton(panel, "StartLogin", "Log in", login::kWideButtonSize, login::kLoginButton,
-                     [&login] { login.StartLogin(); });
+                     Checked(login, &Login::StartLogin));
   widgets::AddButton(panel, "StartSwapLeft", "Create an account", login::kWideButtonSize,
-                     login::kToRegisterButton, [&swap] { swap.StartSwapLeft(); });
+                     login::kToRegisterButton, Checked(swap, &SwapMenu::StartSwapLeft));
 }
 
 // A caption between a previous and a next button.
@@ -67,12 +68,9 @@ void BuildCreator(engine::Object& creator, CharacterCreatorManager& cc) {
   auto& figureRect = engine::ui::UiRect::Of(figure);
   figureRect.SetPivot({0.5f, 0});
   figureRect.SetAnchoredPosition(login::kFigureGround);
-  const std::pair<engine::ui::Image**, BodyPart> parts[] = {
-      {&cc.BackHair, BodyPart::BackHair}, {&cc.LeftLeg, BodyPart::LeftLeg},
-      {&cc.RightLeg, BodyPart::RightLeg}, {&cc.Body, BodyPart::Body},
-      {&cc.LeftArm, BodyPart::LeftArm},   {&cc.RightArm, BodyPart::RightArm},
-      {&cc.Head, BodyPart::Head},         {&cc.Face, BodyPart::Face},
-      {&cc.Eyes, BodyPart::Eyes},         {&cc.Hair, BodyPart::Hair},
+  engine::ComponentRef<engine::ui::Image>* parts[] = {
+      &cc.BackHair, &cc.LeftLeg, &cc.RightLeg, &cc.Body, &cc.LeftArm,
+      &cc.RightArm, &cc.Head,    &cc.Face,     &cc.Eyes, &cc.Hair,
   };
   const char* names[] = {"BackHair", "LeftLeg", "RightLeg", "Body", "LeftArm",
                          "RightArm", "Head",    "Face",     "Eyes", "Hair"};
@@ -80,28 +78,26 @@ void BuildCreator(engine::Object& creator, CharacterCreatorManager& cc) {
     engine::ui::Image& image =
         widgets::AddImage(figure, names[i], {0, 0}, {0, 0}, engine::Color::White());
     image.raycastTarget = false;
-    DressPreviewPart(image, parts[i].second, kMaleGender);
-    *parts[i].first = &image;
+    *parts[i] = &image;  // dressed when the creator first shows
   }
   // The starting look: the choices' first colours.
-  cc.Eyes->color = cc.White;
-  cc.Hair->color = cc.White;
-  cc.BackHair->color = cc.White;
-  for (engine::ui::Image* part :
-       {cc.Head, cc.Body, cc.LeftArm, cc.RightArm, cc.LeftLeg, cc.RightLeg})
+  for (engine::ui::Image* part : {cc.Eyes.Get(), cc.Hair.Get(), cc.BackHair.Get()})
+    part->color = cc.White;
+  for (engine::ui::Image* part : {cc.Head.Get(), cc.Body.Get(), cc.LeftArm.Get(), cc.RightArm.Get(),
+                                  cc.LeftLeg.Get(), cc.RightLeg.Get()})
     part->color = cc.skinWhite;
 
   widgets::AddButton(creator, "ChangeSex", "Male / Female", login::kSexButtonSize,
-                     login::kSexButton, [&cc] { cc.ChangeSex(); });
-  AddChoiceRow(
-      creator, "Eyes", login::kEyesRow, "PrevEyesColor", "NextEyesColor",
-      [&cc] { cc.PrevEyesColor(); }, [&cc] { cc.NextEyesColor(); });
-  AddChoiceRow(
-      creator, "Hair", login::kHairRow, "PrevHairColor", "NextHairColor",
-      [&cc] { cc.PrevHairColor(); }, [&cc] { cc.NextHairColor(); });
-  AddChoiceRow(
-      creator, "Skin", login::kSkinRow, "PrevSkinColor", "NextSkinColor",
-      [&cc] { cc.PrevSkinColor(); }, [&cc] { cc.NextSkinColor(); });
+                     login::kSexButton, Checked(cc, &CharacterCreatorManager::ChangeSex));
+  AddChoiceRow(creator, "Eyes", login::kEyesRow, "PrevEyesColor", "NextEyesColor",
+               Checked(cc, &CharacterCreatorManager::PrevEyesColor),
+               Checked(cc, &CharacterCreatorManager::NextEyesColor));
+  AddChoiceRow(creator, "Hair", login::kHairRow, "PrevHairColor", "NextHairColor",
+               Checked(cc, &CharacterCreatorManager::PrevHairColor),
+               Checked(cc, &CharacterCreatorManager::NextHairColor));
+  AddChoiceRow(creator, "Skin", login::kSkinRow, "PrevSkinColor", "NextSkinColor",
+               Checked(cc, &CharacterCreatorManager::PrevSkinColor),
+               Checked(cc, &CharacterCreatorManager::NextSkinColor));
 
   cc.Class = &widgets::AddImage(creator, "Class", login::kClassIconBox, login::kClassIcon,
                                 engine::Color::White());
@@ -110,10 +106,10 @@ void BuildCreator(engine::Object& creator, CharacterCreatorManager& cc) {
   cc.Class->raycastTarget = false;
   widgets::AddButton(creator, "PrevClass", "<", login::kArrowSize,
                      {login::kClassIcon.x - login::kArrowSpread, login::kClassIcon.y},
-                     [&cc] { cc.PrevClass(); });
+                     Checked(cc, &CharacterCreatorManager::PrevClass));
   widgets::AddButton(creator, "NextClass", ">", login::kArrowSize,
                      {login::kClassIcon.x + login::kArrowSpread, login::kClassIcon.y},
-                     [&cc] { cc.NextClass(); });
+                     Checked(cc, &CharacterCreatorManager::NextClass));
   cc.ClassText = &widgets::AddLabel(creator, "ClassText", ClassName(1), login::kClassTextSize,
                                     login::kClassText);
 }
@@ -133,9 +129,10 @@ void BuildRegisterPanel(engine::Object& panel, CreateUser& create, SwapMenu& swa
       widgets::AddGroup(panel, "CharacterCreator", login::kCreatorSize, login::kCreatorPosition);
   BuildCreator(creator, creator.AddComponent<CharacterCreatorManager>());
   widgets::AddButton(panel, "StartInsertDatabaseStart", "Register", login::kWideButtonSize,
-                     login::kRegisterButton, [&create] { create.StartInsertDatabaseStart(); });
+                     login::kRegisterButton,
+                     Checked(create, &CreateUser::StartInsertDatabaseStart));
   widgets::AddButton(panel, "StartSwapRight", "Back to log in", login::kWideButtonSize,
-                     login::kToLoginButton, [&swap] { swap.StartSwapRight(); });
+                     login::kToLoginButton, Checked(swap, &SwapMenu::StartSwapRight));
 }
 
 }  // namespace

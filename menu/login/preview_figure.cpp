@@ -1,10 +1,10 @@
 #include "menu/login/preview_figure.h"
 
-#include "engine/assets/art_figure.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_rect.h"
 #include "gear/figure_pieces.h"
 #include "gear/gear_art.h"
+#include "gear/paper_doll_art.h"
 #include "menu/login/login_tuning.h"
 #include "profile/colour_string.h"
 
@@ -17,7 +17,7 @@ void DressPreviewPart(engine::ui::Image& image, BodyPart part, int gender) {
   gear::ShowOnImage(image, BodySpritePath(part, gender), login::kPreviewScale);
   // The part's place in the figure; an empty picture sits at the head's.
   const bool female = gender == kFemaleGender;
-  const engine::Vec2 anchor = engine::art::BodyPartAnchor(gear::ArtPartOf(part), female);
+  const engine::Vec2 anchor = gear::art::BodyPartAnchor(gear::ArtPartOf(part), female);
   rect.SetAnchoredPosition(anchor * login::kPreviewScale);
 }
 

@@ -1,17 +1,18 @@
 #include "menu/login/swap_menu.h"
 
 #include "engine/core/object.h"
+#include "menu/checked_refs.h"
 
 namespace skirmish::profile {
 
 void SwapMenu::StartSwapRight() {
-  RegisterMenu->SetActive(false);
-  LoginMenu->SetActive(true);
+  Show(RegisterMenu, false);
+  Show(LoginMenu, true);
 }
 
 void SwapMenu::StartSwapLeft() {
-  LoginMenu->SetActive(false);
-  RegisterMenu->SetActive(true);
+  Show(LoginMenu, false);
+  Show(RegisterMenu, true);
 }
 
 }  // namespace skirmish::profile

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/object_ref.h"
 
 namespace engine {
 class Object;
@@ -13,8 +14,8 @@ namespace skirmish::profile {
 
 class SwapMenu : public engine::Behaviour {
  public:
-  engine::Object* LoginMenu = nullptr;
-  engine::Object* RegisterMenu = nullptr;
+  engine::ObjectRef LoginMenu;
+  engine::ObjectRef RegisterMenu;
 
   std::string TypeName() const override { return "SwapMenu"; }
 

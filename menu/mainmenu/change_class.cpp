@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "menu/checked_refs.h"
 #include "profile/class_levels.h"
 #include "profile/field_edit.h"
 #include "profile/player_classes.h"
@@ -25,7 +26,8 @@ std::optional<int> LevelField(std::string_view levels, int classId) {
 }  // namespace
 
 std::array<engine::ui::Label*, 6> ChangeClass::Labels() const {
-  return {assassinLevel, hunterLevel, mageLevel, warriorLevel, necromancerLevel, paladinLevel};
+  return {assassinLevel.Get(), hunterLevel.Get(),      mageLevel.Get(),
+          warriorLevel.Get(),  necromancerLevel.Get(), paladinLevel.Get()};
 }
 
 void ChangeClass::OnUpdate() {
@@ -39,13 +41,9 @@ void ChangeClass::OnUpdate() {
   }
 }
 
-void ChangeClass::GoClassMenu() {
-  if (changeClassMenu != nullptr) changeClassMenu->SetActive(true);
-}
+void ChangeClass::GoClassMenu() { Show(changeClassMenu, true); }
 
-void ChangeClass::ReturnMainMenu() {
-  if (changeClassMenu != nullptr) changeClassMenu->SetActive(false);
-}
+void ChangeClass::ReturnMainMenu() { Show(changeClassMenu, false); }
 
 void ChangeClass::SwitchTo(int classId) {
   ProfileStore store = ProfileStore::Of(engine());

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/object_ref.h"
 #include "engine/routine/routine.h"
 
 namespace engine {
@@ -20,14 +21,14 @@ namespace skirmish::profile {
 
 class ChangeClass : public engine::Behaviour {
  public:
-  engine::Object* changeClassMenu = nullptr;
+  engine::ObjectRef changeClassMenu;
   std::string clasesLevels;
-  engine::ui::Label* assassinLevel = nullptr;
-  engine::ui::Label* hunterLevel = nullptr;
-  engine::ui::Label* mageLevel = nullptr;
-  engine::ui::Label* warriorLevel = nullptr;
-  engine::ui::Label* necromancerLevel = nullptr;
-  engine::ui::Label* paladinLevel = nullptr;
+  engine::ComponentRef<engine::ui::Label> assassinLevel;
+  engine::ComponentRef<engine::ui::Label> hunterLevel;
+  engine::ComponentRef<engine::ui::Label> mageLevel;
+  engine::ComponentRef<engine::ui::Label> warriorLevel;
+  engine::ComponentRef<engine::ui::Label> necromancerLevel;
+  engine::ComponentRef<engine::ui::Label> paladinLevel;
 
   std::string TypeName() const override { return "ChangeClass"; }
 

@@ -2,15 +2,18 @@
 #include <charconv>
 #include <string>
 
+#include "battle/skill_icons.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "gear/figure_pieces.h"
 #include "gear/figure_rules.h"
+#include "menu/checked_refs.h"
 #include "menu/mainmenu/level_table.h"
+#include "menu/mainmenu/menu_sounds.h"
 #include "menu/mainmenu/menu_stats.h"
 #include "menu/mainmenu/update_from_database.h"
-#include "menu/skills/skill_icons.h"
 #include "profile/appearance.h"
 #include "profile/class_levels.h"
 #include "profile/colour_string.h"
@@ -36,14 +39,6 @@ int ReadIntOr(std::string_view text, int fallback) {
   return value;
 }
 
-void Show(engine::Object* o, bool on) {
-  if (o != nullptr) o->SetActive(on);
-}
-
-void SetText(engine::ui::Label* label, std::string text) {
-  if (label != nullptr) label->text = std::move(text);
-}
-
 }  // namespace
 
 void UpdateFromDatabase::SetInfo() {
@@ -65,16 +60,16 @@ void UpdateFromDatabase::SetInfo() {
   const std::string exp = store.GetString(keys::kExp);
   const int needed = ExperienceNeeded(level);
   SetText(PlayerExp, exp + "/" + std::to_string(needed));
-  if (fillBarExp != nullptr)
-    fillBarExp->SetFillAmount(
+  if (auto* bar = fillBarExp.Get())
+    bar->SetFillAmount(
         ExperienceFill(static_cast<float>(ReadIntOr(exp, 0)), static_cast<float>(needed)));
   SetText(PlayerGems, store.GetString(keys::kGems));
   SetText(PlayerCrowns, store.GetString(keys::kCrowns));
 
   const std::string levels = store.GetString(keys::kClasesLevels);
-  if (levels.size() > kCurrentClassPosition && PlayerClass != nullptr) {
+  if (auto* icon = PlayerClass.Get(); icon && levels.size() > kCurrentClassPosition) {
     const char digit = levels[kCurrentClassPosition];
-    if (digit >= '1' && digit <= '6') PlayerClass->SetSprite(ClassName(digit - '0'));
+    if (digit >= '1' && digit <= '6') icon->SetSprite(ClassName(digit - '0'));
   }
 
   StatsAux = BaseStats(level);
@@ -95,13 +90,14 @@ void UpdateFromDatabase::SetInfo() {
   for (std::size_t at = 0; at + kFieldWidth <= skills.size(); at += kFieldStep, ++slot)
     SetSkills(ReadDigits(skills, at, kFieldWidth).value_or(0), slot);
 
+  if (engine::Object* source = audioSource.Get())
+    if (auto* music = source->GetComponent<engine::AudioSource>(); music && !music->clip)
+      music->clip = MenuMusic();
   Show(audioSource, true);
   Show(inventoryMenu, false);
-  for (engine::Object* panel : craftPanels) Show(panel, false);
+  for (const engine::ObjectRef& panel : craftPanels) Show(panel, false);
   Show(equipMenu, false);
-  if (equipMenu != nullptr)
-    for (int i = 1; i <= kEquipPages; ++i)
-      Show(equipMenu->GetChild(static_cast<std::size_t>(i)), false);
+  for (int i = 1; i <= kEquipPages; ++i) Show(Child(equipMenu, static_cast<std::size_t>(i)), false);
   Show(loadingMenu, false);
 
   AdjustStats = true;
@@ -111,7 +107,7 @@ void UpdateFromDatabase::SetInfo() {
 void UpdateFromDatabase::BuildPreviewBody() {
   const auto colour = ReadColourString(ProfileStore::Of(engine()).GetString(keys::kColor));
   if (!colour) return;
-  const std::pair<engine::ui::Image*, BodyPart> parts[] = {
+  const std::pair<engine::ComponentRef<engine::ui::Image>, BodyPart> parts[] = {
       {PlayerHead, BodyPart::Head},         {PlayerHair, BodyPart::Hair},
       {PlayerBackHair, BodyPart::BackHair}, {PlayerFace, BodyPart::Face},
       {PlayerEyes, BodyPart::Eyes},         {PlayerBody, BodyPart::Body},
@@ -120,25 +116,26 @@ void UpdateFromDatabase::BuildPreviewBody() {
   };
   if (colour->gender == kFemaleGender) {
     for (const auto& [image, part] : parts)
-      if (image != nullptr)
-        gear::ShowOnImage(*image, BodySpritePath(part, kFemaleGender), previewScale);
+      if (auto* shown = image.Get())
+        gear::ShowOnImage(*shown, BodySpritePath(part, kFemaleGender), previewScale);
   }
-  if (const auto eyes = EyeOrHairColour(colour->eyes); eyes && PlayerEyes != nullptr)
+  if (const auto eyes = EyeOrHairColour(colour->eyes); eyes && PlayerEyes)
     PlayerEyes->color = *eyes;
   if (const auto hair = EyeOrHairColour(colour->hair)) {
-    for (engine::ui::Image* image : {PlayerHair, PlayerBackHair})
-      if (image != nullptr) image->color = *hair;
+    for (const auto& image : {PlayerHair, PlayerBackHair})
+      if (auto* shown = image.Get()) shown->color = *hair;
   }
   if (const auto skin = SkinTone(colour->skin)) {
-    for (engine::ui::Image* image :
+    for (const auto& image :
          {PlayerHead, PlayerBody, PlayerArmRight, PlayerArmLeft, PlayerLegRight, PlayerLegLeft})
-      if (image != nullptr) image->color = *skin;
+      if (auto* shown = image.Get()) shown->color = *skin;
   }
 }
 
 gear::UiPieces UpdateFromDatabase::GearPieces() const {
-  return {PlayerHelmet,        PlayerArmor,        PlayerArmorArmRight, PlayerArmorArmLeft,
-          PlayerArmorLegRight, PlayerArmorLegLeft, PlayerWeapon,        PlayerTrinket};
+  return {PlayerHelmet.Get(),       PlayerArmor.Get(),         PlayerArmorArmRight.Get(),
+          PlayerArmorArmLeft.Get(), PlayerArmorLegRight.Get(), PlayerArmorLegLeft.Get(),
+          PlayerWeapon.Get(),       PlayerTrinket.Get()};
 }
 
 void UpdateFromDatabase::SetGear(gear::Slot slot, int itemId) {
@@ -181,9 +178,9 @@ void UpdateFromDatabase::ShowLife() {
 }
 
 void UpdateFromDatabase::SetSkills(int IDSkill, int skillSlot) {
-  tmpSprite = engine().assets().FindSprite(MenuSkillIcon(IDSkill));
+  tmpSprite = engine().assets().FindSprite(battle::MenuSkillIcon(IDSkill));
   if (skillSlot < 1 || skillSlot > static_cast<int>(PlayerSkill.size())) return;
-  if (engine::ui::Image* image = PlayerSkill[static_cast<std::size_t>(skillSlot - 1)])
+  if (engine::ui::Image* image = PlayerSkill[static_cast<std::size_t>(skillSlot - 1)].Get())
     image->sprite = tmpSprite;
 }
 

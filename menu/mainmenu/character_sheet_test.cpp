@@ -20,17 +20,18 @@ using Sheet = UpdateFromDatabase;
 constexpr std::string_view kLevelOne = "006,006,006,006,006,011,001,001";
 constexpr std::string_view kZeros = "000,000,000,000,000,000,000,000";
 
-std::string KeyOf(const engine::ui::Image* image) {
+std::string KeyOf(const engine::ComponentRef<engine::ui::Image>& image) {
   return image && image->sprite ? image->sprite->path : "";
 }
-int CanvasOrderOf(const engine::ui::Image* image) {
+int CanvasOrderOf(const engine::ComponentRef<engine::ui::Image>& image) {
   auto* canvas = image->object().GetComponent<engine::ui::Canvas>();
   return canvas ? canvas->sortingOrder : -1;
 }
 
 struct SetterInfo {
   void (Sheet::*call)(int);
-  std::vector<engine::ui::Image * Sheet::*> pieces;  // in the order the keys are given
+  std::vector<engine::ComponentRef<engine::ui::Image> Sheet::*>
+      pieces;  // in the order the keys are given
   bool ordered;
 };
 

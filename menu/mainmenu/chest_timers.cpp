@@ -28,8 +28,8 @@ void UpdateFromDatabase::RunChests() {
     std::string& shown;
   };
   for (const Timer& t :
-       {Timer{kDailyChest, chest1dayTime, chest1dayButton, timeElapsed1day},
-        Timer{kFourHourChest, chest4hourTime, chest4hourButton, timeElapsed4hours}}) {
+       {Timer{kDailyChest, chest1dayTime.Get(), chest1dayButton.Get(), timeElapsed1day},
+        Timer{kFourHourChest, chest4hourTime.Get(), chest4hourButton.Get(), timeElapsed4hours}}) {
     // A stamp that does not read leaves the chest as it is shown (never opened by mistake).
     const auto text = ChestText(t.rule, store.GetString(t.rule.stampKey), now);
     if (!text) continue;
@@ -46,7 +46,9 @@ void UpdateFromDatabase::OpenChest(engine::ui::Label* label, std::string_view sc
   engine().LoadScene(scene);
 }
 
-void UpdateFromDatabase::openDailyChest() { OpenChest(chest1dayTime, kDailyChest.scene); }
-void UpdateFromDatabase::open4HoursChest() { OpenChest(chest4hourTime, kFourHourChest.scene); }
+void UpdateFromDatabase::openDailyChest() { OpenChest(chest1dayTime.Get(), kDailyChest.scene); }
+void UpdateFromDatabase::open4HoursChest() {
+  OpenChest(chest4hourTime.Get(), kFourHourChest.scene);
+}
 
 }  // namespace skirmish::profile

@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
+#include "menu/checked_refs.h"
 #include "menu/skills/skill_equiped.h"
 #include "profile/class_levels.h"
 #include "profile/profile_keys.h"
@@ -17,33 +18,26 @@ constexpr int kHeroBattleLevel = 3;
 constexpr std::size_t kFirstUnlockPage = 7;
 constexpr int kClassPages = 6;
 
-void Show(engine::Object* o, bool on) {
-  if (o != nullptr) o->SetActive(on);
-}
-
-engine::Object* Child(engine::Object* o, std::size_t index) {
-  return o != nullptr ? o->GetChild(index) : nullptr;
-}
-
 // Children first..last of `o`.
-void ShowChildren(engine::Object* o, std::size_t first, std::size_t last, bool on) {
+void ShowChildren(const engine::ObjectRef& ref, std::size_t first, std::size_t last, bool on) {
+  engine::Object* o = ref.Get();
   for (std::size_t i = first; i <= last; ++i) Show(Child(o, i), on);
 }
 
 }  // namespace
 
 void MainMenuManager::HideMenus() {
-  for (engine::Object* o :
+  for (const engine::ObjectRef& o :
        {ThePlayer, placesmenu, playermenu, shopmenu, forgemenu, socialmenu, forgemenucraft})
     Show(o, false);
   ShowChildren(forgemenucraft, 0, 6, false);
-  for (engine::Object* o :
+  for (const engine::ObjectRef& o :
        {forgemenuinventory, forgemenucraftbutton, forgemenuinventorybutton, fightmenu, equipMenu})
     Show(o, false);
   ShowChildren(equipMenu, 1, 6, false);
   Show(skillsmenu, false);
   ShowChildren(skillsmenu, 0, 4, false);
-  for (engine::Object* o :
+  for (const engine::ObjectRef& o :
        {unlockskillsMenu, heroMenu, raidMenu, creditsmenu, searchmenu, rankingmenu})
     Show(o, false);
   ShowChildren(socialmenu, 0, 6, false);

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/object_ref.h"
 
 namespace engine {
 class Object;
@@ -16,28 +17,28 @@ namespace skirmish::profile {
 
 class MainMenuManager : public engine::Behaviour {
  public:
-  engine::Object* mute = nullptr;
-  engine::Object* unmute = nullptr;
-  engine::Object* playermenu = nullptr;
-  engine::Object* ThePlayer = nullptr;
-  engine::Object* placesmenu = nullptr;
-  engine::Object* shopmenu = nullptr;
-  engine::Object* forgemenu = nullptr;
-  engine::Object* forgemenucraft = nullptr;  // children 0..6: its sub-pages
-  engine::Object* forgemenuinventory = nullptr;
-  engine::Object* forgemenucraftbutton = nullptr;
-  engine::Object* forgemenuinventorybutton = nullptr;
-  engine::Object* equipMenu = nullptr;   // child 0 its first page, 1..6 the others
-  engine::Object* socialmenu = nullptr;  // children 0..6; child 0 on: the social page is open
-  engine::Object* searchmenu = nullptr;
-  engine::Object* rankingmenu = nullptr;
-  engine::Object* fightmenu = nullptr;  // children 0..3: the mode buttons
-  engine::Object* heroMenu = nullptr;
-  engine::Object* raidMenu = nullptr;
-  engine::Object* skillsmenu = nullptr;  // children 0..4; 2 is the equip panel, 3 the list
-  engine::Object* equipskillsMenu = nullptr;
-  engine::Object* unlockskillsMenu = nullptr;  // children 7..12: the pages of classes 1..6
-  engine::Object* creditsmenu = nullptr;
+  engine::ObjectRef mute;
+  engine::ObjectRef unmute;
+  engine::ObjectRef playermenu;
+  engine::ObjectRef ThePlayer;
+  engine::ObjectRef placesmenu;
+  engine::ObjectRef shopmenu;
+  engine::ObjectRef forgemenu;
+  engine::ObjectRef forgemenucraft;  // children 0..6: its sub-pages
+  engine::ObjectRef forgemenuinventory;
+  engine::ObjectRef forgemenucraftbutton;
+  engine::ObjectRef forgemenuinventorybutton;
+  engine::ObjectRef equipMenu;   // child 0 its first page, 1..6 the others
+  engine::ObjectRef socialmenu;  // children 0..6; child 0 on: the social page is open
+  engine::ObjectRef searchmenu;
+  engine::ObjectRef rankingmenu;
+  engine::ObjectRef fightmenu;  // children 0..3: the mode buttons
+  engine::ObjectRef heroMenu;
+  engine::ObjectRef raidMenu;
+  engine::ObjectRef skillsmenu;  // children 0..4; 2 is the equip panel, 3 the list
+  engine::ObjectRef equipskillsMenu;
+  engine::ObjectRef unlockskillsMenu;  // children 7..12: the pages of classes 1..6
+  engine::ObjectRef creditsmenu;
 
   std::string TypeName() const override { return "MainMenuManager"; }
 

@@ -4,23 +4,24 @@
 #include <memory>
 #include <string>
 
+#include "battle/skill_icons.h"
 #include "battle/skill_table.h"
 #include "engine/assets/art_icon.h"
 #include "engine/audio/audio_source.h"
-#include "engine/audio/clip_synth.h"
 #include "engine/core/engine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_rect.h"
 #include "gear/figure_builders.h"
+#include "menu/checked_refs.h"
 #include "menu/mainmenu/change_class.h"
 #include "menu/mainmenu/loading_tips.h"
 #include "menu/mainmenu/main_menu_manager.h"
+#include "menu/mainmenu/menu_sounds.h"
 #include "menu/mainmenu/menu_widgets.h"
 #include "menu/mainmenu/update_from_database.h"
 #include "menu/skills/skill_equiped.h"
-#include "menu/skills/skill_icons.h"
 #include "menu/skills/skill_tiers.h"
 #include "menu/skills/skill_unlock.h"
 #include "menu/startup/scene_widgets.h"
@@ -84,24 +85,6 @@ constexpr float kFigureScale = 2;
 constexpr std::string_view kCoinSprite = "Menu/Coin";
 constexpr std::string_view kSpinnerSprite = "Menu/Spinner";
 
-struct Sounds {
-  engine::AudioClipPtr click;
-  engine::AudioClipPtr music;
-};
-
-const Sounds& MenuSounds() {
-  static const Sounds sounds = [] {
-    engine::synth::MusicSpec music;
-    music.bpm = 88;
-    music.seed = 7;
-    music.minor = false;
-    return Sounds{
-        std::make_shared<const engine::AudioClip>(engine::synth::Click("MenuClick")),
-        std::make_shared<const engine::AudioClip>(engine::synth::MusicBed("MenuMusic", music))};
-  }();
-  return sounds;
-}
-
 engine::Object& Panel(engine::Object& parent, std::string_view name, bool shown,
                       Vec2 size = kPanelSize, Vec2 position = kPanelPosition) {
   Image& image = widgets::AddImage(parent, name, size, position, kPanelColour);
@@ -122,7 +105,7 @@ engine::ui::Button& MenuButton(engine::Object& parent, std::string_view name,
                                std::function<void()> onClick) {
   engine::ui::Button& button =
       widgets::AddButton(parent, name, caption, size, position, std::move(onClick));
-  button.object().AddComponent<AudioSoundButton>().sound = MenuSounds().click;
+  button.object().AddComponent<AudioSoundButton>().sound = MenuClickSound();
   return button;
 }
 
@@ -202,22 +185,22 @@ void BuildPreview(engine::Object& canvas, UpdateFromDatabase& sheet) {
   engine::Object& figure = widgets::AddGroup(canvas, "ThePlayer", {0, 0}, kFigureGround);
   engine::ui::UiRect::Of(figure).SetPivot({0.5f, 0});
   const gear::UiFigureParts parts = gear::BuildUiFigure(figure, kFigureScale, true);
-  Image** body[] = {&sheet.PlayerHead,     &sheet.PlayerHair,    &sheet.PlayerBackHair,
-                    &sheet.PlayerFace,     &sheet.PlayerEyes,    &sheet.PlayerBody,
-                    &sheet.PlayerArmRight, &sheet.PlayerArmLeft, &sheet.PlayerLegRight,
-                    &sheet.PlayerLegLeft};
+  engine::ComponentRef<Image>* body[] = {
+      &sheet.PlayerHead,     &sheet.PlayerHair,   &sheet.PlayerBackHair, &sheet.PlayerFace,
+      &sheet.PlayerEyes,     &sheet.PlayerBody,   &sheet.PlayerArmRight, &sheet.PlayerArmLeft,
+      &sheet.PlayerLegRight, &sheet.PlayerLegLeft};
   for (std::size_t i = 0; i < std::size(body); ++i) *body[i] = parts.body[i];
   // In the fighter look's piece order.
-  Image** gear[] = {&sheet.PlayerHelmet,        &sheet.PlayerArmor,
-                    &sheet.PlayerArmorArmRight, &sheet.PlayerArmorArmLeft,
-                    &sheet.PlayerArmorLegRight, &sheet.PlayerArmorLegLeft,
-                    &sheet.PlayerWeapon,        &sheet.PlayerTrinket};
+  engine::ComponentRef<Image>* gear[] = {&sheet.PlayerHelmet,        &sheet.PlayerArmor,
+                                         &sheet.PlayerArmorArmRight, &sheet.PlayerArmorArmLeft,
+                                         &sheet.PlayerArmorLegRight, &sheet.PlayerArmorLegLeft,
+                                         &sheet.PlayerWeapon,        &sheet.PlayerTrinket};
   for (std::size_t i = 0; i < std::size(gear); ++i) *gear[i] = parts.gear[i];
   sheet.previewScale = kFigureScale;
 }
 
 Image& ChestButton(engine::Object& parent, std::string_view name, std::string_view labelName,
-                   std::string_view caption, Vec2 position, Label*& label,
+                   std::string_view caption, Vec2 position, engine::ComponentRef<Label>& label,
                    std::function<void()> open) {
   engine::ui::Button& button =
       MenuButton(parent, name, caption, {200, 120}, position, std::move(open));
@@ -235,16 +218,17 @@ void BuildClassMenu(engine::Object& canvas, engine::Object& sheetPanel) {
   auto& changer = icon.object().AddComponent<ChangeClass>();
   changer.changeClassMenu = &menu;
   MenuButton(sheetPanel, "GoClassMenu", "Class", kSmallButton, {-300, 140},
-             [&changer] { changer.GoClassMenu(); });
+             Checked(changer, &ChangeClass::GoClassMenu));
   widgets::AddLabel(menu, "ClassMenuTitle", "Choose your class", {600, 60}, {0, 400}, 36);
-  Label** labels[] = {&changer.assassinLevel, &changer.hunterLevel,      &changer.mageLevel,
-                      &changer.warriorLevel,  &changer.necromancerLevel, &changer.paladinLevel};
+  engine::ComponentRef<Label>* labels[] = {&changer.assassinLevel,    &changer.hunterLevel,
+                                           &changer.mageLevel,        &changer.warriorLevel,
+                                           &changer.necromancerLevel, &changer.paladinLevel};
   const char* labelNames[] = {"assassinLevel", "hunterLevel",      "mageLevel",
                               "warriorLevel",  "necromancerLevel", "paladinLevel"};
   const std::function<void()> switches[] = {
-      [&changer] { changer.Assassin(); },    [&changer] { changer.Hunter(); },
-      [&changer] { changer.Mage(); },        [&changer] { changer.Warrior(); },
-      [&changer] { changer.Necromancer(); }, [&changer] { changer.Paladin(); }};
+      Checked(changer, &ChangeClass::Assassin),    Checked(changer, &ChangeClass::Hunter),
+      Checked(changer, &ChangeClass::Mage),        Checked(changer, &ChangeClass::Warrior),
+      Checked(changer, &ChangeClass::Necromancer), Checked(changer, &ChangeClass::Paladin)};
   for (int k = 1; k <= kClassCount; ++k) {
     const float y = 300 - 115.0f * static_cast<float>(k - 1);
     const auto i = static_cast<std::size_t>(k - 1);
@@ -261,7 +245,7 @@ void BuildClassMenu(engine::Object& canvas, engine::Object& sheetPanel) {
     Text(bar, "FillClassBarText" + std::to_string(k), {260, 30}, {0, 0}, 20);
   }
   MenuButton(menu, "ReturnMainMenu", "Back", kSmallButton, {0, -390},
-             [&changer] { changer.ReturnMainMenu(); });
+             Checked(changer, &ChangeClass::ReturnMainMenu));
 }
 
 engine::Object& BuildSheet(engine::Object& canvas, UpdateFromDatabase& sheet) {
@@ -274,9 +258,10 @@ engine::Object& BuildSheet(engine::Object& canvas, UpdateFromDatabase& sheet) {
                                         engine::Color::Bytes(90, 170, 230));
   sheet.fillBarExp->fillMethod = engine::ui::FillMethod::Horizontal;
   sheet.PlayerExp = &Text(panel, "PlayerExp", {410, 30}, {60, 390}, 20);
-  const std::pair<const char*, Label**> counters[] = {{"PlayerGold", &sheet.PlayerGold},
-                                                      {"PlayerGems", &sheet.PlayerGems},
-                                                      {"PlayerCrowns", &sheet.PlayerCrowns}};
+  const std::pair<const char*, engine::ComponentRef<Label>*> counters[] = {
+      {"PlayerGold", &sheet.PlayerGold},
+      {"PlayerGems", &sheet.PlayerGems},
+      {"PlayerCrowns", &sheet.PlayerCrowns}};
   const char* captions[] = {"Gold", "Gems", "Crowns"};
   for (std::size_t i = 0; i < std::size(counters); ++i) {
     const float x = -240 + 240.0f * static_cast<float>(i);
@@ -298,24 +283,23 @@ engine::Object& BuildSheet(engine::Object& canvas, UpdateFromDatabase& sheet) {
               {-250 + 100.0f * static_cast<float>(k - 1), -270}, battle::kNoSkillIcon, 80);
   sheet.chest1dayButton =
       &ChestButton(panel, "openDailyChest", "chest1dayTime", "Daily chest", {-170, -410},
-                   sheet.chest1dayTime, [&sheet] { sheet.openDailyChest(); });
+                   sheet.chest1dayTime, Checked(sheet, &UpdateFromDatabase::openDailyChest));
   sheet.chest4hourButton =
       &ChestButton(panel, "open4HoursChest", "chest4hourTime", "Small chest", {170, -410},
-                   sheet.chest4hourTime, [&sheet] { sheet.open4HoursChest(); });
+                   sheet.chest4hourTime, Checked(sheet, &UpdateFromDatabase::open4HoursChest));
   return panel;
 }
 
 void BuildForge(engine::Object& canvas, MainMenuManager& m, UpdateFromDatabase& sheet) {
   engine::Object& forge = Frame(canvas, "forgemenu", "Forge");
   m.forgemenu = &forge;
-  m.forgemenucraftbutton =
-      &MenuButton(forge, "ForgeMenuCraft", "Craft", kWideButton, {0, 120}, [&m] {
-         m.ForgeMenuCraft();
-       }).object();
+  m.forgemenucraftbutton = &MenuButton(forge, "ForgeMenuCraft", "Craft", kWideButton, {0, 120},
+                                       Checked(m, &MainMenuManager::ForgeMenuCraft))
+                                .object();
   m.forgemenuinventorybutton =
-      &MenuButton(forge, "ForgeMenuInventory", "Inventory", kWideButton, {0, -20}, [&m] {
-         m.ForgeMenuInventory();
-       }).object();
+      &MenuButton(forge, "ForgeMenuInventory", "Inventory", kWideButton, {0, -20},
+                  Checked(m, &MainMenuManager::ForgeMenuInventory))
+           .object();
   engine::Object& craft = Panel(forge, "forgemenucraft", false);
   m.forgemenucraft = &craft;
   sheet.craftMenu = &craft;
@@ -324,11 +308,13 @@ void BuildForge(engine::Object& canvas, MainMenuManager& m, UpdateFromDatabase& 
                          "craftgrebes",  "craftweapons", "crafttrinkets"};
   for (std::size_t i = 0; i < std::size(pages); ++i)
     sheet.craftPanels[i] = &Panel(craft, pages[i], false);
-  MenuButton(craft, "ForgeMenu2", "Back", kSmallButton, {0, -480}, [&m] { m.ForgeMenu(); });
+  MenuButton(craft, "ForgeMenu2", "Back", kSmallButton, {0, -480},
+             Checked(m, &MainMenuManager::ForgeMenu));
   engine::Object& inventory = Panel(forge, "forgemenuinventory", false);
   m.forgemenuinventory = &inventory;
   sheet.inventoryMenu = &inventory;
-  MenuButton(inventory, "ForgeMenu3", "Back", kSmallButton, {0, -480}, [&m] { m.ForgeMenu(); });
+  MenuButton(inventory, "ForgeMenu3", "Back", kSmallButton, {0, -480},
+             Checked(m, &MainMenuManager::ForgeMenu));
 }
 
 void BuildEquipment(engine::Object& canvas, MainMenuManager& m, UpdateFromDatabase& sheet) {
@@ -347,28 +333,30 @@ void BuildSocial(engine::Object& canvas, MainMenuManager& m) {
   m.socialmenu = &social;
   widgets::AddLabel(social, "SocialTitle", "Social", {600, 60}, {0, 470}, 36);
   MenuButton(social, "SearchMenuEnable", "Search a player", kWideButton, {0, 300},
-             [&m] { m.SearchMenuEnable(); });
+             Checked(m, &MainMenuManager::SearchMenuEnable));
   MenuButton(social, "RankingMenuEnable", "Ranking", kWideButton, {0, 190},
-             [&m] { m.RankingMenuEnable(); });
+             Checked(m, &MainMenuManager::RankingMenuEnable));
   MenuButton(social, "CreditsMenuEnable", "Credits", kWideButton, {0, 80},
-             [&m] { m.CreditsMenuEnable(); });
+             Checked(m, &MainMenuManager::CreditsMenuEnable));
   widgets::AddGroup(social, "SocialExtra4", {0, 0}, {0, 0}).SetActive(false);
   widgets::AddGroup(social, "SocialExtra5", {0, 0}, {0, 0}).SetActive(false);
-  MenuButton(social, "Logout", "Log out", kWideButton, {0, -300}, [&m] { m.Logout(); });
+  MenuButton(social, "Logout", "Log out", kWideButton, {0, -300},
+             Checked(m, &MainMenuManager::Logout));
   // `mute` shows while the sound is off and switches it on; `unmute` the other way round.
-  m.mute = &MenuButton(social, "Unmute", "Sound: off", kWideButton, {0, -100}, [&m] {
-              m.Unmute();
-            }).object();
-  m.unmute =
-      &MenuButton(social, "Mute", "Sound: on", kWideButton, {0, -100}, [&m] { m.Mute(); }).object();
+  m.mute = &MenuButton(social, "Unmute", "Sound: off", kWideButton, {0, -100},
+                       Checked(m, &MainMenuManager::Unmute))
+                .object();
+  m.unmute = &MenuButton(social, "Mute", "Sound: on", kWideButton, {0, -100},
+                         Checked(m, &MainMenuManager::Mute))
+                  .object();
   m.mute->SetActive(false);
   m.unmute->SetActive(false);
   m.searchmenu = &Frame(social, "searchmenu", "Player search");
-  MenuButton(*m.searchmenu, "SocialMenu2", "Back", kSmallButton, {0, -480},
-             [&m] { m.SocialMenu(); });
+  MenuButton(*m.searchmenu.Get(), "SocialMenu2", "Back", kSmallButton, {0, -480},
+             Checked(m, &MainMenuManager::SocialMenu));
   m.rankingmenu = &Frame(social, "rankingmenu", "Ranking");
-  MenuButton(*m.rankingmenu, "SocialMenu3", "Back", kSmallButton, {0, -480},
-             [&m] { m.SocialMenu(); });
+  MenuButton(*m.rankingmenu.Get(), "SocialMenu3", "Back", kSmallButton, {0, -480},
+             Checked(m, &MainMenuManager::SocialMenu));
 }
 
 // A mode whose scene this build does not have yet stays greyed out instead of failing on a tap.
@@ -380,26 +368,30 @@ void BuildFight(engine::Object& canvas, MainMenuManager& m) {
   engine::Object& fight = Panel(canvas, "fightmenu", false);
   m.fightmenu = &fight;
   OfferIfBuilt(MenuButton(fight, "GoToTraining", "Training", kWideButton, {0, 300},
-                          [&m] { m.GoToTraining(); }),
+                          Checked(m, &MainMenuManager::GoToTraining)),
                "Training");
   OfferIfBuilt(MenuButton(fight, "GoToBattle", "Ranked battle", kWideButton, {0, 170},
-                          [&m] { m.GoToBattle(); }),
+                          Checked(m, &MainMenuManager::GoToBattle)),
                "Battle");
-  MenuButton(fight, "HeroMenu", "Heroes", kWideButton, {0, 40}, [&m] { m.HeroMenu(); });
-  MenuButton(fight, "RaidMenu", "Raid", kWideButton, {0, -90}, [&m] { m.RaidMenu(); });
+  MenuButton(fight, "HeroMenu", "Heroes", kWideButton, {0, 40},
+             Checked(m, &MainMenuManager::HeroMenu));
+  MenuButton(fight, "RaidMenu", "Raid", kWideButton, {0, -90},
+             Checked(m, &MainMenuManager::RaidMenu));
   m.heroMenu = &Frame(fight, "heroMenu", "Heroes");
-  OfferIfBuilt(MenuButton(*m.heroMenu, "GoToBattleHero", "Fight the hero", kWideButton, {0, -360},
-                          [&m] { m.GoToBattleHero(); }),
+  OfferIfBuilt(MenuButton(*m.heroMenu.Get(), "GoToBattleHero", "Fight the hero", kWideButton,
+                          {0, -360}, Checked(m, &MainMenuManager::GoToBattleHero)),
                "BattleHero");
-  MenuButton(*m.heroMenu, "FightMenu2", "Back", kSmallButton, {0, -480}, [&m] { m.FightMenu(); });
+  MenuButton(*m.heroMenu.Get(), "FightMenu2", "Back", kSmallButton, {0, -480},
+             Checked(m, &MainMenuManager::FightMenu));
   m.raidMenu = &Frame(fight, "raidMenu", "Raid board");
-  OfferIfBuilt(MenuButton(*m.raidMenu, "GoBattleRaid", "Fight the boss", kWideButton, {0, -250},
-                          [&m] { m.GoBattleRaid(); }),
+  OfferIfBuilt(MenuButton(*m.raidMenu.Get(), "GoBattleRaid", "Fight the boss", kWideButton,
+                          {0, -250}, Checked(m, &MainMenuManager::GoBattleRaid)),
                "BattleRaid");
-  OfferIfBuilt(MenuButton(*m.raidMenu, "GoBountyRaid", "Claim the reward", kWideButton, {0, -360},
-                          [&m] { m.GoBountyRaid(); }),
+  OfferIfBuilt(MenuButton(*m.raidMenu.Get(), "GoBountyRaid", "Claim the reward", kWideButton,
+                          {0, -360}, Checked(m, &MainMenuManager::GoBountyRaid)),
                "BountyRaid");
-  MenuButton(*m.raidMenu, "FightMenu3", "Back", kSmallButton, {0, -480}, [&m] { m.FightMenu(); });
+  MenuButton(*m.raidMenu.Get(), "FightMenu3", "Back", kSmallButton, {0, -480},
+             Checked(m, &MainMenuManager::FightMenu));
 }
 
 void BuildEquipPanel(engine::Object& skills, MainMenuManager& m) {
@@ -416,7 +408,7 @@ void BuildEquipPanel(engine::Object& skills, MainMenuManager& m) {
     image.SetSprite(battle::kNoSkillIcon);
     auto& slot = button.object().AddComponent<SkillEquiped>();
     slot.slot = k;
-    button.AddClickHandler([&slot] { slot.OnClick(); });
+    button.AddClickHandler(Checked(slot, &SkillEquiped::OnClick));
     slots[static_cast<std::size_t>(k - 1)] = &slot;
   }
   engine::Object& icons = widgets::AddGroup(panel, "IconList", {0, 0}, {0, 0});
@@ -431,10 +423,11 @@ void BuildEquipPanel(engine::Object& skills, MainMenuManager& m) {
   TextHolder(panel, "InfoDamage", {680, 60}, {0, -70});
   engine::ui::Button& change =
       MenuButton(panel, "SkillsToEquipMenuChange", "Change skill", kWideButton, {0, -250},
-                 [&m] { m.SkillsToEquipMenuChange(); });
+                 Checked(m, &MainMenuManager::SkillsToEquipMenuChange));
   change.interactable = false;
   for (SkillEquiped* slot : slots) slot->changeButton = &change.object();
-  MenuButton(panel, "SkillsMenu3", "Back", kSmallButton, {0, -420}, [&m] { m.SkillsMenu(); });
+  MenuButton(panel, "SkillsMenu3", "Back", kSmallButton, {0, -420},
+             Checked(m, &MainMenuManager::SkillsMenu));
 }
 
 void BuildEquipList(engine::Object& skills, MainMenuManager& m) {
@@ -450,11 +443,11 @@ void BuildEquipList(engine::Object& skills, MainMenuManager& m) {
     image.SetSprite(battle::SkillIcon(id));
     auto& entry = button.object().AddComponent<SkillEquiped>();
     entry.ID = id;
-    button.AddClickHandler([&entry] { entry.ChangeSkill(); });
+    button.AddClickHandler(Checked(entry, &SkillEquiped::ChangeSkill));
   }
   engine::Object& frame = widgets::AddGroup(skills, "SkillsListFrame", {0, 0}, {0, 0});
   MenuButton(frame, "SkillsToEquipMenu2", "Back", kSmallButton, {0, -480},
-             [&m] { m.SkillsToEquipMenu(); });
+             Checked(m, &MainMenuManager::SkillsToEquipMenu));
   frame.SetActive(false);
 }
 
@@ -479,8 +472,9 @@ void BuildUnlockScreen(engine::Object& skills, MainMenuManager& m) {
       MenuButton(details, "Unlock", "Unlock", kSmallButton, {150, 120}, nullptr);
   buy.RemoveAllHandlers();
   auto& seller = buy.object().AddComponent<UnlockSkill>();
-  buy.AddClickHandler([&seller] { seller.Unlock(); });
-  MenuButton(details, "SkillsMenu4", "Back", kSmallButton, {0, -480}, [&m] { m.SkillsMenu(); });
+  buy.AddClickHandler(Checked(seller, &UnlockSkill::Unlock));
+  MenuButton(details, "SkillsMenu4", "Back", kSmallButton, {0, -480},
+             Checked(m, &MainMenuManager::SkillsMenu));
   for (int k = 1; k <= kClassCount; ++k) {
     engine::Object& page =
         widgets::AddGroup(unlock, "UnlockPage" + std::to_string(k), {0, 0}, {0, 0});
@@ -506,7 +500,7 @@ void BuildUnlockScreen(engine::Object& skills, MainMenuManager& m) {
         entry.costSkill = &cost;
         entry.textSkill = &text;
         entry.imageSkill = &image;
-        button.AddClickHandler([&entry] { entry.SetSkillInfo(); });
+        button.AddClickHandler(Checked(entry, &SkillToUnlock::SetSkillInfo));
       }
     }
   }
@@ -522,18 +516,26 @@ void BuildSkills(engine::Object& canvas, MainMenuManager& m) {
   BuildUnlockScreen(skills, m);
 
   auto* manager = &skills.GetChild(2)->AddComponent<SkillsEquipManager>();
-  engine::Object** icons[] = {&manager->skill1Player, &manager->skill2Player,
-                              &manager->skill3Player, &manager->skill4Player,
-                              &manager->skill5Player, &manager->skill6Player};
+  engine::ObjectRef* icons[] = {&manager->skill1Player, &manager->skill2Player,
+                                &manager->skill3Player, &manager->skill4Player,
+                                &manager->skill5Player, &manager->skill6Player};
   for (int k = 1; k <= 6; ++k)
     *icons[k - 1] =
         &Icon(first, "skill" + std::to_string(k) + "Player",
               {-250 + 100.0f * static_cast<float>(k - 1), 300}, battle::kNoSkillIcon, 80)
              .object();
   MenuButton(first, "SkillsToEquipMenu", "Equip skills", kWideButton, {0, 100},
-             [&m] { m.SkillsToEquipMenu(); });
+             Checked(m, &MainMenuManager::SkillsToEquipMenu));
   MenuButton(first, "SkillsToUnlockMenu", "Unlock skills", kWideButton, {0, -30},
-             [&m] { m.SkillsToUnlockMenu(); });
+             Checked(m, &MainMenuManager::SkillsToUnlockMenu));
+}
+
+void BuildCredits(engine::Object& canvas, MainMenuManager& m) {
+  m.creditsmenu = &Frame(canvas, "creditsmenu", "Credits");
+  widgets::AddLabel(*m.creditsmenu.Get(), "CreditsText", "Made with care by the skirmish team.",
+                    {640, 200}, {0, 100});
+  MenuButton(*m.creditsmenu.Get(), "CreditsMenuDisable", "Close", kSmallButton, {0, -480},
+             Checked(m, &MainMenuManager::CreditsMenuDisable));
 }
 
 void BuildTopBar(engine::Object& canvas) {
@@ -546,10 +548,14 @@ void BuildTopBar(engine::Object& canvas) {
 void BuildNavigation(engine::Object& canvas, MainMenuManager& m) {
   engine::Object& bar = widgets::AddGroup(canvas, "MenuBar", {768, 100}, {0, -585});
   const std::pair<const char*, std::function<void()>> buttons[] = {
-      {"PlayerMenu", [&m] { m.PlayerMenu(); }},  {"FightMenu", [&m] { m.FightMenu(); }},
-      {"ForgeMenu", [&m] { m.ForgeMenu(); }},    {"EquipMenu", [&m] { m.EquipMenu(); }},
-      {"SkillsMenu2", [&m] { m.SkillsMenu(); }}, {"ShopMenu", [&m] { m.ShopMenu(); }},
-      {"PlacesMenu", [&m] { m.PlacesMenu(); }},  {"SocialMenu", [&m] { m.SocialMenu(); }}};
+      {"PlayerMenu", Checked(m, &MainMenuManager::PlayerMenu)},
+      {"FightMenu", Checked(m, &MainMenuManager::FightMenu)},
+      {"ForgeMenu", Checked(m, &MainMenuManager::ForgeMenu)},
+      {"EquipMenu", Checked(m, &MainMenuManager::EquipMenu)},
+      {"SkillsMenu2", Checked(m, &MainMenuManager::SkillsMenu)},
+      {"ShopMenu", Checked(m, &MainMenuManager::ShopMenu)},
+      {"PlacesMenu", Checked(m, &MainMenuManager::PlacesMenu)},
+      {"SocialMenu", Checked(m, &MainMenuManager::SocialMenu)}};
   const char* captions[] = {"Hero", "Fight", "Forge", "Gear", "Skills", "Shop", "Places", "Social"};
   for (std::size_t i = 0; i < std::size(buttons); ++i)
     MenuButton(bar, buttons[i].first, captions[i], kNavButton,
@@ -562,13 +568,39 @@ void BuildNavigation(engine::Object& canvas, MainMenuManager& m) {
 
 }  // namespace
 
-void BuildMainMenuScene(engine::Engine& engine) {
+MenuPanels StandardMenuPanels() {
+  MenuPanels panels;
+  panels.Set("CharacterSheet", [](const MenuPanelSite& site) {
+    engine::Object& sheetPanel = BuildSheet(site.canvas, site.sheet);
+    site.manager.playermenu = &sheetPanel;
+    BuildPreview(site.canvas, site.sheet);
+    site.manager.ThePlayer = site.canvas.engine().Find("ThePlayer");
+    BuildClassMenu(site.canvas, sheetPanel);
+  });
+  panels.Set("Places", [](const MenuPanelSite& site) {
+    site.manager.placesmenu = &Frame(site.canvas, "placesmenu", "Places");
+  });
+  panels.Set("Shop", [](const MenuPanelSite& site) {
+    site.manager.shopmenu = &Frame(site.canvas, "shopmenu", "Shop");
+  });
+  panels.Set("Forge",
+             [](const MenuPanelSite& site) { BuildForge(site.canvas, site.manager, site.sheet); });
+  panels.Set("Equipment", [](const MenuPanelSite& site) {
+    BuildEquipment(site.canvas, site.manager, site.sheet);
+  });
+  panels.Set("Social", [](const MenuPanelSite& site) { BuildSocial(site.canvas, site.manager); });
+  panels.Set("Fight", [](const MenuPanelSite& site) { BuildFight(site.canvas, site.manager); });
+  panels.Set("Skills", [](const MenuPanelSite& site) { BuildSkills(site.canvas, site.manager); });
+  panels.Set("Credits", [](const MenuPanelSite& site) { BuildCredits(site.canvas, site.manager); });
+  return panels;
+}
+
+void BuildMainMenuScene(engine::Engine& engine, const MenuPanels& panels) {
   engine::Object& canvas = widgets::AddScreen(engine);
 
   engine::Object& music = engine.CreateObject("AudioSource");
   auto& musicSource = music.AddComponent<engine::AudioSource>();
-  musicSource.clip = MenuSounds().music;
-  musicSource.loop = true;
+  musicSource.loop = true;  // the sheet gives it the music as it switches it on
   musicSource.playOnStart = true;
   music.AddComponent<AudioSourceVolume>();
   music.SetActive(false);  // the sheet switches the music on once the profile is in
@@ -578,37 +610,23 @@ void BuildMainMenuScene(engine::Engine& engine) {
   auto& sheet = engine.CreateObject("UpdateDatabase").AddComponent<UpdateFromDatabase>();
   sheet.audioSource = &music;
 
-  engine::Object& sheetPanel = BuildSheet(canvas, sheet);
-  m.playermenu = &sheetPanel;
-  BuildPreview(canvas, sheet);
-  m.ThePlayer = engine.Find("ThePlayer");
-  BuildClassMenu(canvas, sheetPanel);
-  m.placesmenu = &Frame(canvas, "placesmenu", "Places");
-  m.shopmenu = &Frame(canvas, "shopmenu", "Shop");
-  BuildForge(canvas, m, sheet);
-  BuildEquipment(canvas, m, sheet);
-  BuildSocial(canvas, m);
-  BuildFight(canvas, m);
-  BuildSkills(canvas, m);
-  m.creditsmenu = &Frame(canvas, "creditsmenu", "Credits");
-  widgets::AddLabel(*m.creditsmenu, "CreditsText", "Made with care by the skirmish team.",
-                    {640, 200}, {0, 100});
-  MenuButton(*m.creditsmenu, "CreditsMenuDisable", "Close", kSmallButton, {0, -480},
-             [&m] { m.CreditsMenuDisable(); });
+  panels.BuildAll({canvas, m, sheet});
   BuildTopBar(canvas);
   BuildNavigation(canvas, m);
   BuildLoadingScreen(canvas, sheet);
 }
 
-void RegisterMainMenu(engine::Engine& engine) {
-  RegisterSkillIcons(engine);
+void RegisterMainMenu(engine::Engine& engine, MenuPanels panels) {
+  battle::RegisterSkillIcons(engine);
   engine.assets().AddSprite(std::string(kCoinSprite),
                             engine::art::MakeShapeSprite(engine::art::IconShape::Circle, 64,
                                                          engine::Color::Bytes(222, 180, 60), "G"));
   engine.assets().AddSprite(std::string(kSpinnerSprite),
                             engine::art::MakeShapeSprite(engine::art::IconShape::Hexagon, 96,
                                                          engine::Color::Bytes(90, 150, 220), ""));
-  engine.RegisterScene("MainMenu", BuildMainMenuScene);
+  engine.RegisterScene("MainMenu", [panels = std::move(panels)](engine::Engine& e) {
+    BuildMainMenuScene(e, panels);
+  });
 }
 
 }  // namespace skirmish::profile

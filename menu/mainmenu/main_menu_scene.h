@@ -1,6 +1,9 @@
-// The "MainMenu" scene: the hub of every panel of the menus, built and registered here together
-// with the skill icons it shows.
+// The "MainMenu" scene: the hub of the menus (top bar, navigation bar, loading screen) over the
+// panels of a registry, and today's panels (the character sheet with its class menu, the stand-in
+// places and shop frames, forge, equipment, social, fight, skills and credits).
 #pragma once
+
+#include "menu/mainmenu/menu_panels.h"
 
 namespace engine {
 class Engine;
@@ -8,9 +11,13 @@ class Engine;
 
 namespace skirmish::profile {
 
-void BuildMainMenuScene(engine::Engine& engine);
+// Today's panels under the names "CharacterSheet", "Places", "Shop", "Forge", "Equipment",
+// "Social", "Fight", "Skills", "Credits", in the order they are built.
+MenuPanels StandardMenuPanels();
 
-// Registers the "MainMenu" scene and the "Skills/..." icons.
-void RegisterMainMenu(engine::Engine& engine);
+void BuildMainMenuScene(engine::Engine& engine, const MenuPanels& panels);
+
+// Registers the "MainMenu" scene with `panels` and the "Skills/..." icons it shows.
+void RegisterMainMenu(engine::Engine& engine, MenuPanels panels);
 
 }  // namespace skirmish::profile

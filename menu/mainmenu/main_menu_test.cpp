@@ -312,6 +312,40 @@ TEST(MainMenuPanels, SoundButtonsShowOnlyOnTheSocialPage) {
   EXPECT_FALSE(world.Shown("Unmute"));
 }
 
+// The menu keeps weak handles to its panels: one that has been destroyed is skipped by every
+// switch, and the others still open.
+TEST(MainMenuPanels, ADestroyedPanelIsSkippedAndTheOthersStillOpen) {
+  MainMenuWorld world;
+  world.profile.Set(keys::kGold, "250");
+  world.EnterMenu();
+  for (const char* panel : {"shopmenu", "PlayerName", "socialmenu"})
+    world.engine.Destroy(world.engine.Find(panel));
+  world.Frames(2);
+  for (const char* button : {"ShopMenu", "PlayerMenu", "SocialMenu", "FightMenu"}) {
+    SCOPED_TRACE(button);
+    world.Click(button);
+    world.Frames(1);
+  }
+  EXPECT_TRUE(world.Shown("fightmenu"));
+  world.Sheet().SetInfo();  // the sheet's own labels may be gone too
+  ASSERT_TRUE(world.Sheet().PlayerGold);
+  EXPECT_EQ(world.Sheet().PlayerGold->text, "250");
+}
+
+// Building the menu synthesizes no music: the loading screen shows at once; the music is made as
+// the sheet switches it on.
+TEST(MainMenuPanels, TheMusicIsMadeWhenItStartsNotWhenTheMenuIsBuilt) {
+  MainMenuWorld world;
+  world.Load("MainMenu");
+  ASSERT_NE(world.Sheet().audioSource->GetComponent<engine::AudioSource>(), nullptr);
+  EXPECT_EQ(world.Sheet().audioSource->GetComponent<engine::AudioSource>()->clip, nullptr);
+  world.EnterMenu();
+  auto& music = world.Get<engine::AudioSource>("AudioSource");
+  ASSERT_NE(music.clip, nullptr);
+  EXPECT_TRUE(music.isPlaying());
+  EXPECT_TRUE(music.loop);
+}
+
 TEST(MainMenuPanels, ClicksSoundOnlyWhileTheSoundIsOn) {
   MainMenuWorld world;
   world.store().SetInt(keys::kAudioVolume, 0);

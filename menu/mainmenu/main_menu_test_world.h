@@ -65,7 +65,7 @@ class MainMenuWorld : public SceneTestWorld {
 
   MainMenuWorld() {
     gear::RegisterGearArt(engine);
-    RegisterMainMenu(engine);
+    RegisterMainMenu(engine, StandardMenuPanels());
     for (const char* scene : {"Training", "Battle", "BattleRaid", "BattleHero", "BountyRaid",
                               "BountyDaily", "Bounty4Hours"})
       engine.RegisterScene(scene, [](engine::Engine& e) { e.CreateObject("StubScene"); });

@@ -16,13 +16,13 @@ constexpr float kMaskEmptyingPerSecond = 0.45f;
 }  // namespace
 
 void AudioSoundButton::OnStart() {
-  if (source == nullptr) {
+  if (!source) {
     if (engine::Object* o = engine().Find("SoundSource"))
       source = o->GetComponent<engine::AudioSource>();
   }
-  if (source != nullptr) {
-    source->clip = sound;
-    source->playOnStart = false;
+  if (auto* s = source.Get()) {
+    s->clip = sound;
+    s->playOnStart = false;
   }
   if (auto* button = object().GetComponent<engine::ui::Button>())
     button->AddClickHandler([this] { Clicked(); });
@@ -30,7 +30,7 @@ void AudioSoundButton::OnStart() {
 
 void AudioSoundButton::Clicked() {
   if (ProfileStore::Of(engine()).GetInt(keys::kAudioVolume) == 0) return;
-  if (source != nullptr && sound) source->PlayOneShot(sound);
+  if (auto* s = source.Get(); s && sound) s->PlayOneShot(sound);
 }
 
 void AudioSourceVolume::UpdateVolume() {

@@ -6,6 +6,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/core/behaviour.h"
+#include "engine/core/object_ref.h"
 
 namespace engine {
 class AudioSource;
@@ -18,7 +19,7 @@ namespace skirmish::profile {
 class AudioSoundButton : public engine::Behaviour {
  public:
   engine::AudioClipPtr sound;
-  engine::AudioSource* source = nullptr;
+  engine::ComponentRef<engine::AudioSource> source;
   std::string TypeName() const override { return "AudioSoundButton"; }
 
  protected:

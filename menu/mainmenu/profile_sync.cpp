@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "menu/checked_refs.h"
 #include "menu/mainmenu/menu_widgets.h"
 #include "menu/mainmenu/update_from_database.h"
 #include "profile/profile_keys.h"
@@ -40,13 +41,13 @@ void UpdateFromDatabase::OnStart() {
 
 void UpdateFromDatabase::ShowTip() {
   const int index = engine().random().Range(0, kTipCount);
-  engine::Object* tips = loadingMenu != nullptr ? loadingMenu->GetChild(1) : nullptr;
+  engine::Object* tips = Child(loadingMenu, 1);
   engine::Object* tip = tips != nullptr ? tips->GetChild(static_cast<std::size_t>(index)) : nullptr;
   if (tip == nullptr) return;
   tip->SetActive(true);
   if (auto* text = tip->GetComponent<TextForLoading>()) {
-    if (namemat != nullptr) namemat->text = text->nameObject;
-    if (descmat != nullptr) descmat->text = text->desc;
+    SetText(namemat, text->nameObject);
+    SetText(descmat, text->desc);
   }
 }
 
@@ -86,8 +87,8 @@ engine::Routine UpdateFromDatabase::GetDatabase() {
   }
   synced_ = true;
   loadingScreen = 1;
-  if (percentageText != nullptr) percentageText->text = std::string(kFullLoad);
-  if (fillBar != nullptr) fillBar->SetFillAmount(loadingScreen);
+  SetText(percentageText, std::string(kFullLoad));
+  if (auto* bar = fillBar.Get()) bar->SetFillAmount(loadingScreen);
   SetInfo();
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/object_ref.h"
 #include "engine/render/sprite.h"
 #include "engine/routine/routine.h"
 #include "gear/figure_pieces.h"
@@ -30,56 +31,57 @@ namespace skirmish::profile {
 class UpdateFromDatabase : public engine::Behaviour {
  public:
   // Loading screen (its child 1 holds the tip objects).
-  engine::Object* loadingMenu = nullptr;
-  engine::ui::Label* namemat = nullptr;
-  engine::ui::Label* descmat = nullptr;
-  engine::ui::Label* percentageText = nullptr;
-  engine::ui::Image* fillBar = nullptr;
+  engine::ObjectRef loadingMenu;
+  engine::ComponentRef<engine::ui::Label> namemat;
+  engine::ComponentRef<engine::ui::Label> descmat;
+  engine::ComponentRef<engine::ui::Label> percentageText;
+  engine::ComponentRef<engine::ui::Image> fillBar;
   float loadingScreen = 0;
 
   // The sheet.
-  engine::ui::Label* PlayerName = nullptr;
-  engine::ui::Label* PlayerGold = nullptr;
-  engine::ui::Label* PlayerGems = nullptr;
-  engine::ui::Label* PlayerLevel = nullptr;
-  engine::ui::Label* PlayerExp = nullptr;
-  engine::ui::Label* PlayerCrowns = nullptr;
-  engine::ui::Label* PlayerStats = nullptr;
-  engine::ui::Label* PlayerLife = nullptr;
-  engine::ui::Image* fillBarExp = nullptr;
-  engine::ui::Image* PlayerClass = nullptr;
-  engine::ui::Image* PlayerHair = nullptr;
-  engine::ui::Image* PlayerBackHair = nullptr;
-  engine::ui::Image* PlayerEyes = nullptr;
-  engine::ui::Image* PlayerFace = nullptr;
-  engine::ui::Image* PlayerHead = nullptr;
-  engine::ui::Image* PlayerBody = nullptr;
-  engine::ui::Image* PlayerArmRight = nullptr;
-  engine::ui::Image* PlayerArmLeft = nullptr;
-  engine::ui::Image* PlayerLegRight = nullptr;
-  engine::ui::Image* PlayerLegLeft = nullptr;
-  std::array<engine::ui::Image*, 6> PlayerSkill{};  // PlayerSkill1 .. PlayerSkill6
+  engine::ComponentRef<engine::ui::Label> PlayerName;
+  engine::ComponentRef<engine::ui::Label> PlayerGold;
+  engine::ComponentRef<engine::ui::Label> PlayerGems;
+  engine::ComponentRef<engine::ui::Label> PlayerLevel;
+  engine::ComponentRef<engine::ui::Label> PlayerExp;
+  engine::ComponentRef<engine::ui::Label> PlayerCrowns;
+  engine::ComponentRef<engine::ui::Label> PlayerStats;
+  engine::ComponentRef<engine::ui::Label> PlayerLife;
+  engine::ComponentRef<engine::ui::Image> fillBarExp;
+  engine::ComponentRef<engine::ui::Image> PlayerClass;
+  engine::ComponentRef<engine::ui::Image> PlayerHair;
+  engine::ComponentRef<engine::ui::Image> PlayerBackHair;
+  engine::ComponentRef<engine::ui::Image> PlayerEyes;
+  engine::ComponentRef<engine::ui::Image> PlayerFace;
+  engine::ComponentRef<engine::ui::Image> PlayerHead;
+  engine::ComponentRef<engine::ui::Image> PlayerBody;
+  engine::ComponentRef<engine::ui::Image> PlayerArmRight;
+  engine::ComponentRef<engine::ui::Image> PlayerArmLeft;
+  engine::ComponentRef<engine::ui::Image> PlayerLegRight;
+  engine::ComponentRef<engine::ui::Image> PlayerLegLeft;
+  std::array<engine::ComponentRef<engine::ui::Image>, 6>
+      PlayerSkill{};  // PlayerSkill1 .. PlayerSkill6
   std::shared_ptr<const engine::Sprite> tmpSprite;
 
   // The preview's gear pieces; the armour and glove pieces carry a canvas of their own, whose
   // sorting order the setters write.
-  engine::ui::Image* PlayerHelmet = nullptr;
-  engine::ui::Image* PlayerArmor = nullptr;
-  engine::ui::Image* PlayerArmorArmRight = nullptr;
-  engine::ui::Image* PlayerArmorArmLeft = nullptr;
-  engine::ui::Image* PlayerArmorLegRight = nullptr;
-  engine::ui::Image* PlayerArmorLegLeft = nullptr;
-  engine::ui::Image* PlayerWeapon = nullptr;
-  engine::ui::Image* PlayerTrinket = nullptr;
+  engine::ComponentRef<engine::ui::Image> PlayerHelmet;
+  engine::ComponentRef<engine::ui::Image> PlayerArmor;
+  engine::ComponentRef<engine::ui::Image> PlayerArmorArmRight;
+  engine::ComponentRef<engine::ui::Image> PlayerArmorArmLeft;
+  engine::ComponentRef<engine::ui::Image> PlayerArmorLegRight;
+  engine::ComponentRef<engine::ui::Image> PlayerArmorLegLeft;
+  engine::ComponentRef<engine::ui::Image> PlayerWeapon;
+  engine::ComponentRef<engine::ui::Image> PlayerTrinket;
   // UI units per base pixel of the art, for sizing a preview piece to its sprite.
   float previewScale = 1;
 
   // Panels shown while the sheet is built and the sound object.
-  engine::Object* inventoryMenu = nullptr;
-  engine::Object* craftMenu = nullptr;
-  engine::Object* equipMenu = nullptr;
-  std::array<engine::Object*, 6> craftPanels{};  // crafthelmets .. crafttrinkets
-  engine::Object* audioSource = nullptr;
+  engine::ObjectRef inventoryMenu;
+  engine::ObjectRef craftMenu;
+  engine::ObjectRef equipMenu;
+  std::array<engine::ObjectRef, 6> craftPanels{};  // crafthelmets .. crafttrinkets
+  engine::ObjectRef audioSource;
 
   // The menu's stats and the equip adjustment.
   std::string StatsAux;
@@ -89,10 +91,10 @@ class UpdateFromDatabase : public engine::Behaviour {
   bool AdjustStats = false;
 
   // Chest timers.
-  engine::ui::Label* chest1dayTime = nullptr;
-  engine::ui::Label* chest4hourTime = nullptr;
-  engine::ui::Image* chest1dayButton = nullptr;
-  engine::ui::Image* chest4hourButton = nullptr;
+  engine::ComponentRef<engine::ui::Label> chest1dayTime;
+  engine::ComponentRef<engine::ui::Label> chest4hourTime;
+  engine::ComponentRef<engine::ui::Image> chest1dayButton;
+  engine::ComponentRef<engine::ui::Image> chest4hourButton;
   std::string timeElapsed1day;
   std::string timeElapsed4hours;
   bool setTime = false;

@@ -73,9 +73,8 @@ engine::Routine SkillEquiped::SetInfo() {
     equip_panel::SetHolderText(panel->GetChild(equip_panel::kInfoDamage),
                                std::string(kDamagePrefix) + dmgFormula);
   }
-  if (changeButton != nullptr)
-    if (auto* button = changeButton->GetComponent<engine::ui::Button>())
-      button->interactable = true;
+  if (engine::Object* change = changeButton.Get())
+    if (auto* button = change->GetComponent<engine::ui::Button>()) button->interactable = true;
 }
 
 void SkillEquiped::ChangeSkill() {
@@ -131,7 +130,8 @@ void SkillsEquipManager::UpdateSkills() {
   if (panel == nullptr) panel = &object();
   const std::string skills = ProfileStore::Of(engine()).GetString(keys::kSkills);
   const std::array<engine::Object*, kSkillSlotCount> icons = {
-      skill1Player, skill2Player, skill3Player, skill4Player, skill5Player, skill6Player};
+      skill1Player.Get(), skill2Player.Get(), skill3Player.Get(),
+      skill4Player.Get(), skill5Player.Get(), skill6Player.Get()};
   for (int k = 1; k <= kSkillSlotCount; ++k) {
     const int id = ReadSkillInSlot(skills, k).value_or(0);
     if (id != 0)

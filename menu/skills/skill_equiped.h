@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/object_ref.h"
 #include "engine/routine/routine.h"
 
 namespace engine {
@@ -22,7 +23,7 @@ class SkillEquiped : public engine::Behaviour {
   std::string cost;
   std::string skillText;
   std::string dmgFormula;
-  engine::Object* changeButton = nullptr;
+  engine::ObjectRef changeButton;
 
   std::string TypeName() const override { return "SkillEquiped"; }
 
@@ -46,12 +47,12 @@ class SkillEquiped : public engine::Behaviour {
 // refresh of the menu's other skill icons after an equip.
 class SkillsEquipManager : public engine::Behaviour {
  public:
-  engine::Object* skill1Player = nullptr;
-  engine::Object* skill2Player = nullptr;
-  engine::Object* skill3Player = nullptr;
-  engine::Object* skill4Player = nullptr;
-  engine::Object* skill5Player = nullptr;
-  engine::Object* skill6Player = nullptr;
+  engine::ObjectRef skill1Player;
+  engine::ObjectRef skill2Player;
+  engine::ObjectRef skill3Player;
+  engine::ObjectRef skill4Player;
+  engine::ObjectRef skill5Player;
+  engine::ObjectRef skill6Player;
   int auxID = 0;
 
   std::string TypeName() const override { return "SkillsEquipManager"; }

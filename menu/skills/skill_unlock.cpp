@@ -83,12 +83,12 @@ void ShowSkillPrice(engine::Object* priceSkill, int skillId, bool owned) {
 void SkillToUnlock::SetSkillInfo() {
   ProfileStore store = ProfileStore::Of(engine());
   store.SetInt(keys::kSkillIDUnlock, ID);
-  equip_panel::SetHolderText(nameSkill, skillName);
-  equip_panel::SetHolderText(formulaSkill, skillFormula);
-  equip_panel::SetHolderText(costSkill, std::to_string(cost));
-  equip_panel::SetHolderText(textSkill, skillText);
+  equip_panel::SetHolderText(nameSkill.Get(), skillName);
+  equip_panel::SetHolderText(formulaSkill.Get(), skillFormula);
+  equip_panel::SetHolderText(costSkill.Get(), std::to_string(cost));
+  equip_panel::SetHolderText(textSkill.Get(), skillText);
   if (auto* own = object().GetComponent<engine::ui::Image>())
-    equip_panel::SetImage(imageSkill, own->sprite);
+    equip_panel::SetImage(imageSkill.Get(), own->sprite);
   const bool owned = IsSkillOwned(store.GetString(keys::kInventorySkills), ID).value_or(false);
   ShowSkillPrice(engine().Find("PriceSkill"), ID, owned);
 }

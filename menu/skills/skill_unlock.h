@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/object_ref.h"
 
 namespace engine {
 class Object;
@@ -20,11 +21,11 @@ class SkillToUnlock : public engine::Behaviour {
   std::string skillName;
   std::string skillFormula;
   std::string skillText;
-  engine::Object* nameSkill = nullptr;
-  engine::Object* formulaSkill = nullptr;
-  engine::Object* costSkill = nullptr;
-  engine::Object* textSkill = nullptr;
-  engine::Object* imageSkill = nullptr;
+  engine::ObjectRef nameSkill;
+  engine::ObjectRef formulaSkill;
+  engine::ObjectRef costSkill;
+  engine::ObjectRef textSkill;
+  engine::ObjectRef imageSkill;
 
   std::string TypeName() const override { return "SkillToUnlock"; }
   void SetSkillInfo();

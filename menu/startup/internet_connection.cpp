@@ -1,11 +1,12 @@
 #include "menu/startup/internet_connection.h"
 
 #include "engine/core/engine.h"
+#include "menu/checked_refs.h"
 
 namespace skirmish::profile {
 
 void InternetConnection::Maintenance() {
-  serverUnderMaintenance->SetActive(true);
+  Show(serverUnderMaintenance, true);
   engine().time().timeScale = 0;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/object_ref.h"
 
 namespace engine {
 class Object;
@@ -14,7 +15,7 @@ namespace skirmish::profile {
 
 class InternetConnection : public engine::Behaviour {
  public:
-  engine::Object* serverUnderMaintenance = nullptr;
+  engine::ObjectRef serverUnderMaintenance;
 
   std::string TypeName() const override { return "InternetConnection"; }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/ui/image.h"
+#include "menu/checked_refs.h"
 #include "menu/startup/launcher_tuning.h"
 #include "profile/profile_keys.h"
 #include "profile/profile_store.h"
@@ -12,9 +13,11 @@ namespace skirmish::profile {
 
 void LauncherLoader::OnStart() {
   engine().time().timeScale = 1;
-  c = image->color;
-  c.a = 0;
-  image->color = c;
+  if (auto* logo = image.Get()) {
+    c = logo->color;
+    c.a = 0;
+    logo->color = c;
+  }
   StartRoutine(VerifyVersion());
 }
 
@@ -28,7 +31,7 @@ void LauncherLoader::OnUpdate() {
   if (delay < time) return;
   alpha += launcher::kFadeStep;
   c.a = alpha;
-  image->color = c;
+  if (auto* logo = image.Get()) logo->color = c;
   if (alpha > 1) {
     handedOver_ = true;
     HandOver();
@@ -51,7 +54,7 @@ engine::Routine LauncherLoader::VerifyVersion() {
   if (version.text() == versionGame) {
     versionVerified = true;
   } else {
-    versionFailed->SetActive(true);
+    Show(versionFailed, true);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/object_ref.h"
 #include "engine/render/sprite.h"
 #include "engine/routine/routine.h"
 
@@ -19,14 +20,14 @@ namespace skirmish::profile {
 
 class LauncherLoader : public engine::Behaviour {
  public:
-  std::string versionGame;             // the build's version text
-  engine::ui::Image* image = nullptr;  // the logo
-  engine::Color c{};                   // the logo's colour; its alpha is the fade's
+  std::string versionGame;                        // the build's version text
+  engine::ComponentRef<engine::ui::Image> image;  // the logo
+  engine::Color c{};                              // the logo's colour; its alpha is the fade's
   float alpha = 0;
   int delay = 1;
   int time = 300;
   bool versionVerified = false;
-  engine::Object* versionFailed = nullptr;  // shown on a version mismatch
+  engine::ObjectRef versionFailed;  // shown on a version mismatch
 
   std::string TypeName() const override { return "LauncherLoader"; }
 

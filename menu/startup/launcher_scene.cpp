@@ -8,6 +8,7 @@
 #include "engine/core/engine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "menu/checked_refs.h"
 #include "menu/startup/internet_connection.h"
 #include "menu/startup/launcher_loader.h"
 #include "menu/startup/launcher_tuning.h"
@@ -49,12 +50,12 @@ void BuildLauncherScene(engine::Engine& engine) {
   loader.time = launcher::kDelayFrames;
   loader.versionFailed =
       &AddNoticePanel(canvas, "versionFailed", launcher::kVersionFailedText, "ExitApp",
-                      launcher::kExitCaption, [&loader] { loader.ExitApp(); });
+                      launcher::kExitCaption, Checked(loader, &LauncherLoader::ExitApp));
   // Nothing in the game shows the maintenance panel by itself: Maintenance() is there for a
   // server notice to call.
   connection.serverUnderMaintenance =
       &AddNoticePanel(canvas, "serverUnderMaintenance", launcher::kMaintenanceText, "Return",
-                      launcher::kReturnCaption, [&connection] { connection.Return(); });
+                      launcher::kReturnCaption, Checked(connection, &InternetConnection::Return));
 }
 
 void RegisterLauncherSprites(engine::Engine& engine) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "engine/core/object_ref.h"
 #include "engine/core/transform.h"
 #include "engine/ui/label.h"
 #include "menu/toast/toast_tuning.h"
@@ -30,15 +31,23 @@ void Rise(engine::Transform& toast, engine::Vec3 direction, float speed, float d
 
 engine::Routine FadeOut(engine::Object& toast, engine::ui::Label& label, float fadeTime) {
   engine::Engine& engine = toast.engine();
+  // Held across frames as weak handles: the label may go before the toast that owns the routine.
+  const engine::ObjectRef toastRef(toast);
+  const engine::ComponentRef<engine::ui::Label> labelRef(label);
   const float startAlpha = label.color.a;
   const float rate = 1.0f / fadeTime;
   float progress = 0;
   for (bool first = true;; first = false) {
     if (!first && progress >= 1.0f) {
-      engine.Destroy(&toast);
+      engine.Destroy(toastRef.Get());
       co_return;
     }
-    label.color.a = startAlpha + (0.0f - startAlpha) * progress;
+    engine::ui::Label* shown = labelRef.Get();
+    if (shown == nullptr) {  // nothing left to fade: the toast goes at once
+      engine.Destroy(toastRef.Get());
+      co_return;
+    }
+    shown->color.a = startAlpha + (0.0f - startAlpha) * progress;
     progress += rate * engine.time().deltaTime;
     co_await engine::NextFrame();
   }

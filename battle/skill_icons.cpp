@@ -1,5 +1,7 @@
-#include "menu/skills/skill_icons.h"
+#include "battle/skill_icons.h"
 
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -7,20 +9,20 @@
 #include "engine/assets/art_icon.h"
 #include "engine/core/engine.h"
 
-namespace skirmish::profile {
+namespace skirmish::battle {
 namespace {
 
 constexpr int kIconSize = 96;
 constexpr int kTornadoSkill = 59;
 constexpr std::string_view kPrefix = "Skills/";
 
-engine::Color KindColour(battle::SkillKind kind) {
+engine::Color KindColour(SkillKind kind) {
   switch (kind) {
-    case battle::SkillKind::Buff:
+    case SkillKind::Buff:
       return engine::Color::Bytes(70, 150, 90);
-    case battle::SkillKind::Pet:
+    case SkillKind::Pet:
       return engine::Color::Bytes(170, 110, 50);
-    case battle::SkillKind::Attack:
+    case SkillKind::Attack:
       break;
   }
   return engine::Color::Bytes(150, 60, 60);
@@ -29,7 +31,7 @@ engine::Color KindColour(battle::SkillKind kind) {
 // The id whose icon (either spelling) is `path`; nothing for other paths.
 std::optional<int> SkillOfIcon(std::string_view path) {
   if (path == kMenuTornadoIcon) return kTornadoSkill;
-  for (const battle::SkillRow& row : battle::SkillRows())
+  for (const SkillRow& row : SkillRows())
     if (!row.icon.empty() && row.icon == path) return row.id;
   return std::nullopt;
 }
@@ -44,20 +46,35 @@ std::string Caption(std::string_view path) {
 
 std::string_view MenuSkillIcon(int skillId) {
   if (skillId == kTornadoSkill) return kMenuTornadoIcon;
-  return battle::SkillIcon(skillId);
+  return SkillIcon(skillId);
 }
 
 void RegisterSkillIcons(engine::Engine& engine) {
+  // One plain badge per kind, drawn at its first icon; each icon is a copy with its caption, so a
+  // menu that lists every skill pays for the texts only.
+  auto badges = std::make_shared<std::map<SkillKind, engine::Image>>();
   engine.assets().RegisterSpriteFamily(
-      std::string(kPrefix), [](std::string_view path) -> std::optional<engine::Sprite> {
-        if (path == battle::kNoSkillIcon)
+      std::string(kPrefix), [badges](std::string_view path) -> std::optional<engine::Sprite> {
+        if (path == kNoSkillIcon)
           return engine::art::MakeShapeSprite(engine::art::IconShape::RoundedSquare, kIconSize,
                                               engine::Color::Bytes(70, 70, 80), "");
         const auto id = SkillOfIcon(path);
         if (!id) return std::nullopt;
-        return engine::art::MakeShapeSprite(engine::art::IconShape::RoundedSquare, kIconSize,
-                                            KindColour(battle::KindOfSkill(*id)), Caption(path));
+        const SkillKind kind = KindOfSkill(*id);
+        auto badge = badges->find(kind);
+        if (badge == badges->end())
+          badge = badges
+                      ->emplace(kind,
+                                *engine::art::MakeShapeSprite(engine::art::IconShape::RoundedSquare,
+                                                              kIconSize, KindColour(kind), "")
+                                     .image)
+                      .first;
+        engine::Sprite icon;
+        auto image = std::make_shared<engine::Image>(badge->second);
+        engine::art::DrawShapeLabel(*image, KindColour(kind), Caption(path));
+        icon.image = std::move(image);
+        return icon;
       });
 }
 
-}  // namespace skirmish::profile
+}  // namespace skirmish::battle

@@ -1,4 +1,4 @@
-#include "engine/assets/art_figure.h"
+#include "gear/paper_doll_art.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,10 @@
 
 #include "engine/assets/art.h"
 
-namespace engine::art {
+namespace skirmish::gear::art {
+
+using namespace engine;
+using namespace engine::art;
 
 namespace {
 
@@ -507,4 +510,4 @@ Vec2 GearAnchor(GearKind kind, bool left, bool female) {
   }
 }
 
-}  // namespace engine::art
+}  // namespace skirmish::gear::art

@@ -9,7 +9,7 @@ namespace engine {
 class Engine;
 }
 
-namespace skirmish::profile {
+namespace skirmish::battle {
 
 // The sheet's path for the tornado skill differs from the battle slots' one.
 inline constexpr std::string_view kMenuTornadoIcon = "Skills/Tonado";
@@ -20,4 +20,4 @@ std::string_view MenuSkillIcon(int skillId);
 
 void RegisterSkillIcons(engine::Engine& engine);
 
-}  // namespace skirmish::profile
+}  // namespace skirmish::battle

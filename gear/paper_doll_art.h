@@ -16,7 +16,7 @@
 #include "engine/math/vec.h"
 #include "engine/render/sprite.h"
 
-namespace engine::art {
+namespace skirmish::gear::art {
 
 enum class BodyPart {
   Head,     // skull, ears and neck; pivot at the base of the neck
@@ -38,12 +38,12 @@ struct FigureStyle {
   float scale = 1;  // pixels per base pixel
 };
 
-Sprite MakeBodyPartSprite(BodyPart part, const FigureStyle& style = {},
-                          Color colour = Color::White());
+engine::Sprite MakeBodyPartSprite(BodyPart part, const FigureStyle& style = {},
+                                  engine::Color colour = engine::Color::White());
 
 // Where the part's pivot sits in the assembled figure: base pixels from the ground point between
 // the feet, y up. Head, hair, face and eyes share one anchor.
-Vec2 BodyPartAnchor(BodyPart part, bool female = false);
+engine::Vec2 BodyPartAnchor(BodyPart part, bool female = false);
 
 enum class GearKind {
   Helmet,       // on the head's canvas
@@ -65,10 +65,10 @@ struct GearStyle {
   float scale = 1;
 };
 
-Sprite MakeGearSprite(GearKind kind, Color colour, const GearStyle& style = {});
+engine::Sprite MakeGearSprite(GearKind kind, engine::Color colour, const GearStyle& style = {});
 
 // Where a piece's pivot goes in the assembled figure (as BodyPartAnchor): the anchor of the part
 // it covers; weapons at the hand on the `left` or right side; the trinket at the neckline.
-Vec2 GearAnchor(GearKind kind, bool left = true, bool female = false);
+engine::Vec2 GearAnchor(GearKind kind, bool left = true, bool female = false);
 
-}  // namespace engine::art
+}  // namespace skirmish::gear::art

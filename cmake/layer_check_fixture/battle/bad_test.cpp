@@ -1,0 +1,1 @@
+#include "app/testing/shell_world.h"

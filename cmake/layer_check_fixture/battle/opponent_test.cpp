@@ -1,0 +1,1 @@
+#include "skills/shots/shot_templates.h"

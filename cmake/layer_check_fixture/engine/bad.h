@@ -1,0 +1,1 @@
+#include "gear/figure_builders.h"

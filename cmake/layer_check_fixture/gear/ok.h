@@ -1,0 +1,2 @@
+#include "engine/ok.h"
+#include "profile/profile_store.h"

@@ -1,0 +1,2 @@
+#include "app/testing/shell_world.h"
+#include "server/account_store.h"

@@ -1,0 +1,1 @@
+#include "menu/mainmenu/main_menu_scene.h"

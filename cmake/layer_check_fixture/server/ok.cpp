@@ -1,0 +1,4 @@
+#include "server/ok.h"
+
+#include "gear/gear_catalogue.h"
+#include "profile/stats_string.h"

@@ -1,0 +1,12 @@
+// The main menu's sounds: the button click, and the music bed, which is synthesized only when the
+// music first plays (the menu builds without it).
+#pragma once
+
+#include "engine/audio/audio_clip.h"
+
+namespace skirmish::profile {
+
+const engine::AudioClipPtr& MenuClickSound();
+const engine::AudioClipPtr& MenuMusic();
+
+}  // namespace skirmish::profile
