@@ -35,8 +35,19 @@ namespace fs = std::filesystem;
 // fixed there must leave this list (the test fails on a listed fault that no longer shows), and
 // a new one fails until it is fixed or, knowingly, listed.
 const std::map<std::string, std::set<std::string>> kKnownFaults = {
-    // The Class button's caption starts 6 units left of the screen.
-    {"MainMenu", {"off the screen: Canvas/playermenu/GoClassMenu/GoClassMenuText"}},
+    {"MainMenu",
+     {
+         // The Class button's caption starts 6 units left of the screen.
+         "off the screen: Canvas/playermenu/GoClassMenu/GoClassMenuText",
+         // The class panel opens over the character sheet, whose buttons still take presses
+         // beneath it.
+         "overlap: Canvas/playermenu/GoClassMenu and Canvas/changeClassMenu/Hunter",
+         "overlap: Canvas/playermenu/GoClassMenu and Canvas/changeClassMenu/Mage",
+         "overlap: Canvas/playermenu/open4HoursChest and Canvas/changeClassMenu/ReturnMainMenu",
+         "overlap: Canvas/playermenu/openDailyChest and Canvas/changeClassMenu/ReturnMainMenu",
+         // "Necromancer" at size 30 needs 224 units; its button gives 220.
+         "text overflows: Canvas/changeClassMenu/Necromancer/NecromancerText",
+     }},
 };
 
 constexpr const char* kRegister = R"(wait scene Login
@@ -47,6 +58,30 @@ type password2 pass word
 type verifyPassword pass word
 click StartInsertDatabaseStart
 wait scene MainMenu
+wait text PlayerName layoutann
+frames 30
+click GoClassMenu
+frames 30
+click Necromancer
+frames 30
+click FightMenu
+frames 30
+click SkillsMenu2
+frames 30
+click SkillsToUnlockMenu
+frames 30
+click ForgeMenu
+frames 30
+click EquipMenu
+frames 30
+click ShopMenu
+frames 30
+click PlacesMenu
+frames 30
+click SocialMenu
+frames 30
+click PlayerMenu
+frames 30
 )";
 
 class SceneLayout : public ::testing::Test {
@@ -101,13 +136,14 @@ TEST_F(SceneLayout, EveryScenesWidgetsFitTheirBoxesAndTheScreen) {
     }
   };
 
-  // The register panel shows only on the way in, so the way in is checked too.
+  // The register panel and the menu's panels show only on the way there, so that way is checked
+  // too: signing up, then each panel of the main menu in turn.
   engine::ScriptRunner signUp(engine_, engine::ParseScript(kRegister));
   signUp.Attach();
   engine_.LoadSceneNow("Launcher");
   for (int i = 0; i < 200000 && !signUp.finished() && !signUp.failed(); ++i) {
     Frame();
-    if (i % 10 == 0) check();
+    if (i % 5 == 0) check();
   }
   ASSERT_TRUE(signUp.finished()) << signUp.error();
   for (const std::string& scene : engine_.SceneNames()) {
