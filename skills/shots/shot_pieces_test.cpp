@@ -9,6 +9,7 @@
 
 #include "battle/battle_tuning.h"
 #include "battle/radius_damage.h"
+#include "engine/core/object_ref.h"
 #include "engine/math/quat.h"
 #include "engine/physics/collider.h"
 #include "skills/shots/shot_piece_tuning.h"
@@ -347,9 +348,13 @@ TEST(Seekers, ChaseTheTargetAndTurnAtTheirRate) {
   b.Find("Trainer").SetActive(false);
   auto& level = MakeSeeker<RayLaser>(b, "RayLaser", bt::kArenaCentre, {0, 5, 0});
   level.transform().SetEulerAngles({0, 0, 30});
-  b.Step(600);
-  const engine::Quat r = level.transform().Rotation();
-  EXPECT_FALSE(std::isnan(r.x) || std::isnan(r.w));
+  // Its turning never gives a NaN attitude while it flies; it may end within the ten seconds.
+  const engine::ComponentRef<RayLaser> laser(level);
+  for (int frame = 0; frame < 600 && laser; ++frame) {
+    const engine::Quat r = laser->transform().Rotation();
+    ASSERT_FALSE(std::isnan(r.x) || std::isnan(r.w)) << "frame " << frame;
+    b.Step(1);
+  }
 }
 
 TEST(Ghosts, AGhostThatNeverArrivesStillEnds) {
