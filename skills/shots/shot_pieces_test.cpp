@@ -80,6 +80,39 @@ void CheckPiece(const PieceCase& c) {
   const float shown[] = {20, 11, 16, 6};  // true; less def; less res; less both (each + 1)
   EXPECT_FLOAT_EQ(b.Dummy().lastShown(), shown[c.type]);
   EXPECT_TRUE(b.Live<Piece>().empty());
+  // The fighters take the same amounts: the opponent's piece through the local fighter's own
+  // controller, the local fighter's through the opponent's, once, flying past its own caster.
+  for (const bool byOpponent : {true, false}) {
+    SCOPED_TRACE(byOpponent ? "the opponent's piece" : "the local fighter's piece");
+    VolleyFixture f;
+    f.Start();
+    f.Find("Trainer").SetActive(false);
+    ASSERT_TRUE(f.AddOpponent());
+    battle::PlayerControllerOffline& me = f.Fighter();
+    battle::PlayerController& rival = f.Opponent();
+    me.spd = 0;
+    rival.spd = rival.Realspd = 0;  // no sidestep
+    for (battle::Stat* health : {&me.health, &rival.health}) {
+      health->maxVal = 1000;
+      health->SetCurrentVal(1000);
+    }
+    me.def = rival.def = 10;
+    me.res = rival.res = 5;
+    engine::Transform& caster = byOpponent ? rival.transform() : me.transform();
+    engine::Transform& victim = byOpponent ? me.transform() : rival.transform();
+    // The piece starts on the caster's side of the victim and must cross the caster first.
+    const float side = byOpponent ? 1 : -1;
+    victim.SetPosition(bt::kArenaCentre);
+    caster.SetPosition(bt::kArenaCentre + engine::Vec3{0, side * 0.5f, 0});
+    Make<Piece>(f, c.name, bt::kArenaCentre + engine::Vec3{0, side * 0.5f, 0}, 20, {0, 1, 0},
+                byOpponent ? rival.object().name() : VolleyFixture::kPlayer);
+    f.Step(120);
+    const battle::Stat& hurt = byOpponent ? me.health : rival.health;
+    const battle::Stat& spared = byOpponent ? rival.health : me.health;
+    EXPECT_FLOAT_EQ(1000 - hurt.CurrentVal(), shown[c.type]);
+    EXPECT_FLOAT_EQ(spared.CurrentVal(), 1000);
+    EXPECT_TRUE(f.Live<Piece>().empty());
+  }
 }
 
 TEST(ShotPieces, EachMemberFliesDrawsAndHitsByItsRow) {
@@ -350,6 +383,69 @@ TEST(Seekers, ChaseTheTargetAndTurnAtTheirRate) {
   b.Step(600);
   const engine::Quat r = level.transform().Rotation();
   EXPECT_FALSE(std::isnan(r.x) || std::isnan(r.w));
+}
+
+// In a battle the chasing pieces go after the caster's opponent, from either side, made off to
+// one side of it, and hurt it once by their type, never their own caster on the way.
+TEST(ShotPieces, ChasersHurtTheOtherFighterOnceByTheirType) {
+  struct Case {
+    const char* what;
+    void (*make)(VolleyFixture&, engine::Vec3 at, engine::Vec3 aim, const std::string& caster);
+    float shown;  // 20 against def 10, res 5
+  };
+  const Case cases[] = {
+      {"ghost",
+       [](VolleyFixture& b, engine::Vec3 at, engine::Vec3, const std::string& caster) {
+         MakeHomingAt<GhostOffline>(b, at, caster);
+       },
+       16},
+      {"ghoul",
+       [](VolleyFixture& b, engine::Vec3 at, engine::Vec3, const std::string& caster) {
+         MakeHomingAt<GhoulOffline>(b, at, caster);
+       },
+       16},
+      {"seeking arrow",
+       [](VolleyFixture& b, engine::Vec3 at, engine::Vec3 aim, const std::string& caster) {
+         Make<ArrowTeledirected>(b, "ArrowTeledirected", at, 20, aim, caster);
+       },
+       11},
+      {"laser",
+       [](VolleyFixture& b, engine::Vec3 at, engine::Vec3 aim, const std::string& caster) {
+         Make<RayLaser>(b, "RayLaser", at, 20, aim, caster);
+       },
+       16},
+  };
+  for (const Case& c : cases) {
+    for (const bool byOpponent : {true, false}) {
+      SCOPED_TRACE(::testing::Message() << c.what << (byOpponent ? " of the opponent" : " of ann"));
+      VolleyFixture b;
+      b.Start();
+      b.Find("Trainer").SetActive(false);
+      ASSERT_TRUE(b.AddOpponent());
+      battle::PlayerControllerOffline& me = b.Fighter();
+      battle::PlayerController& rival = b.Opponent();
+      me.spd = 0;
+      rival.spd = rival.Realspd = 0;
+      for (battle::Stat* health : {&me.health, &rival.health}) {
+        health->maxVal = 1000;
+        health->SetCurrentVal(1000);
+      }
+      me.def = rival.def = 10;
+      me.res = rival.res = 5;
+      engine::Transform& caster = byOpponent ? rival.transform() : me.transform();
+      engine::Transform& victim = byOpponent ? me.transform() : rival.transform();
+      victim.SetPosition(bt::kArenaCentre + engine::Vec3{-1.5f, 0, 0});
+      caster.SetPosition(bt::kArenaCentre + engine::Vec3{1.5f, 0, 0});
+      // Made inside its caster, the other fighter to its left.
+      c.make(b, caster.Position(), victim.Position(),
+             byOpponent ? rival.object().name() : std::string(VolleyFixture::kPlayer));
+      b.Step(240);
+      const battle::Stat& hurt = byOpponent ? me.health : rival.health;
+      const battle::Stat& spared = byOpponent ? rival.health : me.health;
+      EXPECT_FLOAT_EQ(1000 - hurt.CurrentVal(), c.shown);
+      EXPECT_FLOAT_EQ(spared.CurrentVal(), 1000);
+    }
+  }
 }
 
 TEST(Ghosts, AGhostThatNeverArrivesStillEnds) {
