@@ -432,73 +432,54 @@ TEST_F(PhysicsTest, ChildCollidersFollowTheirParent) {
 // A child trigger follows whatever its parent does between steps: moved, turned, scaled up,
 // mirrored by a negative scale, or destroyed (the child goes with it and its contact ends).
 TEST(Physics, ChildTriggersFollowTheirParentsPlacementScaleAndEnd) {
+  // A parent at the origin with a child trigger at (1, 0), and a small solid fighter the child
+  // reaches only once its parent is placed anew.
+  struct Family {
+    World w;
+    Object* parent = nullptr;
+    Object* child = nullptr;
+    explicit Family(Vec2 fighterAt) {
+      w.Circle("fighter", fighterAt, 0.05f, false);
+      parent = &w.e.CreateObject("parent");
+      child = &w.Circle("child", {1, 0}, 0.2f, true);
+      child->SetParent(parent, false);
+      w.Step();
+    }
+  };
   struct Case {
     const char* name;
-    Vec2 fighterAt;  // a small solid circle the child reaches only after the change
-    std::function<void(World&, Object& parent)> change;
-    const char* after;  // the fighter's callback after the change
+    Vec2 fighterAt;
+    Vec3 position, euler, scale;  // the parent's, after the change
   };
   const Case cases[] = {
-      {"moved",
-       {4, 3},
-       [](World&, Object& p) {
-         p.transform().localPosition = {3, 3, 0};
-       },
-       "fighter:enter:child"},
-      {"turned",
-       {0, 1},
-       [](World&, Object& p) {
-         p.transform().SetLocalEulerAngles({0, 0, 90});
-       },
-       "fighter:enter:child"},
-      {"scaled up",
-       {3, 0},
-       [](World&, Object& p) {
-         p.transform().localScale = {3, 3, 1};
-       },
-       "fighter:enter:child"},
-      {"mirrored",
-       {-1, 0},
-       [](World&, Object& p) {
-         p.transform().localScale = {-1, 1, 1};
-       },
-       "fighter:enter:child"},
-      {"mirrored and grown",
-       {-2, 0},
-       [](World&, Object& p) {
-         p.transform().localScale = {-2, 2, 1};
-       },
-       "fighter:enter:child"},
+      {"moved", {4, 3}, {3, 3, 0}, {}, {1, 1, 1}},
+      {"turned", {0, 1}, {}, {0, 0, 90}, {1, 1, 1}},
+      {"scaled up", {3, 0}, {}, {}, {3, 3, 1}},
+      {"mirrored", {-1, 0}, {}, {}, {-1, 1, 1}},
+      {"mirrored and grown", {-2, 0}, {}, {}, {-2, 2, 1}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    World w;
-    w.Circle("fighter", c.fighterAt, 0.05f, false);
-    Object& parent = w.e.CreateObject("parent");
-    Object& child = w.Circle("child", {1, 0}, 0.2f, true);
-    child.SetParent(&parent, false);
-    w.Step();
-    EXPECT_THAT(w.Take(), IsEmpty());
-    c.change(w, parent);
-    w.Step();
-    EXPECT_EQ(Count(w.Take(), c.after), 1);
-    EXPECT_NEAR(Col(child).WorldShape().center.x, c.fighterAt.x, 0.2f);
+    Family f(c.fighterAt);
+    EXPECT_THAT(f.w.Take(), IsEmpty());
+    Transform& t = f.parent->transform();
+    t.localPosition = c.position;
+    t.SetLocalEulerAngles(c.euler);
+    t.localScale = c.scale;
+    f.w.Step();
+    EXPECT_EQ(Count(f.w.Take(), "fighter:enter:child"), 1);
+    EXPECT_NEAR(Col(*f.child).WorldShape().center.x, c.fighterAt.x, 1e-5f);
   }
   // Destroyed with its parent: the contact ends and nothing is reported afterwards.
-  World w;
-  w.Circle("fighter", {1, 0}, 0.05f, false);
-  Object& parent = w.e.CreateObject("parent");
-  Object& child = w.Circle("child", {1, 0}, 0.2f, true);
-  child.SetParent(&parent, false);
-  w.Step();
-  EXPECT_EQ(Count(w.Take(), "fighter:enter:child"), 1);
-  w.e.Destroy(&parent);
-  w.Step();
-  w.Take();  // the frame of the request may still report
-  w.Step(3);
-  EXPECT_THAT(w.Take(), IsEmpty());
-  EXPECT_EQ(w.e.Find("child"), nullptr);
-  const Collider* left = w.e.physics().OverlapPoint({1, 0});  // only the fighter's
+  Family f({1, 0});
+  EXPECT_EQ(Count(f.w.Take(), "fighter:enter:child"), 1);
+  f.w.e.Destroy(f.parent);
+  f.w.Step();
+  f.w.Take();  // the frame of the request may still report
+  f.w.Step(3);
+  EXPECT_THAT(f.w.Take(), IsEmpty());
+  EXPECT_EQ(f.w.e.Find("child"), nullptr);
+  const Collider* left = f.w.e.physics().OverlapPoint({1, 0});  // only the fighter's
   ASSERT_NE(left, nullptr);
   EXPECT_EQ(left->object().name(), "fighter");
 }

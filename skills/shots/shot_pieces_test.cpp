@@ -31,6 +31,41 @@ Piece& Make(VolleyFixture& b, std::string_view name, engine::Vec3 at, float dmg 
 
 float Heading(const engine::Transform& t) { return std::fmod(t.EulerAngles().z + 720, 360); }
 
+// A battle of the two fighters standing still, each with 1,000 health, defence 10 and
+// resistance 5; one of them casts at the other.
+struct Duel {
+  VolleyFixture b;
+  battle::PlayerControllerOffline* me = nullptr;
+  battle::PlayerController* rival = nullptr;
+  bool byOpponent = false;
+
+  // False when the opponent could not be set up.
+  bool Open(bool opponentCasts) {
+    byOpponent = opponentCasts;
+    b.Start();
+    b.Find("Trainer").SetActive(false);
+    if (!b.AddOpponent()) return false;
+    me = &b.Fighter();
+    rival = &b.Opponent();
+    me->spd = 0;
+    rival->spd = rival->Realspd = 0;  // no sidestep
+    for (battle::Stat* health : {&me->health, &rival->health}) {
+      health->maxVal = 1000;
+      health->SetCurrentVal(1000);
+    }
+    me->def = rival->def = 10;
+    me->res = rival->res = 5;
+    return true;
+  }
+  engine::Transform& Caster() { return byOpponent ? rival->transform() : me->transform(); }
+  engine::Transform& Victim() { return byOpponent ? me->transform() : rival->transform(); }
+  std::string CasterName() {
+    return byOpponent ? rival->object().name() : std::string(VolleyFixture::kPlayer);
+  }
+  float VictimLost() { return 1000 - (byOpponent ? me->health : rival->health).CurrentVal(); }
+  float CasterHealth() { return (byOpponent ? rival->health : me->health).CurrentVal(); }
+};
+
 struct PieceCase {
   std::string_view name;
   int type;
@@ -84,34 +119,17 @@ void CheckPiece(const PieceCase& c) {
   // controller, the local fighter's through the opponent's, once, flying past its own caster.
   for (const bool byOpponent : {true, false}) {
     SCOPED_TRACE(byOpponent ? "the opponent's piece" : "the local fighter's piece");
-    VolleyFixture f;
-    f.Start();
-    f.Find("Trainer").SetActive(false);
-    ASSERT_TRUE(f.AddOpponent());
-    battle::PlayerControllerOffline& me = f.Fighter();
-    battle::PlayerController& rival = f.Opponent();
-    me.spd = 0;
-    rival.spd = rival.Realspd = 0;  // no sidestep
-    for (battle::Stat* health : {&me.health, &rival.health}) {
-      health->maxVal = 1000;
-      health->SetCurrentVal(1000);
-    }
-    me.def = rival.def = 10;
-    me.res = rival.res = 5;
-    engine::Transform& caster = byOpponent ? rival.transform() : me.transform();
-    engine::Transform& victim = byOpponent ? me.transform() : rival.transform();
+    Duel d;
+    ASSERT_TRUE(d.Open(byOpponent));
     // The piece starts on the caster's side of the victim and must cross the caster first.
-    const float side = byOpponent ? 1 : -1;
-    victim.SetPosition(bt::kArenaCentre);
-    caster.SetPosition(bt::kArenaCentre + engine::Vec3{0, side * 0.5f, 0});
-    Make<Piece>(f, c.name, bt::kArenaCentre + engine::Vec3{0, side * 0.5f, 0}, 20, {0, 1, 0},
-                byOpponent ? rival.object().name() : VolleyFixture::kPlayer);
-    f.Step(120);
-    const battle::Stat& hurt = byOpponent ? me.health : rival.health;
-    const battle::Stat& spared = byOpponent ? rival.health : me.health;
-    EXPECT_FLOAT_EQ(1000 - hurt.CurrentVal(), shown[c.type]);
-    EXPECT_FLOAT_EQ(spared.CurrentVal(), 1000);
-    EXPECT_TRUE(f.Live<Piece>().empty());
+    const engine::Vec3 start = bt::kArenaCentre + engine::Vec3{0, byOpponent ? 0.5f : -0.5f, 0};
+    d.Victim().SetPosition(bt::kArenaCentre);
+    d.Caster().SetPosition(start);
+    Make<Piece>(d.b, c.name, start, 20, {0, 1, 0}, d.CasterName());
+    d.b.Step(120);
+    EXPECT_FLOAT_EQ(d.VictimLost(), shown[c.type]);
+    EXPECT_FLOAT_EQ(d.CasterHealth(), 1000);
+    EXPECT_TRUE(d.b.Live<Piece>().empty());
   }
 }
 
@@ -418,32 +436,15 @@ TEST(ShotPieces, ChasersHurtTheOtherFighterOnceByTheirType) {
   for (const Case& c : cases) {
     for (const bool byOpponent : {true, false}) {
       SCOPED_TRACE(::testing::Message() << c.what << (byOpponent ? " of the opponent" : " of ann"));
-      VolleyFixture b;
-      b.Start();
-      b.Find("Trainer").SetActive(false);
-      ASSERT_TRUE(b.AddOpponent());
-      battle::PlayerControllerOffline& me = b.Fighter();
-      battle::PlayerController& rival = b.Opponent();
-      me.spd = 0;
-      rival.spd = rival.Realspd = 0;
-      for (battle::Stat* health : {&me.health, &rival.health}) {
-        health->maxVal = 1000;
-        health->SetCurrentVal(1000);
-      }
-      me.def = rival.def = 10;
-      me.res = rival.res = 5;
-      engine::Transform& caster = byOpponent ? rival.transform() : me.transform();
-      engine::Transform& victim = byOpponent ? me.transform() : rival.transform();
-      victim.SetPosition(bt::kArenaCentre + engine::Vec3{-1.5f, 0, 0});
-      caster.SetPosition(bt::kArenaCentre + engine::Vec3{1.5f, 0, 0});
+      Duel d;
+      ASSERT_TRUE(d.Open(byOpponent));
+      d.Victim().SetPosition(bt::kArenaCentre + engine::Vec3{-1.5f, 0, 0});
+      d.Caster().SetPosition(bt::kArenaCentre + engine::Vec3{1.5f, 0, 0});
       // Made inside its caster, the other fighter to its left.
-      c.make(b, caster.Position(), victim.Position(),
-             byOpponent ? rival.object().name() : std::string(VolleyFixture::kPlayer));
-      b.Step(240);
-      const battle::Stat& hurt = byOpponent ? me.health : rival.health;
-      const battle::Stat& spared = byOpponent ? rival.health : me.health;
-      EXPECT_FLOAT_EQ(1000 - hurt.CurrentVal(), c.shown);
-      EXPECT_FLOAT_EQ(spared.CurrentVal(), 1000);
+      c.make(d.b, d.Caster().Position(), d.Victim().Position(), d.CasterName());
+      d.b.Step(240);
+      EXPECT_FLOAT_EQ(d.VictimLost(), c.shown);
+      EXPECT_FLOAT_EQ(d.CasterHealth(), 1000);
     }
   }
 }
