@@ -132,7 +132,10 @@ TEST(VolleySpawners, EachMemberMakesItsFanWithOneDamage) {
     b.profile().SetString(keys::kStatsFight, kAtk10Mag20);
     b.profile().SetString(keys::kEnemyStats, "005,090,005,090,005,010,001,001");  // not read
     const engine::Vec3 castAt = b.Fighter().transform().Position();
+    const float free = b.Fighter().spd;
+    const bool holds = c.skill == 82;  // the sword dance: its own test below
     ASSERT_TRUE(b.Cast(c.skill));
+    EXPECT_EQ(b.Fighter().spd, holds ? 0 : free);
     const std::vector<Made> made = c.made(b, castAt);
     ASSERT_EQ(made.size(), c.dx.size());
     for (size_t i = 0; i < made.size(); ++i) {
@@ -144,6 +147,7 @@ TEST(VolleySpawners, EachMemberMakesItsFanWithOneDamage) {
     const bool waves =
         c.skill == 3 || c.skill == 19 || c.skill == 38 || c.skill == 73 || c.skill == 82;
     EXPECT_EQ(c.spawnerLives(b), waves);
+    EXPECT_EQ(b.Fighter().spd, holds ? 0 : free);
   }
 }
 
