@@ -460,6 +460,54 @@ TEST(Ghosts, AGhostThatNeverArrivesStillEnds) {
   EXPECT_TRUE(b.Live<GhostOffline>().empty());
 }
 
+// The degenerate starts: a piece with no direction, a seeker handed a point at x 0 or started on
+// its target's spot, a ghoul on its target's spot. Each stays a finite place and rotation (kept
+// alive past its hit to watch it).
+TEST(ShotPieces, DegenerateStartsLeaveNoNaN) {
+  struct Case {
+    const char* what;
+    engine::Behaviour& (*make)(VolleyFixture&, engine::Vec3 target);
+  };
+  const Case cases[] = {
+      {"a dagger with no direction",
+       [](VolleyFixture& b, engine::Vec3 t) -> engine::Behaviour& {
+         return Make<DaggerOffline>(b, "Dagger", t + engine::Vec3{0, -2, 0}, 20, {0, 0, 0});
+       }},
+      {"a laser handed x 0 on its target",
+       [](VolleyFixture& b, engine::Vec3 t) -> engine::Behaviour& {
+         auto& p = MakeSeeker<RayLaser>(b, "RayLaser", t, {0, 0, 0});
+         p.dmgDone = true;
+         return p;
+       }},
+      {"a seeking arrow on its target",
+       [](VolleyFixture& b, engine::Vec3 t) -> engine::Behaviour& {
+         auto& p = MakeSeeker<ArrowTeledirected>(b, "ArrowTeledirected", t, t);
+         p.dmgDone = true;
+         return p;
+       }},
+      {"a ghoul on its target",
+       [](VolleyFixture& b, engine::Vec3 t) -> engine::Behaviour& {
+         auto& p = MakeHomingAt<GhoulOffline>(b, t);
+         p.dmgDone = true;
+         return p;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    VolleyFixture b;
+    b.Start();
+    engine::Behaviour& piece = c.make(b, b.Find("Trainer").transform().Position());
+    for (int frame = 0; frame < 30; ++frame) {
+      b.Step(1);
+      const engine::Vec3 p = piece.transform().Position();
+      const engine::Quat r = piece.transform().Rotation();
+      ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
+      ASSERT_TRUE(std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.z) &&
+                  std::isfinite(r.w));
+    }
+  }
+}
+
 TEST(Ghosts, ReachingItsTargetsSpotLeavesNoNaN) {
   VolleyFixture b;
   b.Start();
