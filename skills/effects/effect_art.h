@@ -26,6 +26,10 @@ std::string FlameSprite(std::string_view carrierTemplate);
 // The wing `i` (child 0 or 1) of a companion that has children.
 std::string CompanionWingSprite(std::string_view templateName, int i);
 
+// A wall's blocking piece; a heal's drop (its children).
+std::string PieceSprite(std::string_view wallTemplate);
+std::string DropSprite(std::string_view healTemplate);
+
 void RegisterEffectArt(engine::Engine& engine);
 
 }  // namespace skirmish::effects

@@ -15,8 +15,11 @@
 #include "skills/effects/carriers.h"
 #include "skills/effects/companions.h"
 #include "skills/effects/effect_art.h"
+#include "skills/effects/growing_waves.h"
+#include "skills/effects/heals_dashes.h"
 #include "skills/effects/puddles.h"
 #include "skills/effects/sacred_cross.h"
+#include "skills/effects/shields.h"
 #include "skills/effects/stat_buffs.h"
 #include "skills/effects/sweeps.h"
 
@@ -220,6 +223,8 @@ constexpr auto CompanionEntry() {
     return &C::StartDraco;
   else if constexpr (requires { &C::StartRhino; })
     return &C::StartRhino;
+  else if constexpr (requires { &C::StartTricera; })
+    return &C::StartTricera;
   else
     return &C::StartGuardian;
 }
@@ -245,6 +250,139 @@ void RegisterCompanion(engine::Engine& engine) {
   Starter(engine, row.behaviourClass, row.startMethod, CompanionEntry<C>());
 }
 
+// ---- Heals and dashes ----
+
+template <size_t I>
+void RegisterHeal(engine::Engine& engine) {
+  constexpr const tuning::HealRow& row = tuning::kHeals[I];
+  using HealClass = Heal<row.id>;
+  engine.assets().RegisterTemplate(
+      TemplatePath(row.templateName),
+      [drop = Prepared(engine, DropSprite(row.templateName))](engine::Object& root) {
+        // Its drops round the fighter's feet, the children it fades.
+        for (int i = 0; i < tuning::kHealDrops; ++i) {
+          engine::Object& d = root.engine().CreateObject("Drop" + std::to_string(i), &root);
+          const float a = 6.2831853f * float(i) / float(tuning::kHealDrops);
+          d.transform().localPosition = {tuning::kHealDropRing * std::cos(a),
+                                         0.6f + 0.5f * tuning::kHealDropRing * std::sin(a), 0};
+          Draw(d, *drop, kStandingOrder);
+        }
+        root.AddComponent<HealClass>();
+      });
+  if constexpr (requires { &HealClass::StartPotion; })
+    Starter(engine, row.behaviourClass, row.startMethod, &HealClass::StartPotion);
+  else
+    Starter(engine, row.behaviourClass, row.startMethod, &HealClass::StartRejuvenation);
+}
+
+template <size_t I>
+void RegisterDash(engine::Engine& engine) {
+  constexpr const tuning::DashRow& row = tuning::kDashes[I];
+  using DashClass = Dash<row.id>;
+  engine.assets().RegisterTemplate(
+      TemplatePath(row.templateName),
+      [art = Prepared(engine, TemplateSprite(row.templateName))](engine::Object& root) {
+        Draw(root, *art, kGlowOrder);
+        root.AddComponent<DashClass>();
+      });
+  if constexpr (requires { &DashClass::StartDash; })
+    Starter(engine, row.behaviourClass, row.startMethod, &DashClass::StartDash);
+  else
+    Starter(engine, row.behaviourClass, row.startMethod, &DashClass::StartShadowyStep);
+}
+
+// ---- Growing waves ----
+
+template <typename W>
+constexpr auto WaveEntry() {
+  if constexpr (requires { &W::StartStomp; })
+    return &W::StartStomp;
+  else if constexpr (requires { &W::StartWave; })
+    return &W::StartWave;
+  else
+    return &W::StartPsicho;
+}
+
+template <size_t I>
+void RegisterWave(engine::Engine& engine) {
+  constexpr const tuning::WaveRow& row = tuning::kWaves[I];
+  using W = GrowingWave<row.id>;
+  engine.assets().RegisterTemplate(
+      TemplatePath(row.templateName),
+      [art = Prepared(engine, TemplateSprite(row.templateName))](engine::Object& root) {
+        constexpr const tuning::WaveRow& r = tuning::kWaves[I];
+        // Tagged so shields stop it: its rooting is guarded, so its caster walks again.
+        root.SetTag("AttackObject");
+        root.transform().localScale = {r.startScale, r.startScale, r.startScale};
+        Draw(root, *art, kPuddleOrder + 1);
+        auto& area = root.AddComponent<engine::CircleCollider>();
+        area.radius = r.radius;
+        area.isTrigger = true;
+        root.AddComponent<W>().Duration = r.Duration;
+      });
+  Starter(engine, row.behaviourClass, row.startMethod, WaveEntry<W>());
+}
+
+// ---- Shields and walls ----
+
+template <typename S>
+constexpr auto ShieldEntry() {
+  if constexpr (requires { &S::StartFrost; })
+    return &S::StartFrost;
+  else if constexpr (requires { &S::StartBastion; })
+    return &S::StartBastion;
+  else if constexpr (requires { &S::StartShell; })
+    return &S::StartShell;
+  else if constexpr (requires { &S::StartDivineShield; })
+    return &S::StartDivineShield;
+  else if constexpr (requires { &S::StartUltrashield; })
+    return &S::StartUltrashield;
+  else
+    return &S::StartPraesidium;
+}
+
+template <size_t I>
+void RegisterShield(engine::Engine& engine) {
+  constexpr const tuning::ShieldRow& row = tuning::kShields[I];
+  using S = Shield<row.id>;
+  engine.assets().RegisterTemplate(
+      TemplatePath(row.templateName),
+      [art = Prepared(engine, TemplateSprite(row.templateName))](engine::Object& root) {
+        Draw(root, *art, kStandingOrder);
+        auto& body = root.AddComponent<engine::CircleCollider>();
+        body.radius = tuning::kShields[I].radius;
+        body.isTrigger = true;
+        root.AddComponent<S>();
+      });
+  Starter(engine, row.behaviourClass, row.startMethod, ShieldEntry<S>());
+}
+
+template <size_t I>
+void RegisterWall(engine::Engine& engine) {
+  constexpr const tuning::WallRow& row = tuning::kWalls[I];
+  using W = Wall<row.id>;
+  engine.assets().RegisterTemplate(
+      TemplatePath(row.templateName),
+      [piece = Prepared(engine, PieceSprite(row.templateName))](engine::Object& root) {
+        constexpr const tuning::WallRow& r = tuning::kWalls[I];
+        for (int i = 0; i < r.pieces; ++i) {
+          engine::Object& p = root.engine().CreateObject("Bone" + std::to_string(i), &root);
+          const float a = 6.2831853f * float(i) / float(r.pieces);
+          p.transform().localPosition = {r.ring * std::cos(a), r.ring * std::sin(a), 0};
+          Draw(p, *piece, kStandingOrder);
+          auto& hit = p.AddComponent<engine::CircleCollider>();
+          hit.radius = r.pieceRadius;
+          hit.isTrigger = true;
+          p.AddComponent<Bone>();
+        }
+        root.AddComponent<W>().time = r.time;
+      });
+  if constexpr (requires { &W::StartWall; })
+    Starter(engine, row.behaviourClass, row.startMethod, &W::StartWall);
+  else
+    Starter(engine, row.behaviourClass, row.startMethod, &W::StartCage);
+}
+
 // Calls `f` with each index of a table of `N` rows, as a compile-time constant.
 template <size_t N, typename F>
 void ForEachRow(F&& f) {
@@ -261,6 +399,11 @@ void RegisterEffects(engine::Engine& engine) {
   ForEachRow<std::size(tuning::kSweeps)>([&](auto i) { RegisterSweep<i>(engine); });
   ForEachRow<std::size(tuning::kCarriers)>([&](auto i) { RegisterCarrier<i>(engine); });
   ForEachRow<std::size(tuning::kCompanions)>([&](auto i) { RegisterCompanion<i>(engine); });
+  ForEachRow<std::size(tuning::kHeals)>([&](auto i) { RegisterHeal<i>(engine); });
+  ForEachRow<std::size(tuning::kDashes)>([&](auto i) { RegisterDash<i>(engine); });
+  ForEachRow<std::size(tuning::kWaves)>([&](auto i) { RegisterWave<i>(engine); });
+  ForEachRow<std::size(tuning::kShields)>([&](auto i) { RegisterShield<i>(engine); });
+  ForEachRow<std::size(tuning::kWalls)>([&](auto i) { RegisterWall<i>(engine); });
 
   engine.assets().RegisterTemplate(
       "SkillsPrefabsOffline/SacredCross",

@@ -9,11 +9,12 @@
 #include "battle/testing/battle_fixture.h"
 #include "skills/effects/effect_templates.h"
 #include "skills/shots/shot_templates.h"
+#include "skills/shots/volley_templates.h"
 
 namespace skirmish::effects::testing {
 
 struct EffectsBattle : battle::testing::BattleFixture {
-  EffectsBattle() : BattleFixture(shots::RegisterShots, RegisterEffects) {}
+  EffectsBattle() : BattleFixture(shots::RegisterShots, shots::RegisterVolleys, RegisterEffects) {}
 
   // Live objects carrying `T`, counted.
   template <typename T>
