@@ -10,7 +10,6 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "gear/battle_fighter_look.h"
