@@ -21,7 +21,7 @@ using battle::testing::BattleFixture;
 
 // The rows whose effect this build does not have yet, so that none is forgotten: a row that gets
 // its effect leaves this list, a row that loses it shows up here.
-const std::vector<int> kNotBuiltYet = {109, 110, 111, 112};
+const std::vector<int> kNotBuiltYet = {};
 
 // A built row: its starter is registered under the row's names, its template exists and carries
 // a component whose type name is the row's class, and a cast creates it.
