@@ -12,12 +12,14 @@
 #include "engine/core/engine.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
+#include "skills/effects/effect_art.h"
 #include "skills/shots/pieces_with_own_motion.h"
 #include "skills/shots/shot_pieces.h"
 
 namespace skirmish::boss {
 
-namespace effects = battle::effects;
+namespace rules = battle::effects;
+namespace effect_art = ::skirmish::effects;
 
 namespace {
 // The boss's magic is all magical damage.
@@ -63,7 +65,7 @@ void Bolt<Row>::Start(const battle::CastContext& cast) {
   Dmg = Row.mag * playerMag;
   Dir = {0, 1, 0};
   pos = cast.side;
-  StartRoutine(effects::DestroyAfter(object(), static_cast<float>(Duration)));
+  StartRoutine(rules::DestroyAfter(object(), static_cast<float>(Duration)));
 }
 
 template <const tuning::BoltRow& Row>
@@ -71,15 +73,15 @@ void Bolt<Row>::Start(float dmg, engine::Vec3 dir, const std::string& caster) {
   Dmg = dmg;
   Dir = dir;
   nameplay = caster;
-  pos = effects::DecideSide(engine(), transform().Position());
-  StartRoutine(effects::DestroyAfter(object(), static_cast<float>(Duration)));
+  pos = rules::DecideSide(engine(), transform().Position());
+  StartRoutine(rules::DestroyAfter(object(), static_cast<float>(Duration)));
 }
 
 template <const tuning::BoltRow& Row>
 void Bolt<Row>::OnUpdate() {
   if (nameplay.empty()) return;  // not started
-  effects::Travel(transform(), Dir, pos, spd, engine().time().deltaTime);
-  effects::Turn(transform(), Dir, pos);
+  rules::Travel(transform(), Dir, pos, spd, engine().time().deltaTime);
+  rules::Turn(transform(), Dir, pos);
 }
 
 template <const tuning::BoltRow& Row>
@@ -88,7 +90,7 @@ void Bolt<Row>::OnTriggerEnter(engine::Collider& other) {
   if constexpr (Row.clears)
     ClearingHit(object(), other.object(), Dmg, nameplay, dmgDone);
   else
-    effects::StandardHit(object(), other, Dmg, kType, nameplay, dmgDone);
+    rules::StandardHit(object(), other, Dmg, kType, nameplay, dmgDone);
 }
 
 template class Bolt<tuning::kMarineTomb>;
@@ -160,28 +162,14 @@ std::string ArtPath(std::string_view name) {
   return std::string(tuning::kArtPrefix) + std::string(name);
 }
 
-// A picture fetched once when a battle scene is built, handed to each new object without a lookup.
-struct Art {
-  std::string path;
-  std::shared_ptr<const engine::Sprite> sprite;
-};
-
-std::shared_ptr<Art> Prepared(engine::Engine& e, std::string_view name) {
-  auto art = std::make_shared<Art>(Art{ArtPath(name), nullptr});
-  battle::EffectRegistry::Of(e).AddPrepare(
-      [art](engine::Engine& en) { art->sprite = en.assets().FindSprite(art->path); });
-  return art;
+std::shared_ptr<effect_art::PreparedArt> Prepared(engine::Engine& e, std::string_view name) {
+  return effect_art::PrepareArt(e, ArtPath(name));
 }
 
 // The flying object's root: tag, picture, trigger and the danger the opponent sidesteps.
-void Body(engine::Object& root, const Art& art, float radius) {
+void Body(engine::Object& root, const effect_art::PreparedArt& art, float radius) {
   root.SetTag("AttackObject");
-  auto& r = root.AddComponent<engine::SpriteRenderer>();
-  if (art.sprite)
-    r.sprite = art.sprite;
-  else
-    r.SetSprite(art.path);
-  r.sortingOrder = kBoltOrder;
+  effect_art::DrawArt(root, art, kBoltOrder);
   auto& hit = root.AddComponent<engine::CircleCollider>();
   hit.radius = radius;
   hit.isTrigger = true;

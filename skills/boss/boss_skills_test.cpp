@@ -12,6 +12,7 @@
 #include "engine/physics/collider.h"
 #include "profile/profile_keys.h"
 #include "skills/effects/effect_templates.h"
+#include "skills/effects/testing/effects_battle.h"
 #include "skills/shots/pieces_with_own_motion.h"
 #include "skills/shots/shot_pieces.h"
 #include "skills/shots/shot_templates.h"
@@ -22,6 +23,8 @@ namespace {
 
 namespace keys = profile::keys;
 namespace tune = battle::tuning;
+using effects::testing::Gone;
+using effects::testing::Probe;
 
 struct BossBattle : battle::testing::BattleFixture {
   BossBattle()
@@ -37,23 +40,6 @@ struct BossBattle : battle::testing::BattleFixture {
   }
   std::string caster;
 };
-
-engine::Object& Probe(BossBattle& b, engine::Vec3 at, const char* tag, int layer) {
-  engine::Object& o = b.engine.CreateObject("probe");
-  o.SetTag(tag);
-  o.SetLayer(layer);
-  o.transform().SetPosition(at);
-  auto& c = o.AddComponent<engine::CircleCollider>();
-  c.radius = 0.05f;
-  c.isTrigger = true;
-  return o;
-}
-
-bool Gone(BossBattle& b, uint64_t id) {
-  for (engine::Object* o : b.engine.Objects())
-    if (o->id() == id && o->activeInHierarchy()) return false;
-  return true;
-}
 
 TEST(BossSkills, EachDealsItsShareOfMagAsMagicalDamage) {
   BossBattle b;

@@ -16,14 +16,8 @@ namespace skirmish::effects {
 namespace {
 
 using testing::EffectsBattle;
+using testing::Newest;
 namespace tune = battle::tuning;
-
-// The object the last cast made (its children come after it).
-engine::Object& Newest(EffectsBattle& b) {
-  engine::Object* o = b.engine.Objects().back();
-  while (o->parent() != nullptr) o = o->parent();
-  return *o;
-}
 
 void Offsets(const engine::Object& o, float& randx, float& randy) {
   auto take = [&](const auto* c) {

@@ -10,6 +10,7 @@
 #include "engine/assets/art.h"
 #include "engine/assets/art_effect.h"
 #include "engine/core/engine.h"
+#include "engine/render/sprite_renderer.h"
 #include "skills/effects/carrier_tuning.h"
 #include "skills/effects/companion_tuning.h"
 #include "skills/effects/heal_dash_tuning.h"
@@ -377,6 +378,23 @@ std::optional<engine::Sprite> Paint(std::string_view path) {
   return it->second();
 }
 }  // namespace
+
+std::shared_ptr<PreparedArt> PrepareArt(engine::Engine& engine, std::string path) {
+  auto art = std::make_shared<PreparedArt>(PreparedArt{std::move(path), nullptr});
+  battle::EffectRegistry::Of(engine).AddPrepare(
+      [art](engine::Engine& e) { art->sprite = e.assets().FindSprite(art->path); });
+  return art;
+}
+
+engine::SpriteRenderer& DrawArt(engine::Object& o, const PreparedArt& art, int order) {
+  auto& r = o.AddComponent<engine::SpriteRenderer>();
+  if (art.sprite)
+    r.sprite = art.sprite;
+  else
+    r.SetSprite(art.path);
+  r.sortingOrder = order;
+  return r;
+}
 
 void RegisterEffectArt(engine::Engine& engine) {
   engine.assets().RegisterSpriteFamily(std::string(kArtPrefix), Paint);

@@ -3,12 +3,17 @@
 // "SkillsAnimated/". Each is drawn once, when a battle scene is built (or first asked for).
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "engine/render/sprite.h"
+
 namespace engine {
 class Engine;
-}
+class Object;
+class SpriteRenderer;
+}  // namespace engine
 
 namespace skirmish::effects {
 
@@ -31,5 +36,15 @@ std::string PieceSprite(std::string_view wallTemplate);
 std::string DropSprite(std::string_view healTemplate);
 
 void RegisterEffectArt(engine::Engine& engine);
+
+// A template's picture: fetched once when a battle scene is built, then handed to each new
+// instance without a lookup (by its path only before any battle scene was prepared).
+struct PreparedArt {
+  std::string path;
+  std::shared_ptr<const engine::Sprite> sprite;
+};
+std::shared_ptr<PreparedArt> PrepareArt(engine::Engine& engine, std::string path);
+// A sprite renderer on `o` drawing `art` at `order`.
+engine::SpriteRenderer& DrawArt(engine::Object& o, const PreparedArt& art, int order);
 
 }  // namespace skirmish::effects

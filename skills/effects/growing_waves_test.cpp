@@ -16,6 +16,7 @@ namespace {
 
 using battle::testing::BattleFixture;
 using testing::EffectsBattle;
+using testing::Newest;
 namespace keys = profile::keys;
 namespace tune = battle::tuning;
 
@@ -49,21 +50,13 @@ View Look(engine::Object& o) {
   return v;
 }
 
-engine::Object& Newest(EffectsBattle& b) {
-  engine::Object* o = b.engine.Objects().back();
-  while (o->parent() != nullptr) o = o->parent();
-  return *o;
-}
-
 // Far from anything: it grows by game time, its multiplier falls by frames, Psichopain turns;
 // it holds its caster and frees it at its `Duration`, gone in the same step.
 TEST(GrowingWaves, EachGrowsFallsAndHoldsItsCasterForItsDuration) {
   for (const Member& m : kMembers) {
     SCOPED_TRACE(m.id);
     EffectsBattle b;
-    b.Start();
-    b.Find("Trainer").SetActive(false);
-    b.Fighter().spd = b.Fighter().Realspd = 1.5f;
+    b.StartAway();
     ASSERT_TRUE(b.Cast(m.id));
     engine::Object& wave = Newest(b);
     const float scale0 = wave.transform().localScale.x;
@@ -151,9 +144,7 @@ TEST(GrowingWaves, TheAmountIsTheMultiplierOfTheFrameTimesTheStat) {
 
 TEST(GrowingWaves, TouchingItsOwnCasterLeavesItArmedAndTakenAwayItFreesTheCaster) {
   EffectsBattle b;
-  b.Start();
-  b.Find("Trainer").SetActive(false);
-  b.Fighter().spd = b.Fighter().Realspd = 1.5f;
+  b.StartAway();
   auto& wave = b.CastLive<FaithWave>(88);
   b.Step(10);  // overlapping its caster all along
   EXPECT_FALSE(wave.dmgDone);

@@ -14,30 +14,9 @@ namespace {
 
 using battle::testing::BattleFixture;
 using testing::EffectsBattle;
-
-engine::Object& Newest(EffectsBattle& b) {
-  engine::Object* o = b.engine.Objects().back();
-  while (o->parent() != nullptr) o = o->parent();
-  return *o;
-}
-
-// A small trigger standing at `at`, tagged and layered as asked.
-engine::Object& Probe(EffectsBattle& b, engine::Vec3 at, const char* tag, int layer = 0) {
-  engine::Object& o = b.engine.CreateObject("probe");
-  o.SetTag(tag);
-  o.SetLayer(layer);
-  o.transform().SetPosition(at);
-  auto& c = o.AddComponent<engine::CircleCollider>();
-  c.radius = 0.05f;
-  c.isTrigger = true;
-  return o;
-}
-
-bool Gone(EffectsBattle& b, uint64_t id) {
-  for (engine::Object* o : b.engine.Objects())
-    if (o->id() == id && o->activeInHierarchy()) return false;
-  return true;
-}
+using testing::Gone;
+using testing::Newest;
+using testing::Probe;
 
 struct Member {
   int id;
@@ -56,9 +35,7 @@ TEST(Shields, EachShieldIsPlacedHoldsItsCasterAndLastsByItsRow) {
   for (const Member& m : kMembers) {
     SCOPED_TRACE(m.id);
     EffectsBattle b;
-    b.Start();
-    b.Find("Trainer").SetActive(false);
-    b.Fighter().spd = b.Fighter().Realspd = 1.5f;
+    b.StartAway();
     const engine::Vec3 from = b.Fighter().transform().Position();
     ASSERT_TRUE(b.Cast(m.id));
     engine::Object& shield = Newest(b);
@@ -84,9 +61,7 @@ TEST(Shields, EachBlocksAttackObjectsByItsFormAndBreaksOnLayerEight) {
   for (const Member& m : kMembers) {
     SCOPED_TRACE(m.id);
     EffectsBattle b;
-    b.Start();
-    b.Find("Trainer").SetActive(false);
-    b.Fighter().spd = b.Fighter().Realspd = 1.5f;
+    b.StartAway();
     ASSERT_TRUE(b.Cast(m.id));
     const uint64_t shield = Newest(b).id();
     const engine::Vec3 at = b.Fighter().transform().Position();
@@ -103,9 +78,7 @@ TEST(Shields, EachBlocksAttackObjectsByItsFormAndBreaksOnLayerEight) {
       EXPECT_FALSE(Gone(b, shield));
     }
     EffectsBattle c;
-    c.Start();
-    c.Find("Trainer").SetActive(false);
-    c.Fighter().spd = c.Fighter().Realspd = 1.5f;
+    c.StartAway();
     ASSERT_TRUE(c.Cast(m.id));
     const uint64_t s = Newest(c).id();
     const uint64_t breaking = Probe(c, c.Fighter().transform().Position(), "AttackObject", 8).id();
@@ -153,9 +126,7 @@ TEST(Walls, EachWallTurnsFollowsItsCasterAndItsPiecesBlockOnceEach) {
   for (int id : {91, 85}) {
     SCOPED_TRACE(id);
     EffectsBattle b;
-    b.Start();
-    b.Find("Trainer").SetActive(false);
-    b.Fighter().spd = b.Fighter().Realspd = 1.5f;
+    b.StartAway();
     ASSERT_TRUE(b.Cast(id));
     EXPECT_FLOAT_EQ(b.Fighter().spd, 1.5f);  // not held
     engine::Object& wall = Newest(b);
