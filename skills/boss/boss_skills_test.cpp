@@ -9,6 +9,7 @@
 
 #include "battle/battle_tuning.h"
 #include "battle/testing/battle_fixture.h"
+#include "battle/testing/battle_world.h"
 #include "engine/physics/collider.h"
 #include "profile/profile_keys.h"
 #include "skills/effects/effect_templates.h"
@@ -159,6 +160,28 @@ TEST(BossSkills, AClearedRootingEffectFreesItsCaster) {
   tomb.transform().SetPosition(b.Fighter().transform().Position() + engine::Vec3{0.3f, 0, 0});
   b.Step(2);
   EXPECT_FLOAT_EQ(b.Fighter().spd, 1.5f);
+}
+
+// The raid: the boss fights with its own four skills from its slots, each cast in its turn (the ice
+// fan's spawner is gone within its cast: its shards show it).
+TEST(BossSkills, TheRaidBossCastsEachOfItsFourSkills) {
+  battle::testing::BattleWorld world(true, shots::RegisterShots, shots::RegisterVolleys,
+                                     effects::RegisterEffects, RegisterBossSkills);
+  world.store().SetString(keys::kStats, "999,010,005,010,005,010,001,001");  // it lasts
+  world.store().SetInt(keys::kBossID, 1);
+  world.store().SetString(keys::kLifeBoss, "9000000");
+  world.Load("BattleRaid");
+  world.Seconds(13.2f);  // through the intro
+  std::set<std::string> cast;
+  for (int frame = 0; frame < 120 * 60 && cast.size() < 4; ++frame) {
+    for (const engine::Object* o : world.engine.Objects())
+      for (const char* skill : {"MarineTomb(Clone)", "LeviathanBreath(Clone)", "MegaBubbles(Clone)",
+                                "IceShardHell(Clone)"})
+        if (o->name() == skill) cast.insert(skill);
+    world.Frames(1);
+  }
+  EXPECT_EQ(cast.size(), 4u);
+  EXPECT_GT(world.Fighter().health.CurrentVal(), 0);
 }
 
 }  // namespace
