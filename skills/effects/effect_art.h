@@ -1,6 +1,7 @@
-// The generated pictures of the area and buff effects: each buff's glow and label, the flasks and
-// their puddles, the blades, the cross, and the companions' front and back sprites under
-// "SkillsAnimated/". Each is drawn once, when a battle scene is built (or first asked for).
+// The generated pictures of the area and buff effects: each buff's glow and label, the heals'
+// drops, the dashes' streaks and after-image, the flasks and their puddles, the waves' rings, the
+// blades, the cross, the shields' bubbles and the walls' pieces, and the companions' front and
+// back sprites under "SkillsAnimated/". Each is drawn once, when a battle scene is built (or first asked for).
 #pragma once
 
 #include <memory>
