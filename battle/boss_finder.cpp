@@ -28,12 +28,12 @@ constexpr StatsBand kBossBands[] = {
     {10, "000,065,050,110,075,060,050,050"}, {0, "000,025,020,065,030,040,030,030"},
 };
 
-// The boss's own skills with their costs, and two heavy shots.
+// The boss fights with its own four skills and their costs; its last two slots stay empty.
 struct BossSlot {
   int id;
   float cost;
 };
-constexpr BossSlot kBossSlots[] = {{109, 7}, {110, 8}, {111, 6}, {112, 10}, {99, 10}, {101, 10}};
+constexpr BossSlot kBossSlots[] = {{109, 7}, {110, 8}, {111, 6}, {112, 10}, {0, 0}, {0, 0}};
 
 void FillBossSlots(PlayerController& boss) {
   for (int slot = 1; slot <= 6; ++slot) {

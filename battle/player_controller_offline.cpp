@@ -10,7 +10,6 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "gear/battle_fighter_look.h"
@@ -87,12 +86,10 @@ void PlayerControllerOffline::OnUpdate() {
   auto& input = engine().input();
   for (int i = 0; i < 6; ++i) {
     if (!input.GetKeyDown(keys[i])) continue;
-    if (engine::Object* slot = PlayerSkill[i].Get()) {
-      auto* button = slot->GetComponent<engine::ui::Button>();
-      // A "Buff" or "Pet" slot switched off after its cast stays off for its key too.
-      if (button == nullptr || button->interactable)
-        if (auto* s = slot->GetComponent<Skill>()) s->CastSkill();
-    }
+    // A key casts directly: a "Buff" or "Pet" slot switched off for taps after its cast still
+    // casts by its key when mana and cooldown allow.
+    if (engine::Object* slot = PlayerSkill[i].Get())
+      if (auto* s = slot->GetComponent<Skill>()) s->CastSkill();
     break;
   }
   const float dt = engine().time().deltaTime;

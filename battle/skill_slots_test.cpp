@@ -188,7 +188,7 @@ TEST(SkillSlots, TheManaBarWaitsForTheBattleOutsideTraining) {
   EXPECT_NEAR(b.ManaImage().fillAmount(), 0.251f, 0.002f);
 }
 
-TEST(SkillSlots, ASwitchedOffBuffSlotStaysOffForItsKey) {
+TEST(SkillSlots, ASwitchedOffBuffSlotStaysOffForTapsButStillCastsByItsKey) {
   // A stand-in for a buff's effect, so the slot's switch-off can be seen.
   int buffId = 0;
   for (const SkillRow& row : SkillRows())
@@ -219,8 +219,11 @@ TEST(SkillSlots, ASwitchedOffBuffSlotStaysOffForItsKey) {
     if (b.engine.time().frameCount == 203) b.engine.input().TapKey(engine::Key::Alpha3);
   });
   b.Step(3);
-  EXPECT_EQ(casts, 1);
-  EXPECT_FLOAT_EQ(b.ManaImage().fillAmount(), 1);
+  EXPECT_EQ(casts, 2);
+  EXPECT_LT(b.ManaImage().fillAmount(), 1);  // paid for
+  EXPECT_FALSE(button.interactable);
+  button.Click();  // a tap still does nothing
+  EXPECT_EQ(casts, 2);
 }
 
 TEST(LocalFighter, BuildsItselfFromTheProfile) {

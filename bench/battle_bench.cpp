@@ -1,7 +1,8 @@
 // A headless battle on the training ground: the local fighter, steered by a fixed input pattern and
 // casting whenever its mana and cooldown allow, against a ranked opponent that steers itself and
 // picks its own skills. Two minutes of game time at 60 frames a second per iteration: once with
-// single shots, once with volleys on both sides.
+// single shots, once with volleys on both sides, once with buffs, companions, flasks and their
+// puddles and volleys on both sides.
 //
 // Counters: "x_real_time" (game seconds per wall second, whole loop with the driver),
 // "max_frame_ms" (the heaviest single engine frame of all iterations), plus sanity figures: live
@@ -32,6 +33,7 @@
 #include "bench/callgrind_profile.h"
 #include "engine/prefs/prefs.h"
 #include "profile/profile_keys.h"
+#include "skills/effects/effect_templates.h"
 #include "skills/shots/shot_templates.h"
 #include "skills/shots/volley_templates.h"
 
@@ -74,6 +76,16 @@ constexpr Loadout kShots{"007,010,022,036,057,028",
 constexpr Loadout kVolleys{"001,003,004,012,015,093",
                            "001,002,000,001,003,000"
                            "004,018,073,038,000,000"
+                           "999,010,005,010,005,010,150,100"
+                           "1322"
+                           "rival"};
+
+// Effects that stay: attack buff, wombat, toxic flask, multishot, egg fairy and acid flask against
+// the magic buff, the rhino, the flask of pain and purifier fire. A buff or companion slot casts
+// again each time it comes round, as its key would, so companions and buffs pile up.
+constexpr Loadout kEffects{"002,023,013,004,009,037",
+                           "001,002,000,001,003,000"
+                           "008,064,079,018,000,000"
                            "999,010,005,010,005,010,150,100"
                            "1322"
                            "rival"};
@@ -124,7 +136,8 @@ class StoreFile {
 
 struct Battle {
   StoreFile storeFile;
-  BattleFixture b{skirmish::shots::RegisterShots, skirmish::shots::RegisterVolleys};
+  BattleFixture b{skirmish::shots::RegisterShots, skirmish::shots::RegisterVolleys,
+                  skirmish::effects::RegisterEffects};
   PlayerController* opponent = nullptr;
   PlayerControllerOffline* fighter = nullptr;
   std::array<Skill*, 6> slots{};
@@ -226,8 +239,10 @@ void RunBattle120s(benchmark::State& state, const Loadout& loadout) {
 }
 void BM_Battle120s(benchmark::State& state) { RunBattle120s(state, kShots); }
 void BM_VolleyBattle120s(benchmark::State& state) { RunBattle120s(state, kVolleys); }
+void BM_EffectsBattle120s(benchmark::State& state) { RunBattle120s(state, kEffects); }
 BENCHMARK(BM_Battle120s)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_VolleyBattle120s)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EffectsBattle120s)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 constexpr int kVolley = 30;
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Regenerates the README's screenshots: registers a fighter on a fresh local server, then
-# photographs the register panel, the main menu, the training ground and volleys in flight.
+# photographs the register panel, the main menu, the training ground, volleys in flight and
+# companions beside a shielded fighter.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 game=./build/default/app/skirmish
@@ -72,3 +73,20 @@ screenshot $out/volley.png
 quit
 SCRIPT
 "$game" --headless --seed 7 --data-dir "$data/game" --scene Training --script "$script"
+
+# A companion and a shield on the training ground: the wombat and the egg fairy beside the
+# fighter, the ultrashield round it.
+"$game" --data-dir "$data/game" prefs set Skills "023,009,084,000,000,000"
+cat > "$script" <<SCRIPT
+frames 120
+key 1
+frames 90
+key 2
+frames 90
+key 3
+frames 60
+screenshot $out/companion-shield.png
+quit
+SCRIPT
+"$game" --headless --seed 7 --data-dir "$data/game" --scene Training --script "$script"
+

@@ -43,6 +43,9 @@ class Companion : public engine::Behaviour {
   void StartRhino(const battle::CastContext& cast) requires(kRow.startMethod == "StartRhino") {
     Begin(cast);
   }
+  void StartTricera(const battle::CastContext& cast) requires(kRow.startMethod == "StartTricera") {
+    Begin(cast);
+  }
   void StartGuardian(const battle::CastContext& cast) requires(kRow.startMethod ==
                                                                "StartGuardian") {
     Begin(cast);
@@ -112,6 +115,7 @@ using EggFairyOffline = Companion<9>;
 using WombatOffline = Companion<23>;
 using DracobabyOffline = Companion<42>;
 using Megarhino = Companion<64>;
+using Triceratops = Companion<76>;
 using WingedGuardian = Companion<106>;
 
 }  // namespace skirmish::effects

@@ -16,14 +16,8 @@ namespace skirmish::effects {
 namespace {
 
 using testing::EffectsBattle;
+using testing::Newest;
 namespace tune = battle::tuning;
-
-// The object the last cast made (its children come after it).
-engine::Object& Newest(EffectsBattle& b) {
-  engine::Object* o = b.engine.Objects().back();
-  while (o->parent() != nullptr) o = o->parent();
-  return *o;
-}
 
 void Offsets(const engine::Object& o, float& randx, float& randy) {
   auto take = [&](const auto* c) {
@@ -33,6 +27,7 @@ void Offsets(const engine::Object& o, float& randx, float& randy) {
   take(o.GetComponent<WombatOffline>());
   take(o.GetComponent<DracobabyOffline>());
   take(o.GetComponent<Megarhino>());
+  take(o.GetComponent<Triceratops>());
   take(o.GetComponent<WingedGuardian>());
 }
 
@@ -131,11 +126,15 @@ TEST(Companions, EachMembersOffsetChildrenShotAndPeriod) {
     int frontOrder, backOrder;
     std::string_view shot;  // the template its shots are made from, as named in the scene
     float period;
+    size_t pieces = 1;  // objects of that name each shot makes
   };
   const Case cases[] = {
-      {9, false, 0, 0, "MagicDart(Clone)", 2},           {23, true, 0, 0, "Spike(Clone)", 2},
-      {42, false, 22, 33, "Fireballdraco(Clone)", 1.5f}, {64, true, 0, 0, "Ram(Clone)", 1.5f},
+      {9, false, 0, 0, "MagicDart(Clone)", 2},
+      {23, true, 0, 0, "Spike(Clone)", 2},
+      {42, false, 22, 33, "Fireballdraco(Clone)", 1.5f},
+      {64, true, 0, 0, "Ram(Clone)", 1.5f},
       {106, false, 22, 33, "GuardianShot(Clone)", 5},
+      {76, true, 0, 0, "Horn(Clone)", 4, 3},  // its volley: three horns at a time
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
@@ -162,9 +161,9 @@ TEST(Companions, EachMembersOffsetChildrenShotAndPeriod) {
         }
         return made.size();
       };
-      EXPECT_EQ(shots(1), 1u);
-      EXPECT_EQ(shots(int(c.period * 60) - 5), 1u);
-      EXPECT_EQ(shots(8), 2u);
+      EXPECT_EQ(shots(1), c.pieces);
+      EXPECT_EQ(shots(int(c.period * 60) - 5), c.pieces);
+      EXPECT_EQ(shots(8), 2 * c.pieces);
     }
     // The offsets, over many casts: x always 0.75 to 1.25 aside; y by its form.
     EffectsBattle b;

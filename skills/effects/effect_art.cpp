@@ -10,11 +10,15 @@
 #include "engine/assets/art.h"
 #include "engine/assets/art_effect.h"
 #include "engine/core/engine.h"
+#include "engine/render/sprite_renderer.h"
 #include "skills/effects/carrier_tuning.h"
 #include "skills/effects/companion_tuning.h"
+#include "skills/effects/heal_dash_tuning.h"
 #include "skills/effects/puddle_tuning.h"
+#include "skills/effects/shield_tuning.h"
 #include "skills/effects/stat_buff_tuning.h"
 #include "skills/effects/sweep_tuning.h"
+#include "skills/effects/wave_tuning.h"
 
 namespace skirmish::effects {
 
@@ -170,6 +174,23 @@ void Guardian(art::Canvas& cv, bool front) {
   }
 }
 
+// A green three-horned dinosaur with its neck frill.
+void Triceratops(art::Canvas& cv, bool front) {
+  const Color hide = Color::Bytes(110, 170, 90);
+  cv.FillShaded(art::Ellipse({36, 48}, {28, 20}), hide, 2);
+  cv.FillShaded(art::Ellipse({36, 28}, {22, 14}), Color::Bytes(220, 150, 80), 2);  // the frill
+  cv.FillShaded(art::Ellipse({36, 36}, {14, 12}), hide, 2);
+  if (front) {
+    const Color horn = Color::Bytes(245, 235, 215);
+    cv.FillShaded(art::Polygon({{27, 30}, {22, 10}, {31, 28}}), horn, 1.5f);
+    cv.FillShaded(art::Polygon({{41, 28}, {50, 10}, {45, 30}}), horn, 1.5f);
+    cv.FillShaded(art::Polygon({{33, 42}, {36, 30}, {39, 42}}), horn, 1.5f);
+    Eyes(cv, {30, 36}, {42, 36}, 2.2f);
+  } else {
+    cv.Fill(art::Segment({36, 62}, {36, 70}, 4), art::Darker(hide, 0.3f));
+  }
+}
+
 engine::Sprite Companion(int id, bool front) {
   Image img(72, 72);
   art::Canvas cv(img);
@@ -182,6 +203,9 @@ engine::Sprite Companion(int id, bool front) {
       break;
     case 64:
       Megarhino(cv, front);
+      break;
+    case 76:
+      Triceratops(cv, front);
       break;
     case 106:
       Guardian(cv, front);
@@ -203,6 +227,66 @@ engine::Sprite Wing(int i) {
 }
 }  // namespace
 
+namespace {
+// A bubble round its fighter: a faint fill, a bright rim and a highlight.
+engine::Sprite Bubble(Color c, float radius) {
+  const int d = int(radius * 200);
+  Image img(d, d);
+  art::Canvas cv(img);
+  const float r = float(d) / 2;
+  cv.Fill(art::Circle({r, r}, r - 2), art::WithAlpha(c, 0.18f));
+  cv.Stroke(art::Circle({r, r}, r - 4), 5, art::WithAlpha(art::Lighter(c, 0.3f), 0.85f));
+  cv.Fill(art::Ellipse({r * 0.65f, r * 0.6f}, {r * 0.22f, r * 0.12f}),
+          art::WithAlpha(Color::White(), 0.6f));
+  return art::ToSprite(std::move(img), "");
+}
+
+// A wall's piece: a curved blade for the blade wall, a rib bone for the cage.
+engine::Sprite WallPiece(int id, Color c, float radius) {
+  const int d = int(radius * 240);
+  Image img(d, d);
+  art::Canvas cv(img);
+  const float m = float(d) / 2;
+  if (id == 91) {
+    cv.FillShaded(art::Polygon({{m, 2}, {m + m * 0.35f, m}, {m, float(d) - 2}, {m - m * 0.2f, m}}),
+                  c, 1.5f);
+  } else {
+    cv.FillShaded(art::Segment({m, m * 0.35f}, {m, float(d) - m * 0.35f}, m * 0.3f), c, 1.5f);
+    for (float y : {m * 0.3f, float(d) - m * 0.3f}) {
+      cv.FillShaded(art::Circle({m - m * 0.2f, y}, m * 0.22f), c, 1);
+      cv.FillShaded(art::Circle({m + m * 0.2f, y}, m * 0.22f), c, 1);
+    }
+  }
+  return art::ToSprite(std::move(img), "");
+}
+
+// A heal's drop: a small glowing tear.
+engine::Sprite Drop(Color c) {
+  Image img(20, 28);
+  art::Canvas cv(img);
+  cv.FillShaded(art::Union(art::Circle({10, 18}, 8), art::Polygon({{3, 15}, {10, 1}, {17, 15}})),
+                art::Lighter(c, 0.2f), 1);
+  cv.Fill(art::Circle({7, 16}, 2.5f), art::WithAlpha(Color::White(), 0.8f));
+  return art::ToSprite(std::move(img), "");
+}
+
+// A dash's streaks behind its fighter, or the shadowy step's dark silhouette.
+engine::Sprite Streaks(Color c) {
+  Image img(60, 90);
+  art::Canvas cv(img);
+  for (float x : {14.0f, 30.0f, 46.0f})
+    cv.Fill(art::Segment({x, 10}, {x, 80 - std::fabs(x - 30)}, 4), art::WithAlpha(c, 0.6f));
+  return art::ToSprite(std::move(img), "");
+}
+engine::Sprite Shadow(Color c) {
+  Image img(60, 100);
+  art::Canvas cv(img);
+  cv.Fill(art::Circle({30, 20}, 13), art::WithAlpha(c, 0.8f));
+  cv.Fill(art::RoundedBox({15, 34, 30, 56}, 10), art::WithAlpha(c, 0.8f));
+  return art::ToSprite(std::move(img), "", {0.5f, 0.2f});
+}
+}  // namespace
+
 std::string GlowSprite(int labelChild) {
   return std::string(kArtPrefix) + "Glow" + std::to_string(labelChild);
 }
@@ -214,6 +298,12 @@ std::string CompanionWingSprite(std::string_view templateName, int i) {
 }
 std::string FlameSprite(std::string_view carrierTemplate) {
   return TemplateSprite(carrierTemplate) + "Flame";
+}
+std::string PieceSprite(std::string_view wallTemplate) {
+  return TemplateSprite(wallTemplate) + "Piece";
+}
+std::string DropSprite(std::string_view healTemplate) {
+  return TemplateSprite(healTemplate) + "Drop";
 }
 std::string TemplateSprite(std::string_view templateName) {
   return std::string(kArtPrefix) + std::string(templateName);
@@ -253,6 +343,22 @@ const std::map<std::string, Painter, std::less<>>& Paintings() {
         return art::MakeEffectSprite(art::EffectShape::Orb, row.colour, int(250 * row.flameRadius));
       };
     }
+    for (const tuning::HealRow& row : tuning::kHeals)
+      (*out)[DropSprite(row.templateName)] = [c = row.colour] { return Drop(c); };
+    for (const tuning::DashRow& row : tuning::kDashes)
+      (*out)[TemplateSprite(row.templateName)] = [&row] {
+        return row.afterImage ? Shadow(row.colour) : Streaks(row.colour);
+      };
+    for (const tuning::WaveRow& row : tuning::kWaves)
+      (*out)[TemplateSprite(row.templateName)] = [&row] {
+        return art::MakeEffectSprite(art::EffectShape::Ring, row.colour, int(200 * row.radius));
+      };
+    for (const tuning::ShieldRow& row : tuning::kShields)
+      (*out)[TemplateSprite(row.templateName)] = [&row] { return Bubble(row.colour, row.radius); };
+    for (const tuning::WallRow& row : tuning::kWalls)
+      (*out)[PieceSprite(row.templateName)] = [&row] {
+        return WallPiece(row.id, row.colour, row.pieceRadius);
+      };
     for (const tuning::CompanionRow& row : tuning::kCompanions) {
       (*out)[std::string(row.frontSprite)] = [id = row.id] { return Companion(id, true); };
       (*out)[std::string(row.backSprite)] = [id = row.id] { return Companion(id, false); };
@@ -272,6 +378,23 @@ std::optional<engine::Sprite> Paint(std::string_view path) {
   return it->second();
 }
 }  // namespace
+
+std::shared_ptr<PreparedArt> PrepareArt(engine::Engine& engine, std::string path) {
+  auto art = std::make_shared<PreparedArt>(PreparedArt{std::move(path), nullptr});
+  battle::EffectRegistry::Of(engine).AddPrepare(
+      [art](engine::Engine& e) { art->sprite = e.assets().FindSprite(art->path); });
+  return art;
+}
+
+engine::SpriteRenderer& DrawArt(engine::Object& o, const PreparedArt& art, int order) {
+  auto& r = o.AddComponent<engine::SpriteRenderer>();
+  if (art.sprite)
+    r.sprite = art.sprite;
+  else
+    r.SetSprite(art.path);
+  r.sortingOrder = order;
+  return r;
+}
 
 void RegisterEffectArt(engine::Engine& engine) {
   engine.assets().RegisterSpriteFamily(std::string(kArtPrefix), Paint);

@@ -12,10 +12,14 @@
 #include "skills/effects/carrier_tuning.h"
 #include "skills/effects/companion_tuning.h"
 #include "skills/effects/effect_templates.h"
+#include "skills/effects/heal_dash_tuning.h"
 #include "skills/effects/puddle_tuning.h"
+#include "skills/effects/shield_tuning.h"
 #include "skills/effects/stat_buff_tuning.h"
 #include "skills/effects/sweep_tuning.h"
+#include "skills/effects/wave_tuning.h"
 #include "skills/shots/shot_templates.h"
+#include "skills/shots/volley_templates.h"
 
 namespace skirmish::effects {
 namespace {
@@ -31,6 +35,11 @@ std::vector<int> OurSkills() {
   for (const auto& row : tuning::kSweeps) ids.push_back(row.id);
   for (const auto& row : tuning::kCompanions) ids.push_back(row.id);
   ids.push_back(tuning::kCarriers[0].id);  // the ring (the guardian's shot comes with it)
+  for (const auto& row : tuning::kHeals) ids.push_back(row.id);
+  for (const auto& row : tuning::kDashes) ids.push_back(row.id);
+  for (const auto& row : tuning::kWaves) ids.push_back(row.id);
+  for (const auto& row : tuning::kShields) ids.push_back(row.id);
+  for (const auto& row : tuning::kWalls) ids.push_back(row.id);
   return ids;
 }
 
@@ -43,7 +52,7 @@ TEST(EffectsInBattles, EveryEffectCastsInEachBattleSceneByEitherFighter) {
       "rival";
   for (const char* scene : {"Battle", "BattleHero", "BattleRaid"}) {
     SCOPED_TRACE(scene);
-    BattleWorld world(true, shots::RegisterShots, RegisterEffects);
+    BattleWorld world(true, shots::RegisterShots, shots::RegisterVolleys, RegisterEffects);
     world.net().ScriptAlways("FindEnemy.php", engine::ScriptedReply::Text(record));
     world.store().SetInt(keys::kHeroID, 3);
     world.store().SetInt(keys::kBossID, 1);
