@@ -85,53 +85,54 @@ TEST(SkillTable, TheShotsOtherEffectsFireAreRegistered) {
     b.engine.Destroy(&made);
     if (f.byName != nullptr) EXPECT_TRUE(EffectRegistry::Of(b.engine).Has(f.className, f.byName));
   }
-  // The object a cast of `row` makes, as the scene names it; false when none was made.
-  bool Made(const engine::Engine& e, const SkillRow& row) {
-    const std::string_view path = row.templatePath;
-    const std::string name = std::string(path.substr(path.rfind('/') + 1)) + "(Clone)";
-    for (const engine::Object* o : e.Objects())
-      if (o->name() == name) return true;
-    return false;
-  }
+}
 
-  // Every id, 1 to 112, cast in "Training" by the local fighter and in the raid by both fighters:
-  // each makes its effect, which then runs out or stays without a single error line.
-  TEST(SkillTable, EveryIdCastsInTrainingAndInABattleWithoutAnError) {
-    ::testing::internal::CaptureStderr();
-    {
-      BattleFixture b(RegisterGame);
-      b.Start();
-      for (const SkillRow& row : SkillRows()) {
-        SCOPED_TRACE(row.id);
-        ASSERT_TRUE(b.Cast(row.id));
-        EXPECT_TRUE(Made(b.engine, row));
-        b.Step(3);
-      }
-      b.Step(600);
+// The object a cast of `row` makes, as the scene names it; false when none was made.
+bool Made(const engine::Engine& e, const SkillRow& row) {
+  const std::string_view path = row.templatePath;
+  const std::string name = std::string(path.substr(path.rfind('/') + 1)) + "(Clone)";
+  for (const engine::Object* o : e.Objects())
+    if (o->name() == name) return true;
+  return false;
+}
+
+// Every id, 1 to 112, cast in "Training" by the local fighter and in the raid by both fighters:
+// each makes its effect, which then runs out or stays without a single error line.
+TEST(SkillTable, EveryIdCastsInTrainingAndInABattleWithoutAnError) {
+  ::testing::internal::CaptureStderr();
+  {
+    BattleFixture b(RegisterGame);
+    b.Start();
+    for (const SkillRow& row : SkillRows()) {
+      SCOPED_TRACE(row.id);
+      ASSERT_TRUE(b.Cast(row.id));
+      EXPECT_TRUE(Made(b.engine, row));
+      b.Step(3);
     }
-    {
-      battle::testing::BattleWorld world(true, shots::RegisterShots, shots::RegisterSideEffectShots,
-                                         shots::RegisterVolleys, effects::RegisterEffects,
-                                         boss::RegisterBossSkills);
-      world.store().SetInt(profile::keys::kBossID, 1);
-      world.store().SetString(profile::keys::kLifeBoss, "5000000");
-      world.Load("BattleRaid");
-      world.Seconds(13.2f);  // through the intro
-      auto& manager = *world.Find("SkillsManager").GetComponent<battle::SkillsManager>();
-      const std::string boss = world.Opponent().object().name();
-      for (const SkillRow& row : SkillRows()) {
-        SCOPED_TRACE(row.id);
-        for (const std::string& caster :
-             {std::string(battle::testing::BattleWorld::kPlayer), boss}) {
-          EXPECT_TRUE(manager.InstantiateSkill(row.id, caster));
-          EXPECT_TRUE(Made(world.engine, row));
-        }
-        world.Frames(3);
-      }
-      world.Seconds(10);
-    }
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    b.Step(600);
   }
+  {
+    battle::testing::BattleWorld world(true, shots::RegisterShots, shots::RegisterSideEffectShots,
+                                       shots::RegisterVolleys, effects::RegisterEffects,
+                                       boss::RegisterBossSkills);
+    world.store().SetInt(profile::keys::kBossID, 1);
+    world.store().SetString(profile::keys::kLifeBoss, "5000000");
+    world.Load("BattleRaid");
+    world.Seconds(13.2f);  // through the intro
+    auto& manager = *world.Find("SkillsManager").GetComponent<battle::SkillsManager>();
+    const std::string boss = world.Opponent().object().name();
+    for (const SkillRow& row : SkillRows()) {
+      SCOPED_TRACE(row.id);
+      for (const std::string& caster : {std::string(battle::testing::BattleWorld::kPlayer), boss}) {
+        EXPECT_TRUE(manager.InstantiateSkill(row.id, caster));
+        EXPECT_TRUE(Made(world.engine, row));
+      }
+      world.Frames(3);
+    }
+    world.Seconds(10);
+  }
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+}
 
 }  // namespace
 }  // namespace skirmish
