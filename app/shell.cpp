@@ -99,7 +99,7 @@ std::shared_ptr<engine::AudioSystem> MakeAudio(engine::Engine& engine, bool head
     return std::make_shared<engine::SilentAudio>([&engine] { return engine.time().realtime; });
   std::string why;
   if (auto device = engine::SdlMixerAudio::Open(&why)) return device;
-  std::cerr << "skirmish: no sound: " << OneLine(why) << "\n";
+  std::cerr << "skirmish: " << OneLine(why) << "\n";
   return std::make_shared<engine::SilentAudio>();
 }
 
