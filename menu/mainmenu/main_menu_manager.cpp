@@ -6,6 +6,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "menu/checked_refs.h"
+#include "menu/skills/skill_equip_panel.h"
 #include "menu/skills/skill_equiped.h"
 #include "profile/class_levels.h"
 #include "profile/profile_keys.h"
@@ -132,6 +133,9 @@ void MainMenuManager::SkillsMenu() {
   HideMenus();
   ShowChildren(skillsmenu, 0, 1, true);
   Show(skillsmenu, true);
+  // The first page shows the equipped skills as the store holds them now.
+  if (engine::Object* panel = Child(skillsmenu, equip_panel::kPanelInSkillsMenu))
+    if (auto* equipped = panel->GetComponent<SkillsEquipManager>()) equipped->UpdateSkills();
 }
 
 void MainMenuManager::SkillsToEquipMenu() {

@@ -210,13 +210,14 @@ Image& ChestButton(engine::Object& parent, std::string_view name, std::string_vi
   return image;
 }
 
-void BuildClassMenu(engine::Object& canvas, engine::Object& sheetPanel) {
+void BuildClassMenu(engine::Object& canvas, engine::Object& sheetPanel, UpdateFromDatabase& sheet) {
   engine::Object& menu = Panel(canvas, "changeClassMenu", false, {700, 900}, {0, 0});
   // Shows the icon of the class chosen last.
   Image& icon = Icon(menu, "ChangeClass", {250, 400}, battle::kNoSkillIcon, 90);
   icon.raycastTarget = false;
   auto& changer = icon.object().AddComponent<ChangeClass>();
   changer.changeClassMenu = &menu;
+  changer.sheetBadge = sheet.PlayerClass;
   MenuButton(sheetPanel, "GoClassMenu", "Class", kSmallButton, {-300, 140},
              Checked(changer, &ChangeClass::GoClassMenu));
   widgets::AddLabel(menu, "ClassMenuTitle", "Choose your class", {600, 60}, {0, 400}, 36);
@@ -232,7 +233,8 @@ void BuildClassMenu(engine::Object& canvas, engine::Object& sheetPanel) {
   for (int k = 1; k <= kClassCount; ++k) {
     const float y = 300 - 115.0f * static_cast<float>(k - 1);
     const auto i = static_cast<std::size_t>(k - 1);
-    MenuButton(menu, ClassName(k), ClassName(k), {220, 80}, {-220, y}, switches[i]);
+    changer.classButtons[i] =
+        &MenuButton(menu, ClassName(k), ClassName(k), {220, 80}, {-220, y}, switches[i]);
     *labels[i] = &Text(menu, labelNames[i], {160, 40}, {-10, y + 20}, kSmallText);
     engine::Object& bar =
         widgets::AddGroup(menu, "FillClassBar" + std::to_string(k), {260, 30}, {170, y});
@@ -575,7 +577,7 @@ MenuPanels StandardMenuPanels() {
     site.manager.playermenu = &sheetPanel;
     BuildPreview(site.canvas, site.sheet);
     site.manager.ThePlayer = site.canvas.engine().Find("ThePlayer");
-    BuildClassMenu(site.canvas, sheetPanel);
+    BuildClassMenu(site.canvas, sheetPanel, site.sheet);
   });
   panels.Set("Places", [](const MenuPanelSite& site) {
     site.manager.placesmenu = &Frame(site.canvas, "placesmenu", "Places");

@@ -27,6 +27,16 @@ UpdateFromDatabase* Sheet(engine::Engine& engine) {
   return o != nullptr ? o->GetComponent<UpdateFromDatabase>() : nullptr;
 }
 
+// The info panel back to "no skill chosen".
+void ClearInfo(engine::Engine& engine, engine::Object* panel) {
+  if (panel == nullptr) return;
+  engine::Object* infoIcon = panel->GetChild(equip_panel::kInfoIcon);
+  equip_panel::SetImage(infoIcon != nullptr ? infoIcon->GetChild(0) : nullptr,
+                        engine.assets().FindSprite(battle::kNoSkillIcon));
+  for (std::size_t i = equip_panel::kInfoName; i <= equip_panel::kInfoDamage; ++i)
+    equip_panel::SetHolderText(panel->GetChild(i), "");
+}
+
 bool InAnySlot(std::string_view skills, int id) {
   for (int k = 1; k <= kSkillSlotCount; ++k)
     if (ReadSkillInSlot(skills, k) == id) return true;
@@ -44,6 +54,8 @@ void SkillEquiped::Refresh() {
 }
 
 void SkillEquiped::OnClick() {
+  // An empty slot has no details: the previous skill's go at once, not after the queries.
+  if (ID == 0) ClearInfo(engine(), equip_panel::Panel(engine()));
   StartRoutine(SetInfo());
   ProfileStore::Of(engine()).SetInt(keys::kSlotSkill, slot);
 }
@@ -93,11 +105,7 @@ void SkillEquiped::ChangeSkill() {
   StartRoutine(SetDBSkills(skills));
 
   if (panel != nullptr) {
-    engine::Object* infoIcon = panel->GetChild(equip_panel::kInfoIcon);
-    equip_panel::SetImage(infoIcon != nullptr ? infoIcon->GetChild(0) : nullptr,
-                          engine().assets().FindSprite(battle::kNoSkillIcon));
-    for (std::size_t i = equip_panel::kInfoName; i <= equip_panel::kInfoDamage; ++i)
-      equip_panel::SetHolderText(panel->GetChild(i), "");
+    ClearInfo(engine(), panel);
     if (auto* manager = panel->GetComponent<SkillsEquipManager>()) manager->UpdateSkills();
   }
   if (engine::Object* o = engine().Find("MainMenuManager"))
@@ -134,9 +142,9 @@ void SkillsEquipManager::UpdateSkills() {
       skill4Player.Get(), skill5Player.Get(), skill6Player.Get()};
   for (int k = 1; k <= kSkillSlotCount; ++k) {
     const int id = ReadSkillInSlot(skills, k).value_or(0);
-    if (id != 0)
-      equip_panel::SetImage(icons[static_cast<std::size_t>(k - 1)],
-                            equip_panel::ListIcon(panel, id));
+    equip_panel::SetImage(icons[static_cast<std::size_t>(k - 1)],
+                          id != 0 ? equip_panel::ListIcon(panel, id)
+                                  : engine().assets().FindSprite(battle::kNoSkillIcon));
   }
   UpdateFromDatabase* sheet = Sheet(engine());
   if (sheet == nullptr) return;

@@ -44,7 +44,8 @@ class SkillEquiped : public engine::Behaviour {
 };
 
 // The six slot icons of the equip panel (child 2 of "SkillsMenu") at its first showing, and the
-// refresh of the menu's other skill icons after an equip.
+// refresh of the menu's other skill icons (the skills screen's first page, the sheet) on entry to
+// the skills screen and after an equip.
 class SkillsEquipManager : public engine::Behaviour {
  public:
   engine::ObjectRef skill1Player;
