@@ -419,6 +419,8 @@ TEST(MainMenuPanels, LaunchesAndLogout) {
     world.Click("GoToBattleHero");
     world.Frames(1);
     EXPECT_TRUE(world.InScene("MainMenu"));
+    EXPECT_EQ(world.store().GetString(keys::kUserMessage), "Reach level 3 to fight the heroes.")
+        << "a refused start says why";
   }
   {
     MainMenuWorld world;
