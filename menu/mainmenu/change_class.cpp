@@ -42,9 +42,15 @@ void ChangeClass::OnUpdate() {
   }
 }
 
-void ChangeClass::GoClassMenu() { Show(changeClassMenu, true); }
+void ChangeClass::GoClassMenu() {
+  for (const engine::ObjectRef& page : coveredPages) Show(page, false);
+  Show(changeClassMenu, true);
+}
 
-void ChangeClass::ReturnMainMenu() { Show(changeClassMenu, false); }
+void ChangeClass::ReturnMainMenu() {
+  Show(changeClassMenu, false);
+  for (const engine::ObjectRef& page : coveredPages) Show(page, true);
+}
 
 void ChangeClass::SwitchTo(int classId) {
   ProfileStore store = ProfileStore::Of(engine());

@@ -36,6 +36,9 @@ class ChangeClass : public engine::Behaviour {
   std::array<engine::ComponentRef<engine::ui::Button>, 6> classButtons;
   // The character sheet's class badge, shown anew with each switch.
   engine::ComponentRef<engine::ui::Image> sheetBadge;
+  // What the menu opens in place of (the sheet and its figure): hidden while it shows, so no
+  // button of the sheet lies under the menu's.
+  std::array<engine::ObjectRef, 2> coveredPages;
 
   std::string TypeName() const override { return "ChangeClass"; }
 

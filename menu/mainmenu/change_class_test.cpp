@@ -31,9 +31,6 @@ TEST(ChangeClass, LevelsBarsAndASwitchThatClosesOnTheReply) {
 
   world.net().Script("PlayerData.php", ScriptedReply::Text("").Delay(3));
   world.Click("Paladin");
-  // The sheet's badge follows the switch at once, not after a restart.
-  EXPECT_EQ(world.Get<engine::ui::Image>("PlayerClass").sprite,
-            world.engine.assets().FindSprite("Paladin"));
   // While the upload is out every class button is busy: a second tap switches nothing.
   world.Click("Warrior");
   EXPECT_EQ(world.Text("PaladinText"), BusyButton::kCaption);
@@ -49,16 +46,21 @@ TEST(ChangeClass, LevelsBarsAndASwitchThatClosesOnTheReply) {
             world.engine.assets().FindSprite("Paladin"));
   EXPECT_TRUE(world.Shown("changeClassMenu")) << "closes at the reply, not at the tap";
   ASSERT_TRUE(world.RunUntil([&] { return !world.Shown("changeClassMenu"); }, 30));
+  // Back on the sheet, its badge shows the new class, not the one of the last restart.
+  EXPECT_EQ(world.Get<engine::ui::Image>("PlayerClass").sprite,
+            world.engine.assets().FindSprite("Paladin"));
 
   // Back from the reply: the buttons take taps again and the next switch goes out.
   world.Click("GoClassMenu");
   world.Frames(1);
+  EXPECT_FALSE(world.Shown("playermenu")) << "the menu opens in the sheet's place";
   EXPECT_EQ(world.Text("PaladinText"), "Paladin");
   world.Click("Warrior");
   EXPECT_EQ(world.store().GetString(keys::kClasesLevels), "0001,0250,1000,0001,0001,0001,4");
   posts = world.net().RequestsTo("PlayerData.php");
   ASSERT_EQ(posts.size(), 2u);
   EXPECT_EQ(posts[1].Section("ClaseslevelsPost"), "0001,0250,1000,0001,0001,0001,4");
+  ASSERT_TRUE(world.RunUntil([&] { return world.Shown("playermenu"); }, 30));
   EXPECT_EQ(world.Get<engine::ui::Image>("PlayerClass").sprite,
             world.engine.assets().FindSprite("Warrior"));
 }
