@@ -267,6 +267,7 @@ void BuildClassMenu(engine::Object& canvas, engine::Object& sheetPanel, engine::
 engine::Object& BuildSheet(engine::Object& canvas, UpdateFromDatabase& sheet) {
   engine::Object& panel = Panel(canvas, "playermenu", true);
   sheet.PlayerName = &Text(panel, "PlayerName", {500, 60}, {-100, 460}, 40);
+  sheet.PlayerName->minFontSize = kSmallText;  // a long name shrinks rather than break
   widgets::AddLabel(panel, "PlayerLevelCaption", "Level", {120, 40}, {-300, 390}, kSmallText);
   sheet.PlayerLevel = &Text(panel, "PlayerLevel", {100, 40}, {-200, 390});
   widgets::AddImage(panel, "fillBarExpFrame", {420, 30}, {60, 390}, widgets::kBackground);

@@ -1,6 +1,7 @@
 #include "menu/toast/toast_motion.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
@@ -36,11 +37,24 @@ void PlaceOnCanvas(engine::Object& toast) {
   engine::Object* canvas = toast.engine().Find("Canvas");
   if (canvas == nullptr) return;
   toast.SetParent(canvas, /*keepWorld=*/true);
-  engine::Vec3 at = canvas->transform().Position() + engine::Vec3(kLine.x, kLine.y, 0);
-  for (const engine::Object* other : canvas->children())
-    if (other != &toast && IsShownToast(*other))
-      at.y = std::min(at.y, other->transform().Position().y - kStackStep);
+  const engine::Vec3 at = canvas->transform().Position() + engine::Vec3(kLine.x, kLine.y, 0);
   toast.transform().SetPosition(at);
+  // The newest toast takes the line; the ones still near it move up to make room, lowest first.
+  std::vector<engine::Object*> shown;
+  for (engine::Object* other : canvas->children())
+    if (other != &toast && IsShownToast(*other)) shown.push_back(other);
+  std::sort(shown.begin(), shown.end(), [](engine::Object* a, engine::Object* b) {
+    return a->transform().Position().y < b->transform().Position().y;
+  });
+  float lowestFree = at.y + kStackStep;
+  for (engine::Object* other : shown) {
+    engine::Vec3 p = other->transform().Position();
+    if (p.y < lowestFree) {
+      p.y = lowestFree;
+      other->transform().SetPosition(p);
+    }
+    lowestFree = p.y + kStackStep;
+  }
   if (toast.GetComponent<engine::ui::Canvas>() == nullptr)
     toast.AddComponent<engine::ui::Canvas>().sortingOrder = kSortingOrder;
 }

@@ -22,9 +22,9 @@ void StartToast(engine::Behaviour& toast, engine::ui::Label& label, float& speed
                 engine::Vec3& direction, float& fadeTime);
 
 // Makes the toast a child of the active object "Canvas", keeping its world placement, then moves
-// it to the toasts' line (`kLine` from the Canvas's centre), below the toasts still near it, and
-// gives it a canvas of its own drawn above every other. Without a Canvas it stays where it was
-// created.
+// it to the toasts' line (`kLine` from the Canvas's centre), moves the toasts still near the line
+// up to make room, and gives it a canvas of its own drawn above every other. Without a Canvas it
+// stays where it was created.
 void PlaceOnCanvas(engine::Object& toast);
 
 // One frame's rise: `direction` x `speed` x `deltaTime` along the toast's own axes.

@@ -136,6 +136,9 @@ TEST_F(ToastTest, ToastsShownTogetherStackWithoutCoveringEachOther) {
   world.Frames(5, kDt);
   engine::Object& c = Make("UserMessageSkill");  // a later one, while both still show
   world.Frames(1, kDt);
+  // The newest takes the line (near the fields it speaks of); the older ones make room above.
+  const float line = world.engine.Find("Canvas")->transform().Position().y + toast::kLine.y;
+  EXPECT_NEAR(c.transform().Position().y, line + toast::kSpeed * kDt, 1e-3);
   const engine::Object* shown[] = {&a, &b, &c};
   for (std::size_t i = 0; i + 1 < std::size(shown); ++i) {
     const float gap = shown[i]->transform().Position().y - shown[i + 1]->transform().Position().y;
