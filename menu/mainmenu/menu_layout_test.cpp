@@ -46,8 +46,8 @@ TEST(MenuLayout, EveryScreenKeepsTheLayoutRules) {
   for (const Screen& screen : kScreens) {
     SCOPED_TRACE(screen.name);
     MainMenuWorld world;
-    // A long name: the widest text the sheet shows.
-    world.store().SetString(keys::kPlayerName, "Maximilianus");
+    // The longest name of the widest letters: the widest text the sheet shows.
+    world.store().SetString(keys::kPlayerName, std::string(20, 'W'));
     if (std::string(screen.scene) == "MainMenu") {
       world.EnterMenu();
     } else {

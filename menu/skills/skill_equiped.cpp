@@ -5,6 +5,7 @@
 #include "battle/skill_table.h"
 #include "engine/core/engine.h"
 #include "engine/ui/button.h"
+#include "menu/busy_button.h"
 #include "menu/mainmenu/main_menu_manager.h"
 #include "menu/mainmenu/update_from_database.h"
 #include "menu/skills/skill_equip_panel.h"
@@ -54,13 +55,21 @@ void SkillEquiped::Refresh() {
 }
 
 void SkillEquiped::OnClick() {
+  engine::Object* panel = equip_panel::Panel(engine());
+  // The six slots wait for one slot's queries: a second tap would race the first's answers.
+  std::array<engine::ComponentRef<engine::ui::Button>, kSkillSlotCount> slots;
+  for (std::size_t i = 0; i < slots.size(); ++i)
+    if (engine::Object* o = panel != nullptr ? panel->GetChild(i) : nullptr)
+      slots[i] = o->GetComponent<engine::ui::Button>();
+  auto busy = BusyButton::Hold(object().GetComponent<engine::ui::Button>(), slots);
+  if (!busy) return;
   // An empty slot has no details: the previous skill's go at once, not after the queries.
-  if (ID == 0) ClearInfo(engine(), equip_panel::Panel(engine()));
-  StartRoutine(SetInfo());
+  if (ID == 0) ClearInfo(engine(), panel);
+  StartRoutine(SetInfo(std::move(*busy)));
   ProfileStore::Of(engine()).SetInt(keys::kSlotSkill, slot);
 }
 
-engine::Routine SkillEquiped::SetInfo() {
+engine::Routine SkillEquiped::SetInfo([[maybe_unused]] BusyButton busy) {
   ServerExchange name(ItemInfoRequest(ItemKind::Skills, ID, ItemInfo::Name));
   co_await name.SendOnce();
   skillName = name.text();

@@ -8,6 +8,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/object_ref.h"
 #include "engine/routine/routine.h"
+#include "menu/busy_button.h"
 
 namespace engine {
 class Object;
@@ -34,8 +35,9 @@ class SkillEquiped : public engine::Behaviour {
   void OnClick();
   // List entries: equip this skill into slot `SlotSkill`.
   void ChangeSkill();
-  // The four item info queries, one after another, shown on the info panel.
-  engine::Routine SetInfo();
+  // The four item info queries, one after another, shown on the info panel; the slots stay busy
+  // until the last answer.
+  engine::Routine SetInfo(BusyButton busy);
   // Stores the new skills string, rebuilds the character sheet and uploads it.
   engine::Routine SetDBSkills(std::string skillsToUpdate);
 

@@ -97,6 +97,9 @@ TEST_F(SkillEquipTest, TheInfoQueriesRunOneAfterAnotherAndFillThePanel) {
   world.net().Script("CraftingInfo.php", ScriptedReply::Text("10 + mag"));
   EXPECT_FALSE(world.Get<engine::ui::Button>("SkillsToEquipMenuChange").interactable);
   world.Click("OnClick1");
+  world.Click("OnClick2");  // while the first slot's queries are out: ignored
+  EXPECT_EQ(world.Text("OnClick1Text"), BusyButton::kCaption);
+  EXPECT_FALSE(world.Get<engine::ui::Button>("OnClick2").interactable);
   ASSERT_TRUE(world.RunUntil(
       [&] { return world.Get<engine::ui::Button>("SkillsToEquipMenuChange").interactable; }, 30));
   const auto queries = world.net().RequestsTo("CraftingInfo.php");
@@ -107,6 +110,9 @@ TEST_F(SkillEquipTest, TheInfoQueriesRunOneAfterAnotherAndFillThePanel) {
     EXPECT_EQ(queries[i].Section("IDPost"), "7");
     EXPECT_EQ(queries[i].Section("DataPost"), asked[i]);
   }
+  EXPECT_EQ(world.store().GetInt(keys::kSlotSkill), 1);
+  EXPECT_TRUE(world.Get<engine::ui::Button>("OnClick2").interactable) << "free again";
+  EXPECT_EQ(world.Text("OnClick1Text"), "");
   EXPECT_EQ(world.Text("InfoNameText"), "Fireball");
   EXPECT_EQ(world.Text("InfoCostText"), "");
   EXPECT_EQ(world.Text("InfoTextText"), "A ball of fire.");
