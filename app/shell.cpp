@@ -148,7 +148,7 @@ int RunGame(const ShellOptions& options, const fs::path& dataDir,
   if (script) {
     engine::ScriptRunnerOptions runnerOptions;
     // With --frames the run's own end bounds every wait.
-    if (options.frames) runnerOptions.maxWaitFrames = std::numeric_limits<long long>::max();
+    if (options.frames) runnerOptions.maxWaitSeconds = std::numeric_limits<double>::infinity();
     runner.emplace(engine, std::move(script->commands), runnerOptions);
     runner->Attach();
   }

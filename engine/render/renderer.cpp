@@ -196,7 +196,10 @@ void Renderer::DrawWidgets(const ui::UiNode& node) {
              label->alignment, label->color, r, false);
   if (field != nullptr) {
     constexpr float kInset = 10;  // keeps the text off the field's frame
-    ui::Rect inner{r.x + kInset, r.y, std::max(0.0f, r.width - 2 * kInset), r.height};
+    constexpr float kCaretWidth = 2, kCaretGap = 1;
+    // The text stops short of the right inset by the caret's room, so a long text's caret shows.
+    ui::Rect inner{r.x + kInset, r.y,
+                   std::max(0.0f, r.width - 2 * kInset - kCaretWidth - kCaretGap), r.height};
     const TextStyle style{field->fontSize, 0, false, false};
     bool empty = field->text().empty();
     ui::Rect box =
@@ -209,7 +212,8 @@ void Renderer::DrawWidgets(const ui::UiNode& node) {
                 : field->alignment == ui::TextAlign::Center ? inner.x + inner.width / 2
                                                             : inner.x + inner.width;
       float h = std::min(r.height, float(field->fontSize) * 1.15f);
-      ui::Rect caret{std::min(x, inner.x + inner.width - 2), r.y + (r.height - h) / 2, 2, h};
+      ui::Rect caret{std::min(x, inner.x + inner.width + kCaretGap), r.y + (r.height - h) / 2,
+                     kCaretWidth, h};
       SubmitClipped(target_, nullptr, caret, r, project, field->textColor);
     }
   }

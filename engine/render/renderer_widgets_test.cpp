@@ -28,6 +28,15 @@ class WidgetDrawing : public testing::SceneFixture {
     img.color = color;
     return img;
   }
+  // White text of size 40.
+  ui::Label& AddText(const std::string& name, Object& parent, Vec2 pos, Vec2 size,
+                     std::string text) {
+    auto& label = AddWidget(name, parent, pos, size).AddComponent<ui::Label>();
+    label.text = std::move(text);
+    label.fontSize = 40;
+    label.color = Color::White();
+    return label;
+  }
   // Brightness of the pixels in a screen rectangle: how many are lit.
   static int Lit(const Image& img, ui::Rect r) {
     int n = 0;
@@ -134,10 +143,7 @@ TEST_F(WidgetDrawing, WidgetWithItsOwnCanvasDrawsByThatCanvasOrder) {
 
 TEST_F(WidgetDrawing, LabelTextIsDrawnInItsColourAndAlignment) {
   Object& canvas = AddCanvas("Canvas", 0);
-  auto& label = AddWidget("title", canvas, {0, 0}, {600, 100}).AddComponent<ui::Label>();
-  label.text = "HHHH";
-  label.fontSize = 40;
-  label.color = Color::White();
+  ui::Label& label = AddText("title", canvas, {0, 0}, {600, 100}, "HHHH");
   const ui::Rect left{84, 590, 300, 100}, right{384, 590, 300, 100};
 
   Image pixels = Render();
@@ -182,10 +188,7 @@ TEST_F(WidgetDrawing, InputFieldShowsPlaceholderThenMaskedText) {
 
 TEST_F(WidgetDrawing, TextStaysInsideItsRectangle) {
   Object& canvas = AddCanvas("Canvas", 0);
-  auto& label = AddWidget("name", canvas, {0, 0}, {100, 60}).AddComponent<ui::Label>();
-  label.text = "HHHHHHHHHHHHHHHH";
-  label.fontSize = 40;
-  label.color = Color::White();
+  AddText("name", canvas, {0, 0}, {100, 60}, "HHHHHHHHHHHHHHHH");
   auto& field = AddWidget("field", canvas, {0, -200}, {200, 60}).AddComponent<ui::InputField>();
   field.textColor = Color::White();
   field.SetText("MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM");

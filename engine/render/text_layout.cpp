@@ -98,17 +98,23 @@ TextLayout Compute(std::string_view text, const TextStyle& style, float boxW, fl
   return last;
 }
 
-struct Key {
-  std::string text;
+// The cache is looked up with a view of the text, so a label laid out again each frame copies
+// nothing; only a new layout stores its text.
+template <typename Text>
+struct BasicKey {
+  Text text;
   int size, minSize;
   bool bold, wrap;
   float w, h;
-  bool operator==(const Key&) const = default;
 };
+using Key = BasicKey<std::string>;
+using KeyView = BasicKey<std::string_view>;
 
 struct KeyHash {
-  size_t operator()(const Key& k) const {
-    size_t h = std::hash<std::string>()(k.text);
+  using is_transparent = void;
+  template <typename Text>
+  size_t operator()(const BasicKey<Text>& k) const {
+    size_t h = std::hash<std::string_view>()(k.text);
     auto mix = [&h](size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
     mix(size_t(k.size) << 16 | size_t(k.minSize));
     mix(size_t(k.bold) << 1 | size_t(k.wrap));
@@ -118,22 +124,33 @@ struct KeyHash {
   }
 };
 
+struct KeyEqual {
+  using is_transparent = void;
+  template <typename A, typename B>
+  bool operator()(const BasicKey<A>& a, const BasicKey<B>& b) const {
+    return std::string_view(a.text) == std::string_view(b.text) && a.size == b.size &&
+           a.minSize == b.minSize && a.bold == b.bold && a.wrap == b.wrap && a.w == b.w &&
+           a.h == b.h;
+  }
+};
+
 }  // namespace
 
 const TextLayout& LayOutText(std::string_view text, const TextStyle& style, float boxWidth,
                              float boxHeight) {
-  static std::unordered_map<Key, TextLayout, KeyHash> cache;
-  Key key{std::string(text),
-          style.fontSize,
-          style.minFontSize,
-          style.bold,
-          style.wrap,
-          std::round(boxWidth * 4) / 4,
-          std::round(boxHeight * 4) / 4};
+  static std::unordered_map<Key, TextLayout, KeyHash, KeyEqual> cache;
+  const KeyView key{text,
+                    style.fontSize,
+                    style.minFontSize,
+                    style.bold,
+                    style.wrap,
+                    std::round(boxWidth * 4) / 4,
+                    std::round(boxHeight * 4) / 4};
   if (auto it = cache.find(key); it != cache.end()) return it->second;
   if (cache.size() >= kMaxLayouts) cache.clear();
   TextLayout t = Compute(text, style, key.w, key.h);
-  return cache.emplace(std::move(key), std::move(t)).first->second;
+  Key stored{std::string(text), key.size, key.minSize, key.bold, key.wrap, key.w, key.h};
+  return cache.emplace(std::move(stored), std::move(t)).first->second;
 }
 
 }  // namespace engine
