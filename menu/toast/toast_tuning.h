@@ -24,7 +24,7 @@ inline constexpr engine::Color kPlateColor{0.06f, 0.07f, 0.12f, 0.9f};
 // Where a toast shows: near the top of the screen, from the Canvas's centre, clear of the forms'
 // fields and buttons it speaks of. A toast shown while others are still near that line takes it
 // and moves them up (they rise alike, so they never meet). Toasts draw above every overlay.
-inline constexpr engine::Vec2 kLine{0, 530};
+inline constexpr engine::Vec2 kLine{0, 520};
 inline constexpr float kStackStep = kLabelSize.y + 8;
 inline constexpr int kSortingOrder = 1000;
 
