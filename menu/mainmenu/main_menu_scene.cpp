@@ -42,8 +42,9 @@
 // (children craftfirstpage, crafthelmets, craftarmors, craftgauntlets, craftgrebes, craftweapons,
 // crafttrinkets), forgemenuinventory, equipMenu (children equipfirstpage, equiphelmets ..
 // equiptrinkets), socialmenu, searchmenu, rankingmenu, fightmenu, heroMenu, raidMenu,
-// unlockskillsMenu, creditsmenu, changeClassMenu, the class level labels assassinLevel ..
-// paladinLevel, skill1Player .. skill6Player, nameSkill, formulaSkill, costSkill, textSkill,
+// unlockskillsMenu, creditsmenu, changeClassMenu (a shade; its panel ClassMenuPanel holds the
+// class buttons), the stat columns PlayerStat1 .. PlayerStat8, the class level labels assassinLevel
+// .. paladinLevel, skill1Player .. skill6Player, nameSkill, formulaSkill, costSkill, textSkill,
 // imageSkill.
 //
 // Buttons are named after the handler they call: PlayerMenu, PlacesMenu, ShopMenu, ForgeMenu,
