@@ -79,7 +79,9 @@ constexpr Vec2 kWideButton{300, 80};
 constexpr Vec2 kSmallButton{180, 70};
 constexpr float kIconCell = 80;
 constexpr float kIconSize = 70;
-constexpr engine::Color kPanelColour = widgets::kPanel;
+// Opaque: a sub-page (a forge page, the hero board) opens over its parent page, which must not
+// show through.
+constexpr engine::Color kPanelColour = engine::Color::Bytes(44, 52, 80);
 constexpr engine::Color kClosedChest = engine::Color::Bytes(120, 120, 120);
 constexpr int kSmallText = 22;
 constexpr float kStatColumn = 88;
@@ -87,7 +89,6 @@ constexpr float kStatColumn = 88;
 // shade over the whole screen that dims the bars and takes the taps meant for them.
 constexpr int kOverlayOrder = 50;
 constexpr engine::Color kShade = engine::Color::Bytes(0, 0, 0, 170);
-constexpr engine::Color kOpaquePanel = engine::Color::Bytes(44, 52, 80);
 constexpr Vec2 kFigureGround{200, -110};  // the preview's feet
 constexpr float kFigureScale = 2;
 constexpr std::string_view kCoinSprite = "Menu/Coin";
@@ -223,7 +224,7 @@ void BuildClassMenu(engine::Object& canvas, engine::Object& sheetPanel, engine::
   Image& shade = widgets::AddImage(canvas, "changeClassMenu", kScreen, {0, 0}, kShade);
   shade.object().AddComponent<engine::ui::Canvas>().sortingOrder = kOverlayOrder;
   engine::Object& menu =
-      widgets::AddImage(shade.object(), "ClassMenuPanel", {700, 900}, {0, 0}, kOpaquePanel)
+      widgets::AddImage(shade.object(), "ClassMenuPanel", {700, 900}, {0, 0}, kPanelColour)
           .object();
   // Shows the icon of the class chosen last.
   Image& icon = Icon(menu, "ChangeClass", {250, 400}, battle::kNoSkillIcon, 90);
