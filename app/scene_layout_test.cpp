@@ -31,24 +31,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Faults the menus show today, scene by scene; the menu layouts are being reworked. A fault
-// fixed there must leave this list (the test fails on a listed fault that no longer shows), and
-// a new one fails until it is fixed or, knowingly, listed.
-const std::map<std::string, std::set<std::string>> kKnownFaults = {
-    {"MainMenu",
-     {
-         // The Class button's caption starts 6 units left of the screen.
-         "off the screen: Canvas/playermenu/GoClassMenu/GoClassMenuText",
-         // The class panel opens over the character sheet, whose buttons still take presses
-         // beneath it.
-         "overlap: Canvas/playermenu/GoClassMenu and Canvas/changeClassMenu/Hunter",
-         "overlap: Canvas/playermenu/GoClassMenu and Canvas/changeClassMenu/Mage",
-         "overlap: Canvas/playermenu/open4HoursChest and Canvas/changeClassMenu/ReturnMainMenu",
-         "overlap: Canvas/playermenu/openDailyChest and Canvas/changeClassMenu/ReturnMainMenu",
-         // "Necromancer" at size 30 needs 224 units; its button gives 220.
-         "text overflows: Canvas/changeClassMenu/Necromancer/NecromancerText",
-     }},
-};
+// Faults a scene shows knowingly, scene by scene (none today). A fault fixed must leave this list
+// (the test fails on a listed fault that no longer shows), and a new one fails until it is fixed
+// or, knowingly, listed.
+const std::map<std::string, std::set<std::string>> kKnownFaults = {};
 
 constexpr const char* kRegister = R"(wait scene Login
 click StartSwapLeft

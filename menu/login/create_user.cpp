@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/ui/input_field.h"
+#include "menu/busy_button.h"
 #include "menu/login/login_tuning.h"
 #include "menu/login/refusal.h"
 #include "profile/creation_stamp.h"
@@ -30,6 +31,8 @@ void CreateUser::StartInsertDatabaseStart() { StartRoutine(InsertDataBaseStart()
 
 engine::Routine CreateUser::InsertDataBaseStart() {
   if (!namePlayer || !password || !verifyPassword) co_return;  // the form has gone
+  const auto busy = BusyButton::Hold(registerButton);
+  if (!busy) co_return;  // the first tap's registration is still out
   const std::string name = namePlayer->text();
   const std::string typedPassword = password->text();
   if (typedPassword != verifyPassword->text() || name.empty() || typedPassword.empty()) {

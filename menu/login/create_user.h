@@ -9,8 +9,9 @@
 #include "engine/routine/routine.h"
 
 namespace engine::ui {
+class Button;
 class InputField;
-}
+}  // namespace engine::ui
 
 namespace skirmish::profile {
 
@@ -20,6 +21,9 @@ class CreateUser : public engine::Behaviour {
   engine::ComponentRef<engine::ui::InputField> namePlayer;
   engine::ComponentRef<engine::ui::InputField> password;
   engine::ComponentRef<engine::ui::InputField> verifyPassword;
+  // Busy from the tap until the main menu loads or the server refuses: a second tap would ask
+  // for the name just taken.
+  engine::ComponentRef<engine::ui::Button> registerButton;
 
   std::string TypeName() const override { return "CreateUser"; }
 

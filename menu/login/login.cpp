@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/ui/input_field.h"
+#include "menu/busy_button.h"
 #include "menu/login/login_tuning.h"
 #include "menu/login/refusal.h"
 #include "profile/profile_keys.h"
@@ -26,6 +27,8 @@ engine::Routine Login::LoginToDB() {
   // The credentials stored on success are the ones the server checked, even when the fields
   // were edited while the request was on its way.
   if (!namePlayer || !password) co_return;  // the form has gone
+  const auto busy = BusyButton::Hold(loginButton);
+  if (!busy) co_return;  // the first tap's request is still out
   const std::string name = namePlayer->text();
   const std::string typedPassword = password->text();
   ServerExchange login(LoginRequest(name, typedPassword));

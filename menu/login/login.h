@@ -9,8 +9,9 @@
 #include "engine/routine/routine.h"
 
 namespace engine::ui {
+class Button;
 class InputField;
-}
+}  // namespace engine::ui
 
 namespace skirmish::profile {
 
@@ -19,10 +20,11 @@ class Login : public engine::Behaviour {
   std::string message;  // the toast's template path
   engine::ComponentRef<engine::ui::InputField> namePlayer;
   engine::ComponentRef<engine::ui::InputField> password;
+  engine::ComponentRef<engine::ui::Button> loginButton;  // busy until the server answers
 
   std::string TypeName() const override { return "Login"; }
 
-  // Sets the time scale to 1 and starts LoginToDB (a second tap runs a second one beside it).
+  // Sets the time scale to 1 and starts LoginToDB; a tap while one is waiting does nothing.
   void StartLogin();
   void GoToMainMenu();
   engine::Routine LoginToDB();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/engine.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
@@ -44,8 +45,8 @@ void BuildLoginPanel(engine::Object& panel, Login& login, SwapMenu& swap) {
       &widgets::AddInputField(panel, "namePlayer", "Name", login::kFieldSize, login::kLoginName);
   login.password = &widgets::AddInputField(panel, "password", "Password", login::kFieldSize,
                                            login::kLoginPassword, /*password=*/true);
-  widgets::AddButton(panel, "StartLogin", "Log in", login::kWideButtonSize, login::kLoginButton,
-                     Checked(login, &Login::StartLogin));
+  login.loginButton = &widgets::AddButton(panel, "StartLogin", "Log in", login::kWideButtonSize,
+                                          login::kLoginButton, Checked(login, &Login::StartLogin));
   widgets::AddButton(panel, "StartSwapLeft", "Create an account", login::kWideButtonSize,
                      login::kToRegisterButton, Checked(swap, &SwapMenu::StartSwapLeft));
 }
@@ -128,9 +129,9 @@ void BuildRegisterPanel(engine::Object& panel, CreateUser& create, SwapMenu& swa
   engine::Object& creator =
       widgets::AddGroup(panel, "CharacterCreator", login::kCreatorSize, login::kCreatorPosition);
   BuildCreator(creator, creator.AddComponent<CharacterCreatorManager>());
-  widgets::AddButton(panel, "StartInsertDatabaseStart", "Register", login::kWideButtonSize,
-                     login::kRegisterButton,
-                     Checked(create, &CreateUser::StartInsertDatabaseStart));
+  create.registerButton = &widgets::AddButton(
+      panel, "StartInsertDatabaseStart", "Register", login::kWideButtonSize, login::kRegisterButton,
+      Checked(create, &CreateUser::StartInsertDatabaseStart));
   widgets::AddButton(panel, "StartSwapRight", "Back to log in", login::kWideButtonSize,
                      login::kToLoginButton, Checked(swap, &SwapMenu::StartSwapRight));
 }

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "engine/prefs/prefs.h"
+#include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "gear/gear_art.h"
+#include "menu/busy_button.h"
 #include "menu/login/create_user.h"
 #include "menu/login/login_tuning.h"
 #include "menu/startup/scene_test_world.h"
@@ -207,6 +209,66 @@ TEST_F(LoginSceneTest, ARefusedRegistrationKeepsTheStoredAccount) {
   EXPECT_EQ(world.store().GetString(keys::kPlayerPassword), "oldpw");
   EXPECT_TRUE(world.InScene("Login"));
 }
+
+// A slow server: the button says it waits and a second tap sends nothing, so the second
+// registration cannot come back as "name taken" for the account the first one made.
+struct BusyCase {
+  const char* what;
+  bool registering;
+  const char* button;
+  const char* endpoint;
+  std::string reply;
+  friend void PrintTo(const BusyCase& c, std::ostream* os) { *os << c.what; }
+};
+
+class BusyButtonTest : public LoginSceneTest, public ::testing::WithParamInterface<BusyCase> {};
+
+TEST_P(BusyButtonTest, ASecondTapWhileTheServerAnswersSendsNothing) {
+  const BusyCase& c = GetParam();
+  world.net().Script(c.endpoint, ScriptedReply::Text(c.reply).Delay(20));
+  world.net().ScriptAlways("InsertUser.php", ScriptedReply::Text("This name is already taken."));
+  world.net().ScriptAlways("PlayerData.php", ScriptedReply::Text(""));
+  world.net().ScriptAlways("Login.php", ScriptedReply::Text(std::string(replies::kLoginIncorrect)));
+  if (c.registering) {
+    OpenRegister();
+    TypeRegister("ann", "pw", "pw");
+  } else {
+    TypeLogin("ann", "pw");
+  }
+  world.Click(c.button);
+  world.Frames(2);
+  const std::string captionName = std::string(c.button) + "Text";
+  EXPECT_EQ(world.Get<engine::ui::Label>(captionName).text, BusyButton::kCaption);
+  EXPECT_FALSE(world.Get<engine::ui::Button>(c.button).interactable);
+  world.Click(c.button);
+  ASSERT_TRUE(world.RunUntil([&] { return world.InScene("MainMenu"); }, 100));
+  EXPECT_EQ(world.net().RequestsTo(c.endpoint).size(), 1u);
+  EXPECT_EQ(world.store().GetString(keys::kUserMessage), c.reply);
+  EXPECT_EQ(world.store().GetString(keys::kPlayerName), "ann");
+}
+
+TEST_F(LoginSceneTest, ARefusalGivesTheButtonBack) {
+  world.net().Script("Login.php",
+                     ScriptedReply::Text(std::string(replies::kLoginIncorrect)).Delay(3));
+  TypeLogin("ann", "pw");
+  world.Click("StartLogin");
+  ASSERT_TRUE(
+      world.RunUntil([&] { return world.Get<engine::ui::Button>("StartLogin").interactable; }, 30));
+  world.Frames(1);
+  EXPECT_EQ(ToastText(), std::string(replies::kLoginIncorrect));
+  EXPECT_EQ(world.Get<engine::ui::Label>("StartLoginText").text, "Log in");
+  world.net().Script("Login.php", ScriptedReply::Text(std::string(replies::kLoginSuccess)));
+  world.Click("StartLogin");
+  EXPECT_TRUE(world.RunUntil([&] { return world.InScene("MainMenu"); }, 30));
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, BusyButtonTest,
+                         ::testing::Values(BusyCase{"Register", true, "StartInsertDatabaseStart",
+                                                    "InsertUser.php",
+                                                    std::string(replies::kUserAdded)},
+                                           BusyCase{"Login", false, "StartLogin", "Login.php",
+                                                    std::string(replies::kLoginSuccess)}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 struct RegistrationCase {
   const char* what;

@@ -1,5 +1,6 @@
-// How the login and register panels show a refusal: the text goes to `UserMessage`, then a toast
-// is made from the panel's `message` template near the panel (it places itself on the Canvas).
+// How the menus show a refusal (a login, a registration, a battle the player cannot start yet): the
+// text goes to `UserMessage`, then a toast is made from the panel's `message` template near the
+// panel (it places itself on the Canvas).
 #pragma once
 
 #include <string_view>

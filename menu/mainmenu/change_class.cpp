@@ -1,6 +1,7 @@
 #include "menu/mainmenu/change_class.h"
 
 #include "engine/core/engine.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "menu/checked_refs.h"
@@ -41,23 +42,34 @@ void ChangeClass::OnUpdate() {
   }
 }
 
-void ChangeClass::GoClassMenu() { Show(changeClassMenu, true); }
+void ChangeClass::GoClassMenu() {
+  for (const engine::ObjectRef& page : coveredPages) Show(page, false);
+  Show(changeClassMenu, true);
+}
 
-void ChangeClass::ReturnMainMenu() { Show(changeClassMenu, false); }
+void ChangeClass::ReturnMainMenu() {
+  Show(changeClassMenu, false);
+  for (const engine::ObjectRef& page : coveredPages) Show(page, true);
+}
 
 void ChangeClass::SwitchTo(int classId) {
   ProfileStore store = ProfileStore::Of(engine());
   // The copy may not have been refreshed yet when the menu opened in this very frame.
   clasesLevels = store.GetString(keys::kClasesLevels);
   // Before the first download there is nothing to switch (and a garbled string is not sent).
-  if (!WriteCurrentClass(clasesLevels, classId)) return;
+  std::string switched = clasesLevels;
+  if (!WriteCurrentClass(switched, classId)) return;
+  auto busy = BusyButton::Hold(classButtons[static_cast<std::size_t>(classId - 1)], classButtons);
+  if (!busy) return;  // a switch is still on its way
+  clasesLevels = std::move(switched);
   store.SetString(keys::kClasesLevels, clasesLevels);
-  StartRoutine(InsertDatabase());
+  StartRoutine(InsertDatabase(std::move(*busy)));
   if (auto* image = object().GetComponent<engine::ui::Image>())
     image->SetSprite(ClassName(classId));
+  if (auto* badge = sheetBadge.Get()) badge->SetSprite(ClassName(classId));
 }
 
-engine::Routine ChangeClass::InsertDatabase() {
+engine::Routine ChangeClass::InsertDatabase([[maybe_unused]] BusyButton busy) {
   ServerExchange upload(ProfileWriteRequest(ProfileStore::Of(engine()).GetString(keys::kPlayerName),
                                             "ClasesLevels", clasesLevels));
   co_await upload.SendOnce();

@@ -9,12 +9,15 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/object_ref.h"
 #include "engine/routine/routine.h"
+#include "menu/busy_button.h"
 
 namespace engine {
 class Object;
 namespace ui {
+class Button;
+class Image;
 class Label;
-}
+}  // namespace ui
 }  // namespace engine
 
 namespace skirmish::profile {
@@ -29,6 +32,13 @@ class ChangeClass : public engine::Behaviour {
   engine::ComponentRef<engine::ui::Label> warriorLevel;
   engine::ComponentRef<engine::ui::Label> necromancerLevel;
   engine::ComponentRef<engine::ui::Label> paladinLevel;
+  // The six class buttons, by class 1..6: busy while a switch is uploaded.
+  std::array<engine::ComponentRef<engine::ui::Button>, 6> classButtons;
+  // The character sheet's class badge, shown anew with each switch.
+  engine::ComponentRef<engine::ui::Image> sheetBadge;
+  // What the menu opens in place of (the sheet and its figure): hidden while it shows, so no
+  // button of the sheet lies under the menu's.
+  std::array<engine::ObjectRef, 2> coveredPages;
 
   std::string TypeName() const override { return "ChangeClass"; }
 
@@ -40,8 +50,9 @@ class ChangeClass : public engine::Behaviour {
   void Warrior() { SwitchTo(4); }
   void Necromancer() { SwitchTo(5); }
   void Paladin() { SwitchTo(6); }
-  // Sends the class levels as they are now; closes the menu once the server has answered.
-  engine::Routine InsertDatabase();
+  // Sends the class levels as they are now; closes the menu once the server has answered. The
+  // class buttons stay busy until then.
+  engine::Routine InsertDatabase(BusyButton busy);
 
  protected:
   void OnUpdate() override;

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "menu/busy_button.h"
 #include "menu/mainmenu/main_menu_test_world.h"
+#include "profile/player_classes.h"
 #include "profile/profile_keys.h"
 
 namespace skirmish::profile {
@@ -28,19 +31,38 @@ TEST(ChangeClass, LevelsBarsAndASwitchThatClosesOnTheReply) {
 
   world.net().Script("PlayerData.php", ScriptedReply::Text("").Delay(3));
   world.Click("Paladin");
+  // While the upload is out every class button is busy: a second tap switches nothing.
   world.Click("Warrior");
-  EXPECT_EQ(world.store().GetString(keys::kClasesLevels), "0001,0250,1000,0001,0001,0001,4");
-  const auto posts = world.net().RequestsTo("PlayerData.php");
-  ASSERT_EQ(posts.size(), 2u);
+  EXPECT_EQ(world.Text("PaladinText"), BusyButton::kCaption);
+  for (int k = 1; k <= kClassCount; ++k)
+    EXPECT_FALSE(world.Get<engine::ui::Button>(ClassName(k)).interactable) << ClassName(k);
+  EXPECT_EQ(world.store().GetString(keys::kClasesLevels), "0001,0250,1000,0001,0001,0001,6");
+  auto posts = world.net().RequestsTo("PlayerData.php");
+  ASSERT_EQ(posts.size(), 1u);
   EXPECT_EQ(posts[0].SectionNames(),
             (std::vector<std::string>{"NamePost", "ThingPost", "ClaseslevelsPost"}));
   EXPECT_EQ(posts[0].Section("ClaseslevelsPost"), "0001,0250,1000,0001,0001,0001,6");
-  EXPECT_EQ(posts[1].Section("ClaseslevelsPost"), "0001,0250,1000,0001,0001,0001,4");
   EXPECT_EQ(world.Get<engine::ui::Image>("ChangeClass").sprite,
-            world.engine.assets().FindSprite("Warrior"));
+            world.engine.assets().FindSprite("Paladin"));
   EXPECT_TRUE(world.Shown("changeClassMenu")) << "closes at the reply, not at the tap";
-  world.Frames(2);
-  EXPECT_FALSE(world.Shown("changeClassMenu"));
+  ASSERT_TRUE(world.RunUntil([&] { return !world.Shown("changeClassMenu"); }, 30));
+  // Back on the sheet, its badge shows the new class, not the one of the last restart.
+  EXPECT_EQ(world.Get<engine::ui::Image>("PlayerClass").sprite,
+            world.engine.assets().FindSprite("Paladin"));
+
+  // Back from the reply: the buttons take taps again and the next switch goes out.
+  world.Click("GoClassMenu");
+  world.Frames(1);
+  EXPECT_FALSE(world.Shown("playermenu")) << "the menu opens in the sheet's place";
+  EXPECT_EQ(world.Text("PaladinText"), "Paladin");
+  world.Click("Warrior");
+  EXPECT_EQ(world.store().GetString(keys::kClasesLevels), "0001,0250,1000,0001,0001,0001,4");
+  posts = world.net().RequestsTo("PlayerData.php");
+  ASSERT_EQ(posts.size(), 2u);
+  EXPECT_EQ(posts[1].Section("ClaseslevelsPost"), "0001,0250,1000,0001,0001,0001,4");
+  ASSERT_TRUE(world.RunUntil([&] { return world.Shown("playermenu"); }, 30));
+  EXPECT_EQ(world.Get<engine::ui::Image>("PlayerClass").sprite,
+            world.engine.assets().FindSprite("Warrior"));
 }
 
 TEST(ChangeClass, NothingToSwitchBeforeADownload) {

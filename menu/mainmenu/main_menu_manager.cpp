@@ -6,7 +6,10 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "menu/checked_refs.h"
+#include "menu/login/refusal.h"
+#include "menu/skills/skill_equip_panel.h"
 #include "menu/skills/skill_equiped.h"
+#include "menu/toast/toast_tuning.h"
 #include "profile/class_levels.h"
 #include "profile/profile_keys.h"
 #include "profile/profile_store.h"
@@ -132,6 +135,9 @@ void MainMenuManager::SkillsMenu() {
   HideMenus();
   ShowChildren(skillsmenu, 0, 1, true);
   Show(skillsmenu, true);
+  // The first page shows the equipped skills as the store holds them now.
+  if (engine::Object* panel = Child(skillsmenu, equip_panel::kPanelInSkillsMenu))
+    if (auto* equipped = panel->GetComponent<SkillsEquipManager>()) equipped->UpdateSkills();
 }
 
 void MainMenuManager::SkillsToEquipMenu() {
@@ -186,7 +192,13 @@ void MainMenuManager::GoToBattleHero() {
   int level = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), level);
   if (ec != std::errc() || end != text.data() + text.size()) return;
-  if (level >= kHeroBattleLevel) LoadMode("BattleHero");
+  if (level >= kHeroBattleLevel) {
+    LoadMode("BattleHero");
+    return;
+  }
+  // Refused: say why rather than do nothing visible.
+  ShowRefusal(object(), toast::kMessageTemplate,
+              "Reach level " + std::to_string(kHeroBattleLevel) + " to fight the heroes.");
 }
 
 void MainMenuManager::Logout() { engine().LoadScene("Login"); }

@@ -10,6 +10,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_rect.h"
@@ -41,8 +42,9 @@
 // (children craftfirstpage, crafthelmets, craftarmors, craftgauntlets, craftgrebes, craftweapons,
 // crafttrinkets), forgemenuinventory, equipMenu (children equipfirstpage, equiphelmets ..
 // equiptrinkets), socialmenu, searchmenu, rankingmenu, fightmenu, heroMenu, raidMenu,
-// unlockskillsMenu, creditsmenu, changeClassMenu, the class level labels assassinLevel ..
-// paladinLevel, skill1Player .. skill6Player, nameSkill, formulaSkill, costSkill, textSkill,
+// unlockskillsMenu, creditsmenu, changeClassMenu (a shade; its panel ClassMenuPanel holds the
+// class buttons), the stat columns PlayerStat1 .. PlayerStat8, the class level labels assassinLevel
+// .. paladinLevel, skill1Player .. skill6Player, nameSkill, formulaSkill, costSkill, textSkill,
 // imageSkill.
 //
 // Buttons are named after the handler they call: PlayerMenu, PlacesMenu, ShopMenu, ForgeMenu,
@@ -77,9 +79,16 @@ constexpr Vec2 kWideButton{300, 80};
 constexpr Vec2 kSmallButton{180, 70};
 constexpr float kIconCell = 80;
 constexpr float kIconSize = 70;
-constexpr engine::Color kPanelColour = widgets::kPanel;
+// Opaque: a sub-page (a forge page, the hero board) opens over its parent page, which must not
+// show through.
+constexpr engine::Color kPanelColour = engine::Color::Bytes(44, 52, 80);
 constexpr engine::Color kClosedChest = engine::Color::Bytes(120, 120, 120);
 constexpr int kSmallText = 22;
+constexpr float kStatColumn = 88;
+// The class menu draws above the sheet's figure (whose pieces have canvases of their own), on a
+// shade over the whole screen that dims the bars and takes the taps meant for them.
+constexpr int kOverlayOrder = 50;
+constexpr engine::Color kShade = engine::Color::Bytes(0, 0, 0, 170);
 constexpr Vec2 kFigureGround{200, -110};  // the preview's feet
 constexpr float kFigureScale = 2;
 constexpr std::string_view kCoinSprite = "Menu/Coin";
@@ -210,14 +219,22 @@ Image& ChestButton(engine::Object& parent, std::string_view name, std::string_vi
   return image;
 }
 
-void BuildClassMenu(engine::Object& canvas, engine::Object& sheetPanel) {
-  engine::Object& menu = Panel(canvas, "changeClassMenu", false, {700, 900}, {0, 0});
+void BuildClassMenu(engine::Object& canvas, engine::Object& sheetPanel, engine::Object* figure,
+                    UpdateFromDatabase& sheet) {
+  Image& shade = widgets::AddImage(canvas, "changeClassMenu", kScreen, {0, 0}, kShade);
+  shade.object().AddComponent<engine::ui::Canvas>().sortingOrder = kOverlayOrder;
+  engine::Object& menu =
+      widgets::AddImage(shade.object(), "ClassMenuPanel", {700, 900}, {0, 0}, kPanelColour)
+          .object();
   // Shows the icon of the class chosen last.
   Image& icon = Icon(menu, "ChangeClass", {250, 400}, battle::kNoSkillIcon, 90);
   icon.raycastTarget = false;
   auto& changer = icon.object().AddComponent<ChangeClass>();
-  changer.changeClassMenu = &menu;
-  MenuButton(sheetPanel, "GoClassMenu", "Class", kSmallButton, {-300, 140},
+  changer.changeClassMenu = &shade.object();
+  shade.object().SetActive(false);
+  changer.sheetBadge = sheet.PlayerClass;
+  changer.coveredPages = {engine::ObjectRef(&sheetPanel), engine::ObjectRef(figure)};
+  MenuButton(sheetPanel, "GoClassMenu", "Class", kSmallButton, {-280, 140},
              Checked(changer, &ChangeClass::GoClassMenu));
   widgets::AddLabel(menu, "ClassMenuTitle", "Choose your class", {600, 60}, {0, 400}, 36);
   engine::ComponentRef<Label>* labels[] = {&changer.assassinLevel,    &changer.hunterLevel,
@@ -232,7 +249,8 @@ void BuildClassMenu(engine::Object& canvas, engine::Object& sheetPanel) {
   for (int k = 1; k <= kClassCount; ++k) {
     const float y = 300 - 115.0f * static_cast<float>(k - 1);
     const auto i = static_cast<std::size_t>(k - 1);
-    MenuButton(menu, ClassName(k), ClassName(k), {220, 80}, {-220, y}, switches[i]);
+    changer.classButtons[i] =
+        &MenuButton(menu, ClassName(k), ClassName(k), {220, 80}, {-220, y}, switches[i]);
     *labels[i] = &Text(menu, labelNames[i], {160, 40}, {-10, y + 20}, kSmallText);
     engine::Object& bar =
         widgets::AddGroup(menu, "FillClassBar" + std::to_string(k), {260, 30}, {170, y});
@@ -251,6 +269,7 @@ void BuildClassMenu(engine::Object& canvas, engine::Object& sheetPanel) {
 engine::Object& BuildSheet(engine::Object& canvas, UpdateFromDatabase& sheet) {
   engine::Object& panel = Panel(canvas, "playermenu", true);
   sheet.PlayerName = &Text(panel, "PlayerName", {500, 60}, {-100, 460}, 40);
+  sheet.PlayerName->minFontSize = kSmallText;  // a long name shrinks rather than break
   widgets::AddLabel(panel, "PlayerLevelCaption", "Level", {120, 40}, {-300, 390}, kSmallText);
   sheet.PlayerLevel = &Text(panel, "PlayerLevel", {100, 40}, {-200, 390});
   widgets::AddImage(panel, "fillBarExpFrame", {420, 30}, {60, 390}, widgets::kBackground);
@@ -269,14 +288,23 @@ engine::Object& BuildSheet(engine::Object& canvas, UpdateFromDatabase& sheet) {
                       {x, 330}, kSmallText);
     *counters[i].second = &Text(panel, counters[i].first, {200, 40}, {x, 295});
   }
-  sheet.PlayerClass = &Icon(panel, "PlayerClass", {-300, 250}, ClassName(1), 100);
+  sheet.PlayerClass = &Icon(panel, "PlayerClass", {-300, 220}, ClassName(1), 80);
   sheet.PlayerClass->raycastTarget = false;
   widgets::AddLabel(panel, "PlayerLifeCaption", "Life", {120, 40}, {-300, 60}, kSmallText);
   sheet.PlayerLife = &Text(panel, "PlayerLife", {120, 40}, {-300, 20});
-  widgets::AddLabel(panel, "PlayerStatsCaption",
-                    "con    atk    def    mag    res    spd    reg    cd", {720, 30}, {0, -140},
-                    20);
+  // One column per stat: each caption above its value.
+  const char* statCaptions[] = {"con", "atk", "def", "mag", "res", "spd", "reg", "cd"};
+  engine::Object& captionRow = widgets::AddGroup(panel, "PlayerStatsCaption", {720, 30}, {0, -140});
   sheet.PlayerStats = &Text(panel, "PlayerStats", {720, 40}, {0, -180}, 22);
+  sheet.PlayerStats->SetEnabled(false);
+  for (std::size_t i = 0; i < std::size(statCaptions); ++i) {
+    const float x = kStatColumn * (static_cast<float>(i) - 3.5f);
+    widgets::AddLabel(captionRow, std::string("PlayerStatsCaption") + std::to_string(i + 1),
+                      statCaptions[i], {kStatColumn, 30}, {x, 0}, 20);
+    sheet.PlayerStatColumns[i] =
+        &Text(sheet.PlayerStats->object(), "PlayerStat" + std::to_string(i + 1), {kStatColumn, 40},
+              {x, 0}, 22);
+  }
   for (int k = 1; k <= 6; ++k)
     sheet.PlayerSkill[static_cast<std::size_t>(k - 1)] =
         &Icon(panel, "PlayerSkill" + std::to_string(k),
@@ -575,7 +603,7 @@ MenuPanels StandardMenuPanels() {
     site.manager.playermenu = &sheetPanel;
     BuildPreview(site.canvas, site.sheet);
     site.manager.ThePlayer = site.canvas.engine().Find("ThePlayer");
-    BuildClassMenu(site.canvas, sheetPanel);
+    BuildClassMenu(site.canvas, sheetPanel, site.manager.ThePlayer.Get(), site.sheet);
   });
   panels.Set("Places", [](const MenuPanelSite& site) {
     site.manager.placesmenu = &Frame(site.canvas, "placesmenu", "Places");

@@ -168,6 +168,16 @@ TEST(CharacterSheet, ShowsTheDownloadedProfileWithTheWornGear) {
   // Level 1 base stats plus the starting knife (attack and magic +1).
   EXPECT_EQ(world.Sheet().StatsAux, "006,007,006,007,006,011,001,001");
   EXPECT_EQ(world.Text("PlayerStats").substr(0, 16), "6       7       ");
+  // Each value drawn in its own column, right under its caption.
+  const char* values[] = {"6", "7", "6", "7", "6", "11", "1", "1"};
+  for (int i = 1; i <= 8; ++i) {
+    SCOPED_TRACE(i);
+    const auto& caption = world.Get<engine::ui::Label>("PlayerStatsCaption" + std::to_string(i));
+    const auto& value = world.Get<engine::ui::Label>("PlayerStat" + std::to_string(i));
+    EXPECT_EQ(value.text, values[i - 1]);
+    EXPECT_FLOAT_EQ(value.transform().Position().x, caption.transform().Position().x);
+  }
+  EXPECT_FALSE(world.Get<engine::ui::Label>("PlayerStats").enabled()) << "drawn by its columns";
   EXPECT_EQ(world.Text("PlayerLife"), "60");
   EXPECT_EQ(world.Get<engine::ui::Image>("PlayerWeapon").sprite,
             world.engine.assets().FindSprite("Weapons/Knife"));
@@ -419,6 +429,8 @@ TEST(MainMenuPanels, LaunchesAndLogout) {
     world.Click("GoToBattleHero");
     world.Frames(1);
     EXPECT_TRUE(world.InScene("MainMenu"));
+    EXPECT_EQ(world.store().GetString(keys::kUserMessage), "Reach level 3 to fight the heroes.")
+        << "a refused start says why";
   }
   {
     MainMenuWorld world;

@@ -46,6 +46,8 @@ class UpdateFromDatabase : public engine::Behaviour {
   engine::ComponentRef<engine::ui::Label> PlayerExp;
   engine::ComponentRef<engine::ui::Label> PlayerCrowns;
   engine::ComponentRef<engine::ui::Label> PlayerStats;
+  // The eight stat values, each under its caption; PlayerStats keeps the one-line text, not drawn.
+  std::array<engine::ComponentRef<engine::ui::Label>, 8> PlayerStatColumns;
   engine::ComponentRef<engine::ui::Label> PlayerLife;
   engine::ComponentRef<engine::ui::Image> fillBarExp;
   engine::ComponentRef<engine::ui::Image> PlayerClass;

@@ -5,6 +5,7 @@
 #include "battle/skill_table.h"
 #include "engine/core/engine.h"
 #include "engine/ui/button.h"
+#include "menu/busy_button.h"
 #include "menu/mainmenu/main_menu_manager.h"
 #include "menu/mainmenu/update_from_database.h"
 #include "menu/skills/skill_equip_panel.h"
@@ -27,6 +28,16 @@ UpdateFromDatabase* Sheet(engine::Engine& engine) {
   return o != nullptr ? o->GetComponent<UpdateFromDatabase>() : nullptr;
 }
 
+// The info panel back to "no skill chosen".
+void ClearInfo(engine::Engine& engine, engine::Object* panel) {
+  if (panel == nullptr) return;
+  engine::Object* infoIcon = panel->GetChild(equip_panel::kInfoIcon);
+  equip_panel::SetImage(infoIcon != nullptr ? infoIcon->GetChild(0) : nullptr,
+                        engine.assets().FindSprite(battle::kNoSkillIcon));
+  for (std::size_t i = equip_panel::kInfoName; i <= equip_panel::kInfoDamage; ++i)
+    equip_panel::SetHolderText(panel->GetChild(i), "");
+}
+
 bool InAnySlot(std::string_view skills, int id) {
   for (int k = 1; k <= kSkillSlotCount; ++k)
     if (ReadSkillInSlot(skills, k) == id) return true;
@@ -44,11 +55,21 @@ void SkillEquiped::Refresh() {
 }
 
 void SkillEquiped::OnClick() {
-  StartRoutine(SetInfo());
+  engine::Object* panel = equip_panel::Panel(engine());
+  // The six slots wait for one slot's queries: a second tap would race the first's answers.
+  std::array<engine::ComponentRef<engine::ui::Button>, kSkillSlotCount> slots;
+  for (std::size_t i = 0; i < slots.size(); ++i)
+    if (engine::Object* o = panel != nullptr ? panel->GetChild(i) : nullptr)
+      slots[i] = o->GetComponent<engine::ui::Button>();
+  auto busy = BusyButton::Hold(object().GetComponent<engine::ui::Button>(), slots);
+  if (!busy) return;
+  // An empty slot has no details: the previous skill's go at once, not after the queries.
+  if (ID == 0) ClearInfo(engine(), panel);
+  StartRoutine(SetInfo(std::move(*busy)));
   ProfileStore::Of(engine()).SetInt(keys::kSlotSkill, slot);
 }
 
-engine::Routine SkillEquiped::SetInfo() {
+engine::Routine SkillEquiped::SetInfo([[maybe_unused]] BusyButton busy) {
   ServerExchange name(ItemInfoRequest(ItemKind::Skills, ID, ItemInfo::Name));
   co_await name.SendOnce();
   skillName = name.text();
@@ -93,11 +114,7 @@ void SkillEquiped::ChangeSkill() {
   StartRoutine(SetDBSkills(skills));
 
   if (panel != nullptr) {
-    engine::Object* infoIcon = panel->GetChild(equip_panel::kInfoIcon);
-    equip_panel::SetImage(infoIcon != nullptr ? infoIcon->GetChild(0) : nullptr,
-                          engine().assets().FindSprite(battle::kNoSkillIcon));
-    for (std::size_t i = equip_panel::kInfoName; i <= equip_panel::kInfoDamage; ++i)
-      equip_panel::SetHolderText(panel->GetChild(i), "");
+    ClearInfo(engine(), panel);
     if (auto* manager = panel->GetComponent<SkillsEquipManager>()) manager->UpdateSkills();
   }
   if (engine::Object* o = engine().Find("MainMenuManager"))
@@ -134,9 +151,9 @@ void SkillsEquipManager::UpdateSkills() {
       skill4Player.Get(), skill5Player.Get(), skill6Player.Get()};
   for (int k = 1; k <= kSkillSlotCount; ++k) {
     const int id = ReadSkillInSlot(skills, k).value_or(0);
-    if (id != 0)
-      equip_panel::SetImage(icons[static_cast<std::size_t>(k - 1)],
-                            equip_panel::ListIcon(panel, id));
+    equip_panel::SetImage(icons[static_cast<std::size_t>(k - 1)],
+                          id != 0 ? equip_panel::ListIcon(panel, id)
+                                  : engine().assets().FindSprite(battle::kNoSkillIcon));
   }
   UpdateFromDatabase* sheet = Sheet(engine());
   if (sheet == nullptr) return;

@@ -8,6 +8,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/object_ref.h"
 #include "engine/routine/routine.h"
+#include "menu/busy_button.h"
 
 namespace engine {
 class Object;
@@ -34,8 +35,9 @@ class SkillEquiped : public engine::Behaviour {
   void OnClick();
   // List entries: equip this skill into slot `SlotSkill`.
   void ChangeSkill();
-  // The four item info queries, one after another, shown on the info panel.
-  engine::Routine SetInfo();
+  // The four item info queries, one after another, shown on the info panel; the slots stay busy
+  // until the last answer.
+  engine::Routine SetInfo(BusyButton busy);
   // Stores the new skills string, rebuilds the character sheet and uploads it.
   engine::Routine SetDBSkills(std::string skillsToUpdate);
 
@@ -44,7 +46,8 @@ class SkillEquiped : public engine::Behaviour {
 };
 
 // The six slot icons of the equip panel (child 2 of "SkillsMenu") at its first showing, and the
-// refresh of the menu's other skill icons after an equip.
+// refresh of the menu's other skill icons (the skills screen's first page, the sheet) on entry to
+// the skills screen and after an equip.
 class SkillsEquipManager : public engine::Behaviour {
  public:
   engine::ObjectRef skill1Player;

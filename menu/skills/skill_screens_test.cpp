@@ -3,9 +3,11 @@
 #include <set>
 #include <string>
 
+#include "battle/skill_table.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "menu/busy_button.h"
 #include "menu/mainmenu/main_menu_test_world.h"
 #include "menu/skills/skill_equiped.h"
 #include "menu/skills/skill_unlock.h"
@@ -95,6 +97,9 @@ TEST_F(SkillEquipTest, TheInfoQueriesRunOneAfterAnotherAndFillThePanel) {
   world.net().Script("CraftingInfo.php", ScriptedReply::Text("10 + mag"));
   EXPECT_FALSE(world.Get<engine::ui::Button>("SkillsToEquipMenuChange").interactable);
   world.Click("OnClick1");
+  world.Click("OnClick2");  // while the first slot's queries are out: ignored
+  EXPECT_EQ(world.Text("OnClick1Text"), BusyButton::kCaption);
+  EXPECT_FALSE(world.Get<engine::ui::Button>("OnClick2").interactable);
   ASSERT_TRUE(world.RunUntil(
       [&] { return world.Get<engine::ui::Button>("SkillsToEquipMenuChange").interactable; }, 30));
   const auto queries = world.net().RequestsTo("CraftingInfo.php");
@@ -105,6 +110,9 @@ TEST_F(SkillEquipTest, TheInfoQueriesRunOneAfterAnotherAndFillThePanel) {
     EXPECT_EQ(queries[i].Section("IDPost"), "7");
     EXPECT_EQ(queries[i].Section("DataPost"), asked[i]);
   }
+  EXPECT_EQ(world.store().GetInt(keys::kSlotSkill), 1);
+  EXPECT_TRUE(world.Get<engine::ui::Button>("OnClick2").interactable) << "free again";
+  EXPECT_EQ(world.Text("OnClick1Text"), "");
   EXPECT_EQ(world.Text("InfoNameText"), "Fireball");
   EXPECT_EQ(world.Text("InfoCostText"), "");
   EXPECT_EQ(world.Text("InfoTextText"), "A ball of fire.");
@@ -122,6 +130,33 @@ TEST_F(SkillEquipTest, AnEmptySlotAsksForIdZeroAndShowsNothing) {
   for (const auto& q : world.net().RequestsTo("CraftingInfo.php"))
     EXPECT_EQ(q.Section("IDPost"), "0");
   EXPECT_EQ(world.Text("InfoNameText"), "");
+}
+
+TEST_F(SkillEquipTest, TappingAnEmptySlotClearsThePreviousSkillsDetailsAtOnce) {
+  Enter("007,000,000,000,000,000", InventoryOwning({}));
+  world.net().ScriptAlways("CraftingInfo.php", ScriptedReply::Text("Fireball"));
+  world.Click("OnClick1");
+  ASSERT_TRUE(world.RunUntil([&] { return world.Text("InfoNameText") == "Fireball"; }, 30));
+  world.Click("OnClick2");
+  EXPECT_EQ(world.Text("InfoNameText"), "");
+  EXPECT_EQ(world.Text("InfoDamageText"), "");
+  EXPECT_EQ(world.Get<engine::ui::Image>("InfoIconImage").sprite,
+            world.engine.assets().FindSprite(battle::kNoSkillIcon));
+}
+
+TEST(SkillsScreen, TheFirstPageShowsTheEquippedSkillsOnEntry) {
+  MainMenuWorld world;
+  world.profile.Set(keys::kSkills, "002,005,008,000,000,000");
+  world.EnterMenu();
+  world.Click("SkillsMenu2");
+  const int expected[] = {2, 5, 8, 0, 0, 0};
+  for (int k = 1; k <= 6; ++k) {
+    const int id = expected[k - 1];
+    EXPECT_EQ(
+        world.Get<engine::ui::Image>("skill" + std::to_string(k) + "Player").sprite,
+        world.engine.assets().FindSprite(id != 0 ? battle::SkillIcon(id) : battle::kNoSkillIcon))
+        << "slot " << k;
+  }
 }
 
 // ---- unlock screen ----
@@ -175,6 +210,7 @@ TEST_F(SkillUnlockTest, ABuyUploadsGoldThenInventoryAndStoresBothOnceThrough) {
   EXPECT_EQ(world.Text("PriceSkillText"), "200");
   EXPECT_EQ(world.Text("nameSkillText"), "Flyer Javelin");
   world.Click("Unlock");
+  EXPECT_EQ(world.Text("UnlockText"), BusyButton::kCaption);
   world.Click("Unlock");  // a second tap while the purchase is on its way does nothing
   // Until both writes have gone through the store keeps the old gold and inventory.
   ASSERT_TRUE(world.RunUntil(
@@ -201,9 +237,11 @@ TEST_F(SkillUnlockTest, ABuyUploadsGoldThenInventoryAndStoresBothOnceThrough) {
               world.store().GetString(keys::kInventorySkills));
   }
   EXPECT_EQ(world.Text("VisorCoinText"), "0");
+  // Owned now: the mark instead of the price, and nothing left to buy.
   EXPECT_TRUE(PriceChild(3));
   EXPECT_FALSE(PriceChild(0));
-  world.Click("Unlock");
+  EXPECT_FALSE(PriceChild(1));
+  EXPECT_FALSE(world.Shown("Unlock"));
   world.Frames(2);
   EXPECT_EQ(world.net().RequestsTo("PlayerData.php").size(), 4u);
   EXPECT_EQ(Toasts(), 0);
@@ -239,7 +277,9 @@ TEST(SkillUnlock, RefusalsAndNoOps) {
     MainMenuWorld world;
     EnterUnlock(world, c.gold, c.levels);
     Choose(world, c.skill, c.page);
-    world.Click("Unlock");
+    // A skill never sold shows no buy button at all.
+    ASSERT_EQ(world.Shown("Unlock"), c.toasts == 1);
+    if (world.Shown("Unlock")) world.Click("Unlock");
     EXPECT_EQ(Toasts(world), c.toasts);
     world.Frames(2);
     EXPECT_TRUE(world.net().RequestsTo("PlayerData.php").empty());

@@ -4,8 +4,10 @@
 #include <memory>
 
 #include "engine/core/engine.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "menu/busy_button.h"
 #include "menu/skills/skill_equip_panel.h"
 #include "menu/skills/skill_tiers.h"
 #include "profile/class_levels.h"
@@ -23,6 +25,7 @@ constexpr engine::Vec3 kToastPosition{385, 600, 0};
 constexpr std::size_t kPriceLabel = 0;
 constexpr std::size_t kPriceShownWith = 1;
 constexpr std::size_t kOwnedMark = 3;
+constexpr std::size_t kBuyButton = 1;  // beside the price area
 constexpr int kFirstSoldSkill = 19;
 constexpr int kLastSoldSkill = 108;
 
@@ -49,8 +52,9 @@ void SetVisorGold(engine::Engine& engine, const std::string& gold) {
 // holds the gold taken without the skill or the skill without the gold. Run by a behaviour that
 // lives as long as the menu, so hiding the unlock page does not cut the purchase in half; a
 // purchase cut anyway (the menu left, the game killed) is completed by the next menu's loader.
-engine::Routine UploadPurchase(engine::Engine& engine, std::shared_ptr<bool> buying, int skillId,
-                               std::string gold, std::string inventory) {
+engine::Routine UploadPurchase(engine::Engine& engine, std::shared_ptr<bool> buying,
+                               [[maybe_unused]] BusyButton busy, int skillId, std::string gold,
+                               std::string inventory) {
   co_await SendPendingWrites(engine);
   ProfileStore store = ProfileStore::Of(engine);
   store.SetString(keys::kGold, gold);
@@ -67,11 +71,14 @@ void ShowSkillPrice(engine::Object* priceSkill, int skillId, bool owned) {
   if (priceSkill == nullptr) return;
   for (std::size_t i = 0; i <= kOwnedMark; ++i) Show(priceSkill->GetChild(i), false);
   const auto tier = TierOfSkill(skillId);
-  if (owned || (tier && tier->tier == 1)) {
-    Show(priceSkill->GetChild(kOwnedMark), true);
+  // An owned skill has nothing to buy: the buy button goes with the price.
+  engine::Object* details = priceSkill->parent();
+  const bool forSale = !owned && tier && tier->tier != 1;
+  Show(details != nullptr ? details->GetChild(kBuyButton) : nullptr, forSale);
+  if (!forSale) {
+    if (owned || tier) Show(priceSkill->GetChild(kOwnedMark), true);
     return;
   }
-  if (!tier) return;
   engine::Object* price = priceSkill->GetChild(kPriceLabel);
   if (price != nullptr)
     if (auto* label = price->GetComponent<engine::ui::Label>())
@@ -111,6 +118,8 @@ void UnlockSkill::Unlock() {
   const auto level = current ? ReadClassLevel(levels, *current) : std::nullopt;
   if (!level || *level < tier.levelNeeded) return Refuse();
 
+  auto busy = BusyButton::Hold(object().GetComponent<engine::ui::Button>());
+  if (!busy) return;
   WriteSkillOwned(inventory, ID, true);
   engine::Object* runner = engine().Find("MainMenuManager");
   auto* host = runner != nullptr ? runner->GetComponent<engine::Behaviour>() : nullptr;
@@ -121,8 +130,8 @@ void UnlockSkill::Unlock() {
   ProfileOutbox::Of(engine()).Add(
       {ProfileWriteRequest(player, "Gold", newGold, SectionOrder::ValueFirst),
        ProfileWriteRequest(player, "Inventory_Gear_Skills", inventory, SectionOrder::ValueFirst)});
-  const auto started =
-      host->StartRoutine(UploadPurchase(engine(), buying_, ID, std::move(newGold), inventory));
+  const auto started = host->StartRoutine(
+      UploadPurchase(engine(), buying_, std::move(*busy), ID, std::move(newGold), inventory));
   if (!started.valid()) *buying_ = false;
 }
 

@@ -72,6 +72,7 @@ engine::ui::Button& AddButton(engine::Object& parent, std::string_view name,
       AddLabel(face.object(), std::string(name) + "Text", caption, size, {0, 0});
   text.color = kButtonText;
   text.bold = true;
+  text.minFontSize = kSmallestCaption;  // a long caption shrinks to fit rather than break
   return button;
 }
 

@@ -29,6 +29,7 @@ inline constexpr engine::Color kButtonText = engine::Color::Bytes(30, 24, 16);
 inline constexpr engine::Color kText = engine::Color::Bytes(236, 232, 220);
 inline constexpr engine::Color kField = engine::Color::Bytes(240, 238, 230);
 inline constexpr int kTextSize = 30;
+inline constexpr int kSmallestCaption = 16;
 
 // The camera and the screen's root canvas, named "Canvas", with a full-screen background.
 engine::Object& AddScreen(engine::Engine& engine);

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/core/engine.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_rect.h"
 #include "menu/toast/toast_tuning.h"
@@ -15,10 +16,14 @@ namespace {
 
 engine::ui::Label& AddToastLabel(engine::Object& root, std::string_view text) {
   engine::ui::UiRect::Of(root).SetSizeDelta(toast::kLabelSize);
+  auto& plate = root.AddComponent<engine::ui::Image>();  // drawn before the label: behind it
+  plate.color = toast::kPlateColor;
+  plate.raycastTarget = false;
   auto& label = root.AddComponent<engine::ui::Label>();
   label.text = std::string(text);
   label.color = toast::kTextColor;
   label.fontSize = toast::kFontSize;
+  label.minFontSize = toast::kMinFontSize;
   label.alignment = engine::ui::TextAlign::Center;
   label.bold = true;
   return label;

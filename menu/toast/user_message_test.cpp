@@ -4,7 +4,12 @@
 
 #include <vector>
 
+#include "engine/core/engine.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_walk.h"
 #include "menu/startup/scene_test_world.h"
 #include "menu/startup/scene_widgets.h"
 #include "menu/toast/toast_tuning.h"
@@ -23,6 +28,15 @@ class ToastTest : public ::testing::Test {
   void SetUp() override {
     world.engine.RegisterScene("Toasts", [](engine::Engine& e) { widgets::AddScreen(e); });
     world.engine.RegisterScene("Bare", [](engine::Engine&) {});
+    // A loading overlay on a canvas of its own, drawn above the screen's Canvas, as a battle
+    // scene has while it finds the opponent.
+    world.engine.RegisterScene("Overlay", [](engine::Engine& e) {
+      widgets::AddScreen(e);
+      engine::Object& overlay = e.CreateObject("LoadingOverlay");
+      overlay.AddComponent<engine::ui::Canvas>().sortingOrder = 30;
+      engine::ui::UiRect::Of(overlay);
+      widgets::AddImage(overlay, "LoadingBackground", {768, 1280}, {0, 0}, widgets::kBackground);
+    });
     // A toast whose label starts half transparent.
     world.engine.assets().RegisterTemplate("HalfToast", [](engine::Object& root) {
       auto& label = root.AddComponent<engine::ui::Label>();
@@ -68,8 +82,8 @@ TEST_F(ToastTest, ShowsTheStoredTextOnTheCanvasRisesAndFadesOverFourSeconds) {
   EXPECT_EQ(Alpha(toast), 1.0f);
   const engine::Vec3 centre = canvas->transform().Position();
   const engine::Vec3 first = toast.transform().Position();
-  EXPECT_FLOAT_EQ(first.x, centre.x) << "the creator's position has no effect";
-  EXPECT_NEAR(first.y, centre.y + toast::kSpeed * kDt, 1e-3);
+  EXPECT_FLOAT_EQ(first.x, centre.x + toast::kLine.x) << "the creator's position has no effect";
+  EXPECT_NEAR(first.y, centre.y + toast::kLine.y + toast::kSpeed * kDt, 1e-3);
 
   std::vector<float> alphas = FadeAlphas(toast);
   ASSERT_GE(alphas.size(), 3u);
@@ -109,16 +123,61 @@ TEST_F(ToastTest, AFrozenGameFreezesTheToast) {
   EXPECT_LT(Alpha(toast), alpha);
 }
 
-TEST_F(ToastTest, TwoToastsOfOneFrameShowTheLastTextAtOnePlace) {
+TEST_F(ToastTest, ToastsShownTogetherStackWithoutCoveringEachOther) {
   world.Load("Toasts");
   world.store().SetString(keys::kUserMessage, "first");
   engine::Object& a = Make("UserMessage");
   world.store().SetString(keys::kUserMessage, "second");
   engine::Object& b = world.engine.Instantiate("UserMessage", {0, 0, 0});
   world.Frames(1, kDt);
+  // Both read the store as they start, as before; each on a plate of its own.
   EXPECT_EQ(a.GetComponent<engine::ui::Label>()->text, "second");
   EXPECT_EQ(b.GetComponent<engine::ui::Label>()->text, "second");
-  EXPECT_EQ(a.transform().Position(), b.transform().Position());
+  world.Frames(5, kDt);
+  engine::Object& c = Make("UserMessageSkill");  // a later one, while both still show
+  world.Frames(1, kDt);
+  // The newest takes the line (near the fields it speaks of); the older ones make room above.
+  const float line = world.engine.Find("Canvas")->transform().Position().y + toast::kLine.y;
+  EXPECT_NEAR(c.transform().Position().y, line + toast::kSpeed * kDt, 1e-3);
+  const engine::Object* shown[] = {&a, &b, &c};
+  for (std::size_t i = 0; i + 1 < std::size(shown); ++i) {
+    const float gap = shown[i]->transform().Position().y - shown[i + 1]->transform().Position().y;
+    EXPECT_GE(gap, toast::kLabelSize.y) << "toast " << i << " and the next overlap";
+  }
+  // Risen alike, they keep apart until they go.
+  world.Frames(20, kDt);
+  EXPECT_GE(b.transform().Position().y - c.transform().Position().y, toast::kLabelSize.y);
+}
+
+TEST_F(ToastTest, AToastIsDrawnAboveALoadingOverlay) {
+  world.Load("Overlay");
+  world.store().SetString(keys::kUserMessage, "No raid boss to fight right now.");
+  engine::Object& toast = Make("UserMessage");
+  world.Frames(1, kDt);
+  int at = 0;
+  int overlayAt = -1;
+  int toastAt = -1;
+  engine::ui::WalkCanvases(world.engine.ui(), [&](const engine::ui::UiNode& node) {
+    if (node.object->name() == "LoadingBackground") overlayAt = at;
+    if (node.object == &toast) toastAt = at;
+    ++at;
+  });
+  ASSERT_GE(overlayAt, 0);
+  EXPECT_GT(toastAt, overlayAt) << "drawn after, so over, the overlay";
+  EXPECT_EQ(toast.parent(), world.engine.Find("Canvas"));
+}
+
+TEST_F(ToastTest, ThePlateFadesWithTheText) {
+  world.Load("Toasts");
+  engine::Object& toast = Make("UserMessage");
+  world.Frames(1, kDt);
+  const auto* plate = toast.GetComponent<engine::ui::Image>();
+  ASSERT_NE(plate, nullptr);
+  EXPECT_FALSE(plate->raycastTarget) << "a toast never takes a tap meant for what lies below";
+  const float start = plate->color.a;
+  world.Frames(20, kDt);
+  EXPECT_LT(plate->color.a, start);
+  EXPECT_NEAR(plate->color.a / toast::kPlateColor.a, Alpha(toast), 1e-4);
 }
 
 TEST_F(ToastTest, FixedTextToastsKeepTheirOwnText) {

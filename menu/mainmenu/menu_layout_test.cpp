@@ -1,0 +1,103 @@
+// Every menu screen a player can reach keeps the layout rules: no caption overflows its box, no two
+// visible buttons or fields overlap, every label on the screen.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/ui/layout_check.h"
+#include "engine/ui/ui_walk.h"
+#include "menu/mainmenu/main_menu_test_world.h"
+#include "profile/profile_keys.h"
+
+namespace skirmish::profile {
+namespace {
+
+using testing::MainMenuWorld;
+
+struct Screen {
+  const char* name;
+  const char* scene;
+  std::vector<std::string> clicks;  // from the scene's first screen
+};
+
+const Screen kScreens[] = {
+    {"Login", "Login", {}},
+    {"Register", "Login", {"StartSwapLeft"}},
+    {"Sheet", "MainMenu", {}},
+    {"ClassMenu", "MainMenu", {"GoClassMenu"}},
+    {"Fight", "MainMenu", {"FightMenu"}},
+    {"Heroes", "MainMenu", {"FightMenu", "HeroMenu"}},
+    {"Raid", "MainMenu", {"FightMenu", "RaidMenu"}},
+    {"Forge", "MainMenu", {"ForgeMenu"}},
+    {"Craft", "MainMenu", {"ForgeMenu", "ForgeMenuCraft"}},
+    {"Equipment", "MainMenu", {"EquipMenu"}},
+    {"Skills", "MainMenu", {"SkillsMenu2"}},
+    {"EquipSkills", "MainMenu", {"SkillsMenu2", "SkillsToEquipMenu"}},
+    {"SkillList", "MainMenu", {"SkillsMenu2", "SkillsToEquipMenu", "SkillsToEquipMenuChange"}},
+    {"UnlockSkills", "MainMenu", {"SkillsMenu2", "SkillsToUnlockMenu", "SetSkillInfo19"}},
+    {"Social", "MainMenu", {"SocialMenu"}},
+    {"Ranking", "MainMenu", {"SocialMenu", "RankingMenuEnable"}},
+    {"Credits", "MainMenu", {"SocialMenu", "CreditsMenuEnable"}},
+    {"Shop", "MainMenu", {"ShopMenu"}},
+    {"Places", "MainMenu", {"PlacesMenu"}},
+};
+
+TEST(MenuLayout, EveryScreenKeepsTheLayoutRules) {
+  for (const Screen& screen : kScreens) {
+    SCOPED_TRACE(screen.name);
+    MainMenuWorld world;
+    // The longest name of the widest letters: the widest text the sheet shows.
+    world.store().SetString(keys::kPlayerName, std::string(20, 'W'));
+    if (std::string(screen.scene) == "MainMenu") {
+      world.EnterMenu();
+    } else {
+      world.Load(screen.scene);
+      world.Frames(2);
+    }
+    for (const std::string& click : screen.clicks) {
+      world.Click(click);
+      world.Frames(2);
+    }
+    for (const engine::ui::LayoutFault& fault : engine::ui::CheckLayout(world.engine))
+      ADD_FAILURE() << fault.key << " (" << fault.detail << ")";
+  }
+}
+
+// The screen rectangle of the drawn widget so named (min and max corners).
+std::pair<engine::Vec2, engine::Vec2> Bounds(engine::Engine& engine, std::string_view name) {
+  std::pair<engine::Vec2, engine::Vec2> box{};
+  bool found = false;
+  engine::ui::WalkCanvases(engine.ui(), [&](const engine::ui::UiNode& node) {
+    if (node.object->name() != name) return;
+    const engine::ui::Rect r = node.LocalRect();
+    const engine::Vec2 a = node.placement.Apply(engine::Vec3(r.x, r.y, 0)).xy();
+    const engine::Vec2 b =
+        node.placement.Apply(engine::Vec3(r.x + r.width, r.y + r.height, 0)).xy();
+    box = {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+    found = true;
+  });
+  EXPECT_TRUE(found) << name;
+  return box;
+}
+
+bool Overlap(const std::pair<engine::Vec2, engine::Vec2>& a,
+             const std::pair<engine::Vec2, engine::Vec2>& b) {
+  return a.first.x < b.second.x && b.first.x < a.second.x && a.first.y < b.second.y &&
+         b.first.y < a.second.y;
+}
+
+TEST(MenuLayout, TheClassBadgeLeavesTheSheetsCountersAndButtonsClear) {
+  MainMenuWorld world;
+  world.EnterMenu();
+  const auto badge = Bounds(world.engine, "PlayerClass");
+  for (const char* other : {"PlayerGold", "PlayerGoldCaption", "PlayerLevel", "GoClassMenu"})
+    EXPECT_FALSE(Overlap(badge, Bounds(world.engine, other))) << other;
+}
+
+}  // namespace
+}  // namespace skirmish::profile
