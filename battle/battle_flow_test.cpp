@@ -123,7 +123,7 @@ class BattleFlowTest : public ::testing::Test {
   void DisarmEveryOpponent() {
     const server::FieldValue harmless[] = {{server::FindProfileField("Stats"), kHarmlessStats},
                                            {server::FindProfileField("Skills"), kNoSkills}};
-    const auto records = store_->NearestOpponents(kName, 0, 1000);
+    const auto records = store_->NearestOpponents(kName, {}, 1000);
     ASSERT_FALSE(records.empty());
     for (const std::string& record : records)
       ASSERT_TRUE(store_->Write(record.substr(kRecordNameAt), harmless));

@@ -459,8 +459,10 @@ TEST_F(Endpoints, CraftingInfoServesNamesRecipesAndTheCatalogueStats) {
   for (const auto& r : refused) EXPECT_EQ(ask(r.type, r.id, r.data).status, r.status) << r.type;
 }
 
-TEST_F(Endpoints, FindEnemyPicksAnotherFighterNearTheStoredCrowns) {
+TEST_F(Endpoints, FindEnemyPicksAnotherFighterNearTheStoredLevelAndCrowns) {
   auto client = Register("Ivo");
+  client->Post("PlayerData.php",
+               {{"NamePost", "Ivo"}, {"ThingPost", "Level"}, {"LevelPost", "50"}});
   client->Post("PlayerData.php",
                {{"NamePost", "Ivo"}, {"ThingPost", "Crowns"}, {"CrownsPost", "1190"}});
   std::set<std::string> seen;
@@ -482,6 +484,38 @@ TEST_F(Endpoints, FindEnemyPicksAnotherFighterNearTheStoredCrowns) {
     EXPECT_TRUE(name == "Azura" || name == "Thorne" || name == "Seraphel" || name == "Varik" ||
                 name == "Elowen")
         << name;
+  }
+}
+
+// Whoever asks, from a newcomer on, meets rivals of about its own level.
+TEST_F(Endpoints, FindEnemyMatchesTheAskersLevel) {
+  const struct {
+    const char* name;
+    const char* level;
+    const char* crowns;
+    int lowest, highest;  // the levels the picks may have
+  } cases[] = {
+      {"Nova", "1", "0", 1, 1},
+      {"Omar", "10", "250", 8, 12},
+      {"Pia", "30", "740", 27, 33},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto client = Register(c.name);
+    client->Post("PlayerData.php",
+                 {{"NamePost", c.name}, {"ThingPost", "Level"}, {"LevelPost", c.level}});
+    client->Post("PlayerData.php",
+                 {{"NamePost", c.name}, {"ThingPost", "Crowns"}, {"CrownsPost", c.crowns}});
+    for (int i = 0; i < 20; ++i) {
+      const HttpResult reply = client->Post(
+          "FindEnemy.php", {{"NamePost", c.name}, {"ThingPost", "Crowns"}, {"CrownsPost", "0"}});
+      ASSERT_EQ(reply.status, 200);
+      const std::string name = reply.body.substr(81);
+      const std::string card = client->Post("SearchPlayer.php", {{"NamePost", name}}).body;
+      const int level = std::stoi(card.substr(0, 2));
+      EXPECT_GE(level, c.lowest) << name;
+      EXPECT_LE(level, c.highest) << name;
+    }
   }
 }
 
