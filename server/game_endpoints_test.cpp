@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <set>
 #include <thread>
 
 #include "gear/gear_catalogue.h"
+#include "server/server_content.h"
 #include "server/test_client.h"
 #include "server/value_format.h"
 
@@ -519,18 +521,36 @@ TEST_F(Endpoints, FindEnemyMatchesTheAskersLevel) {
   }
 }
 
-TEST_F(Endpoints, RivalStatsAreTheBaseStatsPlusTheirGear) {
+// A rival's stats are its own (a new fighter's where the content gives none) plus its gear's, for
+// the newcomers' rivals and the stronger ones alike.
+TEST_F(Endpoints, RivalStatsAreTheirBaseStatsPlusTheirGear) {
   const auto& catalogue = gear::GearCatalogue::Default();
-  auto client = Register("Jude");
-  const HttpResult reply = client->Post(
-      "FindEnemy.php", {{"NamePost", "Jude"}, {"ThingPost", "Crowns"}, {"CrownsPost", "0"}});
-  const std::string gear = reply.body.substr(0, 23);
-  std::string expected = "005,005,005,005,005,010,001,001";
-  for (int slot = 0; slot < 6; ++slot) {
-    const int id = std::stoi(gear.substr(slot * 4, 3));
-    expected = *AddStats(expected, *catalogue.Modifiers(static_cast<gear::Slot>(slot), id));
+  const ServerContent content = ServerContent::Load(ServerContent::DefaultDir());
+  for (auto [level, crowns] : {std::pair{"1", "0"}, std::pair{"30", "740"}}) {
+    SCOPED_TRACE(level);
+    const std::string name = std::string("Jude") + level;
+    auto client = Register(name);
+    client->Post("PlayerData.php",
+                 {{"NamePost", name}, {"ThingPost", "Level"}, {"LevelPost", level}});
+    client->Post("PlayerData.php",
+                 {{"NamePost", name}, {"ThingPost", "Crowns"}, {"CrownsPost", crowns}});
+    for (int i = 0; i < 10; ++i) {
+      const HttpResult reply = client->Post(
+          "FindEnemy.php", {{"NamePost", name}, {"ThingPost", "Crowns"}, {"CrownsPost", "0"}});
+      const std::string gear = reply.body.substr(0, 23);
+      const auto rival =
+          std::find_if(content.Rivals().begin(), content.Rivals().end(),
+                       [&](const RivalProfile& r) { return r.name == reply.body.substr(81); });
+      ASSERT_NE(rival, content.Rivals().end()) << reply.body;
+      std::string expected =
+          rival->stats.empty() ? "005,005,005,005,005,010,001,001" : rival->stats;
+      for (int slot = 0; slot < 6; ++slot) {
+        const int id = std::stoi(gear.substr(slot * 4, 3));
+        expected = *AddStats(expected, *catalogue.Modifiers(static_cast<gear::Slot>(slot), id));
+      }
+      EXPECT_EQ(reply.body.substr(46, 31), expected) << rival->name;
+    }
   }
-  EXPECT_EQ(reply.body.substr(46, 31), expected);
 }
 
 TEST_F(Endpoints, RankingListsTwentyByCrowns) {
