@@ -4,8 +4,8 @@
 #include <string>
 
 #include "battle/skill_table.h"
-#include "engine/assets/art_icon.h"
 #include "engine/core/engine.h"
+#include "menu/skills/skill_pictures.h"
 
 namespace skirmish::profile {
 namespace {
@@ -14,30 +14,12 @@ constexpr int kIconSize = 96;
 constexpr int kTornadoSkill = 59;
 constexpr std::string_view kPrefix = "Skills/";
 
-engine::Color KindColour(battle::SkillKind kind) {
-  switch (kind) {
-    case battle::SkillKind::Buff:
-      return engine::Color::Bytes(70, 150, 90);
-    case battle::SkillKind::Pet:
-      return engine::Color::Bytes(170, 110, 50);
-    case battle::SkillKind::Attack:
-      break;
-  }
-  return engine::Color::Bytes(150, 60, 60);
-}
-
 // The id whose icon (either spelling) is `path`; nothing for other paths.
 std::optional<int> SkillOfIcon(std::string_view path) {
   if (path == kMenuTornadoIcon) return kTornadoSkill;
   for (const battle::SkillRow& row : battle::SkillRows())
     if (!row.icon.empty() && row.icon == path) return row.id;
   return std::nullopt;
-}
-
-// The first letters of the name, enough to tell badges apart.
-std::string Caption(std::string_view path) {
-  std::string name(path.substr(kPrefix.size()));
-  return name.substr(0, 6);
 }
 
 }  // namespace
@@ -48,15 +30,14 @@ std::string_view MenuSkillIcon(int skillId) {
 }
 
 void RegisterSkillIcons(engine::Engine& engine) {
+  // Each picture is drawn the first time a scene asks for it and kept for the engine's life.
   engine.assets().RegisterSpriteFamily(
       std::string(kPrefix), [](std::string_view path) -> std::optional<engine::Sprite> {
-        if (path == battle::kNoSkillIcon)
-          return engine::art::MakeShapeSprite(engine::art::IconShape::RoundedSquare, kIconSize,
-                                              engine::Color::Bytes(70, 70, 80), "");
+        if (path == battle::kNoSkillIcon) return DrawEmptySkillTile(kIconSize);
         const auto id = SkillOfIcon(path);
-        if (!id) return std::nullopt;
-        return engine::art::MakeShapeSprite(engine::art::IconShape::RoundedSquare, kIconSize,
-                                            KindColour(battle::KindOfSkill(*id)), Caption(path));
+        const SkillPicture* picture = id ? FindSkillPicture(*id) : nullptr;
+        if (picture == nullptr) return std::nullopt;
+        return DrawSkillPicture(*picture, kIconSize);
       });
 }
 
