@@ -16,21 +16,11 @@
 namespace skirmish::battle {
 namespace {
 
-using engine::ScriptedReply;
 using engine::Vec3;
 using testing::BattleWorld;
 
-// Fireball in the first slot, constitution 10, the name "rival".
-constexpr std::string_view kRecord =
-    "001,002,000,001,003,000"
-    "007,000,000,000,000,000"
-    "010,005,003,005,004,010,001,001"
-    "1322"
-    "rival";
-
-struct ShownBattle : BattleWorld {
+struct ShownBattle : testing::RankedWorld {
   ShownBattle() {
-    net().ScriptAlways("FindEnemy.php", ScriptedReply::Text(std::string(kRecord)));
     Load("Battle");
     Seconds(14);  // through the intro to the fight
   }
