@@ -123,7 +123,7 @@ class BattleFlowTest : public ::testing::Test {
   void DisarmEveryOpponent() {
     const server::FieldValue harmless[] = {{server::FindProfileField("Stats"), kHarmlessStats},
                                            {server::FindProfileField("Skills"), kNoSkills}};
-    const auto records = store_->NearestOpponents(kName, 0, 1000);
+    const auto records = store_->NearestOpponents(kName, {}, 1000);
     ASSERT_FALSE(records.empty());
     for (const std::string& record : records)
       ASSERT_TRUE(store_->Write(record.substr(kRecordNameAt), harmless));
@@ -163,6 +163,27 @@ TEST_F(BattleFlowTest, ARankedVictoryPostsTheCrownsWonAndTheMenuShowsThem) {
   EXPECT_EQ(Pref("CrownsAltered"), "Correct");
   ASSERT_EQ(Play("wait scene MainMenu\nwait text PlayerCrowns " + total + "\nquit\n"), 0) << Log();
   EXPECT_EQ(Stored("Crowns"), total);
+}
+
+// A fresh class-1 fighter (starting stats and skills, no crowns) meets a rival of its own level
+// and fells it within a couple of minutes of play, casting what it holds and stepping about.
+TEST_F(BattleFlowTest, ANewcomerBeatsTheRivalItMeetsInACoupleOfMinutes) {
+  Seed("Crowns", "0");
+  Seed("Skills", "001,002,003,000,000,000");
+  const std::string twoSeconds =
+      "key 1\nkey 2\nkey 3\naxis 0.6 0\nframes 30\nkey 1\nkey 3\naxis -0.6 0\nframes 30\n"
+      "axis 0 0\nframes 60\n";
+  ASSERT_EQ(Play(std::string("wait scene Login\ntype namePlayer ") + kName + "\ntype password " +
+                 kPassword +
+                 "\nclick StartLogin\nwait scene MainMenu\nwait text PlayerCrowns 0\n"
+                 "click FightMenu\nclick GoToBattle\nwait scene Battle\n" +
+                 kIntro + Repeat(twoSeconds, 90) + "dump " + DumpPath("after.json") + "\nquit\n"),
+            0)
+      << Log();
+  const nlohmann::json after = ReadDump("after.json");
+  EXPECT_TRUE(ActiveSelf(FindObject(after["objects"], "Victory")))
+      << "not won after three minutes against "
+      << TextOf(FindObject(after["objects"], "EnemyName"));
 }
 
 TEST_F(BattleFlowTest, AHeroBattleEndsOnTheFinishPanelWithoutPostingAnything) {

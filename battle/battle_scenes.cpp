@@ -116,7 +116,7 @@ FinishPanel BuildFinish(engine::Engine& e, engine::Object& canvas, std::function
   engine::Object& root = Widget(e, "CanvasFinish", canvas, {0, 0}, {768, 1280});
   FinishPanel out{&root};
   auto panel = [&](const char* name, const char* title, Color colour, std::function<void()> go) {
-    ui::Image& p = AddImage(e, name, root, {0, 120}, {600, 460}, kPanelColour);
+    ui::Image& p = AddImage(e, name, root, {0, 120}, {600, 460}, kPlateColour);
     AddLabel(e, "Title", p.object(), {0, 140}, {560, 100}, title, 72, colour);
     ui::Image& b =
         AddImage(e, "Continue", p.object(), {0, -150}, {320, 90}, Color::Bytes(90, 80, 110));

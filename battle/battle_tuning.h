@@ -41,6 +41,16 @@ inline constexpr engine::Vec2 kFighterHitBox{0.7f, 1.4f};
 inline constexpr engine::Vec2 kFighterHitOffset{0, 0.7f};
 inline constexpr engine::Vec2 kFloorBox{0.7f, 0.25f};
 inline constexpr float kFighterLabelHeight = 1.75f;
+// The opponent's mana bar, the lowest of the bars across the top of the battle screen, in UI units
+// from the screen's centre; the camera shows 100 UI units to the world unit.
+inline constexpr float kEnemyManaBarY = 536;
+inline constexpr float kEnemyManaBarHeight = 12;
+inline constexpr float kUiUnitsPerWorldUnit = 640 / kCameraSize;
+// A name tag's picture is this high (world units); its centre stays this far under the top bars.
+inline constexpr float kNameTagHeight = 0.36f;
+inline constexpr float kNameTagCeiling =
+    kCameraAt.y + (kEnemyManaBarY - kEnemyManaBarHeight / 2) / kUiUnitsPerWorldUnit -
+    kNameTagHeight / 2 - 0.05f;
 // The raid boss's hit box.
 inline constexpr engine::Vec2 kBossHitBox{2.6f, 2.2f};
 

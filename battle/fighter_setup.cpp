@@ -1,5 +1,6 @@
 #include "battle/fighter_setup.h"
 
+#include "battle/battle_tuning.h"
 #include "battle/damage_rules.h"
 #include "battle/skill.h"
 #include "battle/skill_table.h"
@@ -49,7 +50,8 @@ void ShowName(engine::Object& fighter, const std::string& name) {
   if (engine::Object* label = fighter.GetChild(3)) {
     if (auto* text = label->GetComponentInChildren<engine::ui::Label>()) text->text = name;
     if (auto* tag = label->GetComponent<engine::SpriteRenderer>())
-      tag->sprite = MakeTextSprite(name, engine::Color::White(), 240, 36, 24);
+      tag->sprite = MakeTextSprite(name, engine::Color::White(), 240,
+                                   static_cast<int>(tuning::kNameTagHeight * 100), 24);
   }
 }
 

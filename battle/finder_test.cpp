@@ -18,20 +18,8 @@ namespace keys = profile::keys;
 using engine::ScriptedReply;
 using testing::BattleWorld;
 
-// Gear, skills (Fireball), stats (constitution 10), colours and the name "rival".
-constexpr std::string_view kRecord =
-    "001,002,000,001,003,000"
-    "007,000,000,000,000,000"
-    "010,005,003,005,004,010,001,001"
-    "1322"
-    "rival";
-
-struct RankedWorld : BattleWorld {
-  explicit RankedWorld(bool withRewards = true) : BattleWorld(withRewards) {
-    net().ScriptAlways("FindEnemy.php", ScriptedReply::Text(std::string(kRecord)));
-  }
-  EnemyFinder& Finder() { return *Find("EnemyFinder").GetComponent<EnemyFinder>(); }
-};
+using testing::kRivalRecord;
+using testing::RankedWorld;
 
 TEST(RankedBattle, AsksForAnOpponentWithNoCrownsAndRunsTheIntroToBattle) {
   RankedWorld world;
@@ -42,7 +30,7 @@ TEST(RankedBattle, AsksForAnOpponentWithNoCrownsAndRunsTheIntroToBattle) {
   EXPECT_EQ(asks[0].SectionNames(),
             (std::vector<std::string>{"NamePost", "ThingPost", "CrownsPost"}));
   EXPECT_EQ(asks[0].Section("CrownsPost"), "0");  // whatever the player's crowns
-  EXPECT_EQ(world.store().GetString(keys::kEnemyData), kRecord);
+  EXPECT_EQ(world.store().GetString(keys::kEnemyData), kRivalRecord);
   EXPECT_EQ(world.Text("EnemyName"), "rival");
   EXPECT_EQ(world.Text("PlayerName"), "ann");
 
@@ -82,7 +70,7 @@ TEST(RankedBattle, AFailedRequestAsksAgainWithTheSceneReloaded) {
   BattleWorld world;
   world.net().Script("FindEnemy.php", ScriptedReply::NetworkError());
   world.net().Script("FindEnemy.php", ScriptedReply::Status(500));
-  world.net().ScriptAlways("FindEnemy.php", ScriptedReply::Text(std::string(kRecord)));
+  world.net().ScriptAlways("FindEnemy.php", ScriptedReply::Text(std::string(kRivalRecord)));
   world.Load("Battle");
   world.Seconds(3);
   EXPECT_EQ(world.net().RequestsTo("FindEnemy.php").size(), 3u);
@@ -91,8 +79,8 @@ TEST(RankedBattle, AFailedRequestAsksAgainWithTheSceneReloaded) {
 }
 
 TEST(RankedBattle, AReplyThatIsNoOpponentLeavesForTheMenuWithAMessage) {
-  for (std::string reply :
-       {std::string(""), std::string("Error: no opponent"), std::string(kRecord.substr(0, 80))}) {
+  for (std::string reply : {std::string(""), std::string("Error: no opponent"),
+                            std::string(kRivalRecord.substr(0, 80))}) {
     SCOPED_TRACE(reply);
     BattleWorld world;
     world.store().SetString(keys::kEnemyName, "stale");

@@ -10,6 +10,7 @@
 #include "battle/effect_registry.h"
 #include "battle/mana_bar.h"
 #include "battle/mana_bar_enemy.h"
+#include "battle/name_tag.h"
 #include "battle/number_art.h"
 #include "battle/player_controller.h"
 #include "battle/player_controller_offline.h"
@@ -78,7 +79,7 @@ engine::Object& BuildSlot(engine::Engine& e, std::string name, engine::Object& p
   slot.isPlayer = isPlayer;
   button.AddClickHandler([&slot] { slot.CastSkill(); });
   const float k = size.x / 104;
-  AddLabel(e, "Cost", icon.object(), {34 * k, -34 * k}, {36 * k, 36 * k}, "0", 24);  // child 0
+  AddLabel(e, "Cost", icon.object(), {34 * k, -34 * k}, {36 * k, 36 * k}, "", 24);  // child 0
   ui::Image& overlay =
       AddImage(e, "Cooldown", icon.object(), {0, 0}, size, Color{0, 0, 0, 0.6f});  // child 1
   overlay.fillMethod = ui::FillMethod::Vertical;
@@ -100,6 +101,9 @@ void BuildFighterParts(engine::Engine& e, engine::Object& root, Fighter& fighter
   floorBox.isTrigger = true;
   engine::Object& name = e.CreateObject("NameLabel", &root);  // child 3
   name.transform().localPosition = {0, labelHeight, 0};
+  auto& tag = name.AddComponent<NameTag>();
+  tag.above = labelHeight;
+  tag.ceiling = tuning::kNameTagCeiling;
   name.AddComponent<ui::Label>();
   name.AddComponent<engine::SpriteRenderer>().sortingOrder = 95;
   auto& immobile = AddSprite(e, "Immobile", &root, {0, 0.2f, 0}, "Arena/Immobile", 90);  // child 4
@@ -337,8 +341,8 @@ void BuildMonsterFrame(engine::Engine& e, engine::Object& root, PlayerController
 }
 
 ManaBarEnemy& BuildEnemyManaBar(engine::Engine& e, engine::Object& canvas) {
-  ui::Image& mana =
-      AddImage(e, "ManaBarEnemy", canvas, {0, 536}, {406, 12}, Color::Bytes(70, 120, 240));
+  ui::Image& mana = AddImage(e, "ManaBarEnemy", canvas, {0, tuning::kEnemyManaBarY},
+                             {406, tuning::kEnemyManaBarHeight}, Color::Bytes(70, 120, 240));
   mana.fillMethod = ui::FillMethod::Horizontal;
   mana.raycastTarget = false;
   mana.SetFillAmount(0);

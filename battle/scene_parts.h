@@ -34,6 +34,8 @@ class PlayerController;
 inline constexpr std::string_view kDmgTextTemplate = "Battle/DmgText";
 inline constexpr std::string_view kHealTextTemplate = "Battle/HealText";
 inline constexpr engine::Color kPanelColour{0.08f, 0.07f, 0.1f, 0.78f};
+// Panels that open over the arena hide what lies behind them.
+inline constexpr engine::Color kPlateColour{0.08f, 0.07f, 0.1f, 1};
 
 // ---- UI helpers: a rectangle, an image, a label (centred, bold) and a world sprite ----
 engine::Object& Widget(engine::Engine& e, std::string name, engine::Object& parent,

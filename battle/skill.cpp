@@ -67,7 +67,7 @@ void Skill::SetInfo() {
   skillsManager = engine().Find("SkillsManager");
   if (engine::Object* text = object().GetChild(0))
     if (auto* label = text->GetComponentInChildren<engine::ui::Label>())
-      label->text = CostText(cost);
+      label->text = cost > 0 ? CostText(cost) : "";  // an empty slot shows no cost
   cooldown =
       static_cast<float>(profile::ReadStat(getStats, profile::Stat::CooldownReduction).value_or(0));
 }

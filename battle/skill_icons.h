@@ -1,6 +1,6 @@
-// The placeholder skill icons "Skills/<name>": one badge per icon path of the skill table, tinted
-// by the skill's kind, plus the empty slot "Skills/None" and the menu's spelling "Skills/Tonado"
-// of the tornado icon.
+// The skill icons "Skills/<name>": for every icon path of the skill table the picture of its
+// skill's effect (`skill_pictures.h`), plus the empty slot "Skills/None" and the menu's spelling
+// "Skills/Tonado" of the tornado icon.
 #pragma once
 
 #include <string_view>

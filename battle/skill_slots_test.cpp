@@ -37,7 +37,7 @@ TEST(SkillSlots, FillFromTheSkillsString) {
   EXPECT_EQ(b.Slot(3).ID, 7);
   EXPECT_EQ(CostLabel(b, 3), "4");
   EXPECT_EQ(b.Slot(2).ID, 0);
-  EXPECT_EQ(CostLabel(b, 2), "0");
+  EXPECT_EQ(CostLabel(b, 2), "");  // an empty slot shows no cost
   // An empty slot never casts, whatever the mana.
   b.SetMana(1);
   b.Slot(2).CastSkill();

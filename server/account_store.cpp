@@ -542,15 +542,21 @@ std::optional<std::string> AccountStore::RaidStats(const std::string& name) {
          (select.Int(2) != 0 ? "1" : "0");
 }
 
-std::vector<std::string> AccountStore::NearestOpponents(const std::string& name, long long crowns,
-                                                        int limit) {
+std::vector<std::string> AccountStore::NearestOpponents(const std::string& name,
+                                                        const OpponentAim& aim, int limit) {
   auto db = Acquire();
-  Query select(*db,
-               "SELECT gear || skills || stats || color || name FROM accounts "
-               "WHERE name <> ?1 AND length(stats) = 31 AND length(gear) = 23 "
-               "AND length(skills) = 23 AND length(color) = 4 "
-               "ORDER BY abs(CAST(crowns AS INTEGER) - ?2), name LIMIT ?3");
-  select.Bind(1, name).Bind(2, crowns).Bind(3, static_cast<long long>(limit));
+  Query select(
+      *db,
+      "SELECT gear || skills || stats || color || name FROM accounts "
+      "WHERE name <> ?1 AND length(stats) = 31 AND length(gear) = 23 "
+      "AND length(skills) = 23 AND length(color) = 4 "
+      "ORDER BY abs(CAST(level AS INTEGER) - ?2) * ?4 + abs(CAST(crowns AS INTEGER) - ?3), "
+      "name LIMIT ?5");
+  select.Bind(1, name)
+      .Bind(2, aim.level)
+      .Bind(3, aim.crowns)
+      .Bind(4, aim.crownsPerLevel)
+      .Bind(5, static_cast<long long>(limit));
   std::vector<std::string> records;
   while (select.Step()) records.push_back(select.Text(0));
   return records;

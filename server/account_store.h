@@ -96,9 +96,17 @@ class AccountStore {
   // "<date-time of the last fight>,<its damage>,<1 when a reward waits, else 0>".
   std::optional<std::string> RaidStats(const std::string& name);
 
+  // Where an opponent is looked for: a level and a crowns total, a level apart weighing as much as
+  // `crownsPerLevel` crowns apart.
+  struct OpponentAim {
+    long long level = 0;
+    long long crowns = 0;
+    long long crownsPerLevel = 0;
+  };
   // Up to `limit` opponent records (gear, skills, stats, colour, name) of other accounts, nearest
-  // first by crowns.
-  std::vector<std::string> NearestOpponents(const std::string& name, long long crowns, int limit);
+  // to `aim` first (ties by name).
+  std::vector<std::string> NearestOpponents(const std::string& name, const OpponentAim& aim,
+                                            int limit);
   // Level (two digits), gear string, colour string and name, or nullopt.
   std::optional<std::string> Card(const std::string& name);
   // The `limit` accounts with the most crowns, most first, ties by name.

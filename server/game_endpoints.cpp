@@ -31,7 +31,10 @@ constexpr const char* kNameReserved = "This name is reserved.";
 constexpr const char* kPasswordEmpty = "The password can't be empty.";
 
 constexpr int kRankingEntries = 20;
-constexpr int kOpponentChoices = 5;
+// The opponent is drawn from this many nearest; a level apart counts as far as this many crowns,
+// about what a level's battles win.
+constexpr int kOpponentChoices = 3;
+constexpr long long kCrownsPerLevel = 25;
 
 Reply Ok(std::string body) { return {200, std::move(body), {}}; }
 Reply BadRequest(const std::string& why) { return {400, "Bad request: " + why, {}}; }
@@ -277,12 +280,15 @@ Reply GameEndpoints::CraftingInfo(const Call& call) {
 Reply GameEndpoints::FindEnemy(const Call& call) {
   std::string player;
   if (auto refusal = RefuseUnlessOwnPlayer(call, player)) return *refusal;
-  // The client always sends 0 crowns here; the stored total says how strong the player is.
-  static const ProfileField* const kCrowns[] = {FindProfileField("Crowns")};
-  const auto crowns = store_.Read(player, kCrowns);
-  if (!crowns) return NotFound(player);
-  const auto opponents =
-      store_.NearestOpponents(player, ParseDecimal((*crowns)[0]).value_or(0), kOpponentChoices);
+  // The client always sends 0 crowns here; the stored level and total say how strong the player
+  // is, so a newcomer meets newcomers.
+  static const ProfileField* const kStanding[] = {FindProfileField("Level"),
+                                                  FindProfileField("Crowns")};
+  const auto standing = store_.Read(player, kStanding);
+  if (!standing) return NotFound(player);
+  const AccountStore::OpponentAim aim{ParseDecimal((*standing)[0]).value_or(0),
+                                      ParseDecimal((*standing)[1]).value_or(0), kCrownsPerLevel};
+  const auto opponents = store_.NearestOpponents(player, aim, kOpponentChoices);
   if (opponents.empty()) return {503, "No opponent available", {}};
   return Ok(opponents[randombytes_uniform(static_cast<std::uint32_t>(opponents.size()))]);
 }

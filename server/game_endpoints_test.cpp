@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <set>
 #include <thread>
 
 #include "gear/gear_catalogue.h"
+#include "server/server_content.h"
 #include "server/test_client.h"
 #include "server/value_format.h"
 
@@ -459,8 +461,10 @@ TEST_F(Endpoints, CraftingInfoServesNamesRecipesAndTheCatalogueStats) {
   for (const auto& r : refused) EXPECT_EQ(ask(r.type, r.id, r.data).status, r.status) << r.type;
 }
 
-TEST_F(Endpoints, FindEnemyPicksAnotherFighterNearTheStoredCrowns) {
+TEST_F(Endpoints, FindEnemyPicksAnotherFighterNearTheStoredLevelAndCrowns) {
   auto client = Register("Ivo");
+  client->Post("PlayerData.php",
+               {{"NamePost", "Ivo"}, {"ThingPost", "Level"}, {"LevelPost", "50"}});
   client->Post("PlayerData.php",
                {{"NamePost", "Ivo"}, {"ThingPost", "Crowns"}, {"CrownsPost", "1190"}});
   std::set<std::string> seen;
@@ -485,18 +489,68 @@ TEST_F(Endpoints, FindEnemyPicksAnotherFighterNearTheStoredCrowns) {
   }
 }
 
-TEST_F(Endpoints, RivalStatsAreTheBaseStatsPlusTheirGear) {
-  const auto& catalogue = gear::GearCatalogue::Default();
-  auto client = Register("Jude");
-  const HttpResult reply = client->Post(
-      "FindEnemy.php", {{"NamePost", "Jude"}, {"ThingPost", "Crowns"}, {"CrownsPost", "0"}});
-  const std::string gear = reply.body.substr(0, 23);
-  std::string expected = "005,005,005,005,005,010,001,001";
-  for (int slot = 0; slot < 6; ++slot) {
-    const int id = std::stoi(gear.substr(slot * 4, 3));
-    expected = *AddStats(expected, *catalogue.Modifiers(static_cast<gear::Slot>(slot), id));
+// Whoever asks, from a newcomer on, meets rivals of about its own level.
+TEST_F(Endpoints, FindEnemyMatchesTheAskersLevel) {
+  const struct {
+    const char* name;
+    const char* level;
+    const char* crowns;
+    int lowest, highest;  // the levels the picks may have
+  } cases[] = {
+      {"Nova", "1", "0", 1, 1},
+      {"Omar", "10", "250", 8, 12},
+      {"Pia", "30", "740", 27, 33},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto client = Register(c.name);
+    client->Post("PlayerData.php",
+                 {{"NamePost", c.name}, {"ThingPost", "Level"}, {"LevelPost", c.level}});
+    client->Post("PlayerData.php",
+                 {{"NamePost", c.name}, {"ThingPost", "Crowns"}, {"CrownsPost", c.crowns}});
+    for (int i = 0; i < 20; ++i) {
+      const HttpResult reply = client->Post(
+          "FindEnemy.php", {{"NamePost", c.name}, {"ThingPost", "Crowns"}, {"CrownsPost", "0"}});
+      ASSERT_EQ(reply.status, 200);
+      const std::string name = reply.body.substr(81);
+      const std::string card = client->Post("SearchPlayer.php", {{"NamePost", name}}).body;
+      const int level = std::stoi(card.substr(0, 2));
+      EXPECT_GE(level, c.lowest) << name;
+      EXPECT_LE(level, c.highest) << name;
+    }
   }
-  EXPECT_EQ(reply.body.substr(46, 31), expected);
+}
+
+// A rival's stats are its own (a new fighter's where the content gives none) plus its gear's, for
+// the newcomers' rivals and the stronger ones alike.
+TEST_F(Endpoints, RivalStatsAreTheirBaseStatsPlusTheirGear) {
+  const auto& catalogue = gear::GearCatalogue::Default();
+  const ServerContent content = ServerContent::Load(ServerContent::DefaultDir());
+  for (auto [level, crowns] : {std::pair{"1", "0"}, std::pair{"30", "740"}}) {
+    SCOPED_TRACE(level);
+    const std::string name = std::string("Jude") + level;
+    auto client = Register(name);
+    client->Post("PlayerData.php",
+                 {{"NamePost", name}, {"ThingPost", "Level"}, {"LevelPost", level}});
+    client->Post("PlayerData.php",
+                 {{"NamePost", name}, {"ThingPost", "Crowns"}, {"CrownsPost", crowns}});
+    for (int i = 0; i < 10; ++i) {
+      const HttpResult reply = client->Post(
+          "FindEnemy.php", {{"NamePost", name}, {"ThingPost", "Crowns"}, {"CrownsPost", "0"}});
+      const std::string gear = reply.body.substr(0, 23);
+      const auto rival =
+          std::find_if(content.Rivals().begin(), content.Rivals().end(),
+                       [&](const RivalProfile& r) { return r.name == reply.body.substr(81); });
+      ASSERT_NE(rival, content.Rivals().end()) << reply.body;
+      std::string expected =
+          rival->stats.empty() ? "005,005,005,005,005,010,001,001" : rival->stats;
+      for (int slot = 0; slot < 6; ++slot) {
+        const int id = std::stoi(gear.substr(slot * 4, 3));
+        expected = *AddStats(expected, *catalogue.Modifiers(static_cast<gear::Slot>(slot), id));
+      }
+      EXPECT_EQ(reply.body.substr(46, 31), expected) << rival->name;
+    }
+  }
 }
 
 TEST_F(Endpoints, RankingListsTwentyByCrowns) {

@@ -129,14 +129,15 @@ ServerContent ServerContent::Load(const std::filesystem::path& dir) {
     }
     content.reservedNames_ = world.at("reserved_names").get<std::vector<std::string>>();
     for (const auto& rival : world.at("rivals")) {
-      RivalProfile r{rival.at("name").get<std::string>(), rival.at("class").get<int>(),
-                     rival.at("level").get<int>(),        rival.at("crowns").get<int>(),
-                     rival.at("gear").get<std::string>(), rival.at("skills").get<std::string>(),
-                     rival.at("color").get<std::string>()};
+      RivalProfile r{rival.at("name").get<std::string>(),  rival.at("class").get<int>(),
+                     rival.at("level").get<int>(),         rival.at("crowns").get<int>(),
+                     rival.at("gear").get<std::string>(),  rival.at("skills").get<std::string>(),
+                     rival.at("color").get<std::string>(), rival.value("stats", std::string())};
       const bool ok = r.classDigit >= 1 && r.classDigit <= 6 && r.level >= 1 && r.level <= 50 &&
                       r.crowns >= 0 && IsValid({Kind::FieldList, 6, 3}, r.gear) &&
                       IsValid({Kind::FieldList, 6, 3}, r.skills) &&
-                      IsValid({Kind::Digits, 4}, r.color);
+                      IsValid({Kind::Digits, 4}, r.color) &&
+                      (r.stats.empty() || IsValid({Kind::Stats}, r.stats));
       if (!ok) Fail(file, "rival \"" + r.name + "\" has a bad profile");
       content.rivals_.push_back(std::move(r));
     }

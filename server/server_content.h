@@ -31,6 +31,7 @@ struct RivalProfile {
   std::string gear;    // gear string
   std::string skills;  // skills string
   std::string color;   // colour string
+  std::string stats;   // the stats its gear adds to; empty: a new fighter's
 };
 
 struct RaidBossInfo {

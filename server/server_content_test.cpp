@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 
 namespace skirmish::server {
@@ -25,6 +27,21 @@ TEST(ServerContentFiles, ShippedContentIsComplete) {
   EXPECT_GE(content.Rivals().size(), 20u);
   EXPECT_TRUE(content.IsReservedName("Trainer"));
   EXPECT_FALSE(content.IsReservedName("trainer"));
+}
+
+// Whatever a fighter's level, a rival stands within two levels of it, and the newest fighters
+// find three of their own level.
+TEST(ServerContentFiles, RivalsCoverEveryLevel) {
+  const ServerContent content = ServerContent::Load(ServerContent::DefaultDir());
+  int newcomers = 0;
+  for (const RivalProfile& rival : content.Rivals()) newcomers += rival.level == 1;
+  EXPECT_GE(newcomers, 3);
+  for (int level = 1; level <= 50; ++level) {
+    const bool near =
+        std::any_of(content.Rivals().begin(), content.Rivals().end(),
+                    [&](const RivalProfile& r) { return std::abs(r.level - level) <= 2; });
+    EXPECT_TRUE(near) << "no rival near level " << level;
+  }
 }
 
 TEST(ServerContentFiles, AFaultyFileIsNamedWithItsLine) {

@@ -77,7 +77,7 @@ std::vector<FieldValue> RivalProfileValues(const RivalProfile& rival,
   Set(values, "Skills", rival.skills);
   Set(values, "Gear", rival.gear);
 
-  std::string stats(starting::kStats);
+  std::string stats(rival.stats.empty() ? starting::kStats : rival.stats);
   constexpr std::array<std::string_view, gear::kSlotCount> kInventoryKeys = {
       "Inventory_Gear_Helmets", "Inventory_Gear_Armors",  "Inventory_Gear_Arms",
       "Inventory_Gear_Legs",    "Inventory_Gear_Weapons", "Inventory_Gear_Trinkets"};

@@ -16,7 +16,8 @@ namespace skirmish::server {
 std::vector<FieldValue> StartingProfile(const std::string& stamp);
 
 // A rival's profile: the starting profile with the rival's level, crowns, class, look, skills and
-// gear, its stats the base stats plus the gear's modifiers from the catalogue.
+// gear, its stats its own (a new fighter's unless given) plus the gear's modifiers from the
+// catalogue.
 std::vector<FieldValue> RivalProfileValues(const RivalProfile& rival,
                                            const gear::GearCatalogue& catalogue,
                                            const std::string& stamp);

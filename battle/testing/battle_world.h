@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "battle/battle_scenes.h"
+#include "battle/enemy_finder.h"
 #include "battle/player_controller.h"
 #include "battle/player_controller_offline.h"
 #include "battle/skill_icons.h"
@@ -87,6 +88,22 @@ class BattleWorld : public profile::testing::ServerWorld {
   }
   // The finish panel's child "Victory" or "Defeat", when shown.
   bool PanelShown(std::string_view which) { return engine.Find(which) != nullptr; }
+};
+
+// Gear, skills (Fireball), stats (constitution 10), colours and the name "rival".
+inline constexpr std::string_view kRivalRecord =
+    "001,002,000,001,003,000"
+    "007,000,000,000,000,000"
+    "010,005,003,005,004,010,001,001"
+    "1322"
+    "rival";
+
+// The ranked battle, its opponent request always answered with `kRivalRecord`.
+struct RankedWorld : BattleWorld {
+  explicit RankedWorld(bool withRewards = true) : BattleWorld(withRewards) {
+    net().ScriptAlways("FindEnemy.php", engine::ScriptedReply::Text(std::string(kRivalRecord)));
+  }
+  EnemyFinder& Finder() { return *Find("EnemyFinder").GetComponent<EnemyFinder>(); }
 };
 
 }  // namespace skirmish::battle::testing
