@@ -33,9 +33,10 @@ namespace skirmish::testing {
 
 class ShellWorld {
  public:
-  // Headless frames do not wait for the clock and pass much faster than the server answers, so
-  // the default budget is generous: a loaded machine must not turn a slow reply into a failure.
-  static constexpr const char* kDefaultRun = "--frames 1000000";
+  // Headless frames do not wait for the clock (a menu frame takes well under a microsecond) while
+  // the server's replies and the resend pauses take real time, so the default budget is generous:
+  // a loaded machine or a server that is down for a few seconds must not turn into a failure.
+  static constexpr const char* kDefaultRun = "--frames 200000000";
 
   ShellWorld(std::string gameBinary, const std::string& folderPrefix)
       : binary_(std::move(gameBinary)) {
