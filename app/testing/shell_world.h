@@ -51,17 +51,22 @@ class ShellWorld {
   ShellWorld(const ShellWorld&) = delete;
   ShellWorld& operator=(const ShellWorld&) = delete;
 
-  // Starts the server (stopping one already running) on the folder's database.
-  void StartServer(std::string versionText, server::FaultSettings faults = {}) {
+  // Starts the server (stopping one already running) on the folder's database, on `port` or a
+  // free one. A server started again on the port of one stopped is, to a game still running, a
+  // server that restarted.
+  void StartServer(std::string versionText, server::FaultSettings faults = {}, int port = 0) {
     StopServer();
     server::ServerOptions options;
     options.databasePath = DatabasePath();
     options.versionText = std::move(versionText);
     options.passwordCost = server::PasswordCost::Minimum;
     options.faults = faults;
+    options.port = port;
     server_ = std::make_unique<server::LocalServer>(std::move(options));
-    server_->Start();
+    port_ = server_->Start();
   }
+  // The port of the server started last.
+  int port() const { return port_; }
   void StopServer() {
     if (server_) server_->Stop();
     server_.reset();
@@ -194,6 +199,7 @@ class ShellWorld {
   std::filesystem::path dir_;
   std::filesystem::path log_;
   int runs_ = 0;
+  int port_ = 0;
   std::unique_ptr<server::LocalServer> server_;
 };
 
