@@ -51,17 +51,20 @@ class ShellWorld {
   ShellWorld(const ShellWorld&) = delete;
   ShellWorld& operator=(const ShellWorld&) = delete;
 
-  // Starts the server (stopping one already running) on the folder's database, on `port` or a
-  // free one. A server started again on the port of one stopped is, to a game still running, a
-  // server that restarted.
-  void StartServer(std::string versionText, server::FaultSettings faults = {}, int port = 0) {
-    StopServer();
+  // Starts the server (stopping one already running) on the folder's database.
+  void StartServer(std::string versionText, server::FaultSettings faults = {}) {
     server::ServerOptions options;
-    options.databasePath = DatabasePath();
     options.versionText = std::move(versionText);
-    options.passwordCost = server::PasswordCost::Minimum;
     options.faults = faults;
-    options.port = port;
+    StartServer(std::move(options));
+  }
+  // The same with more options set (the database and the cheap password hashing are the
+  // world's). Started on the port of one stopped before, it is to a game still running a server
+  // that restarted.
+  void StartServer(server::ServerOptions options) {
+    StopServer();
+    options.databasePath = DatabasePath();
+    options.passwordCost = server::PasswordCost::Minimum;
     server_ = std::make_unique<server::LocalServer>(std::move(options));
     port_ = server_->Start();
   }
@@ -95,6 +98,9 @@ class ShellWorld {
     const std::string command = "exec " + ShellCommand(device, PlayArgs(device, script, run));
     const pid_t pid = ::fork();
     if (pid == 0) {
+      // The game gets none of the test's sockets: holding the server's listening socket, it would
+      // keep a stopped server's port taken.
+      ::closefrom(3);
       ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
       ::_exit(127);
     }

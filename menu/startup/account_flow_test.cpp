@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -141,13 +143,27 @@ TEST_F(AccountFlowTest, AServerThatFailsItsFirstRequestsIsOutlasted) {
   }
 }
 
-// A server that restarts under a running game forgets its session; the game logs in again by
-// itself and plays on. The moment: the game has logged in and entered the menu, whose first
-// request (a write left in the outbox) the old server holds and then drops; the old server stops,
-// the game says it is retrying, and the server comes back on the same port and database. The
-// write and the profile download (a read) then go through.
+// A server that restarts under a running game: the game says it is retrying while the server is
+// away, and plays on when it is back, although its session expired meanwhile (it logs in again by
+// itself). The moment: the game has logged in and entered the menu, whose first request (a write
+// left in the outbox) the old server holds and then drops; the old server stops, and comes back
+// on the same port and database. The write and the profile download (a read) then go through.
 TEST_F(AccountFlowTest, TheGamePlaysOnAfterTheServerRestarts) {
-  StartServer();
+  // A port below the range the system hands out to outgoing connections, so that no other
+  // test's connection takes it while the server is away.
+  std::mt19937 random(std::random_device{}());
+  server::ServerOptions options;
+  options.versionText = std::string(launcher::VersionGame());
+  int port = 0;
+  for (int attempt = 0; attempt < 50 && port == 0; ++attempt) {
+    try {
+      options.port = std::uniform_int_distribution(20000, 32000)(random);
+      world_.StartServer(options);
+      port = world_.port();
+    } catch (const std::runtime_error&) {
+    }
+  }
+  ASSERT_NE(port, 0) << "no free port";
   ASSERT_EQ(Play("phone", kRegisterPaladin), 0) << Log();
   {
     auto prefs = engine::Prefs::Open(world_.PrefsFile("phone"));
@@ -163,6 +179,14 @@ TEST_F(AccountFlowTest, TheGamePlaysOnAfterTheServerRestarts) {
                    std::string(RetryNotice::kObjectName) + "\ndump " + retrying.string() +
                    "\nwait text PlayerGold 777\nframes 2\ndump " + after.string() + "\nquit\n");
   ASSERT_GT(game, 0);
+  // However the test ends, the game does not outlive it.
+  struct Reaper {
+    pid_t pid;
+    bool reaped = false;
+    ~Reaper() {
+      if (!reaped) skirmish::testing::ShellWorld::KillPlay(pid);
+    }
+  } reaper{game};
   const auto waitFor = [](const fs::path& file) {
     for (int poll = 0; poll < 60'000 && !fs::exists(file); ++poll) ::usleep(1000);
     return fs::exists(file);
@@ -177,8 +201,10 @@ TEST_F(AccountFlowTest, TheGamePlaysOnAfterTheServerRestarts) {
   }
   world_.StopServer();
   const bool sawNotice = waitFor(retrying);
-  const int port = world_.port();
-  world_.StartServer(std::string(launcher::VersionGame()), {}, port);
+  // Back with the same database, its sessions with it; but the game's has gone unused for the
+  // whole outage, longer than the server now keeps one.
+  options.sessionIdleLimit = std::chrono::seconds(1);
+  world_.StartServer(options);
   // A game refused for good would wait on (its frame budget is large): a minute is plenty.
   int status = 0;
   bool ended = false;
@@ -186,7 +212,7 @@ TEST_F(AccountFlowTest, TheGamePlaysOnAfterTheServerRestarts) {
     ended = ::waitpid(game, &status, WNOHANG) == game;
     if (!ended) ::usleep(1000);
   }
-  if (!ended) skirmish::testing::ShellWorld::KillPlay(game);
+  reaper.reaped = ended;
   ASSERT_TRUE(ended) << "the game was still waiting a minute after the restart";
   ASSERT_TRUE(entered) << Log();
   ASSERT_EQ(pending, 1u) << "the write reached the old server before it was stopped";
