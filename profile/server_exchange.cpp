@@ -18,8 +18,9 @@ struct ServerExchange::State {
   ResendBackoff backoff;
 
   // A refused session: the re-login shared with the engine's other exchanges, the session the
-  // try went out in, and whether this refusal already had its re-login (a refusal right after
-  // one stands, so a request the new session may not make either is not repeated for ever).
+  // try went out in, and whether another re-login is no use until a try ends otherwise (a
+  // refusal right after a re-login, or a login turned down, stands: a request the new session
+  // may not make either is not repeated for ever, nor a wrong password sent again and again).
   std::shared_ptr<SessionRenewal> renewal;
   uint64_t sentIn = 0;
   bool awaitingLogin = false;
@@ -48,7 +49,10 @@ struct ServerExchange::State {
     if (awaitingLogin) {
       if (renewal->Settle()) return false;
       awaitingLogin = false;
-      if (renewal->session() <= sentIn) return true;
+      if (renewal->session() <= sentIn) {
+        reloginSpent = renewal->turnedDown();
+        return true;
+      }
       Start();
       return false;
     }

@@ -286,6 +286,23 @@ TEST_F(SessionRefusalTest, RoutinesRefusedTogetherShareOneLogin) {
   EXPECT_EQ(world.net().RequestsTo("Login.php").size(), 1u);
 }
 
+// A login that is lost on the way is tried again at the next refusal, paced by the resend loop.
+TEST_F(SessionRefusalTest, AResendLoopLogsInAgainAfterALoginLostOnTheWay) {
+  StoreAccount();
+  world.net().Script("GetData.php", ScriptedReply::Status(403));
+  world.net().Script("Login.php", ScriptedReply::NetworkError());
+  world.net().Script("GetData.php", ScriptedReply::Status(403));
+  world.net().Script("Login.php", ScriptedReply::Text("Login success."));
+  world.net().Script("GetData.php", ScriptedReply::Text("5000"));
+  ExchangeProbe& probe = Probe();
+  probe.StartRoutine(probe.Resend(Read()));
+  world.Frames(30);
+  ASSERT_TRUE(probe.outcome.resumed);
+  EXPECT_EQ(probe.outcome.text, "5000");
+  EXPECT_EQ(Paths(), (std::vector<std::string>{"GetData.php", "Login.php", "GetData.php",
+                                               "Login.php", "GetData.php"}));
+}
+
 // Whatever keeps the session from being renewed, the refusal is the request's outcome in its own
 // error style, and a refusal right after a re-login is not followed by another.
 TEST_F(SessionRefusalTest, ARefusalThatNoLoginRenewsStands) {

@@ -19,7 +19,9 @@ bool SessionRenewal::Refused(uint64_t sentIn) {
 bool SessionRenewal::Settle() {
   if (!login_) return false;
   if (!login_->IsDone()) return true;
-  if (!Failed(*login_) && login_->text == replies::kLoginSuccess) ++session_;
+  const bool answered = !Failed(*login_);
+  turnedDown_ = answered && login_->text != replies::kLoginSuccess;
+  if (answered && !turnedDown_) ++session_;
   login_.reset();
   return false;
 }

@@ -33,11 +33,16 @@ class SessionRenewal {
   bool Refused(uint64_t sentIn);
   // Takes the login's outcome once it is done; true while it is still on its way.
   bool Settle();
+  // The last login was answered and turned down (the password changed elsewhere, the account is
+  // gone): logging in again is no use. A login lost on the way or answered with an error may
+  // be tried again at the next refusal.
+  bool turnedDown() const { return turnedDown_; }
 
  private:
   engine::Engine* engine_;
   std::shared_ptr<engine::WebRequest> login_;
   uint64_t session_ = 0;
+  bool turnedDown_ = false;
 };
 
 // The requests that carry the player's session; the rest (the version check, login and
