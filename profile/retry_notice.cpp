@@ -13,7 +13,7 @@ namespace {
 
 constexpr engine::Vec2 kPlateSize{720, 96};
 constexpr float kTopMargin = 24;
-constexpr engine::Color kPlateColor = engine::Color::Bytes(24, 24, 32, 230);
+constexpr engine::Color kPlateColor = engine::Color::Bytes(92, 40, 36, 235);
 constexpr engine::Color kTextColor = engine::Color::Bytes(255, 236, 170);
 constexpr int kFontSize = 30;
 
@@ -40,8 +40,7 @@ void RetryNotice::Build() {
   engine::Object& plate = engine_->CreateObject("RetryNoticePlate", &root);
   auto& rect = engine::ui::UiRect::Of(plate);
   rect.SetAnchors({0.5f, 1}, {0.5f, 1});
-  rect.SetPivot({0.5f, 1});
-  rect.SetAnchoredPosition({0, -kTopMargin});
+  rect.SetAnchoredPosition({0, -kTopMargin - kPlateSize.y / 2});
   rect.SetSizeDelta(kPlateSize);
   auto& image = plate.AddComponent<engine::ui::Image>();
   image.color = kPlateColor;

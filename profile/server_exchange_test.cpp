@@ -7,6 +7,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
+#include "engine/ui/layout_check.h"
 #include "profile/profile_keys.h"
 #include "profile/profile_read.h"
 #include "profile/profile_write.h"
@@ -389,6 +390,8 @@ TEST_F(RetryNoticeTest, ShowsAfterAFewSecondsOfFailuresAndGoesOnSuccess) {
   EXPECT_TRUE(saysSo);
   EXPECT_EQ(notice->GetComponent<engine::ui::Canvas>()->sortingOrder,
             std::numeric_limits<int>::max());
+  for (const auto& fault : engine::ui::CheckLayout(world.engine))
+    ADD_FAILURE() << fault.key << ": " << fault.detail;
 
   world.net().Script("GetData.php", ScriptedReply::Text("ok"));
   for (int frame = 0; frame < 200 && !probe.outcome.resumed; ++frame) {
