@@ -92,11 +92,13 @@ uint64_t FreshSeed() {
   return (uint64_t(device()) << 32) ^ device();
 }
 
-// Headless runs are silent and keep sound lengths on the game's own clock, so they play the same
-// way every time; a window without a sound device plays on silently.
-std::shared_ptr<engine::AudioSystem> MakeAudio(engine::Engine& engine, bool headless) {
+// Headless runs are silent and time sounds by frames of `frameTime`, not by the clock, so they
+// play the same way every time; a window without a sound device plays on silently.
+std::shared_ptr<engine::AudioSystem> MakeAudio(engine::Engine& engine, bool headless,
+                                               float frameTime) {
   if (headless)
-    return std::make_shared<engine::SilentAudio>([&engine] { return engine.time().realtime; });
+    return std::make_shared<engine::SilentAudio>(
+        [&engine, frameTime] { return double(engine.time().frameCount) * frameTime; });
   std::string why;
   if (auto device = engine::SdlMixerAudio::Open(&why)) return device;
   std::cerr << "skirmish: " << OneLine(why) << "\n";
@@ -135,7 +137,12 @@ int RunGame(const ShellOptions& options, const fs::path& dataDir,
 
   engine::Engine engine(config);
   engine.SetPlatform(MakePlatform(options.headless));
-  engine.SetAudio(MakeAudio(engine, options.headless));
+  engine.SetAudio(MakeAudio(engine, options.headless, frameTime));
+  // Real time is the clock's even where frames are not paced (headless ones run flat out): waits of
+  // real time, such as a resend's pause before asking a server that is down again, last as long.
+  engine.SetRealtimeSource([start = std::chrono::steady_clock::now()] {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  });
   auto http = std::make_shared<engine::HttpClient>(std::make_unique<engine::CurlTransport>());
   engine.SetHttp(http);
   engine.AddPumpHook([client = http.get()] { client->Pump(); });

@@ -1,6 +1,11 @@
 #include "profile/server_exchange.h"
 
+#include <optional>
+
 #include "engine/core/engine.h"
+#include "profile/per_engine.h"
+#include "profile/retry_notice.h"
+#include "profile/session_renewal.h"
 
 namespace skirmish::profile {
 
@@ -12,18 +17,72 @@ struct ServerExchange::State {
   int tries = 0;
   ResendBackoff backoff;
 
+  // A refused session: the re-login shared with the engine's other exchanges, the session the
+  // try went out in, and whether another re-login is no use until a try ends otherwise (a
+  // refusal right after a re-login, or a login turned down, stands: a request the new session
+  // may not make either is not repeated for ever, nor a wrong password sent again and again).
+  std::shared_ptr<SessionRenewal> renewal;
+  uint64_t sentIn = 0;
+  bool awaitingLogin = false;
+  bool reloginSpent = false;
+
+  // A resend loop's outage: since when its tries fail, and whether it holds the notice.
+  std::optional<double> failingSince;
+  std::shared_ptr<RetryNotice> notice;
+
+  ~State() { EndOutage(); }
+
   void Start() {
     ++tries;
+    if (!renewal && CarriesSession(request))
+      renewal = SharedPerEngine<SessionRenewal>(engine::Engine::Current());
+    if (renewal) sentIn = renewal->session();
     inFlight = Send(request);
   }
 
-  // True once the request in flight is done; takes its outcome.
+  // A try is on its way, or a re-login before its repeat.
+  bool Busy() const { return inFlight != nullptr || awaitingLogin; }
+
+  // True once the try has an outcome: its reply, or the refusal when no re-login renewed the
+  // session. A refused try that a re-login renewed is repeated once in between, unseen.
   bool Finish() {
+    if (awaitingLogin) {
+      if (renewal->Settle()) return false;
+      awaitingLogin = false;
+      if (renewal->session() <= sentIn) {
+        reloginSpent = renewal->turnedDown();
+        return true;
+      }
+      Start();
+      return false;
+    }
     if (!inFlight || !inFlight->IsDone()) return false;
     failed = Failed(*inFlight);
     text = inFlight->text;
+    const bool refused = renewal != nullptr && SessionRefused(*inFlight);
     inFlight.reset();
-    return true;
+    if (!refused) {
+      reloginSpent = false;
+      return true;
+    }
+    if (reloginSpent) return true;
+    reloginSpent = true;
+    if (!renewal->Refused(sentIn)) return true;
+    awaitingLogin = true;
+    return Finish();
+  }
+
+  void Failing(double now) {
+    if (!failingSince) failingSince = now;
+    if (!notice && now - *failingSince >= RetryNotice::kShowAfter) {
+      notice = SharedPerEngine<RetryNotice>(engine::Engine::Current());
+      notice->Hold();
+    }
+  }
+  void EndOutage() {
+    failingSince.reset();
+    if (notice) notice->Release();
+    notice.reset();
   }
 };
 
@@ -35,16 +94,19 @@ engine::UntilAwaiter ServerExchange::ResendLoop() {
   state_->Start();
   return engine::WaitUntil([state = state_] {
     const double now = engine::Engine::Current().time().realtime;
-    if (!state->inFlight) {
+    if (state->failingSince) state->Failing(now);
+    if (!state->Busy()) {
       if (state->backoff.Due(now)) state->Start();
       return false;
     }
     if (!state->Finish()) return false;
     if (!state->failed) {
       state->backoff.Succeeded();
+      state->EndOutage();
       return true;
     }
     state->backoff.Failed(now);
+    state->Failing(now);
     if (state->backoff.Due(now)) state->Start();
     return false;
   });

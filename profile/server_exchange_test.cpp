@@ -2,8 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/core/behaviour.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "engine/ui/layout_check.h"
+#include "profile/profile_keys.h"
+#include "profile/profile_read.h"
 #include "profile/profile_write.h"
+#include "profile/retry_notice.h"
 #include "profile/server_requests.h"
 #include "profile/testing/server_world.h"
 
@@ -211,6 +219,207 @@ TEST_F(ServerExchangeTest, FireAndForgetSendsOnceEvenWhenItFails) {
   world.Frames(5);
   EXPECT_TRUE(request->IsDone());
   EXPECT_EQ(world.net().Requests().size(), 1u);
+}
+
+// ---- A refused session: one re-login with the stored account, then the request once more ----
+
+class SessionRefusalTest : public ServerExchangeTest {
+ protected:
+  void StoreAccount() {
+    world.store().SetString(keys::kPlayerName, "Ann");
+    world.store().SetString(keys::kPlayerPassword, "pw");
+  }
+  static ServerRequest Read() { return ProfileReadRequest("Ann", "Gold"); }
+  std::vector<std::string> Paths() {
+    std::vector<std::string> paths;
+    for (const auto& r : world.net().Requests())
+      paths.push_back(r.url.substr(std::string(testing::kTestServer).size()));
+    return paths;
+  }
+};
+
+TEST_F(SessionRefusalTest, EachErrorStyleLogsInAgainAndRepeatsTheRequestOnce) {
+  StoreAccount();
+  for (const char* style : {"resend", "reload", "once"}) {
+    SCOPED_TRACE(style);
+    world.net().Script("GetData.php", ScriptedReply::Status(403, "Forbidden: log in first"));
+    world.net().Script("Login.php", ScriptedReply::Text("Login success."));
+    world.net().Script("GetData.php", ScriptedReply::Text("5000"));
+    const std::size_t before = world.net().Requests().size();
+    ExchangeProbe& probe = Probe();
+    if (style == std::string("resend")) probe.StartRoutine(probe.Resend(Read()));
+    if (style == std::string("reload")) probe.StartRoutine(probe.Reload(Read(), "Nowhere"));
+    if (style == std::string("once")) probe.StartRoutine(probe.Once(Read()));
+    world.Frames(6);
+    ASSERT_TRUE(probe.outcome.resumed);
+    EXPECT_EQ(probe.outcome.text, "5000");
+    EXPECT_FALSE(probe.outcome.failed);
+    EXPECT_EQ(probe.outcome.tries, 2);
+    const auto& requests = world.net().Requests();
+    ASSERT_EQ(requests.size(), before + 3);
+    EXPECT_EQ(requests[before + 1].Section("NamePost"), "Ann");
+    EXPECT_EQ(requests[before + 1].Section("PasswordPost"), "pw");
+    EXPECT_EQ(requests[before + 2].sections, requests[before].sections);
+  }
+}
+
+TEST_F(SessionRefusalTest, RoutinesRefusedTogetherShareOneLogin) {
+  StoreAccount();
+  world.net().Script("GetData.php", ScriptedReply::Status(403));
+  world.net().Script("GetData.php", ScriptedReply::Status(403));
+  world.net().Script("Ranking.php", ScriptedReply::Status(403).Delay(3));  // back after the login
+  world.net().Script("Login.php", ScriptedReply::Text("Login success.").Delay(1));
+  world.net().ScriptAlways("GetData.php", ScriptedReply::Text("5000"));
+  world.net().ScriptAlways("Ranking.php", ScriptedReply::Text("rival/1/"));
+  ExchangeProbe& a = Probe();
+  ExchangeProbe& b = Probe();
+  ExchangeProbe& c = Probe();
+  a.StartRoutine(a.Resend(Read()));
+  b.StartRoutine(b.Once(Read()));
+  c.StartRoutine(c.Once(RankingRequest()));
+  world.Frames(10);
+  for (ExchangeProbe* probe : {&a, &b}) {
+    ASSERT_TRUE(probe->outcome.resumed);
+    EXPECT_EQ(probe->outcome.text, "5000");
+  }
+  ASSERT_TRUE(c.outcome.resumed);
+  EXPECT_EQ(c.outcome.text, "rival/1/") << "sent in the old session: repeated without a login";
+  EXPECT_EQ(world.net().RequestsTo("Login.php").size(), 1u);
+}
+
+// A login that is lost on the way is tried again at the next refusal, paced by the resend loop.
+TEST_F(SessionRefusalTest, AResendLoopLogsInAgainAfterALoginLostOnTheWay) {
+  StoreAccount();
+  world.net().Script("GetData.php", ScriptedReply::Status(403));
+  world.net().Script("Login.php", ScriptedReply::NetworkError());
+  world.net().Script("GetData.php", ScriptedReply::Status(403));
+  world.net().Script("Login.php", ScriptedReply::Text("Login success."));
+  world.net().Script("GetData.php", ScriptedReply::Text("5000"));
+  ExchangeProbe& probe = Probe();
+  probe.StartRoutine(probe.Resend(Read()));
+  world.Frames(30);
+  ASSERT_TRUE(probe.outcome.resumed);
+  EXPECT_EQ(probe.outcome.text, "5000");
+  EXPECT_EQ(Paths(), (std::vector<std::string>{"GetData.php", "Login.php", "GetData.php",
+                                               "Login.php", "GetData.php"}));
+}
+
+// Whatever keeps the session from being renewed, the refusal is the request's outcome in its own
+// error style, and a refusal right after a re-login is not followed by another.
+TEST_F(SessionRefusalTest, ARefusalThatNoLoginRenewsStands) {
+  struct Case {
+    const char* name;
+    bool account;
+    std::vector<ScriptedReply> logins;
+    std::size_t loginsSent;
+  };
+  const std::vector<Case> cases = {
+      {"no stored account", false, {}, 0},
+      {"password no longer right",
+       true,
+       {ScriptedReply::Text("Username or password are incorrect.")},
+       1},
+      {"login lost on the way", true, {ScriptedReply::NetworkError()}, 1},
+      {"refused again after the login", true, {ScriptedReply::Text("Login success.")}, 1},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    ServerWorld fresh;
+    if (test.account) {
+      fresh.store().SetString(keys::kPlayerName, "Ann");
+      fresh.store().SetString(keys::kPlayerPassword, "pw");
+    }
+    fresh.net().ScriptAlways("GetData.php", ScriptedReply::Status(403, "Forbidden"));
+    for (const ScriptedReply& login : test.logins) fresh.net().Script("Login.php", login);
+    ExchangeProbe& once = fresh.engine.CreateObject("once").AddComponent<ExchangeProbe>();
+    once.StartRoutine(once.Once(Read()));
+    fresh.Frames(6);
+    ASSERT_TRUE(once.outcome.resumed);
+    EXPECT_TRUE(once.outcome.failed);
+    EXPECT_EQ(once.outcome.text, "Forbidden");
+    EXPECT_EQ(fresh.net().RequestsTo("Login.php").size(), test.loginsSent);
+
+    // A resend loop goes on asking, as after any HTTP error, without a login for every refusal.
+    fresh.net().ScriptAlways("Login.php",
+                             ScriptedReply::Text("Username or password are incorrect."));
+    ExchangeProbe& resend = fresh.engine.CreateObject("resend").AddComponent<ExchangeProbe>();
+    resend.StartRoutine(resend.Resend(Read()));
+    fresh.Frames(60);
+    EXPECT_FALSE(resend.outcome.resumed);
+    EXPECT_GE(fresh.net().RequestsTo("GetData.php").size(), 4u);
+    EXPECT_LE(fresh.net().RequestsTo("Login.php").size(), test.loginsSent + 1);
+  }
+}
+
+TEST_F(SessionRefusalTest, RequestsWithoutASessionNeverLogIn) {
+  StoreAccount();
+  world.net().Script("InsertUser.php", ScriptedReply::Status(403, "Forbidden"));
+  world.net().Script("GetVersion.php", ScriptedReply::Status(403, "Forbidden"));
+  ExchangeProbe& add = Probe();
+  add.StartRoutine(add.Once(RegistrationRequest("Ann", "pw")));
+  ExchangeProbe& version = Probe();
+  version.StartRoutine(version.Once(VersionCheckRequest()));
+  world.Frames(4);
+  EXPECT_TRUE(add.outcome.failed);
+  EXPECT_TRUE(version.outcome.failed);
+  EXPECT_EQ(Paths(), (std::vector<std::string>{"InsertUser.php", "GetVersion.php"}));
+}
+
+// ---- The notice while a resend loop waits ----
+
+class RetryNoticeTest : public ServerExchangeTest {
+ protected:
+  engine::Object* Notice() { return world.engine.Find(RetryNotice::kObjectName); }
+  // Runs frames of 1/60 s until `seconds` of real time have passed.
+  void Seconds(double seconds) { world.Frames(static_cast<int>(seconds * 60 + 0.5)); }
+};
+
+TEST_F(RetryNoticeTest, ShowsAfterAFewSecondsOfFailuresAndGoesOnSuccess) {
+  world.net().ScriptAlways("GetData.php", ScriptedReply::NetworkError());
+  ExchangeProbe& probe = Probe();
+  probe.StartRoutine(probe.Resend(ProfileReadRequest("Ann", "All")));
+  Seconds(RetryNotice::kShowAfter - 0.5);
+  EXPECT_EQ(Notice(), nullptr) << "a short outage passes unseen";
+  Seconds(1);
+  engine::Object* notice = Notice();
+  ASSERT_NE(notice, nullptr);
+  bool saysSo = false;
+  for (engine::Object* o : world.engine.Objects())
+    if (auto* label = o->GetComponent<engine::ui::Label>())
+      saysSo = saysSo || (o->activeInHierarchy() && label->text == RetryNotice::kText);
+  EXPECT_TRUE(saysSo);
+  EXPECT_EQ(notice->GetComponent<engine::ui::Canvas>()->sortingOrder,
+            std::numeric_limits<int>::max());
+  for (const auto& fault : engine::ui::CheckLayout(world.engine))
+    ADD_FAILURE() << fault.key << ": " << fault.detail;
+
+  world.net().Script("GetData.php", ScriptedReply::Text("ok"));
+  for (int frame = 0; frame < 200 && !probe.outcome.resumed; ++frame) {
+    world.Frames(1);
+    EXPECT_EQ(Notice() == nullptr, probe.outcome.resumed) << "frame " << frame;
+  }
+  ASSERT_TRUE(probe.outcome.resumed);
+  EXPECT_EQ(Notice(), nullptr);
+}
+
+TEST_F(RetryNoticeTest, StaysWhileAnyLoopStillWaitsAndEndsWithItsLoop) {
+  world.net().ScriptAlways("GetData.php", ScriptedReply::NetworkError());
+  world.net().ScriptAlways("Ranking.php", ScriptedReply::NetworkError());
+  ExchangeProbe& download = Probe();
+  ExchangeProbe& ranking = Probe();
+  download.StartRoutine(download.Resend(ProfileReadRequest("Ann", "All")));
+  ranking.StartRoutine(ranking.Resend(RankingRequest()));
+  Seconds(RetryNotice::kShowAfter + 1);
+  ASSERT_NE(Notice(), nullptr);
+
+  world.net().ScriptAlways("Ranking.php", ScriptedReply::Text("rival/1/"));
+  Seconds(3);
+  ASSERT_TRUE(ranking.outcome.resumed);
+  EXPECT_NE(Notice(), nullptr) << "the download still waits";
+
+  world.engine.Destroy(&download.object());  // its loop ends with it
+  world.Frames(2);
+  EXPECT_EQ(Notice(), nullptr);
 }
 
 TEST(ServerAddress, AddsTheClosingSlash) {

@@ -33,9 +33,10 @@ namespace skirmish::testing {
 
 class ShellWorld {
  public:
-  // Headless frames do not wait for the clock and pass much faster than the server answers, so
-  // the default budget is generous: a loaded machine must not turn a slow reply into a failure.
-  static constexpr const char* kDefaultRun = "--frames 1000000";
+  // Headless frames do not wait for the clock (a menu frame takes well under a microsecond) while
+  // the server's replies and the resend pauses take real time, so the default budget is generous:
+  // a loaded machine or a server that is down for a few seconds must not turn into a failure.
+  static constexpr const char* kDefaultRun = "--frames 200000000";
 
   ShellWorld(std::string gameBinary, const std::string& folderPrefix)
       : binary_(std::move(gameBinary)) {
@@ -52,15 +53,23 @@ class ShellWorld {
 
   // Starts the server (stopping one already running) on the folder's database.
   void StartServer(std::string versionText, server::FaultSettings faults = {}) {
-    StopServer();
     server::ServerOptions options;
-    options.databasePath = DatabasePath();
     options.versionText = std::move(versionText);
-    options.passwordCost = server::PasswordCost::Minimum;
     options.faults = faults;
-    server_ = std::make_unique<server::LocalServer>(std::move(options));
-    server_->Start();
+    StartServer(std::move(options));
   }
+  // The same with more options set (the database and the cheap password hashing are the
+  // world's). Started on the port of one stopped before, it is to a game still running a server
+  // that restarted.
+  void StartServer(server::ServerOptions options) {
+    StopServer();
+    options.databasePath = DatabasePath();
+    options.passwordCost = server::PasswordCost::Minimum;
+    server_ = std::make_unique<server::LocalServer>(std::move(options));
+    port_ = server_->Start();
+  }
+  // The port of the server started last.
+  int port() const { return port_; }
   void StopServer() {
     if (server_) server_->Stop();
     server_.reset();
@@ -89,6 +98,9 @@ class ShellWorld {
     const std::string command = "exec " + ShellCommand(device, PlayArgs(device, script, run));
     const pid_t pid = ::fork();
     if (pid == 0) {
+      // The game gets none of the test's sockets: holding the server's listening socket, it would
+      // keep a stopped server's port taken.
+      ::closefrom(3);
       ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
       ::_exit(127);
     }
@@ -193,6 +205,7 @@ class ShellWorld {
   std::filesystem::path dir_;
   std::filesystem::path log_;
   int runs_ = 0;
+  int port_ = 0;
   std::unique_ptr<server::LocalServer> server_;
 };
 

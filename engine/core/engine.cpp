@@ -269,7 +269,7 @@ void Engine::Frame(float unscaledDeltaTime) {
   time_.unscaledDeltaTime = unscaledDeltaTime;
   time_.deltaTime = unscaledDeltaTime * time_.timeScale;
   time_.time += time_.deltaTime;
-  time_.realtime += unscaledDeltaTime;
+  time_.realtime = realtimeSource_ ? realtimeSource_() : time_.realtime + unscaledDeltaTime;
   ++time_.frameCount;
 
   input_.BeginFrame();

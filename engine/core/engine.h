@@ -127,6 +127,9 @@ class Engine {
   void AddFrameHook(std::function<void()> hook) { frameHooks_.push_back(std::move(hook)); }
   // Called every frame after the per-frame calls, before routines resume (the web client's pump).
   void AddPumpHook(std::function<void()> hook) { pumpHooks_.push_back(std::move(hook)); }
+  // Where `realtime` comes from: seconds since any fixed start, read once a frame. Without one
+  // it is the sum of the frame times, which a headless run makes far faster than the clock.
+  void SetRealtimeSource(std::function<double()> source) { realtimeSource_ = std::move(source); }
   void Quit() { quitRequested_ = true; }
   bool QuitRequested() const { return quitRequested_; }
 
@@ -229,6 +232,7 @@ class Engine {
   bool sceneLoadRequested_ = false;
   std::vector<std::function<void()>> frameHooks_;
   std::vector<std::function<void()>> pumpHooks_;
+  std::function<double()> realtimeSource_;
   bool quitRequested_ = false;
   size_t containedErrors_ = 0;
 };

@@ -312,5 +312,33 @@ TEST(EngineErrors, AnUnexpectedContainedErrorFailsTheTest) {
   ::testing::internal::GetCapturedStderr();
 }
 
+// A real-time source (the shell's steady clock) drives `realtime` and the real-time waits alone:
+// game time still advances by the frame time given, however many frames pass.
+TEST(EngineTime, ARealtimeSourceDrivesRealTimeButNotGameTime) {
+  Engine e;
+  double clock = 100;
+  e.SetRealtimeSource([&clock] { return clock; });
+  struct Waiter : Behaviour {
+    std::string TypeName() const override { return "Waiter"; }
+    bool woke = false;
+    Routine Wait() {
+      co_await WaitRealtime(2);
+      woke = true;
+    }
+  };
+  auto& waiter = e.CreateObject("w").AddComponent<Waiter>();
+  e.Frame(kDt);
+  waiter.StartRoutine(waiter.Wait());
+  for (int i = 0; i < 600; ++i) e.Frame(kDt);  // ten seconds of frames, no time on the clock
+  EXPECT_FALSE(waiter.woke);
+  EXPECT_DOUBLE_EQ(e.time().realtime, 100);
+  EXPECT_NEAR(e.time().time, 601 * kDt, 1e-3);
+  EXPECT_EQ(e.time().deltaTime, kDt);
+  clock = 102.5;
+  e.Frame(kDt);
+  EXPECT_TRUE(waiter.woke);
+  EXPECT_DOUBLE_EQ(e.time().realtime, 102.5);
+}
+
 }  // namespace
 }  // namespace engine

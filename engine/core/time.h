@@ -13,7 +13,7 @@ class Time {
   float timeScale = 1;
   float fixedDeltaTime = 1.0f / 60;  // length of one fixed (physics) step in game time
   double time = 0;                   // game time since start (scaled)
-  double realtime = 0;               // real time since start
+  double realtime = 0;               // real time since start (see Engine::SetRealtimeSource)
   uint64_t frameCount = 0;           // frames begun so far; the first frame is 1
   bool inFixedStep = false;
 };

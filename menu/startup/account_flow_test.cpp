@@ -1,14 +1,21 @@
 // End to end: the game shell, headless and driven by play scripts, against the game server on
 // loopback. Each test runs the shell as a separate process on its own data folder.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "app/testing/shell_world.h"
+#include "engine/prefs/prefs.h"
 #include "menu/startup/launcher_tuning.h"
+#include "profile/profile_outbox.h"
+#include "profile/profile_write.h"
+#include "profile/retry_notice.h"
 #include "profile/server_requests.h"
 
 namespace skirmish::profile {
@@ -134,6 +141,93 @@ TEST_F(AccountFlowTest, AServerThatFailsItsFirstRequestsIsOutlasted) {
     ASSERT_EQ(Play(device, "wait scene Login\nquit\n"), 0) << Log();
     world_.StopServer();
   }
+}
+
+// A server that restarts under a running game: the game says it is retrying while the server is
+// away, and plays on when it is back, although its session expired meanwhile (it logs in again by
+// itself). The moment: the game has logged in and entered the menu, whose first request (a write
+// left in the outbox) the old server holds and then drops; the old server stops, and comes back
+// on the same port and database. The write and the profile download (a read) then go through.
+TEST_F(AccountFlowTest, TheGamePlaysOnAfterTheServerRestarts) {
+  // A port below the range the system hands out to outgoing connections, so that no other
+  // test's connection takes it while the server is away.
+  std::mt19937 random(std::random_device{}());
+  server::ServerOptions options;
+  options.versionText = std::string(launcher::VersionGame());
+  int port = 0;
+  for (int attempt = 0; attempt < 50 && port == 0; ++attempt) {
+    try {
+      options.port = std::uniform_int_distribution(20000, 32000)(random);
+      world_.StartServer(options);
+      port = world_.port();
+    } catch (const std::runtime_error&) {
+    }
+  }
+  ASSERT_NE(port, 0) << "no free port";
+  ASSERT_EQ(Play("phone", kRegisterPaladin), 0) << Log();
+  {
+    auto prefs = engine::Prefs::Open(world_.PrefsFile("phone"));
+    ASSERT_TRUE(ProfileOutbox(*prefs).Add({ProfileWriteRequest("e2eann", "Gold", "777")}));
+  }
+  constexpr int kReplyDelayMs = 500;
+  world_.server().SetFaults({.delayMs = kReplyDelayMs});
+  const fs::path inMenu = world_.dir() / "in-menu.json";
+  const fs::path retrying = world_.dir() / "retrying.json";
+  const fs::path after = world_.dir() / "after.json";
+  const pid_t game = world_.StartPlay(
+      "phone", "wait scene MainMenu\ndump " + inMenu.string() + "\nwait active " +
+                   std::string(RetryNotice::kObjectName) + "\ndump " + retrying.string() +
+                   "\nwait text PlayerGold 777\nframes 2\ndump " + after.string() + "\nquit\n");
+  ASSERT_GT(game, 0);
+  // However the test ends, the game does not outlive it.
+  struct Reaper {
+    pid_t pid;
+    bool reaped = false;
+    ~Reaper() {
+      if (!reaped) skirmish::testing::ShellWorld::KillPlay(pid);
+    }
+  } reaper{game};
+  const auto waitFor = [](const fs::path& file) {
+    for (int poll = 0; poll < 60'000 && !fs::exists(file); ++poll) ::usleep(1000);
+    return fs::exists(file);
+  };
+  const bool entered = waitFor(inMenu);
+  world_.server().SetFaults({.failNext = 1'000'000});  // the write held now is dropped
+  ::usleep(2 * kReplyDelayMs * 1000);
+  std::size_t pending = 0;
+  {
+    auto prefs = engine::Prefs::Open(world_.PrefsFile("phone"));
+    pending = ProfileOutbox(*prefs).Pending().size();
+  }
+  world_.StopServer();
+  const bool sawNotice = waitFor(retrying);
+  // Back with the same database, its sessions with it; but the game's has gone unused for the
+  // whole outage, longer than the server now keeps one.
+  options.sessionIdleLimit = std::chrono::seconds(1);
+  world_.StartServer(options);
+  // A game refused for good would wait on (its frame budget is large): a minute is plenty.
+  int status = 0;
+  bool ended = false;
+  for (int poll = 0; poll < 60'000 && !ended; ++poll) {
+    ended = ::waitpid(game, &status, WNOHANG) == game;
+    if (!ended) ::usleep(1000);
+  }
+  reaper.reaped = ended;
+  ASSERT_TRUE(ended) << "the game was still waiting a minute after the restart";
+  ASSERT_TRUE(entered) << Log();
+  ASSERT_EQ(pending, 1u) << "the write reached the old server before it was stopped";
+  ASSERT_TRUE(sawNotice) << Log();
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Log();
+
+  const std::vector<std::string> profile = DownloadProfile("e2eann", "pass word");
+  ASSERT_EQ(profile.size(), 22u);
+  EXPECT_EQ(profile[2], "777") << "the write went through after the restart";
+  EXPECT_EQ(world_.Pref("phone", "ProfileOutbox"), "<missing>");
+  EXPECT_EQ(world_.Pref("phone", "Gold"), "777") << "the download went through after it";
+  const nlohmann::json dump = world_.ReadJson("after.json");
+  EXPECT_EQ(skirmish::testing::ShellWorld::FindObject(dump, std::string(RetryNotice::kObjectName)),
+            nullptr)
+      << "the notice went with the outage";
 }
 
 }  // namespace
