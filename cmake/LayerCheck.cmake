@@ -36,6 +36,7 @@ set(SHARED
   "profile/field_edit."
   "profile/field_list."
   "profile/gear_inventory.h"
+  "profile/material_catalogue."
   "profile/materials_inventory.h"
   "profile/player_classes."
   "profile/section_names."
