@@ -1,0 +1,12 @@
+#include "equipment/equipment_panels.h"
+
+#include "equipment/crafting_menu.h"
+#include "gear/material_art.h"
+
+namespace skirmish::equipment {
+
+void RegisterEquipmentArt(engine::Engine& engine) { gear::RegisterMaterialArt(engine); }
+
+void AddEquipmentPanels(profile::MenuPanels& panels) { AddCraftingPanel(panels); }
+
+}  // namespace skirmish::equipment
