@@ -5,10 +5,8 @@
 #include <map>
 #include <string>
 
-#include "equipment/crafting_menu.h"
-#include "equipment/equipment_panels.h"
-#include "gear/material_art.h"
-#include "menu/mainmenu/main_menu_test_world.h"
+#include "equipment/testing/equipment_world.h"
+#include "equipment/testing/item_queries.h"
 #include "profile/gear_inventory.h"
 #include "profile/materials_inventory.h"
 #include "profile/profile_keys.h"
@@ -24,12 +22,6 @@ using profile::GearState;
 constexpr const char* kRecipe = "005,010,017,004,000,000,000,000,000,000,000,000";
 constexpr const char* kStats = "005,-03,010,000,000,000,000,000";
 
-profile::MenuPanels CraftPanels() {
-  profile::MenuPanels panels = profile::StandardMenuPanels();
-  AddEquipmentPanels(panels);
-  return panels;
-}
-
 std::string Materials(int have5, int have17) {
   std::string inventory = profile::starting::MaterialsInventory();
   profile::WriteMaterialAmount(inventory, 5, have5);
@@ -39,10 +31,9 @@ std::string Materials(int have5, int have17) {
 
 // The main menu with the craft pages, a player who owns helmet recipes 1 and 2 and, unless a test
 // says otherwise, exactly the 150 Gold, 10 of material 5 and 4 of material 17 that helmet 1 needs.
-class CraftWorld : public profile::testing::MainMenuWorld {
+class CraftWorld : public testing::EquipmentWorld {
  public:
-  CraftWorld() : MainMenuWorld(CraftPanels()) {
-    RegisterEquipmentArt(engine);
+  CraftWorld() {
     std::string helmets = profile::starting::HelmetsInventory();
     profile::WriteGearState(helmets, 2, GearState::RecipeOwned);
     profile.Set(keys::kInventoryGearHelmets, helmets);
@@ -59,21 +50,14 @@ class CraftWorld : public profile::testing::MainMenuWorld {
   }
   CraftSlotPanel& Page() { return Get<CraftSlotPanel>("crafthelmets"); }
 
-  // Answers every item query waiting, by what it asks for; the name says which item.
-  int AnswerQueries() {
-    int answered = 0;
-    for (const auto& request : net().Held()) {
-      if (!request->url().ends_with("CraftingInfo.php")) continue;
-      std::string data, id;
-      for (const auto& section : request->sections()) {
-        if (section.name == "DataPost") data = section.value;
-        if (section.name == "IDPost") id = section.value;
-      }
-      const std::string reply = data == "Mats" ? kRecipe : data == "Stats" ? kStats : "Item " + id;
-      net().Complete(request, ScriptedReply::Text(reply));
-      ++answered;
-    }
-    return answered;
+  // Answers every item query waiting, by what it asks for; the name says which item. Only the
+  // queries of item `onlyId` when one is given.
+  int AnswerQueries(const std::string& onlyId = "") {
+    return testing::AnswerItemQueries(
+        net(), [&](const testing::ItemQuery& q) -> std::optional<std::string> {
+          if (!onlyId.empty() && q.id != onlyId) return std::nullopt;
+          return q.data == "Mats" ? kRecipe : q.data == "Stats" ? kStats : "Item " + q.id;
+        });
   }
   bool ShowDetail(const char* button, int id) {
     Click(button);
@@ -219,18 +203,7 @@ TEST(CraftSlotPanel, TheDetailShowsTheItemLastTappedWhateverOrderTheRepliesCome)
   world.Click("Helmet1");
   world.Click("Helmet2");
   // Item 2's replies first, then item 1's.
-  auto answerFor = [&](const std::string& id) {
-    for (const auto& request : world.net().Held())
-      for (const auto& section : request->sections())
-        if (section.name == "IDPost" && section.value == id) {
-          std::string data;
-          for (const auto& s : request->sections())
-            if (s.name == "DataPost") data = s.value;
-          world.net().Complete(request, ScriptedReply::Text(data == "Mats"    ? kRecipe
-                                                            : data == "Stats" ? kStats
-                                                                              : "Item " + id));
-        }
-  };
+  auto answerFor = [&](const std::string& id) { world.AnswerQueries(id); };
   ASSERT_TRUE(world.RunUntil([&] {
     answerFor("2");
     return world.Page().shownItem() == 2;

@@ -9,12 +9,11 @@
 #include "engine/ui/label.h"
 #include "equipment/craft_slot_panel.h"
 #include "equipment/gear_inventory_item.h"
+#include "equipment/panel_widgets.h"
 #include "gear/gear_catalogue.h"
 #include "menu/checked_refs.h"
 #include "menu/mainmenu/main_menu_manager.h"
 #include "menu/mainmenu/menu_panels.h"
-#include "menu/mainmenu/menu_sounds.h"
-#include "menu/mainmenu/menu_widgets.h"
 #include "menu/startup/scene_widgets.h"
 
 namespace skirmish::equipment {
@@ -39,25 +38,6 @@ constexpr float kMaterialIcon = 64;
 constexpr Vec2 kSmallButton{180, 70};
 constexpr int kSmallText = 22;
 constexpr int kStatsText = 17;
-
-engine::ui::Button& SoundButton(engine::Object& parent, std::string_view name,
-                                std::string_view caption, Vec2 size, Vec2 position,
-                                std::function<void()> onClick) {
-  engine::ui::Button& button =
-      widgets::AddButton(parent, name, caption, size, position, std::move(onClick));
-  button.object().AddComponent<profile::AudioSoundButton>().sound = profile::MenuClickSound();
-  return button;
-}
-
-engine::ui::Image& Picture(engine::Object& parent, std::string_view name, Vec2 position, float size,
-                           std::string_view sprite) {
-  engine::ui::Image& image =
-      widgets::AddImage(parent, name, {size, size}, position, engine::Color::White());
-  image.SetSprite(sprite);
-  image.preserveAspect = true;
-  image.raycastTarget = false;
-  return image;
-}
 
 std::string Description(const GearSlotRow& row, int id) {
   return std::string(TierName(*GearTier(id))) + " " + std::string(row.word) +
