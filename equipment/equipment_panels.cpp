@@ -2,6 +2,7 @@
 
 #include "equipment/crafting_menu.h"
 #include "equipment/equipment_menu.h"
+#include "equipment/material_inventory.h"
 #include "gear/material_art.h"
 
 namespace skirmish::equipment {
@@ -10,6 +11,7 @@ void RegisterEquipmentArt(engine::Engine& engine) { gear::RegisterMaterialArt(en
 
 void AddEquipmentPanels(profile::MenuPanels& panels) {
   AddCraftingPanel(panels);
+  AddMaterialInventoryPanel(panels);
   AddEquipmentScreen(panels);
 }
 

@@ -13,7 +13,8 @@ namespace skirmish::equipment {
 
 // The material pictures (the gear pictures come with the gear art).
 void RegisterEquipmentArt(engine::Engine& engine);
-// The crafting pages of the forge and the pages of the equipment screen.
+// The crafting pages and the material inventory of the forge, and the pages of the equipment
+// screen.
 void AddEquipmentPanels(profile::MenuPanels& panels);
 
 }  // namespace skirmish::equipment
