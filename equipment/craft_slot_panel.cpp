@@ -7,6 +7,7 @@
 #include "engine/ui/label.h"
 #include "equipment/craft_rules.h"
 #include "equipment/gear_inventory_item.h"
+#include "equipment/panel_widgets.h"
 #include "profile/gear_inventory.h"
 #include "profile/item_info.h"
 #include "profile/material_catalogue.h"
@@ -28,14 +29,6 @@ constexpr std::string_view kEmptyPicture = "Sets/Empty";
 constexpr std::string_view kToast = "UserMessage";
 constexpr engine::Vec3 kToastPosition{385, 600, 0};
 constexpr int kCraftPreviewNegativeBlanks = 6;
-
-void SetText(const engine::ComponentRef<engine::ui::Label>& label, std::string_view text,
-             std::optional<engine::Color> colour = std::nullopt) {
-  if (auto* l = label.Get()) {
-    l->text = std::string(text);
-    if (colour) l->color = *colour;
-  }
-}
 
 void SetPicture(const engine::ComponentRef<engine::ui::Image>& image, std::string_view sprite,
                 engine::Color colour = engine::Color::White()) {
