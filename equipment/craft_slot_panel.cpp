@@ -68,8 +68,10 @@ engine::Routine UploadCraft(engine::Engine& engine, std::shared_ptr<CraftGate> g
 }  // namespace
 
 void CraftSlotPanel::OnStart() {
-  ProfileStore::Of(engine()).SetInt(kGearSlotRows[static_cast<std::size_t>(slotIndex)].idToCraftKey,
-                                    0);
+  // A tap can come in the very frame the page opens, before this runs: it keeps its choice.
+  if (taps_ == 0)
+    ProfileStore::Of(engine()).SetInt(
+        kGearSlotRows[static_cast<std::size_t>(slotIndex)].idToCraftKey, 0);
   RefreshItems();
   ShowWaiting();
 }
