@@ -58,7 +58,7 @@ engine::Routine UploadCraft(engine::Engine& engine, std::shared_ptr<CraftGate> g
   store.SetString(keys::kInventoryMaterials, values.materials);
   store.SetString(row.inventoryKey, values.gearInventory);
   SetVisorGold(engine, values.gold);
-  gate->busy = false;
+  gate->Set(false);
   if (auto* page = panel.Get()) {
     page->RefreshItems();
     if (store.GetInt(row.idToCraftKey) == itemId) page->ShowItem(itemId);
@@ -66,6 +66,12 @@ engine::Routine UploadCraft(engine::Engine& engine, std::shared_ptr<CraftGate> g
 }
 
 }  // namespace
+
+void CraftGate::Set(bool on) {
+  busy = on;
+  for (const auto& page : pages)
+    if (auto* p = page.Get()) p->ShowWaiting();
+}
 
 void CraftSlotPanel::OnStart() {
   // A tap can come in the very frame the page opens, before this runs: it keeps its choice.
@@ -201,12 +207,10 @@ void CraftSlotPanel::Craft() {
   engine::Object* runner = engine().Find("MainMenuManager");
   auto* host = runner != nullptr ? runner->GetComponent<engine::Behaviour>() : nullptr;
   if (host == nullptr) host = this;
-  gate->busy = true;
-  ShowWaiting();
+  gate->Set(true);
   const auto started = host->StartRoutine(UploadCraft(
       engine(), gate, engine::ComponentRef<CraftSlotPanel>(this), slotIndex, id, std::move(next)));
-  if (!started.valid()) gate->busy = false;
-  ShowWaiting();
+  if (!started.valid()) gate->Set(false);
 }
 
 void CraftSlotPanel::ShowWaiting() {

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/object_ref.h"
@@ -27,9 +28,13 @@ class Label;
 
 namespace skirmish::equipment {
 
-// Shared by the six craft pages: a craft's upload is under way.
+class CraftSlotPanel;
+
+// Shared by the six craft pages: a craft's upload is under way, and the pages that show it.
 struct CraftGate {
   bool busy = false;
+  std::vector<engine::ComponentRef<CraftSlotPanel>> pages;
+  void Set(bool on);
 };
 
 class CraftSlotPanel : public engine::Behaviour {

@@ -169,7 +169,9 @@ TEST(CraftSlotPanel, TapsWhileACraftIsOutDoNothingInThisOrAnotherSlot) {
     return world.Get<CraftSlotPanel>("craftarmors").shownItem() == 2;
   }));
   world.Click("CraftArmorButton");
+  EXPECT_TRUE(world.Shown("ArmorsWaiting"));
   ASSERT_TRUE(world.RunUntil([&] { return world.store().GetString(keys::kGold) == "850"; }));
+  EXPECT_FALSE(world.Shown("ArmorsWaiting"));
   world.Frames(5);
   EXPECT_EQ(world.Writes().size(), before + 3);
   EXPECT_EQ(profile::ReadGearState(world.store().GetString(keys::kInventoryGearArmors), 2),
