@@ -27,6 +27,12 @@ type verifyPassword pw 2
 click StartInsertDatabaseStart
 wait scene MainMenu
 )";
+// The play lines that open helmet 1 on the forge's craft page.
+constexpr std::string_view kOpenHelmet1 = R"(click ForgeMenu
+click ForgeMenuCraft
+click CraftHelmets
+click Helmet1
+)";
 // The menu's stats of a new fighter, with the gear it starts in.
 constexpr profile::StatValues kMenuStatsBefore = {6, 7, 6, 7, 6, 11, 1, 1};
 // Indices of the profile download.
@@ -60,11 +66,8 @@ TEST_F(EquipmentFlowTest, ACraftedHelmetIsWornAndStaysWornAfterARestart) {
   ASSERT_EQ(Play(R"(wait scene MainMenu
 wait text PlayerGold 100
 wait text PlayerStats 6       7       6       7       6       11       1       1
-click ForgeMenu
-click ForgeMenuCraft
-click CraftHelmets
-click Helmet1
-wait text HelmetsCost 150
+)" + std::string(kOpenHelmet1) +
+                 R"(wait text HelmetsCost 150
 click CraftHelmetButton
 wait text UserMessage(Clone) you don't have enough gold.
 click Helmet2
@@ -84,11 +87,8 @@ quit
   ASSERT_TRUE(Write("Gold", "GoldPost", "150"));
   ASSERT_EQ(Play(R"(wait scene MainMenu
 wait text PlayerGold 150
-click ForgeMenu
-click ForgeMenuCraft
-click CraftHelmets
-click Helmet1
-wait text MaterialCount2 5/6
+)" + std::string(kOpenHelmet1) +
+                 R"(wait text MaterialCount2 5/6
 click CraftHelmetButton
 wait text UserMessage(Clone) you don't have enough crafting materials.
 quit
@@ -101,11 +101,8 @@ quit
   ASSERT_TRUE(Write("Inventory_Materials", "InventorymaterialsPost", materials));
   ASSERT_EQ(Play(R"(wait scene MainMenu
 wait text PlayerGold 150
-click ForgeMenu
-click ForgeMenuCraft
-click CraftHelmets
-click Helmet1
-wait text MaterialCount2 6/6
+)" + std::string(kOpenHelmet1) +
+                 R"(wait text MaterialCount2 6/6
 click CraftHelmetButton
 wait text HelmetsCost crafted
 wait text VisorCoinText 0
