@@ -70,6 +70,9 @@ class CraftSlotPanel : public engine::Behaviour {
 
  protected:
   void OnStart() override;
+  // Switching the page off ends its routines: no reply is awaited any more.
+  void OnDisable() override { fetching_ = false; }
+  void OnEnable() override { ShowWaiting(); }
 
  private:
   struct Detail {

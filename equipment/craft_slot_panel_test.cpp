@@ -187,6 +187,11 @@ TEST(CraftSlotPanel, NoCraftBeforeTheItemsDetailHasArrived) {
   world.Frames(3);
   EXPECT_EQ(world.Writes().size(), before);
   EXPECT_TRUE(world.Shown("HelmetsWaiting"));
+  // Leaving the page drops the wait; coming back, the item is asked for again.
+  world.Click("CraftSelectHelmet");
+  world.Click("CraftHelmets");
+  EXPECT_FALSE(world.Shown("HelmetsWaiting"));
+  world.Click("Helmet1");
   // The same with a detail that came but is not the chosen item's.
   ASSERT_TRUE(world.RunUntil([&] {
     world.AnswerQueries();
