@@ -6,6 +6,7 @@
 #include "battle/battle_scenes.h"
 #include "battle/training_scene.h"
 #include "engine/core/engine.h"
+#include "equipment/equipment_panels.h"
 #include "gear/figure_builders.h"
 #include "gear/gear_art.h"
 #include "menu/mainmenu/main_menu_scene.h"
@@ -34,6 +35,8 @@ void RegisterGame(engine::Engine& engine) {
   profile::RegisterProfileScenes(engine);
   // The main menu's panels: each folder that brings one sets it here.
   profile::MenuPanels panels = profile::StandardMenuPanels();
+  equipment::RegisterEquipmentArt(engine);
+  equipment::AddEquipmentPanels(panels);
   profile::RegisterMainMenu(engine, std::move(panels));
 }
 

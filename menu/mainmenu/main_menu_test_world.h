@@ -10,6 +10,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/clock/clock.h"
 #include "engine/ui/label.h"
@@ -63,9 +64,9 @@ class MainMenuWorld : public SceneTestWorld {
   // 2 March 2026, 12:00:00.
   static constexpr engine::DateTime kNow{2026, 3, 2, 12, 0, 0};
 
-  MainMenuWorld() {
+  explicit MainMenuWorld(MenuPanels panels = StandardMenuPanels()) {
     gear::RegisterGearArt(engine);
-    RegisterMainMenu(engine, StandardMenuPanels());
+    RegisterMainMenu(engine, std::move(panels));
     for (const char* scene : {"Training", "Battle", "BattleRaid", "BattleHero", "BountyRaid",
                               "BountyDaily", "Bounty4Hours"})
       engine.RegisterScene(scene, [](engine::Engine& e) { e.CreateObject("StubScene"); });

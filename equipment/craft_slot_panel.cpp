@@ -1,0 +1,225 @@
+#include "equipment/craft_slot_panel.h"
+
+#include <variant>
+
+#include "engine/core/engine.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "equipment/craft_rules.h"
+#include "equipment/gear_inventory_item.h"
+#include "equipment/panel_widgets.h"
+#include "profile/gear_inventory.h"
+#include "profile/item_info.h"
+#include "profile/material_catalogue.h"
+#include "profile/materials_inventory.h"
+#include "profile/profile_keys.h"
+#include "profile/profile_outbox.h"
+#include "profile/profile_store.h"
+#include "profile/profile_write.h"
+#include "profile/server_exchange.h"
+#include "profile/stats_string.h"
+
+namespace skirmish::equipment {
+namespace {
+
+namespace keys = profile::keys;
+using profile::ProfileStore;
+
+constexpr std::string_view kEmptyPicture = "Sets/Empty";
+constexpr std::string_view kToast = "UserMessage";
+constexpr engine::Vec3 kToastPosition{385, 600, 0};
+constexpr int kCraftPreviewNegativeBlanks = 6;
+
+void SetPicture(const engine::ComponentRef<engine::ui::Image>& image, std::string_view sprite,
+                engine::Color colour = engine::Color::White()) {
+  if (auto* i = image.Get()) {
+    i->SetSprite(sprite);
+    i->color = colour;
+  }
+}
+
+void SetVisorGold(engine::Engine& engine, const std::string& gold) {
+  engine::Object* visor = engine.Find("VisorCoin");
+  engine::Object* label = visor != nullptr ? visor->GetChild(1) : nullptr;
+  if (label != nullptr)
+    if (auto* text = label->GetComponent<engine::ui::Label>()) text->text = gold;
+}
+
+// The craft's three writes are in the outbox before this starts; the store takes the new values
+// once the server has them all, so it never shows an item that was not paid for or a charge
+// without its item. A craft cut by leaving the menu or a kill is completed by the next loader.
+engine::Routine UploadCraft(engine::Engine& engine, std::shared_ptr<CraftGate> gate,
+                            engine::ComponentRef<CraftSlotPanel> panel, int slotIndex, int itemId,
+                            CraftValues values) {
+  co_await profile::SendPendingWrites(engine);
+  const GearSlotRow& row = kGearSlotRows[static_cast<std::size_t>(slotIndex)];
+  ProfileStore store = ProfileStore::Of(engine);
+  store.SetString(keys::kGold, values.gold);
+  store.SetString(keys::kInventoryMaterials, values.materials);
+  store.SetString(row.inventoryKey, values.gearInventory);
+  SetVisorGold(engine, values.gold);
+  gate->Set(false);
+  if (auto* page = panel.Get()) {
+    page->RefreshItems();
+    if (store.GetInt(row.idToCraftKey) == itemId) page->ShowItem(itemId);
+  }
+}
+
+}  // namespace
+
+void CraftGate::Set(bool on) {
+  busy = on;
+  for (const auto& page : pages)
+    if (auto* p = page.Get()) p->ShowWaiting();
+}
+
+void CraftSlotPanel::OnStart() {
+  // A tap can come in the very frame the page opens, before this runs: it keeps its choice.
+  if (taps_ == 0)
+    ProfileStore::Of(engine()).SetInt(
+        kGearSlotRows[static_cast<std::size_t>(slotIndex)].idToCraftKey, 0);
+  RefreshItems();
+  ShowWaiting();
+}
+
+void CraftSlotPanel::RefreshItems() {
+  engine::Object* list = items.Get();
+  if (list == nullptr) return;
+  for (std::size_t i = 0; i < list->ChildCount(); ++i)
+    if (auto* item = list->GetChild(i)->GetComponent<GearInventoryItem>()) item->GetInfo();
+}
+
+void CraftSlotPanel::ShowItem(int id) {
+  if (id < 1 || id > gear::kLastItemId) return;
+  const GearSlotRow& row = kGearSlotRows[static_cast<std::size_t>(slotIndex)];
+  ProfileStore::Of(engine()).SetInt(row.idToCraftKey, id);
+  detail_.reset();
+  fetching_ = true;
+  ShowWaiting();
+  StartRoutine(GetDatabase(id, ++taps_));
+}
+
+engine::Routine CraftSlotPanel::GetDatabase(int id, std::uint64_t tap) {
+  using profile::ItemInfo;
+  using profile::ItemInfoRequest;
+  const profile::ItemKind kind = kGearSlotRows[static_cast<std::size_t>(slotIndex)].kind;
+  profile::ServerExchange mats(ItemInfoRequest(kind, id, ItemInfo::Mats));
+  co_await mats.ResendLoop();
+  profile::ServerExchange statsReply(ItemInfoRequest(kind, id, ItemInfo::Stats));
+  co_await statsReply.ResendLoop();
+  profile::ServerExchange nameReply(ItemInfoRequest(kind, id, ItemInfo::Name));
+  co_await nameReply.ResendLoop();
+  if (tap != taps_) co_return;  // a later tap owns the page
+  fetching_ = false;
+  ShowWaiting();
+  const auto recipe = ParseRecipe(mats.text());
+  if (!recipe || !profile::IsStatsString(statsReply.text())) {
+    // A reply that does not read is shown as nothing and crafts nothing.
+    SetText(name, "?");
+    SetText(stats, "");
+    co_return;
+  }
+  Fill(id, *recipe, statsReply.text(), nameReply.text());
+}
+
+void CraftSlotPanel::Fill(int id, const Recipe& recipe, const std::string& statsText,
+                          const std::string& itemName) {
+  const GearSlotRow& row = kGearSlotRows[static_cast<std::size_t>(slotIndex)];
+  ProfileStore store = ProfileStore::Of(engine());
+  const auto state = profile::ReadGearState(store.GetString(row.inventoryKey), id);
+  if (!state) return;
+  const bool crafted = *state == profile::GearState::Crafted;
+  const bool known = *state != profile::GearState::NotOwned;
+  const int tier = GearTier(id).value_or(1);
+  const int price = CraftPrice(tier, row).value_or(0);
+
+  const gear::GearItem* item = gear::GearCatalogue::Default().Find(row.slot, id);
+  SetPicture(picture, item != nullptr ? std::string_view(item->spriteKeys[0]) : kEmptyPicture,
+             crafted ? engine::Color::White() : engine::Color::Black());
+  SetText(cost, crafted ? std::string("crafted") : std::to_string(price));
+
+  engine::Object* list = items.Get();
+  engine::Object* button =
+      list != nullptr ? list->GetChild(static_cast<std::size_t>(id - 1)) : nullptr;
+  const auto* source = button != nullptr ? button->GetComponent<GearInventoryItem>() : nullptr;
+
+  if (!known) {
+    SetText(name, "???");
+    SetText(rarity, "???", engine::Color::White());
+    SetText(text, "???");
+    SetText(stats, HiddenStatsRow());
+    for (std::size_t k = 0; k < kRecipeParts; ++k) {
+      SetPicture(materialIcons[k], kEmptyPicture);
+      SetText(materialTexts[k], "?", engine::Color::White());
+    }
+  } else {
+    SetText(name, itemName);
+    SetText(rarity, TierName(tier), TierNameColour(TierName(tier)));
+    SetText(text, source != nullptr ? source->text : "");
+    SetText(stats, StatsRow(statsText, kCraftPreviewNegativeBlanks).value_or(""));
+    const std::string owned = store.GetString(keys::kInventoryMaterials);
+    for (std::size_t k = 0; k < kRecipeParts; ++k) {
+      const RecipePart& part = recipe[k];
+      const profile::Material* material = profile::FindMaterial(part.material);
+      if (material == nullptr) {
+        SetPicture(materialIcons[k], kEmptyPicture);
+        SetText(materialTexts[k], "");
+        continue;
+      }
+      SetPicture(materialIcons[k], profile::MaterialPicturePath(*material));
+      const int have = profile::ReadMaterialAmount(owned, part.material).value_or(0);
+      SetText(materialTexts[k], std::to_string(have) + "/" + std::to_string(part.amount),
+              have >= part.amount ? engine::Color::White() : engine::Color{1, 0.35f, 0.35f, 1});
+    }
+  }
+  detail_ = Detail{id, price, recipe};
+}
+
+void CraftSlotPanel::Craft() {
+  const GearSlotRow& row = kGearSlotRows[static_cast<std::size_t>(slotIndex)];
+  ProfileStore store = ProfileStore::Of(engine());
+  const int id = store.GetInt(row.idToCraftKey);
+  if (id < 1 || id > gear::kLastItemId || gate->busy) return;
+  const auto state = profile::ReadGearState(store.GetString(row.inventoryKey), id);
+  if (!state) return;
+  if (*state == profile::GearState::NotOwned) return Refuse(RefusalText(CraftRefusal::NoRecipe));
+  if (*state == profile::GearState::Crafted)
+    return Refuse(RefusalText(CraftRefusal::AlreadyCrafted));
+  // Price and recipe are known only once this item's detail has arrived; until then the tap
+  // does nothing rather than craft for free.
+  if (!detail_ || detail_->id != id) return;
+
+  const CraftValues now{store.GetString(keys::kGold), store.GetString(keys::kInventoryMaterials),
+                        store.GetString(row.inventoryKey)};
+  auto plan = PlanCraft(now, id, detail_->price, detail_->recipe);
+  if (const auto* refusal = std::get_if<CraftRefusal>(&plan)) {
+    if (*refusal != CraftRefusal::BadProfile) Refuse(RefusalText(*refusal));
+    return;
+  }
+  CraftValues next = std::get<CraftValues>(std::move(plan));
+  const std::string player = store.GetString(keys::kPlayerName);
+  using profile::ProfileWriteRequest;
+  profile::ProfileOutbox::Of(engine()).Add(
+      {ProfileWriteRequest(player, "Gold", next.gold),
+       ProfileWriteRequest(player, "Inventory_Materials", next.materials),
+       ProfileWriteRequest(player, row.inventoryKey, next.gearInventory)});
+
+  engine::Object* runner = engine().Find("MainMenuManager");
+  auto* host = runner != nullptr ? runner->GetComponent<engine::Behaviour>() : nullptr;
+  if (host == nullptr) host = this;
+  gate->Set(true);
+  const auto started = host->StartRoutine(UploadCraft(
+      engine(), gate, engine::ComponentRef<CraftSlotPanel>(this), slotIndex, id, std::move(next)));
+  if (!started.valid()) gate->Set(false);
+}
+
+void CraftSlotPanel::ShowWaiting() {
+  if (engine::Object* w = waiting.Get()) w->SetActive(fetching_ || gate->busy);
+}
+
+void CraftSlotPanel::Refuse(std::string_view message) {
+  ProfileStore::Of(engine()).SetString(keys::kUserMessage, message);
+  engine().Instantiate(kToast, kToastPosition);
+}
+
+}  // namespace skirmish::equipment

@@ -1,0 +1,93 @@
+// One gear slot's craft page: the detail of the item last tapped (picture, name, rarity, price,
+// stats and recipe rows with owned and needed counts, filled from the item info query) and the
+// craft of that item for its Gold and materials.
+//
+// A craft is made only for the item the detail shows and only once its detail has arrived. Its
+// checks are made on the store's values at the tap, and the charge (Gold, then materials) and the
+// crafted item go into the profile outbox together, in that order; the store takes the new values
+// once the server has taken all three. One craft runs at a time over the six pages (`CraftGate`),
+// and the upload runs on the menu's manager, so leaving the page does not cut it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/object_ref.h"
+#include "engine/routine/routine.h"
+#include "equipment/gear_slots.h"
+
+namespace engine::ui {
+class Image;
+class Label;
+}  // namespace engine::ui
+
+namespace skirmish::equipment {
+
+class CraftSlotPanel;
+
+// Shared by the six craft pages: a craft's upload is under way, and the pages that show it.
+struct CraftGate {
+  bool busy = false;
+  std::vector<engine::ComponentRef<CraftSlotPanel>> pages;
+  void Set(bool on);
+};
+
+class CraftSlotPanel : public engine::Behaviour {
+ public:
+  int slotIndex = 0;        // row of the gear slot table
+  engine::ObjectRef items;  // child n-1 is item n's button
+  engine::ComponentRef<engine::ui::Image> picture;
+  engine::ComponentRef<engine::ui::Label> name;
+  engine::ComponentRef<engine::ui::Label> rarity;
+  engine::ComponentRef<engine::ui::Label> cost;
+  engine::ComponentRef<engine::ui::Label> stats;
+  engine::ComponentRef<engine::ui::Label> text;
+  std::array<engine::ComponentRef<engine::ui::Image>, kRecipeParts> materialIcons{};
+  std::array<engine::ComponentRef<engine::ui::Label>, kRecipeParts> materialTexts{};
+  engine::ObjectRef waiting;  // shown while the page waits on the server
+  std::shared_ptr<CraftGate> gate = std::make_shared<CraftGate>();
+
+  std::string TypeName() const override { return "CraftSlotPanel"; }
+
+  // An item button's tap: chooses the item for the craft button and asks for its detail. Only the
+  // last tap's replies fill the page, in whatever order the replies arrive.
+  void ShowItem(int id);
+  // The craft button: crafts the chosen item, or shows why not.
+  void Craft();
+  // Recolours every item button from the store.
+  void RefreshItems();
+
+  // Shows the waiting mark while a reply or a craft's upload is out.
+  void ShowWaiting();
+
+  // The item whose detail has arrived and is shown; 0 while none.
+  int shownItem() const { return detail_ ? detail_->id : 0; }
+
+ protected:
+  void OnStart() override;
+  // Switching the page off ends its routines: no reply is awaited any more.
+  void OnDisable() override { fetching_ = false; }
+  void OnEnable() override { ShowWaiting(); }
+
+ private:
+  struct Detail {
+    int id = 0;
+    int price = 0;
+    Recipe recipe{};
+  };
+  engine::Routine GetDatabase(int id, std::uint64_t tap);
+  void Fill(int id, const Recipe& recipe, const std::string& statsText,
+            const std::string& itemName);
+  void Refuse(std::string_view message);
+
+  std::uint64_t taps_ = 0;
+  bool fetching_ = false;
+  std::optional<Detail> detail_;
+};
+
+}  // namespace skirmish::equipment

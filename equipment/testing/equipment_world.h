@@ -1,0 +1,25 @@
+// Test helper: the main menu's test world with this folder's panels and art, over a scripted
+// server.
+//
+//   EquipmentWorld world;
+//   world.profile.Set(keys::kGold, "150");
+//   world.EnterMenu();
+#pragma once
+
+#include "equipment/equipment_panels.h"
+#include "menu/mainmenu/main_menu_test_world.h"
+
+namespace skirmish::equipment::testing {
+
+inline profile::MenuPanels EquipmentMenuPanels() {
+  profile::MenuPanels panels = profile::StandardMenuPanels();
+  AddEquipmentPanels(panels);
+  return panels;
+}
+
+class EquipmentWorld : public profile::testing::MainMenuWorld {
+ public:
+  EquipmentWorld() : MainMenuWorld(EquipmentMenuPanels()) { RegisterEquipmentArt(engine); }
+};
+
+}  // namespace skirmish::equipment::testing
