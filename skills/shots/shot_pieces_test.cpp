@@ -134,40 +134,47 @@ void CheckPiece(const PieceCase& c) {
   }
 }
 
-TEST(ShotPieces, EachMemberFliesDrawsAndHitsByItsRow) {
-  const PieceCase cases[] = {
-      {"Shuriken", 1, 64, &CheckPiece<ShurikenOffline>},
-      {"Dagger", 1, 0, &CheckPiece<DaggerOffline>},
-      {"Arrow", 1, 0, &CheckPiece<ArrowOffline>},
-      {"Roar", 1, 0, &CheckPiece<RoarOffline>},
-      {"Flame", 2, 0, &CheckPiece<FlameOffline>},
-      {"Rock", 2, 24, &CheckPiece<RockOffline>},
-      {"Weapon", 1, 24, &CheckPiece<Weapon>},
-      {"Weapon2", 1, 24, &CheckPiece<Weapon>},
-      {"Weapon3", 1, 24, &CheckPiece<Weapon>},
-      {"IceShard", 2, 0, &CheckPiece<IceShardOffline>},
-      {"Needle", 1, 0, &CheckPiece<Needle>},
-      {"SwordLight", 1, 0, &CheckPiece<SwordlightOffline>},
-      {"Nitrofire", 2, 0, &CheckPiece<Nitrofire>},
-      {"Superchakram", 1, 0, &CheckPiece<Superchakram>},
-      {"TiamatFlame", 2, 0, &CheckPiece<TiamatFlame>},
-      {"HammerLight", 3, 0, &CheckPiece<HammerLight>},
-      {"Dart", 1, 0, &CheckPiece<DartOffline>},
-      {"DeathSoul", 2, 0, &CheckPiece<DeathSoul>},
-      {"DancingSword", 1, 18, &CheckPiece<DancingSword>},
-      {"ArrowAlluvium", 1, 0, &CheckPiece<ArrowAlluvium>},
-      {"SharpedAir", 0, 0, &CheckPiece<SharpedAirOffline>},
-      {"Rune1", 1, 0, &CheckPiece<RuneOffline>},
-      {"Rune5", 1, 0, &CheckPiece<RuneOffline>},
-      {"Rouken", 1, 48, &CheckPiece<Rouken>},
-      {"Chakram", 1, 64, &CheckPiece<Chakram>},
-      {"Thunderbird", 1, 0, &CheckPiece<Thunderbird>},
-      {"RottenThing", 2, 24, &CheckPiece<RottenThingOffline>},
-      {"Horn", 1, 0, &CheckPiece<Horn>},
-      {"RottenThing3", 2, 24, &CheckPiece<RottenThingOffline>},
-  };
-  for (const PieceCase& c : cases) c.check(c);
-}
+// One test a member, so each is its own CTest entry: a member's check builds five battle scenes.
+const PieceCase kPieceCases[] = {
+    {"Shuriken", 1, 64, &CheckPiece<ShurikenOffline>},
+    {"Dagger", 1, 0, &CheckPiece<DaggerOffline>},
+    {"Arrow", 1, 0, &CheckPiece<ArrowOffline>},
+    {"Roar", 1, 0, &CheckPiece<RoarOffline>},
+    {"Flame", 2, 0, &CheckPiece<FlameOffline>},
+    {"Rock", 2, 24, &CheckPiece<RockOffline>},
+    {"Weapon", 1, 24, &CheckPiece<Weapon>},
+    {"Weapon2", 1, 24, &CheckPiece<Weapon>},
+    {"Weapon3", 1, 24, &CheckPiece<Weapon>},
+    {"IceShard", 2, 0, &CheckPiece<IceShardOffline>},
+    {"Needle", 1, 0, &CheckPiece<Needle>},
+    {"SwordLight", 1, 0, &CheckPiece<SwordlightOffline>},
+    {"Nitrofire", 2, 0, &CheckPiece<Nitrofire>},
+    {"Superchakram", 1, 0, &CheckPiece<Superchakram>},
+    {"TiamatFlame", 2, 0, &CheckPiece<TiamatFlame>},
+    {"HammerLight", 3, 0, &CheckPiece<HammerLight>},
+    {"Dart", 1, 0, &CheckPiece<DartOffline>},
+    {"DeathSoul", 2, 0, &CheckPiece<DeathSoul>},
+    {"DancingSword", 1, 18, &CheckPiece<DancingSword>},
+    {"ArrowAlluvium", 1, 0, &CheckPiece<ArrowAlluvium>},
+    {"SharpedAir", 0, 0, &CheckPiece<SharpedAirOffline>},
+    {"Rune1", 1, 0, &CheckPiece<RuneOffline>},
+    {"Rune5", 1, 0, &CheckPiece<RuneOffline>},
+    {"Rouken", 1, 48, &CheckPiece<Rouken>},
+    {"Chakram", 1, 64, &CheckPiece<Chakram>},
+    {"Thunderbird", 1, 0, &CheckPiece<Thunderbird>},
+    {"RottenThing", 2, 24, &CheckPiece<RottenThingOffline>},
+    {"Horn", 1, 0, &CheckPiece<Horn>},
+    {"RottenThing3", 2, 24, &CheckPiece<RottenThingOffline>},
+};
+
+class ShotPieceMembers : public ::testing::TestWithParam<PieceCase> {};
+
+TEST_P(ShotPieceMembers, FliesDrawsAndHitsByItsRow) { GetParam().check(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Rows, ShotPieceMembers, ::testing::ValuesIn(kPieceCases),
+                         [](const ::testing::TestParamInfo<PieceCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // A crimson dagger ignores the damage it is handed: it reads its caster's attack at its own start
 // and deals 1.75 times it as true damage, never healing a fighter when the attack is negative.
