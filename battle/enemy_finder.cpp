@@ -1,9 +1,13 @@
 #include "battle/enemy_finder.h"
 
+#include <memory>
+
 #include "battle/finder_rules.h"
 #include "battle/player_controller.h"
+#include "profile/per_engine.h"
 #include "profile/profile_formats.h"
 #include "profile/profile_write.h"
+#include "profile/retry_notice.h"
 #include "profile/server_exchange.h"
 #include "profile/server_requests.h"
 
@@ -25,7 +29,21 @@ int EnemyFinder::CrownsLowerBound(int level, bool victory) {
   return victory ? kVictoryLower[band] : kDefeatLower[band];
 }
 
+namespace {
+// The opponent request asks again by reloading the whole scene, so what it knows of an outage
+// lives with the engine: since when the request has failed in a row, and the notice it holds.
+struct OpponentRequestStreak {
+  double failingSince = -1;  // real time of the first failure in a row; -1: none
+  std::shared_ptr<profile::RetryNotice> notice;
+};
+}  // namespace
+
 void EnemyFinder::OnStart() {
+  auto& streak = engine().services().Get<OpponentRequestStreak>();
+  if (streak.notice) {  // still failing: the notice goes up again in the new scene
+    streak.notice->Release();
+    streak.notice->Hold();
+  }
   StartRoutine(GetDatabase());
   engine().time().timeScale = 1;
 }
@@ -35,12 +53,25 @@ engine::Routine EnemyFinder::GetDatabase() {
   profile::ServerExchange request(
       profile::OpponentRequest(store.GetString(keys::kPlayerName), std::to_string(crownsToUpdate)));
   co_await request.SendOnce();
+  auto& streak = engine().services().Get<OpponentRequestStreak>();
   if (request.failed()) {
+    // A player kept waiting learns why once the server has failed for a few seconds.
+    const double now = engine().time().realtime;
+    if (streak.failingSince < 0) streak.failingSince = now;
+    if (!streak.notice && now - streak.failingSince >= profile::RetryNotice::kShowAfter) {
+      streak.notice = profile::SharedPerEngine<profile::RetryNotice>(engine());
+      streak.notice->Hold();
+    }
     // The whole scene starts again and asks again; a short pause keeps a server that is down
     // from being asked every frame.
     co_await engine::WaitRealtime(tuning::kRetryRequestSeconds);
     engine().LoadScene("Battle");
     co_return;
+  }
+  streak.failingSince = -1;
+  if (streak.notice) {
+    streak.notice->Release();
+    streak.notice.reset();
   }
   store.SetString(keys::kEnemyData, request.text());
   auto* opponent = enemy != nullptr ? enemy->GetComponent<PlayerController>() : nullptr;

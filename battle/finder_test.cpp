@@ -10,6 +10,7 @@
 #include "battle/skill.h"
 #include "battle/skills_manager.h"
 #include "battle/testing/battle_world.h"
+#include "profile/retry_notice.h"
 
 namespace skirmish::battle {
 namespace {
@@ -76,6 +77,24 @@ TEST(RankedBattle, AFailedRequestAsksAgainWithTheSceneReloaded) {
   EXPECT_EQ(world.net().RequestsTo("FindEnemy.php").size(), 3u);
   EXPECT_EQ(world.engine.ActiveSceneName(), "Battle");
   EXPECT_EQ(world.Text("EnemyName"), "rival");
+}
+
+// A server that stays down: after a few seconds of failed requests the player reads why above the
+// loading screen, through every reload, until a request goes through.
+TEST(RankedBattle, AnOutageShowsTheRetryNoticeUntilARequestGoesThrough) {
+  BattleWorld world;
+  for (int i = 0; i < 6; ++i) world.net().Script("FindEnemy.php", ScriptedReply::NetworkError());
+  world.net().ScriptAlways("FindEnemy.php", ScriptedReply::Text(std::string(kRivalRecord)));
+  world.Load("Battle");
+  world.Seconds(1.5f);
+  EXPECT_EQ(world.engine.Find(profile::RetryNotice::kObjectName), nullptr) << "too soon";
+  world.Seconds(3);
+  ASSERT_NE(world.engine.Find(profile::RetryNotice::kObjectName), nullptr);
+  EXPECT_EQ(world.engine.ActiveSceneName(), "Battle");
+  world.Seconds(4);
+  EXPECT_EQ(world.net().RequestsTo("FindEnemy.php").size(), 7u);
+  EXPECT_EQ(world.Text("EnemyName"), "rival");
+  EXPECT_EQ(world.engine.Find(profile::RetryNotice::kObjectName), nullptr);
 }
 
 TEST(RankedBattle, AReplyThatIsNoOpponentLeavesForTheMenuWithAMessage) {
