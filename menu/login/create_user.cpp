@@ -31,7 +31,8 @@ void CreateUser::StartInsertDatabaseStart() { StartRoutine(InsertDataBaseStart()
 
 engine::Routine CreateUser::InsertDataBaseStart() {
   if (!namePlayer || !password || !verifyPassword) co_return;  // the form has gone
-  const auto busy = BusyButton::Hold(registerButton);
+  const engine::ComponentRef<engine::ui::Button> alongside[] = {backButton};
+  const auto busy = BusyButton::Hold(registerButton, alongside);
   if (!busy) co_return;  // the first tap's registration is still out
   const std::string name = namePlayer->text();
   const std::string typedPassword = password->text();

@@ -24,6 +24,9 @@ class CreateUser : public engine::Behaviour {
   // Busy from the tap until the main menu loads or the server refuses: a second tap would ask
   // for the name just taken.
   engine::ComponentRef<engine::ui::Button> registerButton;
+  // Greyed out with it: leaving the panel mid-registration would end the registration before the
+  // character's starting profile is uploaded.
+  engine::ComponentRef<engine::ui::Button> backButton;
 
   std::string TypeName() const override { return "CreateUser"; }
 

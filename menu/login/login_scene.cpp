@@ -132,8 +132,9 @@ void BuildRegisterPanel(engine::Object& panel, CreateUser& create, SwapMenu& swa
   create.registerButton = &widgets::AddButton(
       panel, "StartInsertDatabaseStart", "Register", login::kWideButtonSize, login::kRegisterButton,
       Checked(create, &CreateUser::StartInsertDatabaseStart));
-  widgets::AddButton(panel, "StartSwapRight", "Back to log in", login::kWideButtonSize,
-                     login::kToLoginButton, Checked(swap, &SwapMenu::StartSwapRight));
+  create.backButton =
+      &widgets::AddButton(panel, "StartSwapRight", "Back to log in", login::kWideButtonSize,
+                          login::kToLoginButton, Checked(swap, &SwapMenu::StartSwapRight));
 }
 
 }  // namespace

@@ -247,6 +247,22 @@ TEST_P(BusyButtonTest, ASecondTapWhileTheServerAnswersSendsNothing) {
   EXPECT_EQ(world.store().GetString(keys::kPlayerName), "ann");
 }
 
+// Leaving the register panel while the server answers would end the registration before the
+// starting profile goes up: "Back to log in" waits with the Register button.
+TEST_F(LoginSceneTest, BackToLogInWaitsWhileARegistrationIsOut) {
+  world.net().Script("InsertUser.php",
+                     ScriptedReply::Text(std::string(replies::kUserAdded)).Delay(20));
+  world.net().ScriptAlways("PlayerData.php", ScriptedReply::Text(""));
+  OpenRegister();
+  TypeRegister("ann", "pw", "pw");
+  world.Click("StartInsertDatabaseStart");
+  world.Frames(2);
+  EXPECT_FALSE(world.Get<engine::ui::Button>("StartSwapRight").interactable);
+  world.Click("StartSwapRight");
+  ASSERT_TRUE(world.RunUntil([&] { return world.InScene("MainMenu"); }, 100));
+  EXPECT_EQ(world.net().RequestsTo("PlayerData.php").size(), 1u);  // the starting profile
+}
+
 TEST_F(LoginSceneTest, ARefusalGivesTheButtonBack) {
   world.net().Script("Login.php",
                      ScriptedReply::Text(std::string(replies::kLoginIncorrect)).Delay(3));
