@@ -11,6 +11,7 @@
 #include "menu/mainmenu/main_menu_scene.h"
 #include "menu/profile_scenes.h"
 #include "profile/server_address.h"
+#include "rewards/bounty_scenes.h"
 #include "skills/effects/effect_templates.h"
 #include "skills/shots/shot_templates.h"
 #include "skills/shots/shots_with_side_effects.h"
@@ -30,6 +31,7 @@ void RegisterGame(engine::Engine& engine) {
   shots::RegisterVolleys(engine);
   effects::RegisterEffects(engine);
   profile::RegisterProfileScenes(engine);
+  rewards::RegisterRewards(engine);
   // The main menu's panels: each folder that brings one sets it here.
   profile::MenuPanels panels = profile::StandardMenuPanels();
   profile::RegisterMainMenu(engine, std::move(panels));

@@ -18,13 +18,14 @@ set(LAYERS
   "3|battle/"
   "4|skills/"
   "5|menu/"
-  "6|app/"
-  "6|server/"
-  "7|bench/"
-  "7|fuzz/")
+  "6|rewards/"
+  "7|app/"
+  "7|server/"
+  "8|bench/"
+  "8|fuzz/")
 # End-to-end tests drive the game binary against the server, so they sit above every layer.
 set(END_TO_END_SUFFIX "_flow_test.cpp")
-set(TOP_RANK 7)
+set(TOP_RANK 8)
 
 # The plain code the game server shares with the client (no engine): it includes only itself, and
 # server/ includes only itself and this.
