@@ -72,3 +72,15 @@ screenshot $out/volley.png
 quit
 SCRIPT
 "$game" --headless --seed 7 --data-dir "$data/game" --scene Training --script "$script"
+
+# The daily chest of a level 25 fighter, its first reward shown.
+for kv in "Level 25" "Result BountyDaily"; do "$game" --data-dir "$data/game" prefs set $kv; done
+cat > "$script" <<SCRIPT
+frames 10
+click Chest
+wait active ShowNext
+frames 5
+screenshot $out/reward-chest.png
+quit
+SCRIPT
+"$game" --headless --seed 3 --data-dir "$data/game" --scene BountyDaily --script "$script"
