@@ -2,13 +2,9 @@
 
 #include <utility>
 
-#include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
-#include "engine/core/object.h"
-#include "engine/core/transform.h"
 #include "profile/date_time_text.h"
 #include "profile/material_table.h"
-#include "profile/profile_formats.h"
 #include "profile/profile_keys.h"
 #include "profile/profile_outbox.h"
 #include "profile/profile_read.h"
@@ -16,6 +12,7 @@
 #include "profile/profile_write.h"
 #include "profile/resend_backoff.h"
 #include "profile/server_exchange.h"
+#include "rewards/chest_kit.h"
 #include "rewards/recipe_names.h"
 #include "rewards/reward_art.h"
 
@@ -25,20 +22,6 @@ namespace {
 namespace keys = profile::keys;
 namespace values = profile::values;
 using profile::ProfileStore;
-
-constexpr engine::Color kWhite = engine::Color::White();
-constexpr engine::Color kGoldText{1, 235 / 255.0f, 4 / 255.0f, 1};
-constexpr engine::Color kGemsText{0, 1, 0, 1};
-constexpr float kShrinkSpeed = 1.5f;  // of the chest's scale, a second of game time
-constexpr int kLayerChildren = 4;     // glow, picture, texts, next button
-constexpr int kHiddenChildren = 5;
-
-// A stored number (decimal text); one that does not read counts as 0 rather than failing the step.
-int Number(const ProfileStore& store, std::string_view key) {
-  const auto value = profile::ParseDecimalText(store.GetString(key));
-  if (!value || *value < 0 || *value > INT32_MAX) return 0;
-  return static_cast<int>(*value);
-}
 
 }  // namespace
 
@@ -52,7 +35,7 @@ void BountySceneManager::OnStart() {
     // A class levels string that does not read is not posted: the server would refuse it for
     // ever and hold up every write behind it.
     if (auto raised = RaiseClassLevel(store.GetString(keys::kClasesLevels)))
-      Pay({profile::ProfileWriteRequest(player, keys::kClasesLevels, *raised)});
+      Pay(*this, {profile::ProfileWriteRequest(player, keys::kClasesLevels, *raised)});
   } else if (result == values::kResultBountyDaily || result == values::kResultBounty4Hours) {
     const bool daily = result == values::kResultBountyDaily;
     bountyToShow = 1;
@@ -61,8 +44,8 @@ void BountySceneManager::OnStart() {
       maxPrices = 20;
     }
     const std::string now = profile::FormatDateTimeText(engine().clock().Now());
-    Pay({profile::ProfileWriteRequest(player, daily ? keys::kDailyChest10 : keys::kHoursChest4,
-                                      now)});
+    Pay(*this, {profile::ProfileWriteRequest(
+                   player, daily ? keys::kDailyChest10 : keys::kHoursChest4, now)});
   }
   plan_ = {result == values::kResultLose, receptChance, maxPrices};
 }
@@ -74,19 +57,10 @@ void BountySceneManager::ChestReduce() {
 }
 
 engine::Routine BountySceneManager::Scale() {
-  float p = 0;
-  for (;;) {
-    engine::Object* c = chest.Get();
-    if (p > 1) {
-      if (c != nullptr) c->SetActive(false);
-      opened_ = true;
-      ShowStep(NextStep(plan_, bountyToShow, DrawFrom(engine().random())));
-      co_return;
-    }
-    if (c != nullptr) c->transform().localScale = {2 * (1 - p), 2 * (1 - p), 0};
-    p += kShrinkSpeed * engine().time().deltaTime;
-    co_await engine::NextFrame();
-  }
+  return ShrinkChest(*this, [this] {
+    opened_ = true;
+    ShowStep(NextStep(plan_, bountyToShow, DrawFrom(engine().random())));
+  });
 }
 
 void BountySceneManager::ShowNext() {
@@ -108,106 +82,60 @@ void BountySceneManager::ShowStep(Step step) {
       return SetInfo();
     case Step::End:
       ending_ = true;
-      if (engine::Object* cover = backCharge.Get()) cover->SetActive(true);
+      ShowCover(*this);
       StartRoutine(Finish());
       return;
   }
 }
 
-void BountySceneManager::HideLayer() {
-  for (int i = 0; i < kHiddenChildren; ++i)
-    if (engine::Object* child = object().GetChild(static_cast<std::size_t>(i)))
-      child->SetActive(false);
-}
-
-void BountySceneManager::ShowLayer(std::string_view kind, std::string amountOrName,
-                                   engine::Color colour) {
-  if (auto* glow = shineMat.Get()) glow->SetNativeSize();
-  for (int i = 0; i < kLayerChildren; ++i)
-    if (engine::Object* child = object().GetChild(static_cast<std::size_t>(i)))
-      child->SetActive(true);
-  if (auto* label = rarityMat.Get()) {
-    label->text = std::string(kind);
-    label->color = colour;
-  }
-  if (auto* label = nameMat.Get()) {
-    label->text = std::move(amountOrName);
-    label->color = colour;
-  }
-  if (auto* source = audioS.Get()) source->PlayOneShot(RewardSound());
-}
-
-void BountySceneManager::Picture(std::string_view path, float scale) {
-  engine::ui::Image* image = imageMat.Get();
-  if (image == nullptr) return;
-  image->object().transform().localScale = {scale, scale, scale};
-  image->SetSprite(path);
-  image->SetNativeSize();
-}
-
-void BountySceneManager::Pay(std::vector<profile::ServerRequest> writes) {
-  profile::ProfileOutbox::Of(engine()).Add(writes);
-  StartRoutine(profile::SendPendingWrites(engine()));
-}
+void BountySceneManager::HideLayer() { HideRewardLayer(*this); }
 
 void BountySceneManager::GiveExp() {
   ProfileStore store = ProfileStore::Of(engine());
-  level = Number(store, keys::kLevel);
+  level = StoredNumber(store, keys::kLevel);
   const int amount = ExperienceAmount(level, DrawFrom(engine().random()));
-  ShowLayer("Experience", "+ " + std::to_string(amount), kWhite);
-  const LevelUp up = ApplyExperience(level, Number(store, keys::kExp), amount);
-  const std::string player = store.GetString(keys::kPlayerName);
-  std::vector<profile::ServerRequest> writes{
-      profile::ProfileWriteRequest(player, keys::kExp, std::to_string(up.exp))};
-  if (up.level != 0)
-    writes.push_back(profile::ProfileWriteRequest(player, keys::kLevel, std::to_string(up.level)));
-  Pay(std::move(writes));
+  ShowAmount(*this, "Experience", amount, kExperienceText);
+  Pay(*this, ExperienceWrites(store.GetString(keys::kPlayerName),
+                              ApplyExperience(level, StoredNumber(store, keys::kExp), amount)));
 }
 
 void BountySceneManager::GiveGold() {
-  const int amount =
-      GoldAmount(Number(ProfileStore::Of(engine()), keys::kLevel), DrawFrom(engine().random()));
-  GiveCapped(keys::kGold, amount, kCoinSprite, kGoldText);
+  const int amount = GoldAmount(StoredNumber(ProfileStore::Of(engine()), keys::kLevel),
+                                DrawFrom(engine().random()));
+  ShowPicture(*this, kCoinSprite, 0.5f);
+  ShowAmount(*this, "Gold", amount, kGoldText);
+  Pay(*this, {CappedTotalWrite(ProfileStore::Of(engine()), keys::kGold, amount)});
 }
 
 void BountySceneManager::GiveGems() {
-  const int amount =
-      GemsAmount(Number(ProfileStore::Of(engine()), keys::kLevel), DrawFrom(engine().random()));
-  GiveCapped(keys::kGems, amount, kGemSprite, kGemsText);
-}
-
-// Shows the amount in full and posts the new total, capped.
-void BountySceneManager::GiveCapped(std::string_view key, int amount, std::string_view picture,
-                                    engine::Color colour) {
-  ProfileStore store = ProfileStore::Of(engine());
-  Picture(picture, 0.5f);
-  ShowLayer(key, "+ " + std::to_string(amount), colour);
-  Pay({profile::ProfileWriteRequest(store.GetString(keys::kPlayerName), key,
-                                    std::to_string(CappedTotal(Number(store, key), amount)))});
+  const int amount = GemsAmount(StoredNumber(ProfileStore::Of(engine()), keys::kLevel),
+                                DrawFrom(engine().random()));
+  ShowPicture(*this, kGemSprite, 0.5f);
+  ShowAmount(*this, "Gems", amount, kGemsText);
+  Pay(*this, {CappedTotalWrite(ProfileStore::Of(engine()), keys::kGems, amount)});
 }
 
 void BountySceneManager::GiveRecept() {
   ProfileStore store = ProfileStore::Of(engine());
-  const RecipePick recipe = DrawRecipe(Number(store, keys::kLevel), DrawFrom(engine().random()));
+  const RecipePick recipe =
+      DrawRecipe(StoredNumber(store, keys::kLevel), DrawFrom(engine().random()));
   rarity = recipe.tier;
-  Picture(kRecipeSprite, 0.5f);
+  ShowPicture(*this, kRecipeSprite, 0.5f);
   const TierLook& tier = Tier(recipe.tier);
-  ShowLayer(tier.name, std::string(RecipeName(recipe.kind, recipe.item)) + " recipe", tier.colour);
+  ShowLayer(*this, tier.name, std::string(RecipeName(recipe.kind, recipe.item)) + " recipe",
+            tier.colour);
   const std::string_view key = GearInventoryKey(recipe.kind);
   if (auto owned = OwnRecipe(store.GetString(key), recipe.item))
-    Pay({profile::ProfileWriteRequest(store.GetString(keys::kPlayerName), key, *owned)});
+    Pay(*this, {profile::ProfileWriteRequest(store.GetString(keys::kPlayerName), key, *owned)});
 }
 
 void BountySceneManager::SetInfo() {
-  ProfileStore store = ProfileStore::Of(engine());
-  const MaterialPick pick = DrawMaterial(Number(store, keys::kLevel), DrawFrom(engine().random()));
+  const MaterialPick pick = DrawMaterial(StoredNumber(ProfileStore::Of(engine()), keys::kLevel),
+                                         DrawFrom(engine().random()));
   selectMat = pick.pick;
   rarity = pick.tier;
   ID = pick.id;
-  const profile::MaterialRow* row = profile::FindMaterial(pick.id);
-  Picture(row->picture, 1);
-  const TierLook& tier = Tier(pick.tier);
-  ShowLayer(tier.name, std::string(row->name), tier.colour);
+  ShowMaterial(*this, *profile::FindMaterial(pick.id));
   materialsToPay_.push_back(pick.id);
   if (!paying_) StartRoutine(AppearLayer());
 }
@@ -221,9 +149,8 @@ engine::Routine BountySceneManager::AppearLayer() {
   while (!materialsToPay_.empty()) {
     if (!materials_) {
       co_await profile::SendPendingWrites(engine());
-      ProfileStore store = ProfileStore::Of(engine());
-      profile::ServerExchange read(profile::ProfileReadRequest(store.GetString(keys::kPlayerName),
-                                                               keys::kInventoryMaterials));
+      profile::ServerExchange read(profile::ProfileReadRequest(
+          ProfileStore::Of(engine()).GetString(keys::kPlayerName), keys::kInventoryMaterials));
       co_await read.ResendLoop();
       // A reply that is not an inventory changes nothing and is asked for again.
       if (!RaiseMaterial(read.text(), 1)) {
@@ -237,7 +164,8 @@ engine::Routine BountySceneManager::AppearLayer() {
     const int id = materialsToPay_.front();
     materialsToPay_.pop_front();
     materials_ = RaiseMaterial(*materials_, id);
-    Pay({profile::ProfileWriteRequest(ProfileStore::Of(engine()).GetString(keys::kPlayerName),
+    Pay(*this,
+        {profile::ProfileWriteRequest(ProfileStore::Of(engine()).GetString(keys::kPlayerName),
                                       keys::kInventoryMaterials, *materials_)});
   }
   paying_ = false;

@@ -65,12 +65,8 @@ class BountySceneManager : public engine::Behaviour {
   void GiveExp();
   void GiveGold();
   void GiveGems();
-  void GiveCapped(std::string_view key, int amount, std::string_view picture, engine::Color colour);
   void GiveRecept();
   void SetInfo();
-  void ShowLayer(std::string_view kind, std::string amountOrName, engine::Color colour);
-  void Picture(std::string_view path, float scale);
-  void Pay(std::vector<profile::ServerRequest> writes);
   engine::Routine Scale();
   engine::Routine AppearLayer();
   engine::Routine Finish();
