@@ -6,13 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/clock/clock.h"
-#include "menu/startup/scene_test_world.h"
 #include "profile/materials_inventory.h"
 #include "profile/profile_keys.h"
 #include "profile/profile_outbox.h"
 #include "profile/starting_profile.h"
-#include "rewards/bounty_scenes.h"
+#include "rewards/testing/chest_world.h"
 
 namespace skirmish::rewards {
 namespace {
@@ -20,36 +18,9 @@ namespace {
 namespace keys = profile::keys;
 using engine::ScriptedReply;
 
-// A stored profile, a server that takes every write and answers the materials read with the
-// server's inventory, and the reward scenes.
-class ChestWorld : public profile::testing::SceneTestWorld {
+class ChestWorld : public testing::ChestWorld {
  public:
-  ChestWorld() {
-    RegisterRewards(engine);
-    engine.clock().SetSource([] { return engine::DateTime{2026, 3, 5, 9, 7, 3}; });
-    store().SetString(keys::kPlayerName, "ann");
-    store().SetString(keys::kLevel, "1");
-    store().SetString(keys::kExp, "14");
-    store().SetString(keys::kGold, "100");
-    store().SetString(keys::kGems, "5");
-    store().SetString(keys::kClasesLevels, "0005,0999,0000,0000,0000,0000,2");
-    store().SetString(keys::kInventoryMaterials, profile::starting::MaterialsInventory());
-    net().ScriptAlways("PlayerData.php", ScriptedReply::Text("OK"));
-  }
-
-  void ServeMaterials(
-      ScriptedReply reply = ScriptedReply::Text(profile::starting::MaterialsInventory())) {
-    net().ScriptAlways("GetData.php", std::move(reply));
-  }
-
   BountySceneManager& Manager() { return Get<BountySceneManager>("BountySceneManager"); }
-
-  void Enter(std::string_view result, std::string_view scene) {
-    store().SetString(keys::kResult, result);
-    engine.time().timeScale = 0;  // as a ranked battle's finish leaves it
-    Load(scene);
-    Frames(2);
-  }
 
   // Taps the chest and waits for the first reward; then taps next until the visit ends. The
   // number of rewards shown.
@@ -66,39 +37,6 @@ class ChestWorld : public profile::testing::SceneTestWorld {
     return shown;
   }
   int firstShown = 0;
-
-  // The values posted under `thing`, oldest first.
-  std::vector<std::string> Posted(std::string_view thing, std::string_view section) {
-    std::vector<std::string> values;
-    for (const auto& r : net().RequestsTo("PlayerData.php"))
-      if (r.Section("ThingPost") == std::string(thing))
-        values.push_back(*r.Section(std::string(section)));
-    return values;
-  }
-
-  // The newest value written under `thing`, sent or still waiting in the outbox (the main menu
-  // sends what waits before it downloads the profile).
-  std::string LastWritten(std::string_view thing, std::string_view section) {
-    std::string last;
-    const auto sent = Posted(thing, section);
-    if (!sent.empty()) last = sent.back();
-    for (const auto& entry : profile::ProfileOutbox::Of(engine).Pending()) {
-      bool match = false;
-      for (const auto& s : entry.request.sections) {
-        if (s.name == "ThingPost") match = s.value == thing;
-        if (match && s.name == section) last = s.value;
-      }
-    }
-    return last;
-  }
-
-  int MaterialsAdded(const std::string& inventory) {
-    int total = 0;
-    for (int id = 1; id <= profile::kMaterialCount; ++id)
-      total += *profile::ReadMaterialAmount(inventory, id) -
-               *profile::ReadMaterialAmount(profile::starting::MaterialsInventory(), id);
-    return total;
-  }
 };
 
 TEST(BountyScene, DefeatPaysGoldAndThreeMaterialsThenLoadsTheMenuOnce) {

@@ -9,10 +9,12 @@
 #include "engine/ui/ui_rect.h"
 #include "menu/checked_refs.h"
 #include "menu/startup/scene_widgets.h"
+#include "rewards/bounty_hero_manager.h"
 #include "rewards/bounty_scene_manager.h"
 #include "rewards/reward_art.h"
 
-// Objects by name: Canvas, the chest button "Chest" (runs ChestReduce), "BountySceneManager"
+// Objects by name: Canvas, the chest button "Chest" (runs ChestReduce), the manager's object
+// ("BountySceneManager" or "BountyHeroManager")
 // with its reward layer (children 0 "shineMat", 1 "imageMat", 2 "Texts" holding "nameMat" and
 // "rarityMat", 3 the next button "ShowNext"), "audioS", the loading cover "backCharge".
 
@@ -28,13 +30,15 @@ constexpr Vec2 kChestBase{160, 130};  // shown at twice this, the scale the open
 constexpr int kNameSize = 40;
 constexpr int kKindSize = 30;
 
-void BuildChestScene(engine::Engine& engine) {
+// One chest scene layout for every chest manager; `managerName` names the manager's object.
+template <typename M>
+void BuildChestScene(engine::Engine& engine, std::string_view managerName) {
   PrepareRewardArt(engine);
   engine::Object& canvas = widgets::AddScreen(engine);
   widgets::AddLabel(canvas, "Title", "Reward", {600, 70}, {0, 520}, 48).bold = true;
 
-  engine::Object& managerObject = widgets::AddGroup(canvas, "BountySceneManager", kScreen, {0, 0});
-  auto& m = managerObject.AddComponent<BountySceneManager>();
+  engine::Object& managerObject = widgets::AddGroup(canvas, managerName, kScreen, {0, 0});
+  auto& m = managerObject.AddComponent<M>();
 
   engine::ui::Image& glow =
       widgets::AddImage(managerObject, "shineMat", {320, 320}, kPicture, engine::Color::White());
@@ -51,7 +55,7 @@ void BuildChestScene(engine::Engine& engine) {
   engine::ui::Label& kind =
       widgets::AddLabel(texts, "rarityMat", "", {700, 50}, {-0, -35}, kKindSize);
   widgets::AddButton(managerObject, "ShowNext", "Next", {300, 90}, {0, -420},
-                     profile::Checked(m, &BountySceneManager::ShowNext));
+                     profile::Checked(m, &M::ShowNext));
   for (std::size_t i = 0; i < managerObject.ChildCount(); ++i)
     managerObject.GetChild(i)->SetActive(false);
 
@@ -60,7 +64,7 @@ void BuildChestScene(engine::Engine& engine) {
   chestImage.SetSprite(kChestSprite);
   chestImage.object().transform().localScale = {2, 2, 1};
   chestImage.object().AddComponent<engine::ui::Button>().AddClickHandler(
-      profile::Checked(m, &BountySceneManager::ChestReduce));
+      profile::Checked(m, &M::ChestReduce));
   widgets::AddLabel(chestImage.object(), "ChestHint", "Tap to open", {300, 40}, {0, -90}, 20);
 
   engine::Object& audio = engine.CreateObject("audioS", &canvas);
@@ -88,7 +92,12 @@ void BuildChestScene(engine::Engine& engine) {
 void RegisterRewards(engine::Engine& engine) {
   RegisterRewardArt(engine);
   for (const char* scene : {"BountyBattle", "BountyDaily", "Bounty4Hours"})
-    engine.RegisterScene(scene, BuildChestScene);
+    engine.RegisterScene(scene, [](engine::Engine& e) {
+      BuildChestScene<BountySceneManager>(e, "BountySceneManager");
+    });
+  engine.RegisterScene("BountyHero", [](engine::Engine& e) {
+    BuildChestScene<BountyHeroManager>(e, "BountyHeroManager");
+  });
 }
 
 }  // namespace skirmish::rewards

@@ -7,7 +7,7 @@ class Engine;
 
 namespace skirmish::rewards {
 
-// The art and the scenes "BountyBattle", "BountyDaily" and "Bounty4Hours".
+// The art and the scenes "BountyBattle", "BountyDaily", "Bounty4Hours" and "BountyHero".
 void RegisterRewards(engine::Engine& engine);
 
 }  // namespace skirmish::rewards

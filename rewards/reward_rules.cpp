@@ -152,4 +152,22 @@ Step NextStep(const ChestPlan& plan, int& n, const Draw& draw) {
   }
 }
 
+std::optional<HeroReward> HeroRewardFor(int heroId) {
+  static constexpr std::array<int, 24> kExperience{
+      25,  35,  50,   70,   95,   120,  145,  180,  225,   275,   350,   425,
+      550, 725, 1000, 1650, 2500, 4000, 6250, 9000, 14000, 21000, 30000, 45000};
+  if (heroId < 1 || heroId > static_cast<int>(kExperience.size())) return std::nullopt;
+  const int exp = kExperience[static_cast<std::size_t>(heroId - 1)];
+  return HeroReward{exp, 10 * exp, (heroId - 1) / 4 + 1};
+}
+
+Step NextHeroStep(int& n) {
+  if (n == 2) n = 3;
+  if (n > 14) return Step::End;
+  const int shown = n++;
+  if (shown == 0) return Step::Experience;
+  if (shown == 1) return Step::Gold;
+  return Step::Material;
+}
+
 }  // namespace skirmish::rewards

@@ -103,4 +103,16 @@ struct ChestPlan {
 // over (its draw taken) and the next step returned in the same call; at the end `n` stays.
 Step NextStep(const ChestPlan& plan, int& n, const Draw& draw);
 
+// The reward for the first victory over hero 1..24: experience, gold (ten times it) and the tier
+// of its twelve materials (four heroes to a tier); nothing for any other id.
+struct HeroReward {
+  int exp = 0;
+  int gold = 0;
+  int tier = 1;
+};
+std::optional<HeroReward> HeroRewardFor(int heroId);
+
+// The hero chest's steps: experience, gold, then twelve materials; `n` 2 is passed over.
+Step NextHeroStep(int& n);
+
 }  // namespace skirmish::rewards
