@@ -12,6 +12,7 @@
 #include "menu/profile_scenes.h"
 #include "profile/server_address.h"
 #include "rewards/bounty_scenes.h"
+#include "rewards/hero_selection.h"
 #include "skills/effects/effect_templates.h"
 #include "skills/shots/shot_templates.h"
 #include "skills/shots/shots_with_side_effects.h"
@@ -34,6 +35,7 @@ void RegisterGame(engine::Engine& engine) {
   rewards::RegisterRewards(engine);
   // The main menu's panels: each folder that brings one sets it here.
   profile::MenuPanels panels = profile::StandardMenuPanels();
+  rewards::AddHeroSelection(panels);
   profile::RegisterMainMenu(engine, std::move(panels));
 }
 
