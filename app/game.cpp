@@ -13,6 +13,7 @@
 #include "profile/server_address.h"
 #include "rewards/bounty_scenes.h"
 #include "rewards/hero_selection.h"
+#include "rewards/ranking.h"
 #include "skills/effects/effect_templates.h"
 #include "skills/shots/shot_templates.h"
 #include "skills/shots/shots_with_side_effects.h"
@@ -36,6 +37,7 @@ void RegisterGame(engine::Engine& engine) {
   // The main menu's panels: each folder that brings one sets it here.
   profile::MenuPanels panels = profile::StandardMenuPanels();
   rewards::AddHeroSelection(panels);
+  rewards::AddRanking(panels);
   profile::RegisterMainMenu(engine, std::move(panels));
 }
 
