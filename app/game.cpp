@@ -13,6 +13,7 @@
 #include "profile/server_address.h"
 #include "rewards/bounty_scenes.h"
 #include "rewards/hero_selection.h"
+#include "rewards/player_search.h"
 #include "rewards/ranking.h"
 #include "skills/effects/effect_templates.h"
 #include "skills/shots/shot_templates.h"
@@ -38,6 +39,7 @@ void RegisterGame(engine::Engine& engine) {
   profile::MenuPanels panels = profile::StandardMenuPanels();
   rewards::AddHeroSelection(panels);
   rewards::AddRanking(panels);
+  rewards::AddPlayerSearch(panels);
   profile::RegisterMainMenu(engine, std::move(panels));
 }
 
