@@ -6,23 +6,19 @@
 
 #include "battle/opponent_templates.h"
 #include "engine/ui/button.h"
-#include "menu/mainmenu/main_menu_test_world.h"
-#include "menu/mainmenu/menu_panels.h"
 #include "profile/profile_keys.h"
 #include "rewards/chest_kit.h"
+#include "rewards/testing/panel_world.h"
 
 namespace skirmish::rewards {
 namespace {
 
 namespace keys = profile::keys;
 
-class HeroMenuWorld : public profile::testing::MainMenuWorld {
+class HeroMenuWorld : public testing::PanelWorld {
  public:
-  HeroMenuWorld() {
+  HeroMenuWorld() : PanelWorld(AddHeroSelection) {
     battle::RegisterOpponentTemplates(engine);  // the portraits
-    profile::MenuPanels panels = profile::StandardMenuPanels();
-    AddHeroSelection(panels);
-    profile::RegisterMainMenu(engine, std::move(panels));
   }
   void OpenHeroPage(const std::string& heroes, const std::string& level) {
     profile.Set(keys::kHeros, heroes);

@@ -5,9 +5,8 @@
 #include <string>
 
 #include "engine/ui/image.h"
-#include "menu/mainmenu/main_menu_test_world.h"
-#include "menu/mainmenu/menu_panels.h"
 #include "profile/appearance.h"
+#include "rewards/testing/panel_world.h"
 
 namespace skirmish::rewards {
 namespace {
@@ -32,13 +31,9 @@ TEST(SearchCardReply, CutsTheCardAndRefusesAShortOrGarbledOne) {
     EXPECT_FALSE(ParseSearchCard(bad)) << bad;
 }
 
-class SearchWorld : public profile::testing::MainMenuWorld {
+class SearchWorld : public testing::PanelWorld {
  public:
-  SearchWorld() {
-    profile::MenuPanels panels = profile::StandardMenuPanels();
-    AddPlayerSearch(panels);
-    profile::RegisterMainMenu(engine, std::move(panels));
-  }
+  SearchWorld() : PanelWorld(AddPlayerSearch) {}
   void SearchFor(const std::string& name) {
     Type("searchPlayer", name);
     Click("Search");

@@ -4,8 +4,7 @@
 
 #include <string>
 
-#include "menu/mainmenu/main_menu_test_world.h"
-#include "menu/mainmenu/menu_panels.h"
+#include "rewards/testing/panel_world.h"
 
 namespace skirmish::rewards {
 namespace {
@@ -37,13 +36,9 @@ TEST(RankingReply, CutsUpToTwentyEntriesAndRefusesADamagedOne) {
     EXPECT_FALSE(ParseRanking(damaged)) << damaged;
 }
 
-class RankingWorld : public profile::testing::MainMenuWorld {
+class RankingWorld : public testing::PanelWorld {
  public:
-  RankingWorld() {
-    profile::MenuPanels panels = profile::StandardMenuPanels();
-    AddRanking(panels);
-    profile::RegisterMainMenu(engine, std::move(panels));
-  }
+  RankingWorld() : PanelWorld(AddRanking) {}
   void OpenRanking() {
     EnterMenu();
     Click("SocialMenu");
