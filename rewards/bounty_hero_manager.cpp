@@ -62,20 +62,13 @@ void BountyHeroManager::ShowNextBountyWin() {
       return GiveExp();
     case Step::Gold:
       return GiveGold();
-    case Step::End: {
+    case Step::End:
       ending_ = true;
       ShowCover(*this);
-      // The whole reward and the beaten mark at once, the mark last.
-      if (materials_) {
-        writes_.push_back(
-            profile::ProfileWriteRequest(player_, keys::kInventoryMaterials, *materials_));
-        ProfileStore::Of(engine()).SetString(keys::kInventoryMaterials, *materials_);
-      }
-      writes_.push_back(profile::ProfileWriteRequest(player_, keys::kHeros, heroStates));
-      Pay(*this, writes_);
-      engine().LoadScene("MainMenu");
+      // The whole reward and then the beaten mark, at once.
+      PayAndLeave(*this, std::move(writes_), materials_, player_,
+                  profile::ProfileWriteRequest(player_, keys::kHeros, heroStates));
       return;
-    }
     default:
       return SetInfo();
   }

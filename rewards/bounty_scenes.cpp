@@ -10,11 +10,12 @@
 #include "menu/checked_refs.h"
 #include "menu/startup/scene_widgets.h"
 #include "rewards/bounty_hero_manager.h"
+#include "rewards/bounty_raid_manager.h"
 #include "rewards/bounty_scene_manager.h"
 #include "rewards/reward_art.h"
 
 // Objects by name: Canvas, the chest button "Chest" (runs ChestReduce), the manager's object
-// ("BountySceneManager" or "BountyHeroManager")
+// ("BountySceneManager", "BountyHeroManager" or "BountyRaidManager")
 // with its reward layer (children 0 "shineMat", 1 "imageMat", 2 "Texts" holding "nameMat" and
 // "rarityMat", 3 the next button "ShowNext"), "audioS", the loading cover "backCharge".
 
@@ -97,6 +98,9 @@ void RegisterRewards(engine::Engine& engine) {
     });
   engine.RegisterScene("BountyHero", [](engine::Engine& e) {
     BuildChestScene<BountyHeroManager>(e, "BountyHeroManager");
+  });
+  engine.RegisterScene("BountyRaid", [](engine::Engine& e) {
+    BuildChestScene<BountyRaidManager>(e, "BountyRaidManager");
   });
 }
 

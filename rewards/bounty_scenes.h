@@ -7,7 +7,8 @@ class Engine;
 
 namespace skirmish::rewards {
 
-// The art and the scenes "BountyBattle", "BountyDaily", "Bounty4Hours" and "BountyHero".
+// The art and the scenes "BountyBattle", "BountyDaily", "Bounty4Hours", "BountyHero" and
+// "BountyRaid".
 void RegisterRewards(engine::Engine& engine);
 
 }  // namespace skirmish::rewards

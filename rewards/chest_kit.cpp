@@ -31,6 +31,20 @@ profile::ServerRequest CappedTotalWrite(const profile::ProfileStore& store, std:
       std::to_string(CappedTotal(StoredNumber(store, key), amount)));
 }
 
+void PayAndLeave(engine::Behaviour& owner, std::vector<profile::ServerRequest> writes,
+                 const std::optional<std::string>& materials, std::string_view player,
+                 profile::ServerRequest mark) {
+  if (materials) {
+    writes.push_back(
+        profile::ProfileWriteRequest(player, profile::keys::kInventoryMaterials, *materials));
+    profile::ProfileStore::Of(owner.engine())
+        .SetString(profile::keys::kInventoryMaterials, *materials);
+  }
+  writes.push_back(std::move(mark));
+  Pay(owner, writes);
+  owner.engine().LoadScene("MainMenu");
+}
+
 int StoredNumber(const profile::ProfileStore& store, std::string_view key) {
   const auto value = profile::ParseDecimalText(store.GetString(key));
   if (!value || *value < 0 || *value > INT32_MAX) return 0;

@@ -5,6 +5,7 @@
 // payment of a step's writes through the outbox.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -42,6 +43,13 @@ std::vector<profile::ServerRequest> ExperienceWrites(std::string_view player, co
 // The write of `key`'s new total: the stored one plus `amount`, at most kMaxTotal.
 profile::ServerRequest CappedTotalWrite(const profile::ProfileStore& store, std::string_view key,
                                         int amount);
+
+// The end of a chest that pays only once it is through: `writes`, then the materials inventory
+// (when it read), then `mark` (what says the reward was taken) go into the outbox together, the
+// cover goes up and "MainMenu" is loaded.
+void PayAndLeave(engine::Behaviour& owner, std::vector<profile::ServerRequest> writes,
+                 const std::optional<std::string>& materials, std::string_view player,
+                 profile::ServerRequest mark);
 
 // A stored number (decimal text); one that does not read counts as 0 rather than failing a step.
 int StoredNumber(const profile::ProfileStore& store, std::string_view key);

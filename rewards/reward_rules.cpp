@@ -170,4 +170,33 @@ Step NextHeroStep(int& n) {
   return Step::Material;
 }
 
+int RaidGoldBase(int level) {
+  static constexpr std::array<int, 6> kBase{200, 800, 3200, 6400, 12800, 25600};
+  return kBase[static_cast<std::size_t>(RaidMaterialTier(level) - 1)];
+}
+
+int RaidMaterialTier(int level) { return std::clamp(level / 10, 0, 5) + 1; }
+
+Step NextRaidStep(int& n, int rank) {
+  if (n == 1) n = 2;
+  if (n >= 3 * rank + 5) return Step::End;
+  return n++ == 0 ? Step::Gold : Step::Material;
+}
+
+int RaidTiersReached(int level, int64_t damage) {
+  // Per band, the damage below which each tier count holds; 0 marks a count the band never gives.
+  static constexpr std::array<std::array<int64_t, 4>, 6> kBounds{{
+      {350, 0, 0, 700},
+      {600, 1200, 12000, 24000},
+      {3500, 7000, 14000, 28000},
+      {7000, 14000, 28000, 56000},
+      {17500, 35000, 70000, 140000},
+      {9600, 12800, 192000, 0},
+  }};
+  const auto& bounds = kBounds[static_cast<std::size_t>(RaidMaterialTier(level) - 1)];
+  for (std::size_t k = 0; k < bounds.size(); ++k)
+    if (bounds[k] != 0 && damage < bounds[k]) return static_cast<int>(k) + 1;
+  return 5;
+}
+
 }  // namespace skirmish::rewards

@@ -115,4 +115,15 @@ std::optional<HeroReward> HeroRewardFor(int heroId);
 // The hero chest's steps: experience, gold, then twelve materials; `n` 2 is passed over.
 Step NextHeroStep(int& n);
 
+// The raid chest: gold per reward tier reached by the player's level band (200 below level 10,
+// then 800, 3200, 6400, 12800, 25600 from level 50), and the material tier of that band (1..6).
+int RaidGoldBase(int level);
+int RaidMaterialTier(int level);
+// The raid chest's steps: gold, then 3 x `rank` + 3 materials; `n` 1 is passed over.
+Step NextRaidStep(int& n, int rank);
+
+// The raid reward tiers 1..5 a player of `level` reaches with `damage` (the bands have gaps on
+// purpose: below level 10 never two or three, at level 50 never four).
+int RaidTiersReached(int level, int64_t damage);
+
 }  // namespace skirmish::rewards

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <set>
 #include <utility>
@@ -228,6 +229,40 @@ TEST(ChestSteps, SequencesAndPassedOverChances) {
   EXPECT_EQ(NextStep({false, 60, 15}, n, Lowest), S::End);
   EXPECT_EQ(NextStep({false, 60, 15}, n, Lowest), S::End);
   EXPECT_EQ(n, 15);
+}
+
+}  // namespace
+}  // namespace skirmish::rewards
+
+namespace skirmish::rewards {
+namespace {
+
+TEST(RaidRewards, TiersGoldAndSteps) {
+  struct Case {
+    int level;
+    int64_t damage;
+    int tiers;
+  };
+  for (const Case& c : {Case{5, 349, 1}, Case{5, 400, 4}, Case{5, 700, 5}, Case{15, 2500, 3},
+                        Case{25, 12345, 3}, Case{50, 60000, 3}, Case{50, 191999, 3},
+                        Case{50, 192000, 5}, Case{45, 139999, 4}, Case{1, 0, 1}}) {
+    SCOPED_TRACE(testing::Message() << c.level << " " << c.damage);
+    EXPECT_EQ(RaidTiersReached(c.level, c.damage), c.tiers);
+  }
+  EXPECT_EQ(RaidGoldBase(25) * 3, 9600);
+  EXPECT_EQ(RaidGoldBase(50), 25600);
+  EXPECT_EQ(RaidGoldBase(9), 200);
+  EXPECT_EQ(RaidMaterialTier(50), 6);
+  EXPECT_EQ(RaidMaterialTier(19), 2);
+  for (auto [rank, materials] : {std::pair{0, 3}, {1, 6}, {3, 12}, {5, 18}}) {
+    int n = 0;
+    std::vector<Step> steps;
+    for (Step s = NextRaidStep(n, rank); s != Step::End; s = NextRaidStep(n, rank))
+      steps.push_back(s);
+    ASSERT_EQ(steps.size(), static_cast<std::size_t>(materials + 1)) << rank;
+    EXPECT_EQ(steps.front(), Step::Gold);
+    EXPECT_EQ(std::count(steps.begin(), steps.end(), Step::Material), materials);
+  }
 }
 
 }  // namespace
