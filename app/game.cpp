@@ -14,6 +14,7 @@
 #include "rewards/bounty_scenes.h"
 #include "rewards/hero_selection.h"
 #include "rewards/player_search.h"
+#include "rewards/raid_board.h"
 #include "rewards/ranking.h"
 #include "skills/effects/effect_templates.h"
 #include "skills/shots/shot_templates.h"
@@ -40,6 +41,7 @@ void RegisterGame(engine::Engine& engine) {
   rewards::AddHeroSelection(panels);
   rewards::AddRanking(panels);
   rewards::AddPlayerSearch(panels);
+  rewards::AddRaidBoard(panels);
   profile::RegisterMainMenu(engine, std::move(panels));
 }
 

@@ -83,6 +83,12 @@ frames 5
 click HeroMenu
 frames 5
 screenshot $out/heroes.png
+click FightMenu
+frames 5
+click RaidMenu
+wait text timeBossFightText fight
+frames 5
+screenshot $out/raid-board.png
 quit
 SCRIPT
 "$game" --headless --seed 7 --data-dir "$data/game" --frames 200000 --script "$script"
