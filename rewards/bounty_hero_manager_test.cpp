@@ -80,13 +80,7 @@ TEST(BountyHero, PaysExperienceGoldAndTwelveMaterialsOnceWithTheBeatenMarkLast) 
     heroes[static_cast<std::size_t>(c.hero - 1)] = '1';
     EXPECT_EQ(world.LastWritten("Heros", "HerosPost"), heroes);
     // The beaten mark goes out after the reward it stands for (sent, or next in the outbox).
-    std::string lastThing;
-    for (const auto& r : world.net().RequestsTo("PlayerData.php"))
-      lastThing = *r.Section("ThingPost");
-    for (const auto& entry : world.Pending())
-      for (const auto& section : entry.request.sections)
-        if (section.name == "ThingPost") lastThing = section.value;
-    EXPECT_EQ(lastThing, "Heros");
+    EXPECT_EQ(world.LastThingWritten(), "Heros");
   }
 }
 

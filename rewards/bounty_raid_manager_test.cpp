@@ -53,13 +53,7 @@ TEST(BountyRaid, PaysTheTiersOfTheServersDamageOnceWithTheClaimLast) {
   EXPECT_EQ(world.LastWritten("Gold", "GoldPost"), "999999999");
   EXPECT_EQ(
       world.MaterialsAdded(world.LastWritten("Inventory_Materials", "InventorymaterialsPost")), 12);
-  std::string lastThing;
-  for (const auto& r : world.net().RequestsTo("PlayerData.php"))
-    lastThing = *r.Section("ThingPost");
-  for (const auto& entry : world.Pending())
-    for (const auto& section : entry.request.sections)
-      if (section.name == "ThingPost") lastThing = section.value;
-  EXPECT_EQ(lastThing, "RaidBounty");
+  EXPECT_EQ(world.LastThingWritten(), "RaidBounty");
 }
 
 TEST(BountyRaid, NoRewardWaitingOrAVisitCutShortPaysNothing) {

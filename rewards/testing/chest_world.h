@@ -79,6 +79,16 @@ class ChestWorld : public profile::testing::SceneTestWorld {
     return last;
   }
 
+  // The `ThingPost` of the newest write, sent or waiting in the outbox.
+  std::string LastThingWritten() {
+    std::string last;
+    for (const auto& r : net().RequestsTo("PlayerData.php")) last = *r.Section("ThingPost");
+    for (const auto& entry : profile::ProfileOutbox::Of(engine).Pending())
+      for (const auto& section : entry.request.sections)
+        if (section.name == "ThingPost") last = section.value;
+    return last;
+  }
+
   int MaterialsAdded(const std::string& inventory) {
     int total = 0;
     for (int id = 1; id <= profile::kMaterialCount; ++id)
