@@ -12,6 +12,11 @@
 #include "menu/mainmenu/main_menu_scene.h"
 #include "menu/profile_scenes.h"
 #include "profile/server_address.h"
+#include "rewards/bounty_scenes.h"
+#include "rewards/hero_selection.h"
+#include "rewards/player_search.h"
+#include "rewards/raid_board.h"
+#include "rewards/ranking.h"
 #include "skills/boss/boss_skills.h"
 #include "skills/effects/effect_templates.h"
 #include "skills/shots/shot_templates.h"
@@ -33,10 +38,15 @@ void RegisterGame(engine::Engine& engine) {
   effects::RegisterEffects(engine);
   boss::RegisterBossSkills(engine);
   profile::RegisterProfileScenes(engine);
+  rewards::RegisterRewards(engine);
   // The main menu's panels: each folder that brings one sets it here.
   profile::MenuPanels panels = profile::StandardMenuPanels();
   equipment::RegisterEquipmentArt(engine);
   equipment::AddEquipmentPanels(panels);
+  rewards::AddHeroSelection(panels);
+  rewards::AddRanking(panels);
+  rewards::AddPlayerSearch(panels);
+  rewards::AddRaidBoard(panels);
   profile::RegisterMainMenu(engine, std::move(panels));
 }
 

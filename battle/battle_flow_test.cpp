@@ -135,14 +135,23 @@ class BattleFlowTest : public ::testing::Test {
   std::unique_ptr<server::AccountStore> store_;
 };
 
+// A ranked battle's finish opens its reward chest: open it and tap through every reward (a victory
+// shows at most fifteen; the taps after the last do nothing).
+const std::string kThroughTheChest = [] {
+  std::string taps = "wait scene BountyBattle\nclick Chest\nwait active ShowNext\n";
+  for (int i = 0; i < 16; ++i) taps += "click ShowNext\n";
+  return taps;
+}();
+
 TEST_F(BattleFlowTest, ARankedVictoryPostsTheCrownsWonAndTheMenuShowsThem) {
   Seed("Stats", kSturdyStats);
   DisarmEveryOpponent();
-  ASSERT_EQ(Play(EnterMenu() + "click FightMenu\nclick GoToBattle\nwait scene Battle\n" + kIntro +
-                 kKeepCasting + "wait text CanvasFinish Continue\ndump " + DumpPath("finish.json") +
-                 // The crowns go out unawaited: some frames more let them leave before the end.
-                 "\nclick Continue\nwait scene MainMenu\nframes 600\nquit\n"),
-            0)
+  ASSERT_EQ(
+      Play(EnterMenu() + "click FightMenu\nclick GoToBattle\nwait scene Battle\n" + kIntro +
+           kKeepCasting + "wait text CanvasFinish Continue\ndump " + DumpPath("finish.json") +
+           // The crowns go out unawaited: some frames more let them leave before the end.
+           "\nclick Continue\n" + kThroughTheChest + "wait scene MainMenu\nframes 600\nquit\n"),
+      0)
       << Log();
 
   const nlohmann::json finish = ReadDump("finish.json");

@@ -19,6 +19,7 @@ set(LAYERS
   "4|skills/"
   "5|menu/"
   "6|equipment/"
+  "6|rewards/"
   "7|app/"
   "7|server/"
   "8|bench/"

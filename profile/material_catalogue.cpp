@@ -177,4 +177,11 @@ std::string_view GatheringPlaceName(GatheringPlace place) {
   return "";
 }
 
+const Material* MaterialOfTier(int tier, int pick) {
+  if (tier < 1 || tier > kMaterialTiers || pick < 1 ||
+      pick > kMaterialCatalogueSize / kMaterialTiers)
+    return nullptr;
+  return FindMaterial(kMaterialCatalogueSize / kMaterialTiers * (tier - 1) + pick);
+}
+
 }  // namespace skirmish::profile

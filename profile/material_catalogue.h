@@ -39,6 +39,9 @@ std::span<const Material> MaterialCatalogue();
 const Material* FindMaterial(int id);
 // 1 Common .. 6 Mythic: twelve ids to a tier; nothing outside 1..72.
 std::optional<int> MaterialTier(int id);
+// The material a reward draws by tier (1..6) and pick (1..12 within the tier): id 12 x (tier - 1)
+// + pick; nullptr outside those ranges.
+const Material* MaterialOfTier(int tier, int pick);
 // "Materials/" + the picture key.
 std::string MaterialPicturePath(const Material& material);
 // The material with this picture key. The reward chests spell one key "BasilliskClaw"; it names

@@ -112,3 +112,34 @@ quit
 SCRIPT
 "$game" --headless --seed 7 --data-dir "$data/game" --scene Training --script "$script"
 
+# The hero page: the list, locked above the fighter's level, and the chosen hero.
+cat > "$script" <<SCRIPT
+wait scene MainMenu
+wait text PlayerName Rowan
+frames 60
+click FightMenu
+frames 5
+click HeroMenu
+frames 5
+screenshot $out/heroes.png
+click FightMenu
+frames 5
+click RaidMenu
+wait text timeBossFightText fight
+frames 5
+screenshot $out/raid-board.png
+quit
+SCRIPT
+"$game" --headless --seed 7 --data-dir "$data/game" --frames 200000 --script "$script"
+
+# The daily chest of a level 25 fighter, its first reward shown.
+for kv in "Level 25" "Result BountyDaily"; do "$game" --data-dir "$data/game" prefs set $kv; done
+cat > "$script" <<SCRIPT
+frames 10
+click Chest
+wait active ShowNext
+frames 5
+screenshot $out/reward-chest.png
+quit
+SCRIPT
+"$game" --headless --seed 3 --data-dir "$data/game" --scene BountyDaily --script "$script"

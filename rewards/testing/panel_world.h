@@ -1,0 +1,23 @@
+// Test helper: the main menu test world with one of this folder's panels plugged in.
+//
+//   PanelWorld world(AddRanking);
+//   world.EnterMenu();
+#pragma once
+
+#include <utility>
+
+#include "menu/mainmenu/main_menu_test_world.h"
+#include "menu/mainmenu/menu_panels.h"
+
+namespace skirmish::rewards::testing {
+
+class PanelWorld : public profile::testing::MainMenuWorld {
+ public:
+  explicit PanelWorld(void (*addPanel)(profile::MenuPanels&)) {
+    profile::MenuPanels panels = profile::StandardMenuPanels();
+    addPanel(panels);
+    profile::RegisterMainMenu(engine, std::move(panels));
+  }
+};
+
+}  // namespace skirmish::rewards::testing
