@@ -49,5 +49,36 @@ TEST(SkillTable, EveryRowReachesItsEffectOrWaits) {
   EXPECT_EQ(unbuilt, kNotBuiltYet);
 }
 
+// The shots that no slot casts but companions, volleys and the forked bolt fire: each template
+// the game registers carries its class by name, and the two a companion starts by its caster's
+// name are reachable under their class and start method.
+TEST(SkillTable, TheShotsOtherEffectsFireAreRegistered) {
+  struct Fired {
+    const char* className;
+    const char* templatePath;
+    const char* byName;  // the start method a companion calls by name, or null
+  };
+  const Fired fired[] = {
+      {"MagicDartOffline", "SkillsPrefabsOffline/MagicDart", "StartMagicDart"},
+      {"SpikeOffline", "SkillsPrefabsOffline/Spike", "StartSpike"},
+      {"Horn", "SkillsPrefabsOffline/Horn", nullptr},
+      {"MiniBoltOffline", "SkillsPrefabsOffline/MiniForkedBolt", nullptr},
+      {"Thunderbird", "SkillsPrefabsOffline/Thunderbird", nullptr},
+      {"Trihorn", "SkillsPrefabsOffline/Trihorn", "StartHorns"},
+  };
+  BattleFixture b(RegisterGame);
+  b.Start();
+  for (const Fired& f : fired) {
+    SCOPED_TRACE(f.className);
+    ASSERT_TRUE(b.engine.assets().HasTemplate(f.templatePath));
+    engine::Object& made = b.engine.Instantiate(f.templatePath);
+    int carried = 0;
+    for (const auto& c : made.components()) carried += c->TypeName() == f.className;
+    EXPECT_EQ(carried, 1);
+    b.engine.Destroy(&made);
+    if (f.byName != nullptr) EXPECT_TRUE(EffectRegistry::Of(b.engine).Has(f.className, f.byName));
+  }
+}
+
 }  // namespace
 }  // namespace skirmish

@@ -99,7 +99,7 @@ std::shared_ptr<engine::AudioSystem> MakeAudio(engine::Engine& engine, bool head
     return std::make_shared<engine::SilentAudio>([&engine] { return engine.time().realtime; });
   std::string why;
   if (auto device = engine::SdlMixerAudio::Open(&why)) return device;
-  std::cerr << "skirmish: no sound: " << OneLine(why) << "\n";
+  std::cerr << "skirmish: " << OneLine(why) << "\n";
   return std::make_shared<engine::SilentAudio>();
 }
 
@@ -148,7 +148,7 @@ int RunGame(const ShellOptions& options, const fs::path& dataDir,
   if (script) {
     engine::ScriptRunnerOptions runnerOptions;
     // With --frames the run's own end bounds every wait.
-    if (options.frames) runnerOptions.maxWaitFrames = std::numeric_limits<long long>::max();
+    if (options.frames) runnerOptions.maxWaitSeconds = std::numeric_limits<double>::infinity();
     runner.emplace(engine, std::move(script->commands), runnerOptions);
     runner->Attach();
   }

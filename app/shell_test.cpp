@@ -304,7 +304,7 @@ TEST_F(ShellTest, AWaitThatNeverHoldsFailsAtTheFrameLimitNamingItsLine) {
                    "--scene", "Sandbox", "--script", script.string()},
                   RegisterSandbox);
   EXPECT_EQ(unbounded.code, 1);
-  EXPECT_NE(unbounded.err.find("line 3: wait text Status Never: gave up after 36000 frames"),
+  EXPECT_NE(unbounded.err.find("line 3: wait text Status Never: gave up after 600 s of game time"),
             std::string::npos)
       << unbounded.err;
 }
@@ -354,10 +354,10 @@ void RegisterVersionProbe(engine::Engine& engine) {
 TEST_F(ShellTest, WithoutAServerAddressTheGameTalksToItsOwnLocalServer) {
   fs::path script = WriteScript("wait text Reply server says\nquit\n");
   const std::string defaultUrl = CurrentGameSettings().serverUrl;
-  RunResult r =
-      RunSkirmish({"--data-dir", DataDir(), "--headless", "--scene", "Version", "--script",
-                   script.string(), "--frames", "300000", "--dump-scene", File("exit.json").string()},
-                  RegisterVersionProbe);
+  RunResult r = RunSkirmish(
+      {"--data-dir", DataDir(), "--headless", "--scene", "Version", "--script", script.string(),
+       "--frames", "300000", "--dump-scene", File("exit.json").string()},
+      RegisterVersionProbe);
   ASSERT_EQ(r.code, 0) << r.err;
   nlohmann::json scene = nlohmann::json::parse(ReadFile(File("exit.json")));
   EXPECT_EQ(scene["objects"][0]["children"][0]["text"], "server says " + BuildVersionText());

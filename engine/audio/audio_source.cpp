@@ -93,6 +93,7 @@ int AudioSource::oneShotsPlaying() const {
 void AudioSource::OnEnable() {
   if (startedOnce_) return;
   startedOnce_ = true;
+  if (clip) System().Prepare(clip);
   if (playOnStart) Play();
 }
 

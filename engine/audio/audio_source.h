@@ -2,6 +2,8 @@
 // number of one-shots laid over it. Volume and mute apply to every sound of the source, also to
 // those already playing. A source plays only while it is active and enabled; switching it off (or
 // destroying its object) ends all of its sounds. It reaches the device through engine().audio().
+// When it first goes live (for a scene's sources, as the scene loads) it has the device prepare
+// its clip, so the first play does not synthesise inside a frame.
 #pragma once
 
 #include <string>

@@ -32,6 +32,10 @@ class AudioSystem {
   virtual void Stop(VoiceId voice) = 0;
   // 0..1 (clamped); applies at once, also to a sound already playing.
   virtual void SetVolume(VoiceId voice, float volume) = 0;
+  // Readies what playing `clip` needs (a real device: its samples, made and converted), so the
+  // clip's first play costs a frame nothing; sources call it as their scene loads. The silent
+  // output needs nothing, so it makes nothing.
+  virtual void Prepare(const AudioClipPtr& clip) { (void)clip; }
   // Started, not paused, not stopped, and (unless looping) not yet at the end of its clip.
   virtual bool IsPlaying(VoiceId voice) const = 0;
   virtual bool IsPaused(VoiceId voice) const = 0;

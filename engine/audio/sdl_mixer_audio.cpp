@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -20,6 +21,29 @@ int MixerVolume(float volume) {
   return int(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 
+// The sound libraries SDL loads print their own failures straight to stderr, several lines for a
+// machine without a sound card. Their handlers are set here, before SDL loads them: the library
+// stays loaded (never closed), so SDL's later load gets this same copy with the quiet handlers.
+extern "C" void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
+extern "C" void QuietJack(const char*) {}
+
+void QuietSoundLibraries() {
+  static const bool done = [] {
+    if (void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL)) {
+      using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+      if (auto set = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler")))
+        set(&QuietAlsa);
+    }
+    if (void* jack = dlopen("libjack.so.0", RTLD_NOW | RTLD_GLOBAL)) {
+      for (const char* name : {"jack_set_error_function", "jack_set_info_function"})
+        if (auto set = reinterpret_cast<void (*)(void (*)(const char*))>(dlsym(jack, name)))
+          set(&QuietJack);
+    }
+    return true;
+  }();
+  (void)done;
+}
+
 }  // namespace
 
 std::shared_ptr<SdlMixerAudio> SdlMixerAudio::Open(std::string* error) {
@@ -28,10 +52,11 @@ std::shared_ptr<SdlMixerAudio> SdlMixerAudio::Open(std::string* error) {
     return nullptr;
   };
   if (gOpen) return fail("the audio device is already open");
+  QuietSoundLibraries();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-    return fail(std::string("no audio: ") + SDL_GetError());
+    return fail(std::string("no sound device, playing silently (") + SDL_GetError() + ")");
   if (Mix_OpenAudio(kAudioSampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
-    std::string why = std::string("cannot open the audio device: ") + Mix_GetError();
+    std::string why = std::string("no sound device, playing silently (") + Mix_GetError() + ")";
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return fail(why);
   }
@@ -123,6 +148,10 @@ void SdlMixerAudio::Play(VoiceId voice, AudioClipPtr clip, bool loop) {
   if (Mix_PlayChannel(ch, chunk, loop ? -1 : 0) < 0) return;
   channelOwner_[size_t(ch)] = voice;
   v.channel = ch;
+}
+
+void SdlMixerAudio::Prepare(const AudioClipPtr& clip) {
+  if (clip) ChunkFor(clip);
 }
 
 void SdlMixerAudio::Pause(VoiceId voice) {

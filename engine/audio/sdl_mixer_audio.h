@@ -1,6 +1,7 @@
 // The sound device of the window build, mixed by SDL2_mixer. A clip becomes a mixer chunk the
-// first time it plays (kept while the clip lives); each playing voice takes a mixer channel, and
-// more channels are allocated when all are busy, so one-shots overlay instead of cutting off.
+// first time it plays or is prepared (kept while the clip lives); each playing voice takes a mixer
+// channel, and more channels are allocated when all are busy, so one-shots overlay instead of
+// cutting off.
 #pragma once
 
 #include <memory>
@@ -17,13 +18,15 @@ namespace engine {
 class SdlMixerAudio : public AudioSystem {
  public:
   // Opens the default audio device (SDL's audio driver choice applies, e.g. SDL_AUDIODRIVER).
-  // nullptr with the reason in `error` when there is no device, or one is already open.
+  // nullptr with the reason in `error` (one line) when there is no device, or one is already
+  // open. The sound libraries' own complaints (ALSA's, JACK's) are kept off stderr.
   static std::shared_ptr<SdlMixerAudio> Open(std::string* error = nullptr);
   ~SdlMixerAudio() override;
 
   VoiceId CreateVoice() override;
   void DestroyVoice(VoiceId voice) override;
   void Play(VoiceId voice, AudioClipPtr clip, bool loop) override;
+  void Prepare(const AudioClipPtr& clip) override;
   void Pause(VoiceId voice) override;
   void Resume(VoiceId voice) override;
   void Stop(VoiceId voice) override;

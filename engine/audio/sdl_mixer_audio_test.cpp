@@ -6,7 +6,10 @@
 #include <cstdlib>
 #include <thread>
 
+#include "engine/audio/audio_source.h"
 #include "engine/audio/clip_synth.h"
+#include "engine/core/engine.h"
+#include "engine/testing/scoped_env.h"
 
 namespace engine {
 namespace {
@@ -70,6 +73,41 @@ TEST(SdlMixerAudio, ManySoundsAtOnceGetChannelsOfTheirOwn) {
   }
   EXPECT_GE(audio->ChannelCount(), 40);
   for (VoiceId v : voices) EXPECT_TRUE(audio->IsPlaying(v)) << v;
+}
+
+TEST(SdlMixerAudio, NoSoundDeviceIsOneLineOfOursAndNothingFromTheLibraries) {
+  ScopedEnv driver("SDL_AUDIODRIVER", "alsa");
+  ScopedEnv device("AUDIODEV", "hw:97");  // a card no machine has
+  std::string why;
+  ::testing::internal::CaptureStderr();
+  auto audio = SdlMixerAudio::Open(&why);
+  std::string printed = ::testing::internal::GetCapturedStderr();
+  if (audio) GTEST_SKIP() << "this machine opened hw:97";
+  EXPECT_EQ(printed, "");
+  EXPECT_NE(why.find("no sound device"), std::string::npos) << why;
+  EXPECT_EQ(why.find('\n'), std::string::npos) << why;
+}
+
+TEST(SdlMixerAudio, AScenesClipsAreMadeAsItLoadsOnlyForARealDevice) {
+  for (bool device : {true, false}) {
+    SCOPED_TRACE(device ? "sound device" : "silent");
+    Engine engine;
+    if (device) {
+      auto audio = OpenDummy();
+      if (!audio) GTEST_SKIP() << "no audio device";
+      engine.SetAudio(audio);
+    }
+    AudioClipPtr music = Hum(110, 2), later = Hum(330, 0.5f);
+    ASSERT_FALSE(music->Ready());
+    {
+      Engine::Batch scene(engine);  // as a scene builder runs
+      auto& source = engine.CreateObject("Music").AddComponent<AudioSource>();
+      source.clip = music;
+      source.loop = true;
+    }
+    EXPECT_EQ(music->Ready(), device);
+    EXPECT_FALSE(later->Ready());  // nothing else is made on a guess
+  }
 }
 
 }  // namespace

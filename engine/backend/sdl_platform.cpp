@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "engine/core/engine.h"
@@ -70,9 +72,24 @@ std::optional<Key> KeyOf(SDL_Keycode k) {
 
 }  // namespace
 
+Vec2 FitWindowToDisplay(Vec2 usable, Vec2 logical) {
+  constexpr float kShare = 0.9f;  // leaves room for the window's frame and the desktop's bars
+  if (usable.x <= 0 || usable.y <= 0 || logical.x <= 0 || logical.y <= 0) return logical * 0.5f;
+  float scale = std::min(usable.x * kShare / logical.x, usable.y * kShare / logical.y);
+  return {std::max(1.0f, std::floor(logical.x * scale)),
+          std::max(1.0f, std::floor(logical.y * scale))};
+}
+
 SdlPlatform::SdlPlatform(SdlPlatformOptions options) : options_(std::move(options)) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
+  if (options_.windowWidth <= 0 || options_.windowHeight <= 0) {
+    SDL_Rect usable{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 0, 0};
+    Vec2 size = FitWindowToDisplay({float(usable.w), float(usable.h)}, options_.logicalSize);
+    options_.windowWidth = int(size.x);
+    options_.windowHeight = int(size.y);
+  }
   window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              options_.windowWidth, options_.windowHeight, SDL_WINDOW_RESIZABLE);
   if (window_ == nullptr) {
@@ -115,7 +132,8 @@ void SdlPlatform::PollEvents(Engine& engine, Input& input) {
     else
       SDL_StopTextInput();
   }
-  // Mouse positions arrive in logical units (the renderer rescales them), y down.
+  // Mouse positions arrive in logical units (the renderer maps them back through the window's
+  // scale and bars), y down.
   auto pointer = [&](int x, int y) {
     input.MovePointer({float(x), options_.logicalSize.y - float(y)});
   };

@@ -7,6 +7,8 @@
 //   - text input -> Input::TypeText, switched on while an input field has the focus (so a phone
 //     shows its keyboard only then);
 //   - closing the window -> engine.Quit().
+// The window can be resized: the logical screen is scaled to it, aspect kept, with bars where the
+// shapes differ, and pointer positions are mapped back through the same scale.
 #pragma once
 
 #include <memory>
@@ -25,11 +27,16 @@ class Renderer;
 
 struct SdlPlatformOptions {
   std::string title = "Skirmish";
-  int windowWidth = 450;
-  int windowHeight = 750;
+  // 0 x 0: a size that fits the display (see FitWindowToDisplay).
+  int windowWidth = 0;
+  int windowHeight = 0;
   bool vsync = true;
   Vec2 logicalSize = kLogicalScreenSize;
 };
+
+// The window size for a display's usable area: most of its height, the logical aspect kept, and
+// narrower than the area too (a landscape phone, a tiny screen).
+Vec2 FitWindowToDisplay(Vec2 usable, Vec2 logical);
 
 class SdlPlatform : public Platform {
  public:

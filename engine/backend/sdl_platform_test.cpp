@@ -20,7 +20,10 @@ class SdlEvents : public ::testing::Test {
   void SetUp() override {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     try {
-      platform_ = std::make_shared<SdlPlatform>();
+      SdlPlatformOptions options;
+      options.windowWidth = 450;
+      options.windowHeight = 750;
+      platform_ = std::make_shared<SdlPlatform>(options);
     } catch (const std::exception& e) {
       GTEST_SKIP() << e.what();
     }
@@ -78,6 +81,42 @@ TEST_F(SdlEvents, PointerIsInLogicalUnitsFromTheBottomLeft) {
   engine_.Frame(1.0f / 60);
   EXPECT_TRUE(engine_.input().PointerUp());
   EXPECT_NEAR(engine_.input().PointerPosition().y, 0, 1);
+}
+
+TEST_F(SdlEvents, AResizedWindowScalesThePictureAndMapsThePointerBack) {
+  // 1000 x 1000 shows the 768 x 1280 screen at 1000/1280, centred between bars 200 wide.
+  SDL_SetWindowSize(platform_->window(), 1000, 1000);
+  engine_.Frame(1.0f / 60);
+  const struct {
+    int x, y;
+    Vec2 logical;
+  } cases[] = {
+      {500, 500, {384, 640}}, {200, 0, {0, 1280}}, {800, 1000, {768, 0}}, {350, 250, {192, 960}}};
+  for (auto c : cases) {
+    PushButton(c.x, c.y, true);
+    engine_.Frame(1.0f / 60);
+    EXPECT_NEAR(engine_.input().PointerPosition().x, c.logical.x, 2) << c.x << "," << c.y;
+    EXPECT_NEAR(engine_.input().PointerPosition().y, c.logical.y, 2) << c.x << "," << c.y;
+    PushButton(c.x, c.y, false);
+    engine_.Frame(1.0f / 60);
+  }
+}
+
+TEST(WindowSize, FitsTheDisplayKeepingTheScreensShape) {
+  const struct {
+    Vec2 usable, window;
+  } cases[] = {
+      {{2560, 1400}, {756, 1260}},  // most of the height
+      {{1920, 1040}, {561, 936}},
+      {{600, 2000}, {540, 900}},  // a narrow display: the width decides
+      {{0, 0}, {384, 640}},       // nothing known: half the logical screen
+  };
+  for (auto c : cases) {
+    Vec2 w = FitWindowToDisplay(c.usable, kLogicalScreenSize);
+    EXPECT_NEAR(w.x, c.window.x, 1) << c.usable.x << " x " << c.usable.y;
+    EXPECT_NEAR(w.y, c.window.y, 1) << c.usable.x << " x " << c.usable.y;
+    EXPECT_NEAR(w.x / w.y, 768.0f / 1280, 0.005f);
+  }
 }
 
 TEST_F(SdlEvents, TextGoesToInputAndClosingQuits) {

@@ -429,6 +429,61 @@ TEST_F(PhysicsTest, ChildCollidersFollowTheirParent) {
   EXPECT_THAT(Take(), UnorderedElementsAre("fighter:enter:flame", "flame:enter:fighter"));
 }
 
+// A child trigger follows whatever its parent does between steps: moved, turned, scaled up,
+// mirrored by a negative scale, or destroyed (the child goes with it and its contact ends).
+TEST(Physics, ChildTriggersFollowTheirParentsPlacementScaleAndEnd) {
+  // A parent at the origin with a child trigger at (1, 0), and a small solid fighter the child
+  // reaches only once its parent is placed anew.
+  struct Family {
+    World w;
+    Object* parent = nullptr;
+    Object* child = nullptr;
+    explicit Family(Vec2 fighterAt) {
+      w.Circle("fighter", fighterAt, 0.05f, false);
+      parent = &w.e.CreateObject("parent");
+      child = &w.Circle("child", {1, 0}, 0.2f, true);
+      child->SetParent(parent, false);
+      w.Step();
+    }
+  };
+  struct Case {
+    const char* name;
+    Vec2 fighterAt;
+    Vec3 position, euler, scale;  // the parent's, after the change
+  };
+  const Case cases[] = {
+      {"moved", {4, 3}, {3, 3, 0}, {}, {1, 1, 1}},
+      {"turned", {0, 1}, {}, {0, 0, 90}, {1, 1, 1}},
+      {"scaled up", {3, 0}, {}, {}, {3, 3, 1}},
+      {"mirrored", {-1, 0}, {}, {}, {-1, 1, 1}},
+      {"mirrored and grown", {-2, 0}, {}, {}, {-2, 2, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Family f(c.fighterAt);
+    EXPECT_THAT(f.w.Take(), IsEmpty());
+    Transform& t = f.parent->transform();
+    t.localPosition = c.position;
+    t.SetLocalEulerAngles(c.euler);
+    t.localScale = c.scale;
+    f.w.Step();
+    EXPECT_EQ(Count(f.w.Take(), "fighter:enter:child"), 1);
+    EXPECT_NEAR(Col(*f.child).WorldShape().center.x, c.fighterAt.x, 1e-5f);
+  }
+  // Destroyed with its parent: the contact ends and nothing is reported afterwards.
+  Family f({1, 0});
+  EXPECT_EQ(Count(f.w.Take(), "fighter:enter:child"), 1);
+  f.w.e.Destroy(f.parent);
+  f.w.Step();
+  f.w.Take();  // the frame of the request may still report
+  f.w.Step(3);
+  EXPECT_THAT(f.w.Take(), IsEmpty());
+  EXPECT_EQ(f.w.e.Find("child"), nullptr);
+  const Collider* left = f.w.e.physics().OverlapPoint({1, 0});  // only the fighter's
+  ASSERT_NE(left, nullptr);
+  EXPECT_EQ(left->object().name(), "fighter");
+}
+
 // A fighter that walks left into a wall by a fixed amount every fixed step.
 struct Walker : Behaviour {
   float perStep = 0;

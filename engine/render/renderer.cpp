@@ -11,6 +11,7 @@
 #include "engine/render/placement.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/text_layout.h"
 #include "engine/render/texture_cache.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -53,6 +54,26 @@ void Submit(SDL_Renderer* target, SDL_Texture* texture, const ScreenQuad& q,
   v.reserve(unitTriangles.size());
   for (Vec2 p : unitTriangles) v.push_back({q.At(p.x, p.y), c, {p.x, 1 - p.y}});
   SDL_RenderGeometry(target, texture, v.data(), int(v.size()), nullptr, 0);
+}
+
+// The part of a texture drawn over local rectangle `box` that falls inside `clip`, the texture
+// cut to match, so a widget's text never spills past its rectangle whatever its turn or scale.
+template <typename Project>
+void SubmitClipped(SDL_Renderer* target, SDL_Texture* texture, const ui::Rect& box,
+                   const ui::Rect& clip, Project project, Color color) {
+  if (box.width <= 0 || box.height <= 0) return;
+  float x0 = std::max(box.x, clip.x), x1 = std::min(box.x + box.width, clip.x + clip.width);
+  float y0 = std::max(box.y, clip.y), y1 = std::min(box.y + box.height, clip.y + clip.height);
+  if (x1 <= x0 || y1 <= y0) return;
+  float u0 = (x0 - box.x) / box.width, u1 = (x1 - box.x) / box.width;
+  float v0 = (y0 - box.y) / box.height, v1 = (y1 - box.y) / box.height;
+  ScreenQuad q = QuadOf(box.x, box.y, box.x + box.width, box.y + box.height, project);
+  SDL_Color c = ToSdl(color);
+  if (c.a == 0) return;
+  auto vertex = [&](float u, float v) { return SDL_Vertex{q.At(u, v), c, {u, 1 - v}}; };
+  const SDL_Vertex v[6] = {vertex(u0, v0), vertex(u1, v0), vertex(u1, v1),
+                           vertex(u0, v0), vertex(u1, v1), vertex(u0, v1)};
+  SDL_RenderGeometry(target, texture, v, 6, nullptr, 0);
 }
 
 const std::vector<Vec2>& WholeQuad() {
@@ -153,30 +174,48 @@ void Renderer::DrawWidgets(const ui::UiNode& node) {
            ui::FillTriangles(image->fillMethod, image->fillAmount()), color);
   }
 
-  auto drawText = [&](const std::string& text, int size, bool bold, bool wrap, ui::TextAlign align,
-                      Color color, float inset) {
-    float width = r.width - 2 * inset;
-    int wrapWidth = wrap && width >= 1 ? int(width) : 0;
-    TextureCache::Text t = textures_->ForText(text, size, bold, wrapWidth, align);
-    if (t.texture == nullptr) return;
-    float x = align == ui::TextAlign::Left     ? r.x + inset
-              : align == ui::TextAlign::Center ? r.x + (r.width - t.width) / 2
-                                               : r.x + r.width - inset - t.width;
-    float y = r.y + (r.height - t.height) / 2;
-    Submit(target_, t.texture, QuadOf(x, y, x + t.width, y + t.height, project), WholeQuad(),
-           color);
+  // Text in `area`, clipped to it; returns where the text's box went (for the caret).
+  auto drawText = [&](const std::string& text, const TextStyle& style, ui::TextAlign align,
+                      Color color, const ui::Rect& area, bool keepEndInView) -> ui::Rect {
+    const TextLayout& laid = LayOutText(text, style, area.width, area.height);
+    if (laid.fontSize == 0) return {area.x, area.y + area.height / 2, 0, 0};
+    TextureCache::Text t = textures_->ForText(laid.lines, laid.fontSize, style.bold, 0, align);
+    if (t.texture == nullptr) return {area.x, area.y + area.height / 2, 0, 0};
+    float w = float(t.width), h = float(t.height);
+    // A field whose text outgrows it shows the end, where the typing happens.
+    if (keepEndInView && w > area.width) align = ui::TextAlign::Right;
+    float x = align == ui::TextAlign::Left     ? area.x
+              : align == ui::TextAlign::Center ? area.x + (area.width - w) / 2
+                                               : area.x + area.width - w;
+    ui::Rect box{x, area.y + (area.height - h) / 2, w, h};
+    SubmitClipped(target_, t.texture, box, area, project, color);
+    return box;
   };
   if (label != nullptr)
-    drawText(label->text, label->fontSize, label->bold, label->wrap, label->alignment, label->color,
-             0);
+    drawText(label->text, {label->fontSize, label->minFontSize, label->bold, label->wrap},
+             label->alignment, label->color, r, false);
   if (field != nullptr) {
     constexpr float kInset = 10;  // keeps the text off the field's frame
-    if (field->text().empty())
-      drawText(field->placeholder, field->fontSize, false, false, field->alignment,
-               field->placeholderColor, kInset);
-    else
-      drawText(field->DisplayText(), field->fontSize, false, false, field->alignment,
-               field->textColor, kInset);
+    constexpr float kCaretWidth = 2, kCaretGap = 1;
+    // The text stops short of the right inset by the caret's room, so a long text's caret shows.
+    ui::Rect inner{r.x + kInset, r.y,
+                   std::max(0.0f, r.width - 2 * kInset - kCaretWidth - kCaretGap), r.height};
+    const TextStyle style{field->fontSize, 0, false, false};
+    bool empty = field->text().empty();
+    ui::Rect box =
+        drawText(empty ? field->placeholder : field->DisplayText(), style, field->alignment,
+                 empty ? field->placeholderColor : field->textColor, inner, true);
+    if (field->CaretShown()) {
+      // At the end of the text; over an empty field, where the first letter will go.
+      float x = !empty                                      ? box.x + box.width
+                : field->alignment == ui::TextAlign::Left   ? inner.x
+                : field->alignment == ui::TextAlign::Center ? inner.x + inner.width / 2
+                                                            : inner.x + inner.width;
+      float h = std::min(r.height, float(field->fontSize) * 1.15f);
+      ui::Rect caret{std::min(x, inner.x + inner.width + kCaretGap), r.y + (r.height - h) / 2,
+                     kCaretWidth, h};
+      SubmitClipped(target_, nullptr, caret, r, project, field->textColor);
+    }
   }
 }
 

@@ -11,6 +11,7 @@
 namespace engine {
 namespace {
 
+using testing::kFrame;
 using testing::Near;
 using testing::Rgba;
 using ui::FillMethod;
@@ -26,6 +27,15 @@ class WidgetDrawing : public testing::SceneFixture {
     auto& img = AddWidget(name, parent, pos, size).AddComponent<ui::Image>();
     img.color = color;
     return img;
+  }
+  // White text of size 40.
+  ui::Label& AddText(const std::string& name, Object& parent, Vec2 pos, Vec2 size,
+                     std::string text) {
+    auto& label = AddWidget(name, parent, pos, size).AddComponent<ui::Label>();
+    label.text = std::move(text);
+    label.fontSize = 40;
+    label.color = Color::White();
+    return label;
   }
   // Brightness of the pixels in a screen rectangle: how many are lit.
   static int Lit(const Image& img, ui::Rect r) {
@@ -133,10 +143,7 @@ TEST_F(WidgetDrawing, WidgetWithItsOwnCanvasDrawsByThatCanvasOrder) {
 
 TEST_F(WidgetDrawing, LabelTextIsDrawnInItsColourAndAlignment) {
   Object& canvas = AddCanvas("Canvas", 0);
-  auto& label = AddWidget("title", canvas, {0, 0}, {600, 100}).AddComponent<ui::Label>();
-  label.text = "HHHH";
-  label.fontSize = 40;
-  label.color = Color::White();
+  ui::Label& label = AddText("title", canvas, {0, 0}, {600, 100}, "HHHH");
   const ui::Rect left{84, 590, 300, 100}, right{384, 590, 300, 100};
 
   Image pixels = Render();
@@ -177,6 +184,48 @@ TEST_F(WidgetDrawing, InputFieldShowsPlaceholderThenMaskedText) {
   int star = Lit(Render(), area);
   EXPECT_GT(star, 0);
   EXPECT_LT(star, placeholder);
+}
+
+TEST_F(WidgetDrawing, TextStaysInsideItsRectangle) {
+  Object& canvas = AddCanvas("Canvas", 0);
+  AddText("name", canvas, {0, 0}, {100, 60}, "HHHHHHHHHHHHHHHH");
+  auto& field = AddWidget("field", canvas, {0, -200}, {200, 60}).AddComponent<ui::InputField>();
+  field.textColor = Color::White();
+  field.SetText("MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM");
+  Image pixels = Render();
+  // Inside: the label's rectangle is 334..434 x 610..670; the field's 284..484 x 410..470.
+  EXPECT_GT(Lit(pixels, {334, 610, 100, 60}), 200);
+  EXPECT_GT(Lit(pixels, {294, 410, 180, 60}), 200);
+  const ui::Rect outside[] = {
+      {0, 610, 334, 60}, {434, 610, 334, 60}, {0, 410, 284, 60}, {484, 410, 284, 60}};
+  for (const ui::Rect& r : outside) EXPECT_EQ(Lit(pixels, r), 0) << r.x << "," << r.y;
+}
+
+TEST_F(WidgetDrawing, FocusedFieldDrawsABlinkingCaretAtTheEndOfItsText) {
+  Object& canvas = AddCanvas("Canvas", 0);
+  auto& field = AddWidget("name", canvas, {0, 0}, {600, 80}).AddComponent<ui::InputField>();
+  field.textColor = Color::White();
+  field.fontSize = 40;
+  const ui::Rect area{84, 600, 600, 80};
+  EXPECT_EQ(Lit(Render(), area), 0) << "no caret without the focus";
+  field.Focus();
+  engine_.Frame(kFrame);
+  EXPECT_GT(Lit(Render(), area), 0) << "an empty field shows the caret where typing starts";
+  EXPECT_GT(Lit(Render(), {94, 600, 4, 80}), 0);
+  for (int i = 0; i < 31; ++i) engine_.Frame(kFrame);  // past half a second of real time
+  EXPECT_EQ(Lit(Render(), area), 0) << "blinked off";
+  for (int i = 0; i < 30; ++i) engine_.Frame(kFrame);
+  field.SetText("HH");
+  Image pixels = Render();
+  // The text starts at the inset; the caret sits just past its last letter, then dark.
+  int lastColumn = 0;
+  for (int x = 94; x < 684; ++x)
+    if (Lit(pixels, {float(x), 600, 1, 80}) > 0) lastColumn = x;
+  EXPECT_GT(lastColumn, 110);
+  EXPECT_LT(lastColumn, 200);
+  EXPECT_GT(Lit(pixels, {float(lastColumn - 1), 600, 2, 80}), 30) << "a caret's full height";
+  field.Unfocus();
+  EXPECT_LT(Lit(Render(), area), Lit(pixels, area));
 }
 
 }  // namespace

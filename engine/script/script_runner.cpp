@@ -1,7 +1,11 @@
 #include "engine/script/script_runner.h"
 
+#include <chrono>
+#include <sstream>
+
 #include "engine/backend/platform.h"
 #include "engine/core/engine.h"
+#include "engine/http/http_client.h"
 #include "engine/script/scene_dump.h"
 #include "engine/script/widget_text.h"
 #include "engine/ui/button.h"
@@ -53,6 +57,16 @@ std::string WhatWasSeen(const Engine& engine, const ScriptCommand& c) {
   }
 }
 
+double RealSeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+std::string Seconds(double s) {
+  std::ostringstream out;
+  out << s;
+  return out.str();
+}
+
 bool IsWait(ScriptOp op) {
   return op == ScriptOp::WaitScene || op == ScriptOp::WaitActive || op == ScriptOp::WaitText;
 }
@@ -79,9 +93,17 @@ void ScriptRunner::Step() {
     Outcome outcome = Run(c);
     if (failed()) return;
     if (outcome == Outcome::Wait) {
-      ++waited_;
-      if (IsWait(c.op) && waited_ > options_.maxWaitFrames)
-        Fail(c, "gave up after " + std::to_string(options_.maxWaitFrames) + " frames (" +
+      // Frame lengths summed, so a pause of the game's time scale does not stop the bound.
+      if (waited_++ == 0) {
+        waitedSeconds_ = 0;
+        waitSinceReal_ = RealSeconds();
+      } else {
+        waitedSeconds_ += engine_.time().unscaledDeltaTime;
+      }
+      const bool replyDue = engine_.HasHttp() && engine_.http().InFlight() > 0 &&
+                            RealSeconds() - waitSinceReal_ < options_.maxInFlightRealSeconds;
+      if (IsWait(c.op) && waitedSeconds_ >= options_.maxWaitSeconds && !replyDue)
+        Fail(c, "gave up after " + Seconds(options_.maxWaitSeconds) + " s of game time (" +
                     WhatWasSeen(engine_, c) + ")");
       return;
     }

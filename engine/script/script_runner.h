@@ -11,10 +11,13 @@
 //
 // Per frame the runner carries out commands until one has to wait: a `wait` whose condition does
 // not hold yet, `frames`, or an input command (`key`, `tap`), which gives the frame to the input.
-// A `tap` presses on its frame and releases on the next. A wait that has waited `maxWaitFrames`
-// frames fails, as does a `click` or `type` that finds nothing to act on (a button that is there
-// but not interactable ignores the click, as it would a player's); a failure ends the script,
-// asks the engine to quit and is kept in error().
+// A `tap` presses on its frame and releases on the next. A wait fails once it has lasted
+// `maxWaitSeconds` of game time, but not while a web request is in flight, until that has gone on
+// for `maxInFlightRealSeconds` of real time: headless frames pass far faster than the clock, and a
+// server's reply (a password hashed on a busy machine) comes in real time, so game time alone
+// would give up on a reply that is on its way. Likewise, as does a `click` or `type` that finds
+// nothing to act on (a button that is there but not interactable ignores the click, as it would a
+// player's); a failure ends the script, asks the engine to quit and is kept in error().
 #pragma once
 
 #include <string>
@@ -27,8 +30,10 @@ namespace engine {
 class Engine;
 
 struct ScriptRunnerOptions {
-  // Frames one wait may take before it fails; the shell lifts this when --frames bounds the run.
-  long long maxWaitFrames = 36000;
+  // How long one wait may take before it fails; the shell lifts the bound when --frames bounds
+  // the run.
+  double maxWaitSeconds = 600;
+  double maxInFlightRealSeconds = 120;
 };
 
 class ScriptRunner {
@@ -61,6 +66,8 @@ class ScriptRunner {
   ScriptRunnerOptions options_;
   size_t next_ = 0;
   long long waited_ = 0;         // frames the current command has been waiting
+  double waitedSeconds_ = 0;     // game time it has been waiting
+  double waitSinceReal_ = 0;     // and the steady clock's reading, in seconds
   bool releasePointer_ = false;  // a tap pressed last frame
   std::string error_;
 };

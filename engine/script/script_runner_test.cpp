@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
+#include "engine/http/http_client.h"
+#include "engine/testing/scripted_transport.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/input_field.h"
@@ -77,11 +79,14 @@ TEST_F(ScriptRunnerTest, FailuresNameTheLineTheCommandAndWhatWasThere) {
       {"frames 1\nclick Status", "line 2: click Status: \"Status\" has no button"},
       {"type Greet hi", "line 1: type Greet hi: \"Greet\" has no input field"},
       {"wait text Status Never",
-       "line 1: wait text Status Never: gave up after 5 frames (\"Status\" shows \"Waiting\")"},
+       "line 1: wait text Status Never: gave up after 0.08 s of game time (\"Status\" shows "
+       "\"Waiting\")"},
       {"# first\nwait scene Battle",
-       "line 2: wait scene Battle: gave up after 5 frames (the active scene is \"Form\")"},
+       "line 2: wait scene Battle: gave up after 0.08 s of game time (the active scene is "
+       "\"Form\")"},
       {"wait active Ghost",
-       "line 1: wait active Ghost: gave up after 5 frames (no active object is named \"Ghost\")"},
+       "line 1: wait active Ghost: gave up after 0.08 s of game time (no active object is named "
+       "\"Ghost\")"},
       {"wait text Ghost x", "(no active object is named \"Ghost\")"},
   };
   for (const Case& c : cases) {
@@ -89,7 +94,7 @@ TEST_F(ScriptRunnerTest, FailuresNameTheLineTheCommandAndWhatWasThere) {
     Engine e;
     e.RegisterScene("Form", BuildForm);
     e.LoadSceneNow("Form");
-    ScriptRunner runner(e, ParseScript(c.script), ScriptRunnerOptions{.maxWaitFrames = 5});
+    ScriptRunner runner(e, ParseScript(c.script), ScriptRunnerOptions{.maxWaitSeconds = 0.08});
     runner.Attach();
     RunUntilQuit(e);
     EXPECT_TRUE(e.QuitRequested());
@@ -149,6 +154,35 @@ TEST_F(ScriptRunnerTest, InputCommandsEachTakeAFrameAndATapReleasesOnTheNext) {
   engine_.Frame(kDt);
   EXPECT_TRUE(last.finished());
   EXPECT_FALSE(engine_.input().PointerHeld());
+}
+
+TEST(ScriptRunnerWaits, AReplyOnItsWayHoldsTheWaitOpenPastItsGameTime) {
+  Engine e;
+  auto transport = std::make_unique<ScriptedTransport>();
+  ScriptedTransport& net = *transport;
+  auto http = std::make_shared<HttpClient>(std::move(transport));
+  e.SetHttp(http);
+  e.AddPumpHook([&http] { http->Pump(); });
+  e.RegisterScene("Form", BuildForm);
+  e.LoadSceneNow("Form");
+  // The reply takes 50 frames, far past the wait's game time; its handler ends the wait.
+  net.Script("Slow.php", ScriptedReply::Text("ok").Delay(50));
+  auto request = http->Get("https://game.test/Slow.php");
+  ScriptRunner runner(e, ParseScript("wait text Status Hello\nquit\n"),
+                      ScriptRunnerOptions{.maxWaitSeconds = 0.08});
+  runner.Attach();
+  for (int i = 0; i < 100 && !e.QuitRequested(); ++i) {
+    e.Frame(kDt);
+    if (request->IsDone()) e.Find("Status")->GetComponent<ui::Label>()->text = "Hello";
+  }
+  EXPECT_TRUE(runner.finished()) << runner.error();
+
+  // With nothing in flight the same wait gives up on time.
+  ScriptRunner alone(e, ParseScript("wait text Status Never\n"),
+                     ScriptRunnerOptions{.maxWaitSeconds = 0.08});
+  alone.Attach();
+  for (int i = 0; i < 20; ++i) e.Frame(kDt);
+  EXPECT_TRUE(alone.failed());
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "engine/ui/input_field.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/engine.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_system.h"
@@ -57,6 +60,13 @@ void InputField::Unfocus() {
 std::string InputField::DisplayText() const {
   if (!password) return text_;
   return std::string(CountCodePoints(text_), '*');
+}
+
+bool InputField::CaretShown() const {
+  constexpr double kBlinkHalf = 0.5;  // seconds shown, then as long hidden
+  if (!focused()) return false;
+  double since = engine().time().realtime - engine().ui().focusedSince();
+  return std::fmod(std::max(0.0, since), 2 * kBlinkHalf) < kBlinkHalf;
 }
 
 void InputField::ApplyTyping(const Input& input) {

@@ -1,7 +1,8 @@
 // A one-line text entry. A press on it gives it the focus (one field at a time; a press anywhere
 // else takes it away); while focused it takes the text typed each frame, Backspace deletes the
 // last character and Return ends the editing. characterLimit counts characters (not bytes);
-// 0 means no limit. A password field shows one "*" per character.
+// 0 means no limit. A password field shows one "*" per character. The text is clipped to the
+// field (showing its end when it is too long) and a blinking caret marks its end while focused.
 #pragma once
 
 #include <string>
@@ -41,6 +42,9 @@ class InputField : public Widget {
 
   // The text as drawn: masked for a password field (the placeholder is drawn separately).
   std::string DisplayText() const;
+
+  // Whether the caret shows now: only while focused, blinking by real time from the focus on.
+  bool CaretShown() const;
 
   // One frame's typing; the UI system calls it on the focused field.
   void ApplyTyping(const Input& input);

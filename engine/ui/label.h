@@ -1,5 +1,8 @@
-// A line (or lines) of text in a widget's rectangle, in the DejaVu sans face. Text wraps at the
-// rectangle's width and is centred vertically; fontSize is in logical screen units.
+// A line (or lines) of text in a widget's rectangle, in the DejaVu sans face, centred vertically
+// and clipped to the rectangle; fontSize is in logical screen units. How the text fits the
+// rectangle (engine/render/text_layout.h): with minFontSize set it shrinks until it fits, down to
+// that size; with wrap it breaks between words (never inside one) where one line is too wide and
+// the lines fit the height.
 #pragma once
 
 #include <string>
@@ -16,6 +19,7 @@ class Label : public Widget {
   std::string text;
   Color color = Color::Bytes(50, 50, 50);
   int fontSize = 28;
+  int minFontSize = 0;  // 0: never shrinks
   TextAlign alignment = TextAlign::Left;
   bool bold = false;
   bool wrap = true;

@@ -38,6 +38,11 @@ void UiSystem::Forget(const Component& widget) {
   if (joystick_ == &widget) joystick_ = nullptr;
 }
 
+void UiSystem::Focus(ui::InputField* field) {
+  if (field != focused_) focusedSince_ = engine_.time().realtime;
+  focused_ = field;
+}
+
 void UiSystem::Clear() {
   canvases_.clear();
   pressed_ = nullptr;
@@ -78,7 +83,7 @@ void UiSystem::ProcessInput() {
   if (in.PointerDown()) {
     pressHit = HitTest(in.PointerPosition());
     const UiHit& hit = *pressHit;
-    focused_ = hit.field;
+    Focus(hit.field);
     if (pressed_ != nullptr) pressed_->SetPressed(false);
     pressed_ = hit.button != nullptr && hit.button->interactable ? hit.button : nullptr;
     if (pressed_ != nullptr) pressed_->SetPressed(true);

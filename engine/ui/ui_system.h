@@ -49,7 +49,9 @@ class UiSystem {
   UiHit HitTest(Vec2 screen) const;
 
   ui::InputField* focused() const { return focused_; }
-  void Focus(ui::InputField* field) { focused_ = field; }
+  void Focus(ui::InputField* field);
+  // Real time at which the focus last moved (the caret blinks from there).
+  double focusedSince() const { return focusedSince_; }
 
   // Live canvases, lowest drawn first.
   std::vector<const ui::Canvas*> CanvasesInDrawOrder() const;
@@ -64,6 +66,7 @@ class UiSystem {
   std::vector<const ui::Canvas*> canvases_;
   ui::Button* pressed_ = nullptr;
   ui::InputField* focused_ = nullptr;
+  double focusedSince_ = 0;
   ui::Joystick* joystick_ = nullptr;
 };
 

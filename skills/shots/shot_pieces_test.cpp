@@ -9,6 +9,7 @@
 
 #include "battle/battle_tuning.h"
 #include "battle/radius_damage.h"
+#include "engine/core/object_ref.h"
 #include "engine/math/quat.h"
 #include "engine/physics/collider.h"
 #include "skills/shots/shot_piece_tuning.h"
@@ -30,6 +31,41 @@ Piece& Make(VolleyFixture& b, std::string_view name, engine::Vec3 at, float dmg 
 }
 
 float Heading(const engine::Transform& t) { return std::fmod(t.EulerAngles().z + 720, 360); }
+
+// A battle of the two fighters standing still, each with 1,000 health, defence 10 and
+// resistance 5; one of them casts at the other.
+struct Duel {
+  VolleyFixture b;
+  battle::PlayerControllerOffline* me = nullptr;
+  battle::PlayerController* rival = nullptr;
+  bool byOpponent = false;
+
+  // False when the opponent could not be set up.
+  bool Open(bool opponentCasts) {
+    byOpponent = opponentCasts;
+    b.Start();
+    b.Find("Trainer").SetActive(false);
+    if (!b.AddOpponent()) return false;
+    me = &b.Fighter();
+    rival = &b.Opponent();
+    me->spd = 0;
+    rival->spd = rival->Realspd = 0;  // no sidestep
+    for (battle::Stat* health : {&me->health, &rival->health}) {
+      health->maxVal = 1000;
+      health->SetCurrentVal(1000);
+    }
+    me->def = rival->def = 10;
+    me->res = rival->res = 5;
+    return true;
+  }
+  engine::Transform& Caster() { return byOpponent ? rival->transform() : me->transform(); }
+  engine::Transform& Victim() { return byOpponent ? me->transform() : rival->transform(); }
+  std::string CasterName() {
+    return byOpponent ? rival->object().name() : std::string(VolleyFixture::kPlayer);
+  }
+  float VictimLost() { return 1000 - (byOpponent ? me->health : rival->health).CurrentVal(); }
+  float CasterHealth() { return (byOpponent ? rival->health : me->health).CurrentVal(); }
+};
 
 struct PieceCase {
   std::string_view name;
@@ -80,6 +116,22 @@ void CheckPiece(const PieceCase& c) {
   const float shown[] = {20, 11, 16, 6};  // true; less def; less res; less both (each + 1)
   EXPECT_FLOAT_EQ(b.Dummy().lastShown(), shown[c.type]);
   EXPECT_TRUE(b.Live<Piece>().empty());
+  // The fighters take the same amounts: the opponent's piece through the local fighter's own
+  // controller, the local fighter's through the opponent's, once, flying past its own caster.
+  for (const bool byOpponent : {true, false}) {
+    SCOPED_TRACE(byOpponent ? "the opponent's piece" : "the local fighter's piece");
+    Duel d;
+    ASSERT_TRUE(d.Open(byOpponent));
+    // The piece starts on the caster's side of the victim and must cross the caster first.
+    const engine::Vec3 start = bt::kArenaCentre + engine::Vec3{0, byOpponent ? 0.5f : -0.5f, 0};
+    d.Victim().SetPosition(bt::kArenaCentre);
+    d.Caster().SetPosition(start);
+    Make<Piece>(d.b, c.name, start, 20, {0, 1, 0}, d.CasterName());
+    d.b.Step(120);
+    EXPECT_FLOAT_EQ(d.VictimLost(), shown[c.type]);
+    EXPECT_FLOAT_EQ(d.CasterHealth(), 1000);
+    EXPECT_TRUE(d.b.Live<Piece>().empty());
+  }
 }
 
 TEST(ShotPieces, EachMemberFliesDrawsAndHitsByItsRow) {
@@ -347,9 +399,59 @@ TEST(Seekers, ChaseTheTargetAndTurnAtTheirRate) {
   b.Find("Trainer").SetActive(false);
   auto& level = MakeSeeker<RayLaser>(b, "RayLaser", bt::kArenaCentre, {0, 5, 0});
   level.transform().SetEulerAngles({0, 0, 30});
-  b.Step(600);
-  const engine::Quat r = level.transform().Rotation();
-  EXPECT_FALSE(std::isnan(r.x) || std::isnan(r.w));
+  // Its turning never gives a NaN attitude while it flies; it may end within the ten seconds.
+  const engine::ComponentRef<RayLaser> laser(level);
+  for (int frame = 0; frame < 600 && laser; ++frame) {
+    const engine::Quat r = laser->transform().Rotation();
+    ASSERT_FALSE(std::isnan(r.x) || std::isnan(r.w)) << "frame " << frame;
+    b.Step(1);
+  }
+}
+
+// In a battle the chasing pieces go after the caster's opponent, from either side, made off to
+// one side of it, and hurt it once by their type, never their own caster on the way.
+TEST(ShotPieces, ChasersHurtTheOtherFighterOnceByTheirType) {
+  struct Case {
+    const char* what;
+    void (*make)(VolleyFixture&, engine::Vec3 at, engine::Vec3 aim, const std::string& caster);
+    float shown;  // 20 against def 10, res 5
+  };
+  const Case cases[] = {
+      {"ghost",
+       [](VolleyFixture& b, engine::Vec3 at, engine::Vec3, const std::string& caster) {
+         MakeHomingAt<GhostOffline>(b, at, caster);
+       },
+       16},
+      {"ghoul",
+       [](VolleyFixture& b, engine::Vec3 at, engine::Vec3, const std::string& caster) {
+         MakeHomingAt<GhoulOffline>(b, at, caster);
+       },
+       16},
+      {"seeking arrow",
+       [](VolleyFixture& b, engine::Vec3 at, engine::Vec3 aim, const std::string& caster) {
+         Make<ArrowTeledirected>(b, "ArrowTeledirected", at, 20, aim, caster);
+       },
+       11},
+      {"laser",
+       [](VolleyFixture& b, engine::Vec3 at, engine::Vec3 aim, const std::string& caster) {
+         Make<RayLaser>(b, "RayLaser", at, 20, aim, caster);
+       },
+       16},
+  };
+  for (const Case& c : cases) {
+    for (const bool byOpponent : {true, false}) {
+      SCOPED_TRACE(::testing::Message() << c.what << (byOpponent ? " of the opponent" : " of ann"));
+      Duel d;
+      ASSERT_TRUE(d.Open(byOpponent));
+      d.Victim().SetPosition(bt::kArenaCentre + engine::Vec3{-1.5f, 0, 0});
+      d.Caster().SetPosition(bt::kArenaCentre + engine::Vec3{1.5f, 0, 0});
+      // Made inside its caster, the other fighter to its left.
+      c.make(d.b, d.Caster().Position(), d.Victim().Position(), d.CasterName());
+      d.b.Step(240);
+      EXPECT_FLOAT_EQ(d.VictimLost(), c.shown);
+      EXPECT_FLOAT_EQ(d.CasterHealth(), 1000);
+    }
+  }
 }
 
 TEST(Ghosts, AGhostThatNeverArrivesStillEnds) {
@@ -361,6 +463,54 @@ TEST(Ghosts, AGhostThatNeverArrivesStillEnds) {
   EXPECT_EQ(b.Live<GhostOffline>().size(), 1u);
   b.Step(20);
   EXPECT_TRUE(b.Live<GhostOffline>().empty());
+}
+
+// The degenerate starts: a piece with no direction, a seeker handed a point at x 0 or started on
+// its target's spot, a ghoul on its target's spot. Each stays a finite place and rotation (kept
+// alive past its hit to watch it).
+TEST(ShotPieces, DegenerateStartsLeaveNoNaN) {
+  struct Case {
+    const char* what;
+    engine::Behaviour& (*make)(VolleyFixture&, engine::Vec3 target);
+  };
+  const Case cases[] = {
+      {"a dagger with no direction",
+       [](VolleyFixture& b, engine::Vec3 t) -> engine::Behaviour& {
+         return Make<DaggerOffline>(b, "Dagger", t + engine::Vec3{0, -2, 0}, 20, {0, 0, 0});
+       }},
+      {"a laser handed x 0 on its target",
+       [](VolleyFixture& b, engine::Vec3 t) -> engine::Behaviour& {
+         auto& p = MakeSeeker<RayLaser>(b, "RayLaser", t, {0, 0, 0});
+         p.dmgDone = true;
+         return p;
+       }},
+      {"a seeking arrow on its target",
+       [](VolleyFixture& b, engine::Vec3 t) -> engine::Behaviour& {
+         auto& p = MakeSeeker<ArrowTeledirected>(b, "ArrowTeledirected", t, t);
+         p.dmgDone = true;
+         return p;
+       }},
+      {"a ghoul on its target",
+       [](VolleyFixture& b, engine::Vec3 t) -> engine::Behaviour& {
+         auto& p = MakeHomingAt<GhoulOffline>(b, t);
+         p.dmgDone = true;
+         return p;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    VolleyFixture b;
+    b.Start();
+    engine::Behaviour& piece = c.make(b, b.Find("Trainer").transform().Position());
+    for (int frame = 0; frame < 30; ++frame) {
+      b.Step(1);
+      const engine::Vec3 p = piece.transform().Position();
+      const engine::Quat r = piece.transform().Rotation();
+      ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
+      ASSERT_TRUE(std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.z) &&
+                  std::isfinite(r.w));
+    }
+  }
 }
 
 TEST(Ghosts, ReachingItsTargetsSpotLeavesNoNaN) {

@@ -89,7 +89,15 @@ TEST(ForkedBolt, HitsOnceFliesOnAndForks) {
     EXPECT_TRUE(b.Live<ForkedBoltOffline>().empty());
     const engine::Vec3 at = minis[0]->transform().Position();
     for (MiniBoltOffline* m : minis) EXPECT_FLOAT_EQ(m->Dmg, 26);
-    b.Step(10);
+    const engine::Vec3 templateScale = minis[0]->transform().localScale;
+    // Turned a quarter once at their start and never again; the left one mirrored in every frame.
+    for (int frame = 0; frame < 10; ++frame) {
+      b.Step(1);
+      for (MiniBoltOffline* m : minis)
+        EXPECT_NEAR(m->transform().EulerAngles().z, 270, 1e-3) << "frame " << frame;
+      EXPECT_EQ(minis[0]->transform().localScale, templateScale);
+      EXPECT_EQ(minis[1]->transform().localScale, (engine::Vec3{0.4f, -0.3f, 1}));
+    }
     EXPECT_GT(minis[0]->transform().Position().x, at.x);  // right
     EXPECT_LT(minis[1]->transform().Position().x, at.x);  // left, drawn mirrored
     EXPECT_EQ(minis[1]->transform().localScale, (engine::Vec3{0.4f, -0.3f, 1}));

@@ -132,7 +132,10 @@ TEST(VolleySpawners, EachMemberMakesItsFanWithOneDamage) {
     b.profile().SetString(keys::kStatsFight, kAtk10Mag20);
     b.profile().SetString(keys::kEnemyStats, "005,090,005,090,005,010,001,001");  // not read
     const engine::Vec3 castAt = b.Fighter().transform().Position();
+    const float free = b.Fighter().spd;
+    const bool holds = c.skill == 82;  // the sword dance: its own test below
     ASSERT_TRUE(b.Cast(c.skill));
+    EXPECT_EQ(b.Fighter().spd, holds ? 0 : free);
     const std::vector<Made> made = c.made(b, castAt);
     ASSERT_EQ(made.size(), c.dx.size());
     for (size_t i = 0; i < made.size(); ++i) {
@@ -144,6 +147,7 @@ TEST(VolleySpawners, EachMemberMakesItsFanWithOneDamage) {
     const bool waves =
         c.skill == 3 || c.skill == 19 || c.skill == 38 || c.skill == 73 || c.skill == 82;
     EXPECT_EQ(c.spawnerLives(b), waves);
+    EXPECT_EQ(b.Fighter().spd, holds ? 0 : free);
   }
 }
 
@@ -334,6 +338,156 @@ TEST(VolleySpawners, StreamsHoldTheirCasterUntilTheLastPieceOrTheirEnd) {
       b.Step(1);
       EXPECT_EQ(b.Fighter().spd, free);
       EXPECT_EQ(made.Step(b, 120), soFar);
+    }
+  }
+}
+
+// A piece as it first showed: the frame after the cast it appeared on, its direction's x, damage
+// and where it was made.
+struct Appeared {
+  int frame;
+  float dx;
+  float dmg;
+  engine::Vec3 at;
+};
+template <typename Piece>
+void Record(VolleyFixture& b, int frame, std::set<uint64_t>& seen, std::vector<Appeared>& out) {
+  for (Piece* p : b.Live<Piece>())
+    if (seen.insert(p->object().id()).second)
+      out.push_back({frame, p->Dir.x, p->Dmg, p->transform().Position()});
+}
+
+// The volleys in waves: each wave's fan in order, made in one frame at its time from where the
+// caster stands by then, all with the cast's damage; the spawner gone right after the last wave.
+// The caster keeps its speed throughout, but for the sword dance, which holds it until its third
+// wave. Ended after its first wave, a volley makes no more and holds nobody.
+TEST(VolleySpawners, WavesLeaveOnTimeFromWhereTheCasterStandsThen) {
+  using Recorder = void (*)(VolleyFixture&, int, std::set<uint64_t>&, std::vector<Appeared>&);
+  struct Case {
+    int skill;
+    std::vector<std::vector<float>> waves;  // dx, wave by wave
+    float apart;                            // seconds between waves
+    float dmg;                              // attack 10, magic 20
+    bool roots;
+    Recorder record;
+    bool (*spawnerLives)(VolleyFixture&);
+    void (*cut)(VolleyFixture&);
+  };
+  const std::vector<float> darts = {-0.25f, -0.55f, 0.55f, 0.25f, 0};
+  const std::vector<float> swords = {0, -0.45f, 0.45f, -0.85f, 0.85f};
+  const std::vector<float> right = {0.65f, 0.45f, 0.25f, 0.05f};
+  const std::vector<float> left = {-0.65f, -0.45f, -0.25f, -0.05f};
+  const Case cases[] = {
+      {3,
+       {{0, -0.55f, 0.55f}, {-0.25f, 0.25f}},
+       0.85f,
+       10,
+       false,
+       &Record<DaggerOffline>,
+       &Lives<DaggerRainOffline>,
+       &Cut<DaggerRainOffline>},
+      {19,
+       {darts, darts},
+       0.85f,
+       12,
+       false,
+       &Record<DartOffline>,
+       &Lives<PiercingDartsOffline>,
+       &Cut<PiercingDartsOffline>},
+      {38,
+       {{-0.85f, 0, -0.5f, -0.25f}, {0.85f, 0.55f, 0, 0.25f}, {-0.85f, 0, -0.55f, -0.25f}},
+       0.65f,
+       8,
+       false,
+       &Record<Needle>,
+       &Lives<NeedleBarrage>,
+       &Cut<NeedleBarrage>},
+      {73,
+       {right, left, right, left},
+       1,
+       14.5f,
+       false,
+       &Record<Chakram>,
+       &Lives<ChakramsWaves>,
+       &Cut<ChakramsWaves>},
+      {82,
+       {swords, swords, swords},
+       1.5f,
+       15.5f,
+       true,
+       &Record<DancingSword>,
+       &Lives<SwordDance>,
+       &Cut<SwordDance>},
+  };
+  constexpr float kFree = 7;
+  const engine::Vec3 walk{0.5f, 0.25f, 0};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.skill);
+    const int last = int(std::lround(c.apart * 60 * float(c.waves.size() - 1)));
+    {
+      VolleyFixture b;
+      b.Start();
+      b.Find("Trainer").SetActive(false);
+      b.profile().SetString(keys::kStatsFight, kAtk10Mag20);
+      battle::PlayerControllerOffline& me = b.Fighter();
+      me.Realspd = me.spd = kFree;  // no joystick: it stands wherever the test puts it
+      ASSERT_TRUE(b.Cast(c.skill));
+      std::set<uint64_t> seen;
+      std::vector<Appeared> made;
+      std::vector<engine::Vec3> stood;  // where the caster stood as each wave left
+      std::vector<bool> lives;
+      std::vector<float> speed;
+      for (int frame = 0; frame <= last + 3; ++frame) {
+        if (frame > 0) b.Step(1);
+        const size_t before = made.size();
+        c.record(b, frame, seen, made);
+        if (made.size() > before) {
+          stood.push_back(me.transform().Position());
+          me.transform().SetPosition(me.transform().Position() + walk);  // on before the next
+        }
+        lives.push_back(c.spawnerLives(b));
+        speed.push_back(me.spd);
+      }
+      ASSERT_EQ(stood.size(), c.waves.size());
+      size_t i = 0;
+      for (size_t w = 0; w < c.waves.size(); ++w) {
+        const int due = int(std::lround(c.apart * 60 * float(w)));
+        for (float dx : c.waves[w]) {
+          ASSERT_LT(i, made.size());
+          SCOPED_TRACE(::testing::Message() << "wave " << w << " piece " << i);
+          EXPECT_NEAR(made[i].frame, due, 1);
+          EXPECT_NEAR(made[i].dx, dx, 1e-6);
+          EXPECT_FLOAT_EQ(made[i].dmg, c.dmg);
+          EXPECT_NEAR(Distance(made[i].at, stood[w]), 0, 1e-5);
+          ++i;
+        }
+      }
+      EXPECT_EQ(i, made.size());
+      // Gone, and a held caster free, in the frame of the last wave.
+      const int lastFrame = made.back().frame;
+      for (int frame = 0; frame < int(lives.size()); ++frame) {
+        SCOPED_TRACE(::testing::Message() << "frame " << frame);
+        EXPECT_EQ(lives[size_t(frame)], frame < lastFrame);
+        EXPECT_EQ(speed[size_t(frame)], c.roots && frame < lastFrame ? 0 : kFree);
+      }
+      EXPECT_EQ(me.Realspd, kFree);
+    }
+    {
+      VolleyFixture b;
+      b.Start();
+      b.Find("Trainer").SetActive(false);
+      const float free = b.Fighter().spd;
+      ASSERT_TRUE(b.Cast(c.skill));
+      std::set<uint64_t> seen;
+      std::vector<Appeared> made;
+      c.record(b, 0, seen, made);
+      c.cut(b);
+      for (int frame = 1; frame <= last + 60; ++frame) {
+        b.Step(1);
+        c.record(b, frame, seen, made);
+      }
+      EXPECT_EQ(made.size(), c.waves[0].size());
+      EXPECT_EQ(b.Fighter().spd, free);
     }
   }
 }

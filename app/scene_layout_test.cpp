@@ -1,0 +1,174 @@
+// The layout check (engine/ui/layout_check.h) over every scene the game registers, played the way
+// a player reaches it: a fighter registered on the local server first, then each scene loaded in
+// turn and checked every few frames for as long as it stays (a scene that sends the player on,
+// such as the launcher, is checked until it does).
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/game.h"
+#include "engine/backend/headless_platform.h"
+#include "engine/core/engine.h"
+#include "engine/http/curl_transport.h"
+#include "engine/http/http_client.h"
+#include "engine/prefs/prefs.h"
+#include "engine/script/script_parser.h"
+#include "engine/script/script_runner.h"
+#include "engine/ui/layout_check.h"
+#include "menu/startup/launcher_tuning.h"
+#include "profile/server_address.h"
+#include "profile/testing/memory_credential_store.h"
+#include "server/local_server.h"
+
+namespace skirmish {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Faults the menus show today, scene by scene; the menu layouts are being reworked. A fault
+// fixed there must leave this list (the test fails on a listed fault that no longer shows), and
+// a new one fails until it is fixed or, knowingly, listed.
+const std::map<std::string, std::set<std::string>> kKnownFaults = {
+    {"MainMenu",
+     {
+         // The Class button's caption starts 6 units left of the screen.
+         "off the screen: Canvas/playermenu/GoClassMenu/GoClassMenuText",
+         // The class panel opens over the character sheet, whose buttons still take presses
+         // beneath it.
+         "overlap: Canvas/playermenu/GoClassMenu and Canvas/changeClassMenu/Hunter",
+         "overlap: Canvas/playermenu/GoClassMenu and Canvas/changeClassMenu/Mage",
+         "overlap: Canvas/playermenu/open4HoursChest and Canvas/changeClassMenu/ReturnMainMenu",
+         "overlap: Canvas/playermenu/openDailyChest and Canvas/changeClassMenu/ReturnMainMenu",
+         // "Necromancer" at size 30 needs 224 units; its button gives 220.
+         "text overflows: Canvas/changeClassMenu/Necromancer/NecromancerText",
+     }},
+};
+
+constexpr const char* kRegister = R"(wait scene Login
+click StartSwapLeft
+frames 30
+type namePlayer2 layoutann
+type password2 pass word
+type verifyPassword pass word
+click StartInsertDatabaseStart
+wait scene MainMenu
+wait text PlayerName layoutann
+frames 30
+click GoClassMenu
+frames 30
+click Necromancer
+frames 30
+click FightMenu
+frames 30
+click SkillsMenu2
+frames 30
+click SkillsToUnlockMenu
+frames 30
+click ForgeMenu
+frames 30
+click EquipMenu
+frames 30
+click ShopMenu
+frames 30
+click PlacesMenu
+frames 30
+click SocialMenu
+frames 30
+click PlayerMenu
+frames 30
+)";
+
+class SceneLayout : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "skirmish-layout-XXXXXX").string();
+    dir_ = mkdtemp(pattern.data());
+    server::ServerOptions options;
+    options.databasePath = (dir_ / "server.db").string();
+    options.versionText = std::string(profile::launcher::VersionGame());
+    options.passwordCost = server::PasswordCost::Minimum;
+    server_ = std::make_unique<server::LocalServer>(std::move(options));
+    server_->Start();
+
+    engine_.SetPlatform(std::make_shared<engine::HeadlessPlatform>());
+    http_ = std::make_shared<engine::HttpClient>(std::make_unique<engine::CurlTransport>());
+    engine_.SetHttp(http_);
+    engine_.AddPumpHook([client = http_.get()] { client->Pump(); });
+    engine_.SetPrefs(engine::Prefs::InMemory());
+    engine_.SetCredentials(std::make_shared<profile::testing::MemoryCredentialStore>());
+    previousAddress_ = profile::ServerBaseAddress();
+    RegisterGame(engine_);
+    profile::SetServerBaseAddress(server_->BaseUrl());
+  }
+  void TearDown() override {
+    profile::SetServerBaseAddress(previousAddress_);
+    if (server_) server_->Stop();
+    std::error_code ignored;
+    fs::remove_all(dir_, ignored);
+  }
+
+  // A frame of game time, with a moment of real time for the server's replies.
+  void Frame() {
+    engine_.Frame(1.0f / 60);
+    std::this_thread::sleep_for(std::chrono::microseconds(500));
+  }
+
+  fs::path dir_;
+  std::unique_ptr<server::LocalServer> server_;
+  std::string previousAddress_;
+  std::shared_ptr<engine::HttpClient> http_;
+  engine::Engine engine_;
+};
+
+TEST_F(SceneLayout, EveryScenesWidgetsFitTheirBoxesAndTheScreen) {
+  std::map<std::string, std::set<std::string>> seen;
+  std::map<std::string, std::string> details;
+  auto check = [&] {
+    for (const engine::ui::LayoutFault& f : engine::ui::CheckLayout(engine_)) {
+      seen[engine_.ActiveSceneName()].insert(f.key);
+      details[f.key] = f.detail;
+    }
+  };
+
+  // The register panel and the menu's panels show only on the way there, so that way is checked
+  // too: signing up, then each panel of the main menu in turn.
+  engine::ScriptRunner signUp(engine_, engine::ParseScript(kRegister));
+  signUp.Attach();
+  engine_.LoadSceneNow("Launcher");
+  for (int i = 0; i < 200000 && !signUp.finished() && !signUp.failed(); ++i) {
+    Frame();
+    if (i % 5 == 0) check();
+  }
+  ASSERT_TRUE(signUp.finished()) << signUp.error();
+  for (const std::string& scene : engine_.SceneNames()) {
+    engine_.LoadSceneNow(scene);
+    // Two seconds of game time, and on until the server has answered what the scene asked
+    // (a loaded machine answers late), so the check sees the scene as it settles.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    for (int frame = 1; engine_.ActiveSceneName() == scene; ++frame) {
+      Frame();
+      if (frame % 10 == 0 || frame == 2) check();
+      if (frame >= 120 && (http_->InFlight() == 0 || std::chrono::steady_clock::now() > giveUp))
+        break;
+    }
+  }
+
+  for (const auto& [scene, faults] : seen) {
+    auto known = kKnownFaults.find(scene);
+    for (const std::string& f : faults)
+      if (known == kKnownFaults.end() || !known->second.count(f))
+        ADD_FAILURE() << scene << ": " << f << (details[f].empty() ? "" : " (" + details[f] + ")");
+    if (known != kKnownFaults.end())
+      for (const std::string& f : known->second)
+        if (!faults.count(f)) ADD_FAILURE() << scene << ": fixed, take it off the list: " << f;
+  }
+}
+
+}  // namespace
+}  // namespace skirmish

@@ -1,0 +1,32 @@
+// Checks what the live canvases show against three rules of a readable screen:
+//   - no label's text overflows its rectangle (laid out as it is drawn: fit, shrink and breaks);
+//   - no two visible interactive widgets (buttons, input fields, joysticks) overlap, unless one
+//     lies inside the other's tree (a panel that closes on a press around its own buttons);
+//   - every visible label lies inside the logical screen.
+// Each fault names the widgets by their path from the root ("Canvas/Panel/Name"), so a test can
+// hold the known ones in a list by key.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Engine;
+class Object;
+
+namespace ui {
+
+// Root/.../name of the object.
+std::string ObjectPath(const Object& object);
+
+struct LayoutFault {
+  std::string key;     // the rule and the widgets: "text overflows: Canvas/Panel/Name"
+  std::string detail;  // what was measured
+};
+
+// The faults, in draw order; empty when the screen keeps every rule.
+std::vector<LayoutFault> CheckLayout(Engine& engine);
+
+}  // namespace ui
+}  // namespace engine
