@@ -12,6 +12,7 @@
 #include "menu/mainmenu/main_menu_scene.h"
 #include "menu/profile_scenes.h"
 #include "profile/server_address.h"
+#include "shop/shop_panel.h"
 #include "skills/effects/effect_templates.h"
 #include "skills/shots/shot_templates.h"
 #include "skills/shots/shots_with_side_effects.h"
@@ -35,6 +36,7 @@ void RegisterGame(engine::Engine& engine) {
   profile::MenuPanels panels = profile::StandardMenuPanels();
   equipment::RegisterEquipmentArt(engine);
   equipment::AddEquipmentPanels(panels);
+  shop::AddShopPanel(panels);
   profile::RegisterMainMenu(engine, std::move(panels));
 }
 
