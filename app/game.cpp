@@ -11,6 +11,7 @@
 #include "gear/gear_art.h"
 #include "menu/mainmenu/main_menu_scene.h"
 #include "menu/profile_scenes.h"
+#include "places/places_panel.h"
 #include "profile/server_address.h"
 #include "shop/shop_panel.h"
 #include "skills/effects/effect_templates.h"
@@ -37,6 +38,8 @@ void RegisterGame(engine::Engine& engine) {
   equipment::RegisterEquipmentArt(engine);
   equipment::AddEquipmentPanels(panels);
   shop::AddShopPanel(panels);
+  places::AddPlacesPanel(panels);
+  places::RegisterPlaceScenes(engine);
   profile::RegisterMainMenu(engine, std::move(panels));
 }
 

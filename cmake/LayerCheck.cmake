@@ -20,6 +20,7 @@ set(LAYERS
   "5|menu/"
   "6|equipment/"
   "7|shop/"
+  "7|places/"
   "8|app/"
   "8|server/"
   "9|bench/"
