@@ -11,6 +11,7 @@
 #include "gear/gear_art.h"
 #include "menu/mainmenu/main_menu_scene.h"
 #include "menu/profile_scenes.h"
+#include "places/gathering_scene.h"
 #include "places/places_panel.h"
 #include "profile/server_address.h"
 #include "shop/shop_panel.h"

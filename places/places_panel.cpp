@@ -15,7 +15,6 @@
 #include "menu/startup/scene_widgets.h"
 #include "places/place_upgrade.h"
 #include "places/places_set_info.h"
-#include "profile/profile_outbox.h"
 
 namespace skirmish::places {
 namespace {
@@ -128,31 +127,8 @@ void BuildPlaces(const profile::MenuPanelSite& site) {
   screen.SetActive(false);
 }
 
-// A place's scene: the writes of an upgrade made just before entering go out from here.
-class PlaceArrival : public engine::Behaviour {
- public:
-  std::string TypeName() const override { return "PlaceArrival"; }
-
- protected:
-  void OnStart() override { StartRoutine(profile::SendPendingWrites(engine())); }
-};
-
-void BuildPlaceScene(engine::Engine& engine, std::string_view name) {
-  engine::Object& canvas = widgets::AddScreen(engine);
-  engine.CreateObject("PlaceArrival").AddComponent<PlaceArrival>();
-  widgets::AddLabel(canvas, std::string(name) + "Title", name, {600, 80}, {0, 500}, 44);
-  widgets::AddButton(canvas, "BackToMenu", "Menu", {200, 80}, {0, -560},
-                     [&engine] { engine.LoadScene("MainMenu"); });
-}
-
 }  // namespace
 
 void AddPlacesPanel(profile::MenuPanels& panels) { panels.Set("Places", BuildPlaces); }
-
-void RegisterPlaceScenes(engine::Engine& engine) {
-  for (const PlaceRow& row : kPlaceRows)
-    engine.RegisterScene(std::string(row.scene),
-                         [name = row.scene](engine::Engine& e) { BuildPlaceScene(e, name); });
-}
 
 }  // namespace skirmish::places

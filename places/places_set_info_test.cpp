@@ -7,6 +7,7 @@
 
 #include "engine/ui/button.h"
 #include "equipment/testing/equipment_world.h"
+#include "places/gathering_scene.h"
 #include "places/places_panel.h"
 #include "profile/profile_keys.h"
 #include "profile/profile_outbox.h"
