@@ -1,7 +1,6 @@
 #include "places/place_upgrade.h"
 
-#include <charconv>
-
+#include "profile/profile_formats.h"
 #include "profile/profile_keys.h"
 
 namespace skirmish::places {
@@ -30,14 +29,11 @@ std::variant<Upgrade, UpgradeRefusal> PlanUpgrade(std::string_view levels, profi
   if (!level || *level < 0 || *level > profile::kMaxPlaceLevel) return UpgradeRefusal::BadValue;
   const auto price = UpgradeCost(*level);
   if (!price) return UpgradeRefusal::Completed;
-  long long have = 0;
-  const auto [end, error] =
-      std::from_chars(currency.data(), currency.data() + currency.size(), have);
-  if (error != std::errc() || end != currency.data() + currency.size() || have < 0)
-    return UpgradeRefusal::BadValue;
-  if (have < price->amount) return UpgradeRefusal::TooPoor;
+  const auto have = profile::ParseDecimalText(currency);
+  if (!have) return UpgradeRefusal::BadValue;
+  if (*have < price->amount) return UpgradeRefusal::TooPoor;
   Upgrade upgrade{std::string(levels), *level + 1, std::string(price->currencyKey),
-                  std::to_string(have - price->amount)};
+                  std::to_string(*have - price->amount)};
   if (!profile::WritePlaceLevel(upgrade.levels, place, upgrade.level))
     return UpgradeRefusal::BadValue;
   return upgrade;

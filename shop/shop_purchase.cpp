@@ -1,11 +1,11 @@
 #include "shop/shop_purchase.h"
 
 #include <array>
-#include <charconv>
 
 #include "equipment/gear_slots.h"
 #include "profile/gear_inventory.h"
 #include "profile/materials_inventory.h"
+#include "profile/profile_formats.h"
 #include "profile/profile_keys.h"
 
 namespace skirmish::shop {
@@ -14,16 +14,9 @@ namespace {
 constexpr std::array<int, 6> kMaterialPrices = {100, 300, 1000, 3000, 5000, 100};
 constexpr std::array<int, 6> kRecipePrices = {1000, 3000, 10000, 30000, 50000, 1000};
 
-std::optional<long long> ReadAmount(std::string_view text) {
-  long long value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || value < 0) return std::nullopt;
-  return value;
-}
-
 // The currency left after paying, or nothing when it does not reach the price.
 std::optional<std::string> Pay(const Price& price, std::string_view currency) {
-  const auto have = ReadAmount(currency);
+  const auto have = profile::ParseDecimalText(currency);
   if (!have || *have < price.amount) return std::nullopt;
   return std::to_string(*have - price.amount);
 }
