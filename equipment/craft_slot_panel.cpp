@@ -7,6 +7,7 @@
 #include "engine/ui/label.h"
 #include "equipment/craft_rules.h"
 #include "equipment/gear_inventory_item.h"
+#include "equipment/panel_widgets.h"
 #include "profile/gear_inventory.h"
 #include "profile/item_info.h"
 #include "profile/material_catalogue.h"
@@ -28,14 +29,6 @@ constexpr std::string_view kEmptyPicture = "Sets/Empty";
 constexpr std::string_view kToast = "UserMessage";
 constexpr engine::Vec3 kToastPosition{385, 600, 0};
 constexpr int kCraftPreviewNegativeBlanks = 6;
-
-void SetText(const engine::ComponentRef<engine::ui::Label>& label, std::string_view text,
-             std::optional<engine::Color> colour = std::nullopt) {
-  if (auto* l = label.Get()) {
-    l->text = std::string(text);
-    if (colour) l->color = *colour;
-  }
-}
 
 void SetPicture(const engine::ComponentRef<engine::ui::Image>& image, std::string_view sprite,
                 engine::Color colour = engine::Color::White()) {
@@ -65,7 +58,7 @@ engine::Routine UploadCraft(engine::Engine& engine, std::shared_ptr<CraftGate> g
   store.SetString(keys::kInventoryMaterials, values.materials);
   store.SetString(row.inventoryKey, values.gearInventory);
   SetVisorGold(engine, values.gold);
-  gate->busy = false;
+  gate->Set(false);
   if (auto* page = panel.Get()) {
     page->RefreshItems();
     if (store.GetInt(row.idToCraftKey) == itemId) page->ShowItem(itemId);
@@ -74,9 +67,17 @@ engine::Routine UploadCraft(engine::Engine& engine, std::shared_ptr<CraftGate> g
 
 }  // namespace
 
+void CraftGate::Set(bool on) {
+  busy = on;
+  for (const auto& page : pages)
+    if (auto* p = page.Get()) p->ShowWaiting();
+}
+
 void CraftSlotPanel::OnStart() {
-  ProfileStore::Of(engine()).SetInt(kGearSlotRows[static_cast<std::size_t>(slotIndex)].idToCraftKey,
-                                    0);
+  // A tap can come in the very frame the page opens, before this runs: it keeps its choice.
+  if (taps_ == 0)
+    ProfileStore::Of(engine()).SetInt(
+        kGearSlotRows[static_cast<std::size_t>(slotIndex)].idToCraftKey, 0);
   RefreshItems();
   ShowWaiting();
 }
@@ -206,12 +207,10 @@ void CraftSlotPanel::Craft() {
   engine::Object* runner = engine().Find("MainMenuManager");
   auto* host = runner != nullptr ? runner->GetComponent<engine::Behaviour>() : nullptr;
   if (host == nullptr) host = this;
-  gate->busy = true;
-  ShowWaiting();
+  gate->Set(true);
   const auto started = host->StartRoutine(UploadCraft(
       engine(), gate, engine::ComponentRef<CraftSlotPanel>(this), slotIndex, id, std::move(next)));
-  if (!started.valid()) gate->busy = false;
-  ShowWaiting();
+  if (!started.valid()) gate->Set(false);
 }
 
 void CraftSlotPanel::ShowWaiting() {

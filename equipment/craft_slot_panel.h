@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/object_ref.h"
@@ -27,9 +28,13 @@ class Label;
 
 namespace skirmish::equipment {
 
-// Shared by the six craft pages: a craft's upload is under way.
+class CraftSlotPanel;
+
+// Shared by the six craft pages: a craft's upload is under way, and the pages that show it.
 struct CraftGate {
   bool busy = false;
+  std::vector<engine::ComponentRef<CraftSlotPanel>> pages;
+  void Set(bool on);
 };
 
 class CraftSlotPanel : public engine::Behaviour {
@@ -65,6 +70,9 @@ class CraftSlotPanel : public engine::Behaviour {
 
  protected:
   void OnStart() override;
+  // Switching the page off ends its routines: no reply is awaited any more.
+  void OnDisable() override { fetching_ = false; }
+  void OnEnable() override { ShowWaiting(); }
 
  private:
   struct Detail {

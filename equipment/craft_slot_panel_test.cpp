@@ -169,7 +169,9 @@ TEST(CraftSlotPanel, TapsWhileACraftIsOutDoNothingInThisOrAnotherSlot) {
     return world.Get<CraftSlotPanel>("craftarmors").shownItem() == 2;
   }));
   world.Click("CraftArmorButton");
+  EXPECT_TRUE(world.Shown("ArmorsWaiting"));
   ASSERT_TRUE(world.RunUntil([&] { return world.store().GetString(keys::kGold) == "850"; }));
+  EXPECT_FALSE(world.Shown("ArmorsWaiting"));
   world.Frames(5);
   EXPECT_EQ(world.Writes().size(), before + 3);
   EXPECT_EQ(profile::ReadGearState(world.store().GetString(keys::kInventoryGearArmors), 2),
@@ -185,6 +187,11 @@ TEST(CraftSlotPanel, NoCraftBeforeTheItemsDetailHasArrived) {
   world.Frames(3);
   EXPECT_EQ(world.Writes().size(), before);
   EXPECT_TRUE(world.Shown("HelmetsWaiting"));
+  // Leaving the page drops the wait; coming back, the item is asked for again.
+  world.Click("CraftSelectHelmet");
+  world.Click("CraftHelmets");
+  EXPECT_FALSE(world.Shown("HelmetsWaiting"));
+  world.Click("Helmet1");
   // The same with a detail that came but is not the chosen item's.
   ASSERT_TRUE(world.RunUntil([&] {
     world.AnswerQueries();

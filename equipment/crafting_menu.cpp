@@ -107,6 +107,7 @@ void BuildPage(engine::Object& page, CraftingManager& manager, std::shared_ptr<C
                const GearSlotRow& row) {
   auto& panel = page.AddComponent<CraftSlotPanel>();
   panel.slotIndex = static_cast<int>(&row - kGearSlotRows.data());
+  gate->pages.push_back(&panel);
   panel.gate = std::move(gate);
   widgets::AddLabel(page, std::string(row.panelWord) + "Title", row.panelWord, {600, 60}, {0, 470},
                     36);

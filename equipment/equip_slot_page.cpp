@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "equipment/panel_widgets.h"
 #include "gear/gear_catalogue.h"
 #include "menu/mainmenu/update_from_database.h"
 #include "profile/field_edit.h"
@@ -31,14 +32,6 @@ constexpr Setter kSetters[kGearSlots] = {
     &profile::UpdateFromDatabase::SetArmorWeapon, &profile::UpdateFromDatabase::SetArmorTrinket};
 
 const GearSlotRow& Row(int slotIndex) { return kGearSlotRows[static_cast<std::size_t>(slotIndex)]; }
-
-void SetText(const engine::ComponentRef<engine::ui::Label>& label, std::string_view text,
-             std::optional<engine::Color> colour = std::nullopt) {
-  if (auto* l = label.Get()) {
-    l->text = std::string(text);
-    if (colour) l->color = *colour;
-  }
-}
 
 void ShowLabels(const ItemLabels& labels, int id, std::string_view name, std::string_view stats,
                 int negativeBlanks) {

@@ -142,5 +142,22 @@ TEST(EquipSlotPage, TheListShowsNoneAndTheCraftedItemsOnly) {
   EXPECT_FALSE(world.Shown("EquipGauntlet2"));
 }
 
+TEST(EquipSlotPage, TheScreenStandsWhereTheMenusLayoutPutsIt) {
+  EquipWorld world;
+  engine::Object* canvas = world.engine.Find("Canvas");
+  ASSERT_NE(canvas, nullptr);
+  engine::Object* screen = canvas->GetChild(9);
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->name(), "equipMenu");
+  // Slot menu k: child 0 holds the list (its child 0), child 1 the worn item's panel.
+  for (int k = 1; k <= kGearSlots; ++k) {
+    const GearSlotRow& row = kGearSlotRows[static_cast<std::size_t>(k - 1)];
+    engine::Object* menu = screen->GetChild(static_cast<std::size_t>(k));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->GetChild(0)->GetChild(0)->ChildCount(), 61u) << row.word;
+    EXPECT_EQ(menu->GetChild(1)->name(), std::string(row.word) + "Equiped");
+  }
+}
+
 }  // namespace
 }  // namespace skirmish::equipment

@@ -31,10 +31,6 @@ constexpr float kFirstRowY = 400;
 constexpr float kDetailPicture = 114;  // the icon, 2.85 times larger
 constexpr int kSmallText = 22;
 
-void SetText(const engine::ComponentRef<engine::ui::Label>& label, std::string_view text) {
-  if (auto* l = label.Get()) l->text = std::string(text);
-}
-
 void BuildPanel(const profile::MenuPanelSite& site) {
   engine::Object* page = site.manager.forgemenuinventory.Get();
   if (page == nullptr) return;

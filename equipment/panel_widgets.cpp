@@ -3,6 +3,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "menu/mainmenu/menu_sounds.h"
 #include "menu/mainmenu/menu_widgets.h"
 #include "menu/startup/scene_widgets.h"
@@ -26,6 +27,14 @@ engine::ui::Image& Picture(engine::Object& parent, std::string_view name, engine
   image.preserveAspect = true;
   image.raycastTarget = false;
   return image;
+}
+
+void SetText(const engine::ComponentRef<engine::ui::Label>& label, std::string_view text,
+             std::optional<engine::Color> colour) {
+  if (auto* l = label.Get()) {
+    l->text = std::string(text);
+    if (colour) l->color = *colour;
+  }
 }
 
 }  // namespace skirmish::equipment

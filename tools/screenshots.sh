@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Regenerates the README's screenshots: registers a fighter on a fresh local server, then
-# photographs the register panel, the main menu, the shop, the training ground, volleys in flight
-# and the Mine.
+# photographs the register panel, the main menu, the shop, the training ground, a ranked battle,
+# the craft page, the equipment screen, volleys in flight and the Mine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 game=./build/default/app/skirmish
@@ -55,6 +55,28 @@ frames 660
 key 1
 frames 45
 screenshot $out/battle.png
+quit
+SCRIPT
+"$game" --headless --seed 7 --data-dir "$data/game" --frames 200000 --script "$script"
+
+# The forge's craft page with helmet 1 opened, and the equipment screen with armour 1 chosen.
+cat > "$script" <<SCRIPT
+wait scene MainMenu
+wait text PlayerName Rowan
+frames 60
+click ForgeMenu
+click ForgeMenuCraft
+click CraftHelmets
+click Helmet1
+wait text HelmetsName Basic bucket
+frames 5
+screenshot $out/crafting.png
+click EquipMenu
+click EnableArmors
+click EquipArmor1
+wait text ArmorToEquipName Basic clothes
+frames 5
+screenshot $out/equipment.png
 quit
 SCRIPT
 "$game" --headless --seed 7 --data-dir "$data/game" --frames 200000 --script "$script"

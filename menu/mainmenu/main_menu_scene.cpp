@@ -585,11 +585,12 @@ MenuPanels StandardMenuPanels() {
   });
   panels.Set("Forge",
              [](const MenuPanelSite& site) { BuildForge(site.canvas, site.manager, site.sheet); });
+  panels.Set("Social", [](const MenuPanelSite& site) { BuildSocial(site.canvas, site.manager); });
+  panels.Set("Fight", [](const MenuPanelSite& site) { BuildFight(site.canvas, site.manager); });
+  // The equipment screen is the canvas's child 9: the crafts' and equips' layout counts on it.
   panels.Set("Equipment", [](const MenuPanelSite& site) {
     BuildEquipment(site.canvas, site.manager, site.sheet);
   });
-  panels.Set("Social", [](const MenuPanelSite& site) { BuildSocial(site.canvas, site.manager); });
-  panels.Set("Fight", [](const MenuPanelSite& site) { BuildFight(site.canvas, site.manager); });
   panels.Set("Skills", [](const MenuPanelSite& site) { BuildSkills(site.canvas, site.manager); });
   panels.Set("Credits", [](const MenuPanelSite& site) { BuildCredits(site.canvas, site.manager); });
   return panels;

@@ -11,8 +11,8 @@ class Engine;
 
 namespace skirmish::profile {
 
-// Today's panels under the names "CharacterSheet", "Places", "Shop", "Forge", "Equipment",
-// "Social", "Fight", "Skills", "Credits", in the order they are built.
+// Today's panels under the names "CharacterSheet", "Places", "Shop", "Forge", "Social", "Fight",
+// "Equipment", "Skills", "Credits", in the order they are built.
 MenuPanels StandardMenuPanels();
 
 void BuildMainMenuScene(engine::Engine& engine, const MenuPanels& panels);
