@@ -29,7 +29,7 @@ using profile::Checked;
 
 constexpr int kPictureSize = 110;
 constexpr float kPickHalfWidth = 3;
-constexpr float kPickHalfHeight = 3.8f;
+constexpr float kPickHalfHeight = 3.3f;
 
 std::optional<engine::Sprite> DrawPlacePicture(std::string_view path) {
   using engine::art::IconShape;
