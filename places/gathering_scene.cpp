@@ -5,6 +5,8 @@
 
 #include "engine/assets/art.h"
 #include "engine/assets/art_icon.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/clip_synth.h"
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
@@ -76,6 +78,11 @@ void BuildPopup(engine::Object& canvas, const GatheringRow& row) {
   engine::Object& layer = widgets::AddGroup(canvas, "LayerPickMaterial", {600, 560}, {0, 0});
   auto& popup = layer.AddComponent<MaterialLayer>();
   popup.row = &row;
+  auto& sound = canvas.engine().CreateObject("FoundSound").AddComponent<engine::AudioSource>();
+  static const engine::AudioClipPtr chime =
+      std::make_shared<const engine::AudioClip>(engine::synth::Chime("FoundMaterial", 990, 0.6f));
+  sound.clip = chime;
+  popup.audioS = &sound;
   widgets::AddImage(layer, "FoundBackdrop", {600, 560}, {0, 0}, widgets::kPanel).raycastTarget =
       false;
   engine::ui::Image& image =

@@ -1,5 +1,6 @@
 #include "places/material_layer.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -46,6 +47,7 @@ void MaterialLayer::SetInfo(int rarity) {
     label->text = std::string(tierName);
     label->color = colour;
   }
+  if (auto* sound = audioS.Get()) sound->PlayOneShot(sound->clip);
   AppearLayer();
 }
 

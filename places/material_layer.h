@@ -9,6 +9,9 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/object_ref.h"
 
+namespace engine {
+class AudioSource;
+}
 namespace engine::ui {
 class Image;
 class Label;
@@ -25,6 +28,7 @@ class MaterialLayer : public engine::Behaviour {
   engine::ComponentRef<engine::ui::Label> nameMat;
   engine::ComponentRef<engine::ui::Label> rarityMat;
   engine::ComponentRef<engine::ui::Label> amountMat;  // "count/999"
+  engine::ComponentRef<engine::AudioSource> audioS;   // its clip plays at each find
   const GatheringRow* row = nullptr;
   int selectMat = 0;  // the pick drawn, 1..3
   int ID = 0;         // the material of the last find, 0 until the first

@@ -77,8 +77,10 @@ void BuildShop(const profile::MenuPanelSite& site) {
     manager.mat[static_cast<std::size_t>(k - 1)] = BuildOffer(screen, manager, Goods::Material, k);
     manager.rec[static_cast<std::size_t>(k - 1)] = BuildOffer(screen, manager, Goods::Recipe, k);
   }
-  manager.GoldText = &widgets::AddLabel(screen, "ShopGold", "", {300, 36}, {-kColumnX, -425});
-  manager.GemText = &widgets::AddLabel(screen, "ShopGems", "", {300, 36}, {kColumnX, -425});
+  widgets::AddLabel(screen, "ShopGoldCaption", "Gold", {110, 36}, {-kColumnX - 100, -425});
+  manager.GoldText = &widgets::AddLabel(screen, "ShopGold", "", {200, 36}, {-kColumnX + 60, -425});
+  widgets::AddLabel(screen, "ShopGemsCaption", "Gems", {110, 36}, {kColumnX - 100, -425});
+  manager.GemText = &widgets::AddLabel(screen, "ShopGems", "", {200, 36}, {kColumnX + 60, -425});
   engine::ui::Label& waiting = widgets::AddLabel(screen, "ShopWaiting", "Waiting for the server...",
                                                  {600, 36}, {0, -480}, kSmallText);
   manager.waiting = &waiting.object();
