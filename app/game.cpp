@@ -11,12 +11,15 @@
 #include "gear/gear_art.h"
 #include "menu/mainmenu/main_menu_scene.h"
 #include "menu/profile_scenes.h"
+#include "places/gathering_scene.h"
+#include "places/places_panel.h"
 #include "profile/server_address.h"
 #include "rewards/bounty_scenes.h"
 #include "rewards/hero_selection.h"
 #include "rewards/player_search.h"
 #include "rewards/raid_board.h"
 #include "rewards/ranking.h"
+#include "shop/shop_panel.h"
 #include "skills/boss/boss_skills.h"
 #include "skills/effects/effect_templates.h"
 #include "skills/shots/shot_templates.h"
@@ -47,6 +50,9 @@ void RegisterGame(engine::Engine& engine) {
   rewards::AddRanking(panels);
   rewards::AddPlayerSearch(panels);
   rewards::AddRaidBoard(panels);
+  shop::AddShopPanel(panels);
+  places::AddPlacesPanel(panels);
+  places::RegisterPlaceScenes(engine);
   profile::RegisterMainMenu(engine, std::move(panels));
 }
 

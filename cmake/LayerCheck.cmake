@@ -20,13 +20,15 @@ set(LAYERS
   "5|menu/"
   "6|equipment/"
   "6|rewards/"
-  "7|app/"
-  "7|server/"
-  "8|bench/"
-  "8|fuzz/")
+  "7|shop/"
+  "7|places/"
+  "8|app/"
+  "8|server/"
+  "9|bench/"
+  "9|fuzz/")
 # End-to-end tests drive the game binary against the server, so they sit above every layer.
 set(END_TO_END_SUFFIX "_flow_test.cpp")
-set(TOP_RANK 8)
+set(TOP_RANK 9)
 
 # The plain code the game server shares with the client (no engine): it includes only itself, and
 # server/ includes only itself and this.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Regenerates the README's screenshots: registers a fighter on a fresh local server, then
-# photographs the register panel, the main menu, the training ground, a ranked battle, the craft
-# page, the equipment screen, volleys in flight and companions beside a shielded fighter.
+# photographs the register panel, the main menu, the shop, the training ground, a ranked battle,
+# the craft page, the equipment screen, volleys in flight, companions beside a shielded fighter,
+# the reward chest, the hero page, the raid board, a player found by name and the Mine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 game=./build/default/app/skirmish
@@ -25,6 +26,10 @@ wait scene MainMenu
 wait text PlayerName Rowan
 frames 120
 screenshot $out/main-menu.png
+click ShopMenu
+wait text RecipeOffer1Name recipe
+frames 5
+screenshot $out/shop.png
 click FightMenu
 frames 5
 click GoToTraining
@@ -143,3 +148,12 @@ screenshot $out/reward-chest.png
 quit
 SCRIPT
 "$game" --headless --seed 3 --data-dir "$data/game" --scene BountyDaily --script "$script"
+# The Mine, opened at level 1, once its first rock has turned up.
+"$game" --data-dir "$data/game" prefs set PlaceLevels "1,0,0,0"
+cat > "$script" <<SCRIPT
+wait active Material
+frames 2
+screenshot $out/mine.png
+quit
+SCRIPT
+"$game" --headless --seed 7 --data-dir "$data/game" --scene Mine --script "$script"

@@ -164,6 +164,16 @@ class ShellWorld {
         httplib::MultipartFormDataItems{{"NamePost", name, "", ""}, {"DataPost", "All", "", ""}});
     return all && all->status == 200 ? SplitBars(all->body) : std::vector<std::string>{};
   }
+  // One profile write of `name`'s value `thing` from its own session, as the game posts it; true
+  // when the server took it.
+  bool WriteProfile(const std::string& name, const std::string& password, const std::string& thing,
+                    const std::string& section, const std::string& value) const {
+    auto r = Client().Post(
+        "/PlayerData.php", LoginCookie(name, password),
+        httplib::MultipartFormDataItems{
+            {"NamePost", name, "", ""}, {"ThingPost", thing, "", ""}, {section, value, "", ""}});
+    return r && r->status == 200;
+  }
 
   // ---- Reading what the shell left ----
   static std::vector<std::string> SplitBars(const std::string& text) {

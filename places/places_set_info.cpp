@@ -1,0 +1,111 @@
+#include "places/places_set_info.h"
+
+#include <variant>
+
+#include "engine/core/engine.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "menu/checked_refs.h"
+#include "places/place_upgrade.h"
+#include "profile/profile_keys.h"
+#include "profile/profile_outbox.h"
+#include "profile/profile_store.h"
+#include "profile/profile_write.h"
+
+namespace skirmish::places {
+namespace {
+
+namespace keys = profile::keys;
+using profile::ProfileStore;
+
+constexpr std::string_view kToast = "UserMessagePlaces";
+constexpr engine::Vec3 kToastPosition{385, 600, 0};
+
+const PlaceRow* RowOf(std::string_view key) {
+  for (const PlaceRow& row : kPlaceRows)
+    if (row.key == key) return &row;
+  return nullptr;
+}
+
+void SetCounter(engine::Engine& engine, std::string_view name, const std::string& text) {
+  engine::Object* counter = engine.Find(name);
+  engine::Object* label = counter != nullptr ? counter->GetChild(1) : nullptr;
+  if (label != nullptr)
+    if (auto* l = label->GetComponent<engine::ui::Label>()) l->text = text;
+}
+
+engine::Routine UploadUpgrade(engine::Engine& engine, std::shared_ptr<UpgradeGate> gate) {
+  co_await profile::SendPendingWrites(engine);
+  gate->busy = false;
+  gate->RefreshAll();
+}
+
+}  // namespace
+
+void UpgradeGate::RefreshAll() {
+  for (const auto& panel : panels)
+    if (auto* p = panel.Get()) p->Actualice();
+}
+
+void PlacesSetInfo::Actualice() {
+  ProfileStore store = ProfileStore::Of(engine());
+  const PlaceRow* row = RowOf(place);
+  const auto level = row != nullptr
+                         ? profile::ReadPlaceLevel(store.GetString(keys::kPlaceLevels), row->place)
+                         : std::nullopt;
+  if (level && *level >= 0 && *level <= profile::kMaxPlaceLevel) {
+    profile::SetText(lvl, std::to_string(*level));
+    profile::SetText(cost, CostText(*level));
+    const auto price = UpgradeCost(*level);
+    const bool gems = price && price->currencyKey == keys::kGems;
+    profile::Show(costIconCoins, price && !gems);
+    profile::Show(costIconGems, gems);
+    if (auto* b = upgradeButton.Get()) b->interactable = price.has_value() && !gate->busy;
+    if (auto* b = entryButton.Get()) b->interactable = *level > 0;
+  }
+  profile::Show(waiting, gate->busy);
+  SetCounter(engine(), "VisorCoin", store.GetString(keys::kGold));
+  SetCounter(engine(), "VisorGem", store.GetString(keys::kGems));
+}
+
+void PlacesSetInfo::Upgrade() {
+  const PlaceRow* row = RowOf(place);
+  if (row == nullptr || gate->busy) return;
+  ProfileStore store = ProfileStore::Of(engine());
+  const std::string levels = store.GetString(keys::kPlaceLevels);
+  const auto level = profile::ReadPlaceLevel(levels, row->place);
+  const auto price = level ? UpgradeCost(*level) : std::nullopt;
+  if (!price) return Actualice();
+  auto plan = PlanUpgrade(levels, row->place, store.GetString(price->currencyKey));
+  if (const auto* refusal = std::get_if<UpgradeRefusal>(&plan)) {
+    if (*refusal == UpgradeRefusal::TooPoor) engine().Instantiate(kToast, kToastPosition);
+    return Actualice();
+  }
+  const auto& up = std::get<places::Upgrade>(plan);
+  const std::string player = store.GetString(keys::kPlayerName);
+  profile::ProfileOutbox::Of(engine()).Add(
+      {profile::ProfileWriteRequest(player, up.currencyKey, up.currency),
+       profile::ProfileWriteRequest(player, keys::kPlaceLevels, up.levels)});
+  store.SetString(up.currencyKey, up.currency);
+  store.SetString(keys::kPlaceLevels, up.levels);
+  profile::Show(panelLevelUp, true);
+  gate->busy = true;
+  engine::Object* runner = host.Get();
+  auto* behaviour = runner != nullptr ? runner->GetComponent<engine::Behaviour>() : nullptr;
+  if (behaviour == nullptr) behaviour = this;
+  if (!behaviour->StartRoutine(UploadUpgrade(engine(), gate)).valid()) gate->busy = false;
+  gate->RefreshAll();
+}
+
+void PlacesSetInfo::Go() {
+  const PlaceRow* row = RowOf(place);
+  auto* entry = entryButton.Get();
+  if (row == nullptr || entry == nullptr || !entry->interactable) return;
+  engine().LoadScene(row->scene);
+}
+
+void PlacesSetInfo::InfoShow() { profile::Show(info, true); }
+void PlacesSetInfo::InfoHide() { profile::Show(info, false); }
+void PlacesSetInfo::DisableLevelUpPanel() { profile::Show(panelLevelUp, false); }
+
+}  // namespace skirmish::places

@@ -1,0 +1,95 @@
+// The shop screen: the server's offer of six materials and six recipes, and their purchase for
+// Gold or Gems.
+//
+// The offer is asked for once per start and asked again, after a growing wait, until a whole offer
+// comes. A purchase is planned on the store's values at the tap; its inventory write and its
+// currency write go into the profile outbox together, in that order, and the store takes the new
+// values once the server has taken both, so the player is never charged without the goods or given
+// them without the charge. One purchase runs at a time (and none while other profile writes are
+// pending); the upload runs on this object, which lives outside the screen, so leaving the screen
+// does not cut it.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/object_ref.h"
+#include "engine/routine/routine.h"
+#include "menu/mainmenu/main_menu_manager.h"
+#include "menu/mainmenu/update_from_database.h"
+#include "shop/shop_offer.h"
+#include "shop/shop_purchase.h"
+
+namespace engine::ui {
+class Button;
+class Image;
+class Label;
+}  // namespace engine::ui
+
+namespace skirmish::profile {
+class MainMenuManager;
+class UpdateFromDatabase;
+}  // namespace skirmish::profile
+
+namespace skirmish::shop {
+
+struct OfferView {
+  engine::ComponentRef<engine::ui::Image> picture;
+  engine::ComponentRef<engine::ui::Label> name;
+  engine::ComponentRef<engine::ui::Button> buy;
+};
+
+class ShopManager : public engine::Behaviour {
+ public:
+  std::array<OfferView, kOffers> mat{};
+  std::array<OfferView, kOffers> rec{};
+  engine::ComponentRef<engine::ui::Label> GoldText;
+  engine::ComponentRef<engine::ui::Label> GemText;
+  engine::ObjectRef waiting;  // shown while the offer or a purchase waits on the server
+  // Its forge's craft pages are recoloured after a recipe purchase.
+  engine::ComponentRef<profile::MainMenuManager> menu;
+  // The menu's profile download: the offer is matched against the inventories once it is in.
+  engine::ComponentRef<profile::UpdateFromDatabase> sheet;
+
+  std::string TypeName() const override { return "ShopManager"; }
+
+  // Buy one of material offer or recipe offer `offer` (1..6); a tap before the offer is in, while
+  // a purchase is out or that the player cannot pay does nothing.
+  void BuyMat(int offer) { Buy(Goods::Material, offer); }
+  void BuyRecipe(int offer) { Buy(Goods::Recipe, offer); }
+
+  const std::optional<ShopOffer>& offer() const { return offer_; }
+  bool busy() const { return busy_; }
+  // Writes the stored Gold and Gems into the counters.
+  void ShowCounters();
+
+ protected:
+  void OnStart() override;
+
+ private:
+  engine::Routine GetDatabaseShop();
+  engine::Routine Upload(Purchase purchase, Goods goods, int offer);
+  void Buy(Goods goods, int offer);
+  void ShowOffer();
+  void ShowWaiting();
+  void MarkOwned(int offer);
+
+  std::optional<ShopOffer> offer_;
+  bool busy_ = false;
+};
+
+// On the shop screen: its counters are read again each time it opens.
+class ShopScreen : public engine::Behaviour {
+ public:
+  engine::ComponentRef<ShopManager> manager;
+  std::string TypeName() const override { return "ShopScreen"; }
+
+ protected:
+  void OnEnable() override {
+    if (auto* m = manager.Get()) m->ShowCounters();
+  }
+};
+
+}  // namespace skirmish::shop
