@@ -1,5 +1,7 @@
 #include "equipment/equip_slot_page.h"
 
+#include <array>
+
 #include "engine/core/engine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -26,7 +28,9 @@ using profile::ProfileStore;
 constexpr std::string_view kNoStats = "000,000,000,000,000,000,000,000";
 
 using Setter = void (profile::UpdateFromDatabase::*)(int);
-constexpr Setter kSetters[kGearSlots] = {
+// A std::array, not a built-in one: the compiler's bounds check misreads an index into a built-in
+// array of member pointers.
+constexpr std::array<Setter, kGearSlots> kSetters = {
     &profile::UpdateFromDatabase::SetHelmet,      &profile::UpdateFromDatabase::SetArmor,
     &profile::UpdateFromDatabase::SetArmorArms,   &profile::UpdateFromDatabase::SetArmorLegs,
     &profile::UpdateFromDatabase::SetArmorWeapon, &profile::UpdateFromDatabase::SetArmorTrinket};
@@ -137,7 +141,7 @@ void EquipSlotPage::EquipItem() {
   // What comes off is the worn item's own modifiers, read here from the catalogue.
   store.SetString(keys::kStatsToSustract, wornItem->modifiers);
   store.SetString(keys::kGear, gear);
-  (figure->*kSetters[slotIndex])(id);
+  (figure->*kSetters[static_cast<std::size_t>(slotIndex)])(id);
   SetUsable(equipButton, false);
   chosenReady_ = false;
 
