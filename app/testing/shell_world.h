@@ -27,7 +27,9 @@
 
 #include "app/prefs_command.h"
 #include "profile/server_requests.h"
+#include "server/account_store.h"
 #include "server/local_server.h"
+#include "server/profile_schema.h"
 
 namespace skirmish::testing {
 
@@ -173,6 +175,25 @@ class ShellWorld {
         httplib::MultipartFormDataItems{
             {"NamePost", name, "", ""}, {"ThingPost", thing, "", ""}, {section, value, "", ""}});
     return r && r->status == 200;
+  }
+
+  // Profile values of `name` written straight into the server's database (a test's starting
+  // point), as {field, value} pairs; true when every field is known and the write went through.
+  bool SeedProfile(const std::string& name,
+                   const std::vector<std::pair<std::string, std::string>>& fields) const {
+    std::vector<server::FieldValue> values;
+    for (const auto& [field, value] : fields) {
+      const auto* known = server::FindProfileField(field);
+      if (known == nullptr) return false;
+      values.push_back({known, value});
+    }
+    server::AccountStore store(DatabasePath());
+    return store.Write(name, values);
+  }
+  // The script lines that log `name` in on the login screen and wait for the main menu.
+  static std::string LoginLines(const std::string& name, const std::string& password) {
+    return "wait scene Login\ntype namePlayer " + name + "\ntype password " + password +
+           "\nclick StartLogin\nwait scene MainMenu\n";
   }
 
   // ---- Reading what the shell left ----

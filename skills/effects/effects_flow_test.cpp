@@ -7,8 +7,6 @@
 
 #include "app/testing/shell_world.h"
 #include "menu/startup/launcher_tuning.h"
-#include "server/account_store.h"
-#include "server/profile_schema.h"
 
 namespace skirmish::effects {
 namespace {
@@ -25,18 +23,10 @@ TEST(EffectsFlow, TrainingShowsABuffedShotAndACompanionThatFires) {
   skirmish::testing::ShellWorld world(SKIRMISH_GAME_BINARY, "skirmish-effects");
   world.StartServer(std::string(profile::launcher::VersionGame()));
   ASSERT_EQ(world.Register(kName, kPassword), "User succesfully added.");
-  {
-    server::AccountStore store(world.DatabasePath());
-    const server::FieldValue values[] = {{server::FindProfileField("Stats"), kStats},
-                                         {server::FindProfileField("Skills"), kSkills},
-                                         {server::FindProfileField("Crowns"), "124"}};
-    ASSERT_TRUE(store.Write(kName, values));
-  }
+  ASSERT_TRUE(
+      world.SeedProfile(kName, {{"Stats", kStats}, {"Skills", kSkills}, {"Crowns", "124"}}));
   // 140 less the dummy's defence, plus 1; after the buff 1.4 x 130 = 182, so 173.
-  const std::string script = std::string("wait scene Login\ntype namePlayer ") + kName +
-                             "\ntype password " + kPassword + R"(
-click StartLogin
-wait scene MainMenu
+  const std::string script = skirmish::testing::ShellWorld::LoginLines(kName, kPassword) + R"(
 wait text PlayerCrowns 124
 click FightMenu
 click GoToTraining

@@ -9,8 +9,6 @@
 
 #include "app/testing/shell_world.h"
 #include "menu/startup/launcher_tuning.h"
-#include "server/account_store.h"
-#include "server/profile_schema.h"
 
 namespace skirmish::shots {
 namespace {
@@ -28,19 +26,11 @@ TEST(VolleysFlow, TrainingShowsEachPiecesDamage) {
   skirmish::testing::ShellWorld world(SKIRMISH_GAME_BINARY, "skirmish-volleys");
   world.StartServer(std::string(profile::launcher::VersionGame()));
   ASSERT_EQ(world.Register(kName, kPassword), "User succesfully added.");
-  {
-    server::AccountStore store(world.DatabasePath());
-    const server::FieldValue values[] = {{server::FindProfileField("Stats"), kStats},
-                                         {server::FindProfileField("Skills"), kVolleys},
-                                         {server::FindProfileField("Crowns"), "123"}};
-    ASSERT_TRUE(store.Write(kName, values));
-  }
+  ASSERT_TRUE(
+      world.SeedProfile(kName, {{"Stats", kStats}, {"Skills", kVolleys}, {"Crowns", "123"}}));
   // The menu shows the crowns once the profile is downloaded. Blows lose the dummy's defence, magic
   // its resistance, each plus 1.
-  const std::string script = std::string("wait scene Login\ntype namePlayer ") + kName +
-                             "\ntype password " + kPassword + R"(
-click StartLogin
-wait scene MainMenu
+  const std::string script = skirmish::testing::ShellWorld::LoginLines(kName, kPassword) + R"(
 wait text PlayerCrowns 123
 click FightMenu
 click GoToTraining
