@@ -27,7 +27,9 @@
 
 #include "app/prefs_command.h"
 #include "profile/server_requests.h"
+#include "server/account_store.h"
 #include "server/local_server.h"
+#include "server/profile_schema.h"
 
 namespace skirmish::testing {
 
@@ -163,6 +165,22 @@ class ShellWorld {
         "/GetData.php", cookie,
         httplib::MultipartFormDataItems{{"NamePost", name, "", ""}, {"DataPost", "All", "", ""}});
     return all && all->status == 200 ? SplitBars(all->body) : std::vector<std::string>{};
+  }
+
+  // Every account but `player` (the server's own rivals and any seeded players) stands still,
+  // casts nothing and has 10 health, whichever of them the server picks as the opponent. False
+  // when there is none or a write fails.
+  static bool DisarmEveryOpponent(server::AccountStore& store, const std::string& player) {
+    // Where the name starts in an opponent record: after gear, skills, stats and colours.
+    constexpr std::size_t kRecordNameAt = 23 + 23 + 31 + 4;
+    const server::FieldValue harmless[] = {
+        {server::FindProfileField("Stats"), "001,000,000,000,000,-01,000,000"},
+        {server::FindProfileField("Skills"), "000,000,000,000,000,000"}};
+    const auto records = store.NearestOpponents(player, {}, 1000);
+    if (records.empty()) return false;
+    for (const std::string& record : records)
+      if (!store.Write(record.substr(kRecordNameAt), harmless)) return false;
+    return true;
   }
 
   // ---- Reading what the shell left ----
