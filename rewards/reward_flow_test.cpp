@@ -76,6 +76,19 @@ ChestTotals Sum(const std::vector<Shown>& steps) {
   return totals;
 }
 
+// Every material cell of `after` is `before`'s raised by the times the chest showed it; returns
+// how many materials it showed.
+int ExpectMaterialsRaised(const std::string& before, const std::string& after,
+                          const ChestTotals& shown) {
+  int total = 0;
+  for (int id = 1; id <= 72; ++id) {
+    const int times = shown.materials.count(id) ? shown.materials.at(id) : 0;
+    total += times;
+    EXPECT_EQ(MaterialCount(after, id), MaterialCount(before, id) + times) << "material " << id;
+  }
+  return total;
+}
+
 class RewardFlowTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -93,6 +106,22 @@ class RewardFlowTest : public ::testing::Test {
     const server::ProfileField* const fields[] = {server::FindProfileField(key)};
     const auto values = store_->Read(kName, fields);
     return values ? values->front() : "<no account>";
+  }
+
+  // A sturdy fighter whose fireball, in slot 1, fells a ranked opponent at one hit; no chest
+  // reward of these runs takes it past level 10.
+  void SeedFireballFighter() {
+    Seed("Stats", "100,010,010,100,020,000,999,250");
+    Seed("Skills", "007,000,000,000,000,000");
+    Seed("Level", "10");
+    Seed("Exp", "0");
+  }
+  // From the countdown's end, casts slot 1 for about ten seconds of play, until the finish panel
+  // asks to go on.
+  static std::string FightToTheFinish(const std::string& scene) {
+    std::string fight = "wait scene " + scene + "\nwait text Count Battle!\n";
+    for (int i = 0; i < 60; ++i) fight += "key 1\nframes 10\n";
+    return fight + "wait text CanvasFinish Continue\n";
   }
 
   // Logs in on a fresh phone and waits for the menu to show the player.
@@ -117,17 +146,25 @@ class RewardFlowTest : public ::testing::Test {
         script += "tap 384 220\n";
     }
     steps_ = sure + more + 1;
+    chestScene_ = scene;
     return script + "wait scene MainMenu\nwait text PlayerName " + kName + "\nframes 120\n";
   }
-  // The rewards the last chest showed, one per step, up to its end (the loading cover).
+  // The rewards the last chest showed, one per step, up to its end.
   std::vector<Shown> ShownSteps() {
     std::vector<Shown> shown;
     for (int i = 0; i < steps_; ++i) {
       const nlohmann::json dump = world_.ReadJson("step" + std::to_string(i) + ".json");
+      // Past the end: the cover up, or the menu loaded already.
+      if (dump.value("scene", "") != chestScene_) break;
       const nlohmann::json* cover = ShellWorld::FindObject(dump["objects"], "backCharge");
       if (cover != nullptr && (*cover)["activeSelf"].get<bool>()) break;
-      shown.push_back({ShellWorld::FindObject(dump["objects"], "rarityMat")->value("text", ""),
-                       ShellWorld::FindObject(dump["objects"], "nameMat")->value("text", "")});
+      const nlohmann::json* kind = ShellWorld::FindObject(dump["objects"], "rarityMat");
+      const nlohmann::json* text = ShellWorld::FindObject(dump["objects"], "nameMat");
+      if (kind == nullptr || text == nullptr) {
+        ADD_FAILURE() << "step " << i << " is no chest step: " << dump.value("scene", "?");
+        break;
+      }
+      shown.push_back({kind->value("text", ""), text->value("text", "")});
     }
     return shown;
   }
@@ -135,6 +172,7 @@ class RewardFlowTest : public ::testing::Test {
   ShellWorld world_{SKIRMISH_GAME_BINARY, "skirmish-rewards"};
   std::unique_ptr<server::AccountStore> store_;
   int steps_ = 0;
+  std::string chestScene_;
 };
 
 TEST_F(RewardFlowTest, TheDailyChestPaysWhatItShowsAndCloses) {
@@ -161,14 +199,9 @@ TEST_F(RewardFlowTest, TheDailyChestPaysWhatItShowsAndCloses) {
   EXPECT_EQ(world_.Pref("phone", "ProfileOutbox"), "<missing>");  // nothing left to send
 }
 
-// The player's fireball fells any opponent at one hit; every opponent stands still and does
-// nothing, so the ranked battle is won.
+// Every opponent stands still and does nothing, so the ranked battle is won.
 TEST_F(RewardFlowTest, ARankedVictoryPaysExactlyWhatItsChestShowed) {
-  Seed("Stats", "100,010,010,100,020,000,999,250");
-  Seed("Skills", "007,000,000,000,000,000");
-  // Level 6 with no experience: no reward of one chest reaches the next level.
-  Seed("Level", "6");
-  Seed("Exp", "0");
+  SeedFireballFighter();
   Seed("ClasesLevels", "0005,0003,0001,0001,0001,0001,1");
   ASSERT_TRUE(ShellWorld::DisarmEveryOpponent(*store_, kName));
   const std::vector<std::string> gearKeys = {"Inventory_Gear_Helmets", "Inventory_Gear_Armors",
@@ -185,8 +218,8 @@ TEST_F(RewardFlowTest, ARankedVictoryPaysExactlyWhatItsChestShowed) {
   for (int i = 0; i < 60; ++i) fight += "key 1\nframes 10\n";
   // A victory shows experience, gold, maybe gems, maybe a recipe and eleven materials: at least
   // thirteen rewards, so twelve taps never reach the end, and three more always do.
-  const std::string script = EnterMenu() + fight +
-                             "wait text CanvasFinish Continue\nclick Continue\n" +
+  const std::string script = EnterMenu() + "click FightMenu\nclick GoToBattle\n" +
+                             FightToTheFinish("Battle") + "click Continue\n" +
                              ThroughChest("BountyBattle", 12, 3) + "quit\n";
   ASSERT_EQ(world_.Play("phone", script, "--seed 7 --frames 50000"), 0) << world_.Log();
 
@@ -196,17 +229,10 @@ TEST_F(RewardFlowTest, ARankedVictoryPaysExactlyWhatItsChestShowed) {
   EXPECT_EQ(shown.unknown, 0);
   ASSERT_GT(shown.exp, 0);
   EXPECT_EQ(Stored("Exp"), std::to_string(shown.exp));
-  EXPECT_EQ(Stored("Level"), "6");
+  EXPECT_EQ(Stored("Level"), "10");
   EXPECT_EQ(std::stoi(Stored("Gold")), goldBefore + shown.gold);
   EXPECT_EQ(std::stoi(Stored("Gems")), gemsBefore + shown.gems);
-  const std::string materials = Stored("Inventory_Materials");
-  int materialsShown = 0;
-  for (int id = 1; id <= 72; ++id) {
-    const int times = shown.materials.count(id) ? shown.materials.at(id) : 0;
-    materialsShown += times;
-    EXPECT_EQ(MaterialCount(materials, id), MaterialCount(materialsBefore, id) + times) << id;
-  }
-  EXPECT_EQ(materialsShown, 11);
+  EXPECT_EQ(ExpectMaterialsRaised(materialsBefore, Stored("Inventory_Materials"), shown), 11);
   // The current class (the last digit) gains one level for the battle.
   EXPECT_EQ(Stored("ClasesLevels"), "0006,0003,0001,0001,0001,0001,1");
   // A recipe shown is a recipe newly owned: one gear inventory changed.
@@ -215,6 +241,60 @@ TEST_F(RewardFlowTest, ARankedVictoryPaysExactlyWhatItsChestShowed) {
     if (Stored(gearKeys[i]) != gearBefore[i]) ++gearChanged;
   EXPECT_EQ(gearChanged, shown.recipes);
   EXPECT_EQ(world_.Pref("phone", "ProfileOutbox"), "<missing>");
+}
+
+// Hero 1 chosen on the hero page and felled: its chest shows the hero's experience, ten times it
+// in gold and twelve common materials, all paid with the beaten mark; a second victory over it
+// goes straight back to the menu and pays nothing.
+TEST_F(RewardFlowTest, AHeroBeatenPaysItsChestOnce) {
+  SeedFireballFighter();
+  const std::string fightHero =
+      "click FightMenu\nclick HeroMenu\nclick HeroButton1\n"
+      "wait text HeroNameInfo Bramwell\nclick GoToBattleHero\n" +
+      FightToTheFinish("BattleHero");
+  const int goldBefore = std::stoi(Stored("Gold"));
+  const std::string materialsBefore = Stored("Inventory_Materials");
+  ASSERT_EQ(Stored("Heros").substr(0, 1), "0");
+  // The chest has exactly fourteen rewards: thirteen taps stay in it, the fourteenth ends it.
+  ASSERT_EQ(
+      world_.Play("phone",
+                  EnterMenu() + fightHero + "click Continue\n" + ThroughChest("BountyHero", 13, 1) +
+                      "click FightMenu\nclick HeroMenu\nwait active HeroBeaten1\nquit\n",
+                  "--seed 5 --frames 50000"),
+      0)
+      << world_.Log();
+
+  const std::vector<Shown> steps = ShownSteps();
+  ASSERT_EQ(steps.size(), 14u);
+  const ChestTotals shown = Sum(steps);
+  EXPECT_EQ(shown.unknown, 0);
+  EXPECT_EQ(shown.exp, 25);
+  EXPECT_EQ(shown.gold, 250);
+  EXPECT_EQ(Stored("Exp"), "25");
+  EXPECT_EQ(std::stoi(Stored("Gold")), goldBefore + 250);
+  const std::string materials = Stored("Inventory_Materials");
+  EXPECT_EQ(ExpectMaterialsRaised(materialsBefore, materials, shown), 12);
+  for (const auto& [id, times] : shown.materials) EXPECT_LE(id, 12) << "hero 1 gives common ones";
+  EXPECT_EQ(Stored("Heros").substr(0, 1), "1");
+  EXPECT_EQ(world_.Pref("phone", "ProfileOutbox"), "<missing>");
+
+  // Again, on the same phone (its stored login skips the Login scene).
+  const std::string exp = Stored("Exp"), gold = Stored("Gold"), heroes = Stored("Heros");
+  ASSERT_EQ(world_.Play("phone",
+                        "wait scene MainMenu\nwait text PlayerName " + std::string(kName) + "\n" +
+                            fightHero + "dump " + world_.PathOf("again.json") +
+                            "\nclick Continue\nwait scene MainMenu\nwait text PlayerName " + kName +
+                            "\nframes 120\nquit\n",
+                        "--seed 5 --frames 50000"),
+            0)
+      << world_.Log();
+  const nlohmann::json again = world_.ReadJson("again.json");
+  const nlohmann::json* victory = ShellWorld::FindObject(again["objects"], "Victory");
+  ASSERT_TRUE(victory != nullptr && (*victory)["activeSelf"].get<bool>()) << "not won again";
+  EXPECT_EQ(Stored("Exp"), exp);
+  EXPECT_EQ(Stored("Gold"), gold);
+  EXPECT_EQ(Stored("Inventory_Materials"), materials);
+  EXPECT_EQ(Stored("Heros"), heroes);
 }
 
 // Twenty-two players registered as any player is, each with more crowns than the last: the
