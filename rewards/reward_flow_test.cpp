@@ -4,15 +4,19 @@
 // registered players.
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "app/testing/shell_world.h"
 #include "menu/startup/launcher_tuning.h"
 #include "profile/material_catalogue.h"
+#include "rewards/reward_rules.h"
 #include "server/account_store.h"
 #include "server/profile_schema.h"
 
@@ -136,8 +140,10 @@ class RewardFlowTest : public ::testing::Test {
   // they press the Next button's spot instead of clicking it by name (a press on the menu that
   // follows, still behind its loading cover, hits nothing). Back on the menu once the profile
   // has downloaded: the menu sends what the chest left in the outbox before that.
-  std::string ThroughChest(const std::string& scene, int sure, int more) {
-    std::string script = "wait scene " + scene + "\nclick Chest\nwait active ShowNext\n";
+  std::string ThroughChest(const std::string& scene, int sure, int more,
+                           const std::string& ready = "") {
+    std::string script =
+        "wait scene " + scene + "\n" + ready + "click Chest\nwait active ShowNext\n";
     for (int i = 0; i <= sure + more; ++i) {
       script += "dump " + world_.PathOf("step" + std::to_string(i) + ".json") + "\n";
       if (i < sure)
@@ -295,6 +301,101 @@ TEST_F(RewardFlowTest, AHeroBeatenPaysItsChestOnce) {
   EXPECT_EQ(Stored("Gold"), gold);
   EXPECT_EQ(Stored("Inventory_Materials"), materials);
   EXPECT_EQ(Stored("Heros"), heroes);
+}
+
+// The raid boss's four skills by the names of what they put in the arena: the tomb, the breath's
+// flames, the bubbles and the ice fan's shards.
+constexpr const char* kBossSkillObjects[] = {"MarineTomb", "LeviathanFlame", "LeviathanBubble",
+                                             "IceShardHell"};
+
+// The raid chest opens once the server confirms the reward; its hint says so.
+constexpr const char* kRaidChestReady =
+    "wait text ChestHint Checking the reward...\nwait text ChestHint Tap to open\n";
+
+bool Holds(const nlohmann::json& node, const std::string& prefix) {
+  if (node.is_array()) {
+    for (const auto& child : node)
+      if (Holds(child, prefix)) return true;
+    return false;
+  }
+  if (node.value("name", "").rfind(prefix, 0) == 0) return true;
+  return node.contains("children") && Holds(node["children"], prefix);
+}
+
+// A raid fought against the boss at half life: the boss casts its skills, the board shows the
+// damage the fight reported with the reward waiting, and the raid chest pays gold and materials
+// for the tiers that damage reaches once: the claim clears the waiting reward and the board no
+// longer offers it.
+TEST_F(RewardFlowTest, ARaidFoughtShowsOnTheBoardAndItsChestPaysOnce) {
+  SeedFireballFighter();
+  Seed("Stats", "030,010,010,100,020,000,999,250");
+  ASSERT_TRUE(world_.SetPref("phone", "BossID", "1", true));
+  ASSERT_TRUE(world_.SetPref("phone", "LifeBoss", "5000000"));
+  store_->LowerBossLife(std::time(nullptr), "Leviathan", 10000000, 7, 5000000);
+  // Walks up to the middle line, where the fireballs reach the boss, and casts until felled,
+  // looking at the arena every half second.
+  std::string fight =
+      "click FightMenu\nclick RaidMenu\nclick GoBattleRaid\nwait scene BattleRaid\n"
+      "wait text Count Battle!\naxis 0 1\nframes 90\naxis 0 0\n";
+  constexpr int kLooks = 40;
+  for (int i = 0; i < kLooks; ++i)
+    fight +=
+        "key 1\nframes 30\ndump " + world_.PathOf("arena" + std::to_string(i) + ".json") + "\n";
+  const std::string board = "click FightMenu\nclick RaidMenu\nwait text yourDmgText Your damage: ";
+  ASSERT_EQ(world_.Play("phone",
+                        EnterMenu() + fight + "wait text CanvasFinish Continue\nclick Continue\n" +
+                            "wait scene MainMenu\n" + board + "\nwait active GoBountyRaid\nquit\n",
+                        "--seed 9 --frames 50000"),
+            0)
+      << world_.Log();
+  std::set<std::string> seen;
+  for (int i = 0; i < kLooks; ++i) {
+    const nlohmann::json arena = world_.ReadJson("arena" + std::to_string(i) + ".json");
+    for (const char* piece : kBossSkillObjects)
+      if (Holds(arena["objects"], piece)) seen.insert(piece);
+  }
+  EXPECT_FALSE(seen.empty()) << "the boss cast none of its skills";
+
+  // "<date-time>,<damage>,<a reward waits>"
+  const std::optional<std::string> stats = store_->RaidStats(kName);
+  ASSERT_TRUE(stats.has_value());
+  ASSERT_EQ(stats->back(), '1');
+  const std::string afterTime = stats->substr(stats->find(',') + 1);
+  const long long damage = std::stoll(afterTime.substr(0, afterTime.find(',')));
+  ASSERT_GT(damage, 0);
+  const int tiers = RaidTiersReached(10, damage);
+  const int goldBefore = std::stoi(Stored("Gold"));
+  const std::string materialsBefore = Stored("Inventory_Materials");
+
+  // The board shows that damage; the chest shows gold, then three materials a tier and three
+  // more; its end is the tap after them. The board then offers no reward.
+  const int rewards = 1 + 3 * tiers + 3;
+  ASSERT_EQ(
+      world_.Play("phone",
+                  "wait scene MainMenu\nwait text PlayerName " + std::string(kName) + "\n" + board +
+                      std::to_string(damage) + "\nwait active GoBountyRaid\n" +
+                      "click GoBountyRaid\n" +
+                      ThroughChest("BountyRaid", rewards - 1, 1, kRaidChestReady) + board +
+                      std::to_string(damage) + "\ndump " + world_.PathOf("board.json") + "\nquit\n",
+                  "--seed 9 --frames 50000"),
+      0)
+      << world_.Log();
+  const std::vector<Shown> steps = ShownSteps();
+  ASSERT_EQ(steps.size(), static_cast<std::size_t>(rewards));
+  const ChestTotals shown = Sum(steps);
+  EXPECT_EQ(shown.unknown, 0);
+  EXPECT_EQ(shown.gold, 800 * tiers);  // the level 10 band's gold a tier
+  EXPECT_EQ(std::stoi(Stored("Gold")), goldBefore + shown.gold);
+  EXPECT_EQ(ExpectMaterialsRaised(materialsBefore, Stored("Inventory_Materials"), shown),
+            3 * tiers + 3);
+  const std::optional<std::string> claimed = store_->RaidStats(kName);
+  ASSERT_TRUE(claimed.has_value());
+  EXPECT_EQ(claimed->substr(claimed->find(',')), "," + std::to_string(damage) + ",0");
+  const nlohmann::json after = world_.ReadJson("board.json");
+  const nlohmann::json* reward = ShellWorld::FindObject(after["objects"], "GoBountyRaid");
+  ASSERT_NE(reward, nullptr);
+  EXPECT_FALSE((*reward)["activeSelf"].get<bool>()) << "the reward is offered again";
+  EXPECT_EQ(world_.Pref("phone", "ProfileOutbox"), "<missing>");
 }
 
 // Twenty-two players registered as any player is, each with more crowns than the last: the
