@@ -29,12 +29,7 @@ constexpr const char* kPassword = "pw 1";
 constexpr const char* kSturdyStats = "100,010,010,100,020,000,999,250";
 constexpr const char* kFrailStats = "001,010,010,100,020,030,999,250";
 constexpr const char* kFireballFirst = "007,000,000,000,000,000";
-// An opponent that stands still (a negative speed), casts nothing and has 10 health.
-constexpr const char* kHarmlessStats = "001,000,000,000,000,-01,000,000";
-constexpr const char* kNoSkills = "000,000,000,000,000,000";
 constexpr int kStartCrowns = 100;
-// Where the name starts in an opponent record: after gear, skills, stats and colours.
-constexpr size_t kRecordNameAt = 23 + 23 + 31 + 4;
 
 using skirmish::testing::ShellWorld;
 
@@ -118,16 +113,7 @@ class BattleFlowTest : public ::testing::Test {
     for (std::string_view key : server::DownloadKeys()) out.push_back(Stored(std::string(key)));
     return out;
   }
-  // Every other account (the server's own rivals) stands still, casts nothing and has 10 health,
-  // whichever of them the server picks as the opponent.
-  void DisarmEveryOpponent() {
-    const server::FieldValue harmless[] = {{server::FindProfileField("Stats"), kHarmlessStats},
-                                           {server::FindProfileField("Skills"), kNoSkills}};
-    const auto records = store_->NearestOpponents(kName, {}, 1000);
-    ASSERT_FALSE(records.empty());
-    for (const std::string& record : records)
-      ASSERT_TRUE(store_->Write(record.substr(kRecordNameAt), harmless));
-  }
+  void DisarmEveryOpponent() { ASSERT_TRUE(ShellWorld::DisarmEveryOpponent(*store_, kName)); }
 
   httplib::Client Client() { return world_.Client(); }
 

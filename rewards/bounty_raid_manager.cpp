@@ -1,6 +1,8 @@
 #include "rewards/bounty_raid_manager.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "engine/ui/label.h"
 #include "profile/materials_inventory.h"
 #include "profile/profile_keys.h"
 #include "profile/profile_outbox.h"
@@ -17,11 +19,23 @@ namespace {
 namespace keys = profile::keys;
 using profile::ProfileStore;
 
+constexpr const char* kCheckingHint = "Checking the reward...";
+constexpr const char* kOpenHint = "Tap to open";
+
+// The chest's hint says whether a tap opens it yet.
+void SetChestHint(const engine::ObjectRef& chest, const char* text) {
+  engine::Object* box = chest.Get();
+  engine::Object* hint = box != nullptr ? box->FindChild("ChestHint") : nullptr;
+  if (auto* label = hint != nullptr ? hint->GetComponent<engine::ui::Label>() : nullptr)
+    label->text = text;
+}
+
 }  // namespace
 
 void BountyRaidManager::OnStart() {
   engine().time().timeScale = 1;
   ShowCover(*this);
+  SetChestHint(chest, kCheckingHint);
   StartRoutine(Confirm());
 }
 
@@ -52,6 +66,7 @@ engine::Routine BountyRaidManager::Confirm() {
   const std::string stored = store.GetString(keys::kInventoryMaterials);
   if (profile::IsMaterialsInventory(stored)) materials_ = stored;
   confirmed_ = true;
+  SetChestHint(chest, kOpenHint);
   if (engine::Object* cover = backCharge.Get()) cover->SetActive(false);
 }
 

@@ -74,5 +74,30 @@ TEST(BountyRaid, NoRewardWaitingOrAVisitCutShortPaysNothing) {
   EXPECT_TRUE(cut.net().RequestsTo("PlayerData.php").empty());
 }
 
+// A payment whose reply is lost as the chest closes: the gold went once, and what is not yet
+// taken stays in the durable outbox in order, the claim last, for the menu to send again (the
+// server takes a repeated claim without a change), so no reward is lost and none paid twice.
+TEST(BountyRaid, AReplyLostAtTheEndKeepsThePaymentAndTheClaimLastInTheOutbox) {
+  RaidWorld world;
+  world.store().SetString(keys::kLevel, "5");
+  world.net().Script("PlayerData.php", ScriptedReply::Text("OK"));                  // gold
+  world.net().Script("PlayerData.php", ScriptedReply::NetworkError("reply lost"));  // materials
+  world.EnterRaid("5/3/2024 18:4:9,100,1");
+  ASSERT_TRUE(world.RunUntil([&] { return world.Manager().confirmed(); }, 300));
+  world.Click("Chest");
+  ASSERT_TRUE(world.RunUntil([&] { return world.Manager().opened(); }, 200));
+  while (!world.Manager().ending()) world.Click("ShowNext");
+  ASSERT_TRUE(world.RunUntil([&] { return world.InScene("MainMenu"); }, 200));
+  world.Frames(60);
+  EXPECT_EQ(world.Posted("Gold", "GoldPost").size(), 1u);
+  std::vector<std::string> waiting;
+  for (const auto& entry : world.Pending())
+    for (const auto& section : entry.request.sections)
+      if (section.name == "ThingPost") waiting.push_back(section.value);
+  EXPECT_EQ(waiting, (std::vector<std::string>{"Inventory_Materials", "RaidBounty"}));
+  EXPECT_EQ(
+      world.MaterialsAdded(world.LastWritten("Inventory_Materials", "InventorymaterialsPost")), 6);
+}
+
 }  // namespace
 }  // namespace skirmish::rewards

@@ -724,6 +724,11 @@ TEST_F(Endpoints, RaidResultWaitsForItsRewardClaim) {
       client->Post("PlayerData.php", {{"NamePost", "Nox"}, {"ThingPost", "RaidBounty"}}).status,
       200);
   EXPECT_EQ(Download(*client, "Nox", "RaidStats"), "5/3/2026 18:4:9,12345,0");
+  // The same claim again, as the outbox resends one whose reply was lost: taken, nothing changes.
+  EXPECT_EQ(
+      client->Post("PlayerData.php", {{"NamePost", "Nox"}, {"ThingPost", "RaidBounty"}}).status,
+      200);
+  EXPECT_EQ(Download(*client, "Nox", "RaidStats"), "5/3/2026 18:4:9,12345,0");
 }
 
 }  // namespace

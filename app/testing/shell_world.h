@@ -196,6 +196,22 @@ class ShellWorld {
            "\nclick StartLogin\nwait scene MainMenu\n";
   }
 
+  // Every account but `player` (the server's own rivals and any seeded players) stands still,
+  // casts nothing and has 10 health, whichever of them the server picks as the opponent. False
+  // when there is none or a write fails.
+  static bool DisarmEveryOpponent(server::AccountStore& store, const std::string& player) {
+    // Where the name starts in an opponent record: after gear, skills, stats and colours.
+    constexpr std::size_t kRecordNameAt = 23 + 23 + 31 + 4;
+    const server::FieldValue harmless[] = {
+        {server::FindProfileField("Stats"), "001,000,000,000,000,-01,000,000"},
+        {server::FindProfileField("Skills"), "000,000,000,000,000,000"}};
+    const auto records = store.NearestOpponents(player, {}, 1000);
+    if (records.empty()) return false;
+    for (const std::string& record : records)
+      if (!store.Write(record.substr(kRecordNameAt), harmless)) return false;
+    return true;
+  }
+
   // ---- Reading what the shell left ----
   static std::vector<std::string> SplitBars(const std::string& text) {
     std::vector<std::string> parts;
