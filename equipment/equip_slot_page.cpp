@@ -137,7 +137,10 @@ void EquipSlotPage::EquipItem() {
   // What comes off is the worn item's own modifiers, read here from the catalogue.
   store.SetString(keys::kStatsToSustract, wornItem->modifiers);
   store.SetString(keys::kGear, gear);
-  (figure->*kSetters[slotIndex])(id);
+  // Read into a local first: the sanitizer's bounds check misreads an index straight into a
+  // table of member pointers inside the call.
+  const Setter set = kSetters[static_cast<std::size_t>(slotIndex)];
+  (figure->*set)(id);
   SetUsable(equipButton, false);
   chosenReady_ = false;
 
