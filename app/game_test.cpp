@@ -83,7 +83,9 @@ TEST(SkillTable, TheShotsOtherEffectsFireAreRegistered) {
     for (const auto& c : made.components()) carried += c->TypeName() == f.className;
     EXPECT_EQ(carried, 1);
     b.engine.Destroy(&made);
-    if (f.byName != nullptr) EXPECT_TRUE(EffectRegistry::Of(b.engine).Has(f.className, f.byName));
+    if (f.byName != nullptr) {
+      EXPECT_TRUE(EffectRegistry::Of(b.engine).Has(f.className, f.byName));
+    }
   }
 }
 

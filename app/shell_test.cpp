@@ -354,10 +354,12 @@ void RegisterVersionProbe(engine::Engine& engine) {
 TEST_F(ShellTest, WithoutAServerAddressTheGameTalksToItsOwnLocalServer) {
   fs::path script = WriteScript("wait text Reply server says\nquit\n");
   const std::string defaultUrl = CurrentGameSettings().serverUrl;
-  RunResult r = RunSkirmish(
-      {"--data-dir", DataDir(), "--headless", "--scene", "Version", "--script", script.string(),
-       "--frames", "300000", "--dump-scene", File("exit.json").string()},
-      RegisterVersionProbe);
+  // No frame cap: headless frames race past a cap while a loaded machine starts the server, so
+  // the script's wait holds until the reply comes, bounded in real time while it is due.
+  RunResult r =
+      RunSkirmish({"--data-dir", DataDir(), "--headless", "--scene", "Version", "--script",
+                   script.string(), "--dump-scene", File("exit.json").string()},
+                  RegisterVersionProbe);
   ASSERT_EQ(r.code, 0) << r.err;
   nlohmann::json scene = nlohmann::json::parse(ReadFile(File("exit.json")));
   EXPECT_EQ(scene["objects"][0]["children"][0]["text"], "server says " + BuildVersionText());

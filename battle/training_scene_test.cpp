@@ -2,9 +2,11 @@
 #include "battle/training_scene.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "battle/testing/battle_fixture.h"
@@ -77,10 +79,11 @@ TEST(TrainingScene, ScreenshotWithAShotInFlight) {
   EXPECT_EQ(b.Dummy().hits(), 1);
   ASSERT_FALSE(b.Live<shots::ThrowingAxeOffline>().empty());
   const char* dir = std::getenv("SKIRMISH_SCREENSHOT_DIR");
-  const std::filesystem::path out =
-      std::filesystem::path(dir != nullptr ? dir
-                                           : std::filesystem::temp_directory_path().string()) /
-      "training.png";
+  // Without a folder asked for, a per-process name: other builds' runs share the temporary folder.
+  const std::filesystem::path out = dir != nullptr
+                                        ? std::filesystem::path(dir) / "training.png"
+                                        : std::filesystem::temp_directory_path() /
+                                              ("training_" + std::to_string(::getpid()) + ".png");
   ASSERT_TRUE(b.Screenshot(out.string())) << out;
   const engine::Image img = b.Render();
   ASSERT_EQ(img.width, 768);

@@ -1,8 +1,11 @@
 #include "bench/callgrind_profile.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
+#include <string>
 
 namespace bench {
 namespace {
@@ -47,8 +50,10 @@ fn=(4)
 )";
 
 TEST(CallgrindProfile, PicksTheChosenFunctionsAndInlinedFilesWithWhatTheyCall) {
-  const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "p.callgrind";
-  std::ofstream(file) << kProfile;
+  // Per process: other builds' runs of this test share the temporary folder.
+  const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) /
+                                     ("p_" + std::to_string(::getpid()) + ".callgrind");
+  { std::ofstream(file) << kProfile; }
   const ProfilePick pick{
       [](const std::string& fn) { return fn.find("::GetComponent<") != std::string::npos; },
       [](const std::string& f) { return f.find("component_type.h") != std::string::npos; }};
@@ -60,6 +65,7 @@ TEST(CallgrindProfile, PicksTheChosenFunctionsAndInlinedFilesWithWhatTheyCall) {
   EXPECT_EQ(share->picked, 100u);
   EXPECT_DOUBLE_EQ(share->Share(), 0.1);
   EXPECT_FALSE(ReadInstructionShare(file.string() + ".missing", pick).has_value());
+  std::filesystem::remove(file);
 }
 
 }  // namespace

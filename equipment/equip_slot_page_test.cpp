@@ -72,39 +72,45 @@ class EquipWorld : public testing::EquipmentWorld {
 
 profile::StatValues Stats(std::string_view text) { return profile::ReadStats(text).value(); }
 
-TEST(EquipSlotPage, EquipAndTakeOffInEverySlotMoveTheStatsByTheCatalogueModifiers) {
-  for (const GearSlotRow& row : kGearSlotRows) {
-    SCOPED_TRACE(std::string(row.word));
-    EquipWorld world;
-    world.Click("Enable" + std::string(row.equipType));
-    const int startId = world.Worn(row);
-    const auto& catalogue = gear::GearCatalogue::Default();
-    const auto before = Stats(world.Sheet().StatsAux);
-    const auto oldMods = Stats(*catalogue.Modifiers(row.slot, startId));
-    const auto newMods = Stats(*catalogue.Modifiers(row.slot, kCrafted));
-    const std::size_t writesBefore = world.net().RequestsTo("PlayerData.php").size();
+// One test a slot, so each stays well inside the time limit under the sanitizers.
+class EverySlot : public ::testing::TestWithParam<GearSlotRow> {};
 
-    ASSERT_TRUE(world.Equip(row, kCrafted));
-    EXPECT_EQ(world.Worn(row), kCrafted);
-    const auto worn = Stats(world.store().GetString(keys::kStats));
-    for (int i = 0; i < profile::kStatCount; ++i)
-      EXPECT_EQ(worn[i], before[i] + newMods[i] - oldMods[i]) << "field " << i;
-    const auto writes = world.net().RequestsTo("PlayerData.php");
-    ASSERT_EQ(writes.size(), writesBefore + 2);
-    EXPECT_EQ(writes[writesBefore].SectionNames(),
-              (std::vector<std::string>{"NamePost", "GearPost", "ThingPost"}));
-    EXPECT_EQ(writes[writesBefore].Section("GearPost"), world.store().GetString(keys::kGear));
-    EXPECT_EQ(writes[writesBefore + 1].Section("StatsPost"), world.store().GetString(keys::kStats));
+TEST_P(EverySlot, EquipAndTakeOffMoveTheStatsByTheCatalogueModifiers) {
+  const GearSlotRow& row = GetParam();
+  EquipWorld world;
+  world.Click("Enable" + std::string(row.equipType));
+  const int startId = world.Worn(row);
+  const auto& catalogue = gear::GearCatalogue::Default();
+  const auto before = Stats(world.Sheet().StatsAux);
+  const auto oldMods = Stats(*catalogue.Modifiers(row.slot, startId));
+  const auto newMods = Stats(*catalogue.Modifiers(row.slot, kCrafted));
+  const std::size_t writesBefore = world.net().RequestsTo("PlayerData.php").size();
 
-    ASSERT_TRUE(world.Equip(row, 0));
-    EXPECT_EQ(world.Worn(row), 0);
-    const auto bare = Stats(world.store().GetString(keys::kStats));
-    for (int i = 0; i < profile::kStatCount; ++i)
-      EXPECT_EQ(bare[i], before[i] - oldMods[i]) << "field " << i;
-    // The worn panel shows what is worn.
-    ASSERT_TRUE(world.RunUntil([&] { return world.PageOf(row)->shownWorn() == 0; }));
-  }
+  ASSERT_TRUE(world.Equip(row, kCrafted));
+  EXPECT_EQ(world.Worn(row), kCrafted);
+  const auto worn = Stats(world.store().GetString(keys::kStats));
+  for (int i = 0; i < profile::kStatCount; ++i)
+    EXPECT_EQ(worn[i], before[i] + newMods[i] - oldMods[i]) << "field " << i;
+  const auto writes = world.net().RequestsTo("PlayerData.php");
+  ASSERT_EQ(writes.size(), writesBefore + 2);
+  EXPECT_EQ(writes[writesBefore].SectionNames(),
+            (std::vector<std::string>{"NamePost", "GearPost", "ThingPost"}));
+  EXPECT_EQ(writes[writesBefore].Section("GearPost"), world.store().GetString(keys::kGear));
+  EXPECT_EQ(writes[writesBefore + 1].Section("StatsPost"), world.store().GetString(keys::kStats));
+
+  ASSERT_TRUE(world.Equip(row, 0));
+  EXPECT_EQ(world.Worn(row), 0);
+  const auto bare = Stats(world.store().GetString(keys::kStats));
+  for (int i = 0; i < profile::kStatCount; ++i)
+    EXPECT_EQ(bare[i], before[i] - oldMods[i]) << "field " << i;
+  // The worn panel shows what is worn.
+  ASSERT_TRUE(world.RunUntil([&] { return world.PageOf(row)->shownWorn() == 0; }));
 }
+
+INSTANTIATE_TEST_SUITE_P(EquipSlotPage, EverySlot, ::testing::ValuesIn(kGearSlotRows),
+                         [](const ::testing::TestParamInfo<GearSlotRow>& slot) {
+                           return std::string(slot.param.word);
+                         });
 
 TEST(EquipSlotPage, TheButtonWaitsForTheDetailAndForgetsATapFromBeforeTheLastOpening) {
   EquipWorld world;

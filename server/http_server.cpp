@@ -38,8 +38,9 @@ class ConnectionBase {
   virtual ~ConnectionBase() = default;
   virtual void Run() = 0;
   virtual void Close() = 0;
-  // Waiting for a next request with nothing of it received.
-  virtual bool Idle() const = 0;
+  // Waiting for a next request with nothing of it received, not even bytes the event loop has yet
+  // to read: a client that has sent a request keeps its place however late the loop comes to it.
+  virtual bool Idle() = 0;
 };
 
 }  // namespace
@@ -97,7 +98,11 @@ class Connection : public ConnectionBase, public std::enable_shared_from_this<Co
 
   void Close() override { End(); }
 
-  bool Idle() const override { return idle_ && buffer_.size() == 0; }
+  bool Idle() override {
+    if (!idle_ || buffer_.size() > 0) return false;
+    ErrorCode ec;
+    return Lowest().socket().available(ec) == 0 && !ec;
+  }
 
  private:
   beast::tcp_stream& Lowest() { return beast::get_lowest_layer(stream_); }

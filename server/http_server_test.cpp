@@ -55,6 +55,17 @@ class HttpLayer : public ::testing::Test {
     return client.ReadReply(kSlack).find("200 OK") != std::string::npos;
   }
 
+  // Served, once the server has caught up with connections that just ended: asks again until
+  // `limit` has passed.
+  bool ServedWithin(const std::string& source, std::chrono::milliseconds limit) {
+    const auto deadline = SteadyClock::now() + limit;
+    while (!Served(source)) {
+      if (SteadyClock::now() >= deadline) return false;
+      std::this_thread::sleep_for(10ms);
+    }
+    return true;
+  }
+
   std::unique_ptr<HttpServer> server_;
   int port_ = 0;
 };
@@ -180,19 +191,17 @@ TEST_F(HttpLayer, ConnectionsAreBoundedPerAddressAndInTotalWithoutStarvingOthers
     held.push_back(std::make_unique<RawConnection>(port_, source));
     ASSERT_TRUE(held.back()->Send("GET /held HTTP/1.1\r\n"));
   }
-  std::this_thread::sleep_for(50ms);  // the server has read their first bytes: none is idle
+  // Their first bytes are sent, so neither is idle however late the server reads them.
   EXPECT_TRUE(Served("127.0.0.5"));
   EXPECT_TRUE(other.ClosedWithin(kSlack)) << "the idle connection was not the one to go";
   // Six busy connections: a newcomer is told the server is full.
   RawConnection busy(port_, "127.0.0.6");
   ASSERT_TRUE(busy.Send("GET /held HTTP/1.1\r\n"));
-  std::this_thread::sleep_for(50ms);
   RawConnection refused(port_, "127.0.0.7");
   EXPECT_NE(refused.Read(kSlack).find("Server busy"), std::string::npos);
   // Once connections end, the server takes newcomers again.
   held.clear();
-  std::this_thread::sleep_for(100ms);
-  EXPECT_TRUE(Served("127.0.0.7"));
+  EXPECT_TRUE(ServedWithin("127.0.0.7", kSlack));
 }
 
 TEST_F(HttpLayer, StopClosesOpenConnectionsPromptly) {

@@ -3,8 +3,10 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <string>
 
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/test_scene.h"
@@ -20,7 +22,9 @@ TEST_F(Headless, ScreenshotWritesAReadablePngOfTheScene) {
       Solid("Test/Red", PackRGBA(255, 0, 0));
   engine_.Frame(testing::kFrame);  // frames draw nothing and need no display
 
-  auto path = std::filesystem::temp_directory_path() / "skirmish_headless_shot.png";
+  // Per process: other builds' runs of this test share the temporary folder.
+  auto path = std::filesystem::temp_directory_path() /
+              ("skirmish_headless_shot_" + std::to_string(::getpid()) + ".png");
   std::filesystem::remove(path);
   ASSERT_TRUE(platform_->Screenshot(engine_, path.string()));
   SDL_Surface* loaded = IMG_Load(path.string().c_str());

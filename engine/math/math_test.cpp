@@ -109,7 +109,9 @@ TEST(Quat, LookRotationTable) {
       continue;
     }
     ExpectNear(q * Vec3{0, 0, 1}, c.forward.Normalized());
-    if (Cross(c.forward, c.up).LengthSquared() > 1e-6f) EXPECT_GT(Dot(q * Vec3{0, 1, 0}, c.up), 0);
+    if (Cross(c.forward, c.up).LengthSquared() > 1e-6f) {
+      EXPECT_GT(Dot(q * Vec3{0, 1, 0}, c.up), 0);
+    }
   }
 }
 

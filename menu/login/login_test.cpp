@@ -284,7 +284,7 @@ INSTANTIATE_TEST_SUITE_P(Buttons, BusyButtonTest,
                                                     std::string(replies::kUserAdded)},
                                            BusyCase{"Login", false, "StartLogin", "Login.php",
                                                     std::string(replies::kLoginSuccess)}),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         [](const auto& row) { return std::string(row.param.what); });
 
 struct RegistrationCase {
   const char* what;

@@ -47,26 +47,32 @@ const Screen kScreens[] = {
     {"Places", "MainMenu", {"PlacesMenu"}},
 };
 
-TEST(MenuLayout, EveryScreenKeepsTheLayoutRules) {
-  for (const Screen& screen : kScreens) {
-    SCOPED_TRACE(screen.name);
-    MainMenuWorld world;
-    // The longest name of the widest letters: the widest text the sheet shows.
-    world.store().SetString(keys::kPlayerName, std::string(20, 'W'));
-    if (std::string(screen.scene) == "MainMenu") {
-      world.EnterMenu();
-    } else {
-      world.Load(screen.scene);
-      world.Frames(2);
-    }
-    for (const std::string& click : screen.clicks) {
-      world.Click(click);
-      world.Frames(2);
-    }
-    for (const engine::ui::LayoutFault& fault : engine::ui::CheckLayout(world.engine))
-      ADD_FAILURE() << fault.key << " (" << fault.detail << ")";
+// One test a screen, so each stays well inside the time limit under the sanitizers.
+class EveryScreen : public ::testing::TestWithParam<Screen> {};
+
+TEST_P(EveryScreen, KeepsTheLayoutRules) {
+  const Screen& screen = GetParam();
+  MainMenuWorld world;
+  // The longest name of the widest letters: the widest text the sheet shows.
+  world.store().SetString(keys::kPlayerName, std::string(20, 'W'));
+  if (std::string(screen.scene) == "MainMenu") {
+    world.EnterMenu();
+  } else {
+    world.Load(screen.scene);
+    world.Frames(2);
   }
+  for (const std::string& click : screen.clicks) {
+    world.Click(click);
+    world.Frames(2);
+  }
+  for (const engine::ui::LayoutFault& fault : engine::ui::CheckLayout(world.engine))
+    ADD_FAILURE() << fault.key << " (" << fault.detail << ")";
 }
+
+INSTANTIATE_TEST_SUITE_P(MenuLayout, EveryScreen, ::testing::ValuesIn(kScreens),
+                         [](const ::testing::TestParamInfo<Screen>& row) {
+                           return std::string(row.param.name);
+                         });
 
 // The screen rectangle of the drawn widget so named (min and max corners).
 std::pair<engine::Vec2, engine::Vec2> Bounds(engine::Engine& engine, std::string_view name) {

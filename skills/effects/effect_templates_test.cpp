@@ -42,10 +42,12 @@ TEST(EffectTemplates, EveryPictureATemplateNamesIsDrawn) {
     // A companion takes its side's picture at its start; the rest come with the template.
     bool companion = false;
     for (const auto& row : tuning::kCompanions) companion |= row.templateName == name;
-    for (engine::Object* part : parts)
+    for (engine::Object* part : parts) {
       if (auto* r = part->GetComponent<engine::SpriteRenderer>();
-          r && !(companion && part == &made))
+          r && !(companion && part == &made)) {
         EXPECT_TRUE(r->sprite) << part->name();
+      }
+    }
     b.engine.Destroy(&made);
   }
   for (const auto& row : tuning::kCompanions) {

@@ -172,8 +172,8 @@ class ShotPieceMembers : public ::testing::TestWithParam<PieceCase> {};
 TEST_P(ShotPieceMembers, FliesDrawsAndHitsByItsRow) { GetParam().check(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Rows, ShotPieceMembers, ::testing::ValuesIn(kPieceCases),
-                         [](const ::testing::TestParamInfo<PieceCase>& info) {
-                           return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<PieceCase>& row) {
+                           return std::string(row.param.name);
                          });
 
 // A crimson dagger ignores the damage it is handed: it reads its caster's attack at its own start
