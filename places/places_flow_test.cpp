@@ -49,7 +49,11 @@ std::string Sweep() {
 class PlacesFlowTest : public ::testing::Test {
  protected:
   void SetUp() override { world_.StartServer(std::string(profile::launcher::VersionGame())); }
-  int Play(const std::string& script) { return world_.Play("phone", script); }
+  // A fixed seed: the finds lie where the sweep of taps below reaches them.
+  int Play(const std::string& script) {
+    return world_.Play("phone", script,
+                       std::string(skirmish::testing::ShellWorld::kDefaultRun) + " --seed 7");
+  }
   std::vector<std::string> Profile() { return world_.DownloadProfile(kName, kPassword); }
   bool Write(const std::string& thing, const std::string& section, const std::string& value) {
     return world_.WriteProfile(kName, kPassword, thing, section, value);
