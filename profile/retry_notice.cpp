@@ -11,8 +11,9 @@
 namespace skirmish::profile {
 namespace {
 
-constexpr engine::Vec2 kPlateSize{720, 96};
-constexpr float kTopMargin = 24;
+// A strip along the top edge, above the line where the menus' toasts appear.
+constexpr engine::Vec2 kPlateSize{720, 64};
+constexpr float kTopMargin = 12;
 constexpr engine::Color kPlateColor = engine::Color::Bytes(92, 40, 36, 235);
 constexpr engine::Color kTextColor = engine::Color::Bytes(255, 236, 170);
 constexpr int kFontSize = 30;
