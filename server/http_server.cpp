@@ -1,5 +1,6 @@
 #include "server/http_server.h"
 
+#include <atomic>
 #include <boost/asio.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/beast/core.hpp>
@@ -59,6 +60,7 @@ struct HttpServer::Impl {
   // Touched on the loop thread only. Oldest connections first.
   std::list<std::weak_ptr<ConnectionBase>> open;
   std::unordered_map<std::string, int> perAddress;
+  std::atomic<long> admitted{0};  // connections taken in so far, read by other threads
   bool stopping = false;
 
   void Accept();
@@ -361,6 +363,7 @@ void HttpServer::Impl::Admit(tcp::socket socket) {
   }
   std::shared_ptr<ConnectionBase> connection;
   auto at = open.insert(open.end(), std::weak_ptr<ConnectionBase>());
+  admitted.fetch_add(1, std::memory_order_release);
   if (tls) {
     using TlsStream = beast::ssl_stream<beast::tcp_stream>;
     auto c = std::make_shared<Connection<TlsStream>>(
@@ -424,6 +427,10 @@ int HttpServer::Start(const std::string& address, int port, const std::filesyste
   s.loop = std::thread([&s] { s.io.run(); });
   s.started = true;
   return bound;
+}
+
+long HttpServer::AdmittedConnections() const {
+  return impl_ ? impl_->admitted.load(std::memory_order_acquire) : 0;
 }
 
 void HttpServer::Stop() {

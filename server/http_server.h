@@ -64,6 +64,9 @@ class HttpServer {
   // Closes the listener and every connection, lets the requests being answered finish and
   // returns once every thread has ended; safe to call twice.
   void Stop();
+  // Connections taken in since the start (past the limits' door), for tests that must know the
+  // server has caught up with the clients that connected.
+  long AdmittedConnections() const;
 
   struct Impl;  // defined with the connections in the .cpp
 

@@ -187,10 +187,16 @@ TEST_F(HttpLayer, ConnectionsAreBoundedPerAddressAndInTotalWithoutStarvingOthers
   EXPECT_NE(other.ReadReply(kSlack).find("200 OK"), std::string::npos);
 
   // Six in all, the last one idle between requests: a newcomer takes the idle one's place.
+  const long admitted = server_->AdmittedConnections();
   for (const char* source : {"127.0.0.3", "127.0.0.4"}) {
     held.push_back(std::make_unique<RawConnection>(port_, source));
     ASSERT_TRUE(held.back()->Send("GET /held HTTP/1.1\r\n"));
   }
+  // The server has taken both in (a loaded machine may leave them queued a while).
+  const auto deadline = SteadyClock::now() + kSlack;
+  while (server_->AdmittedConnections() < admitted + 2 && SteadyClock::now() < deadline)
+    std::this_thread::sleep_for(5ms);
+  ASSERT_GE(server_->AdmittedConnections(), admitted + 2);
   // Their first bytes are sent, so neither is idle however late the server reads them.
   EXPECT_TRUE(Served("127.0.0.5"));
   EXPECT_TRUE(other.ClosedWithin(kSlack)) << "the idle connection was not the one to go";
