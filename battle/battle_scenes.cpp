@@ -27,6 +27,7 @@
 #include "gear/battle_fighter_look.h"
 #include "gear/figure_builders.h"
 #include "gear/visor_enemy_battle.h"
+#include "profile/outbox_sender.h"
 
 namespace skirmish::battle {
 
@@ -148,6 +149,8 @@ BattleScene BuildBattleScene(engine::Engine& e) {
   BattleScene s;
   // Every effect's art and the numbers' glyphs, before the first cast needs them.
   EffectRegistry::Of(e).Prepare(e);
+  // What the menu left in the profile outbox goes on while the battle runs.
+  profile::KeepSending(e);
   BuildCamera(e);
   BuildArena(e);
   BuildDivider(e);
