@@ -56,8 +56,7 @@ engine::Routine DrainingBallOffline::CastDrainingball() {
 
 void DrainingBallOffline::OnUpdate() { FlyShot(*this, kRow); }
 
-// The first step of a contact counts as much as the steps while it lasts.
-void DrainingBallOffline::OnTriggerEnter(engine::Collider& other) { Drain(other); }
+// No handler for the first touch: the ball drains at every step while a contact lasts.
 void DrainingBallOffline::OnTriggerStay(engine::Collider& other) { Drain(other); }
 
 void DrainingBallOffline::Drain(engine::Collider& other) {
