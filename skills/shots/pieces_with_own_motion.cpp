@@ -130,9 +130,10 @@ void CurvedBladeOffline::OnTriggerEnter(engine::Collider& other) {
   effects::StandardHit(object(), other, Dmg, 1, nameplay, dmgDone);
 }
 
-// ---- BubbleToxic
+// ---- The pulsing bubbles
 
-void BubbleToxic::StartBubble(float dmg, engine::Vec3 dir, const std::string& caster) {
+template <const BubbleRow& Row>
+void PulsingBubble<Row>::StartBubble(float dmg, engine::Vec3 dir, const std::string& caster) {
   Begin(*this, dmg, dir, caster);
   trueDmg = dmg;
   rndSize = engine().random().Range(0.5f, 1.0f);
@@ -140,9 +141,13 @@ void BubbleToxic::StartBubble(float dmg, engine::Vec3 dir, const std::string& ca
   StartRoutine(CastFlame());
 }
 
-engine::Routine BubbleToxic::CastFlame() { return Lifetime(*this); }
+template <const BubbleRow& Row>
+engine::Routine PulsingBubble<Row>::CastFlame() {
+  return Lifetime(*this);
+}
 
-void BubbleToxic::OnUpdate() {
+template <const BubbleRow& Row>
+void PulsingBubble<Row>::OnUpdate() {
   engine::Transform& t = transform();
   effects::Travel(t, Dir, pos, spd, engine().time().deltaTime);
   const float size = t.localScale.x;
@@ -152,9 +157,13 @@ void BubbleToxic::OnUpdate() {
   t.localScale = t.localScale + engine::Vec3{grow, grow, grow};
 }
 
-void BubbleToxic::OnTriggerEnter(engine::Collider& other) {
+template <const BubbleRow& Row>
+void PulsingBubble<Row>::OnTriggerEnter(engine::Collider& other) {
   effects::StandardHit(object(), other, Dmg, 2, nameplay, dmgDone);
 }
+
+template class PulsingBubble<kBubbleToxicRow>;
+template class PulsingBubble<kLeviathanBubbleRow>;
 
 // ---- Beam
 

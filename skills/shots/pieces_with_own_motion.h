@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/object_ref.h"
@@ -117,11 +118,19 @@ class CurvedBladeOffline final : public engine::Behaviour {
   engine::Routine CastTwinBlade();
 };
 
-// "SkillsPrefabsOffline/BubbleToxic": damage type 2, neither turned nor spinning; starts at a
-// random size from 0.5 to 1 and swells and shrinks by 0.03 a frame between about 0.5 and 1, its
-// damage its given damage times its size.
-class BubbleToxic final : public engine::Behaviour {
+// The pulsing bubble: damage type 2, neither turned nor spinning; starts at a random size from 0.5
+// to 1 and swells and shrinks by 0.03 a frame between about 0.5 and 1, its damage its given damage
+// times its size. One kit over a row that names its class: the toxic bubbles' "BubbleToxic"
+// (template "SkillsPrefabsOffline/BubbleToxic") and the raid boss's "LeviathanBubble".
+struct BubbleRow {
+  std::string_view className;
+};
+
+template <const BubbleRow& Row>
+class PulsingBubble final : public engine::Behaviour {
  public:
+  static constexpr const BubbleRow& row = Row;
+
   float Dmg = 0;
   float trueDmg = 0;
   float spd = 0;
@@ -133,7 +142,7 @@ class BubbleToxic final : public engine::Behaviour {
   float rndSize = 0;
   int turnSize = 1;
 
-  std::string TypeName() const override { return "BubbleToxic"; }
+  std::string TypeName() const override { return std::string(Row.className); }
 
   void StartBubble(float dmg, engine::Vec3 dir, const std::string& caster);
   void OnTriggerEnter(engine::Collider& other) override;
@@ -144,6 +153,12 @@ class BubbleToxic final : public engine::Behaviour {
  private:
   engine::Routine CastFlame();
 };
+
+inline constexpr BubbleRow kBubbleToxicRow{"BubbleToxic"};
+inline constexpr BubbleRow kLeviathanBubbleRow{"LeviathanBubble"};
+
+using BubbleToxic = PulsingBubble<kBubbleToxicRow>;
+using LeviathanBubble = PulsingBubble<kLeviathanBubbleRow>;
 
 // "SkillsPrefabsOffline/Beam": damage type 2, turned along its path. The middle beam (way 1)
 // flies straight; a side beam (way 2 or 3) flies 2 units a second slower but takes two steps a
