@@ -49,7 +49,7 @@ engine::Routine ScreamOffline::CastEcho() {
   const std::string caster = playerCaster ? playerCaster->name() : nameplay;
   for (float lean : {-kSplitX, kSplitX})
     if (auto* half = e.Instantiate(kHalfTemplate, at).GetComponent<DividedScreamOffline>())
-      half->StartDividedScream(Dmg * 0.5f, {Dir.x + lean, Dir.y, 0}, caster, pos);
+      half->StartDividedScream(Dmg * kHalfShare, {Dir.x + lean, Dir.y, 0}, caster, pos);
   e.Destroy(&object());
 }
 
@@ -59,7 +59,7 @@ void ScreamOffline::OnUpdate() {
 }
 
 void ScreamOffline::OnTriggerEnter(engine::Collider& other) {
-  effects::StandardHit(object(), other, Dmg, 1, nameplay, dmgDone);
+  effects::StandardHit(object(), other, Dmg, kType, nameplay, dmgDone);
 }
 
 // ---- DividedScreamOffline
@@ -81,7 +81,7 @@ void DividedScreamOffline::OnUpdate() {
 }
 
 void DividedScreamOffline::OnTriggerEnter(engine::Collider& other) {
-  effects::StandardHit(object(), other, Dmg, 1, nameplay, dmgDone);
+  effects::StandardHit(object(), other, Dmg, kType, nameplay, dmgDone);
 }
 
 // ---- HalfmoonOffline
@@ -106,7 +106,7 @@ void HalfmoonOffline::OnUpdate() {
 }
 
 void HalfmoonOffline::OnTriggerEnter(engine::Collider& other) {
-  effects::StandardHit(object(), other, Dmg, 1, nameplay, dmgDone);
+  effects::StandardHit(object(), other, Dmg, kType, nameplay, dmgDone);
 }
 
 // ---- CurvedBladeOffline
@@ -127,7 +127,7 @@ void CurvedBladeOffline::OnUpdate() {
 }
 
 void CurvedBladeOffline::OnTriggerEnter(engine::Collider& other) {
-  effects::StandardHit(object(), other, Dmg, 1, nameplay, dmgDone);
+  effects::StandardHit(object(), other, Dmg, kType, nameplay, dmgDone);
 }
 
 // ---- The pulsing bubbles
@@ -159,7 +159,7 @@ void PulsingBubble<Row>::OnUpdate() {
 
 template <const BubbleRow& Row>
 void PulsingBubble<Row>::OnTriggerEnter(engine::Collider& other) {
-  effects::StandardHit(object(), other, Dmg, 2, nameplay, dmgDone);
+  effects::StandardHit(object(), other, Dmg, kType, nameplay, dmgDone);
 }
 
 template class PulsingBubble<kBubbleToxicRow>;
@@ -188,7 +188,7 @@ void Beam::OnUpdate() {
 }
 
 void Beam::OnTriggerEnter(engine::Collider& other) {
-  effects::StandardHit(object(), other, Dmg, 2, nameplay, dmgDone);
+  effects::StandardHit(object(), other, Dmg, kType, nameplay, dmgDone);
 }
 
 }  // namespace skirmish::shots

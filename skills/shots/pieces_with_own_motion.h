@@ -22,6 +22,9 @@ namespace skirmish::shots {
 // becomes two "SkillsPrefabsOffline/EchoDivided" halves of half its damage, 0.75 to either side.
 class ScreamOffline final : public engine::Behaviour {
  public:
+  static constexpr int kType = 1;            // damage type of its hit
+  static constexpr float kHalfShare = 0.5f;  // of its damage, for each half
+
   float Dmg = 0;
   float spd = 0;
   float Duration = 0;
@@ -46,6 +49,8 @@ class ScreamOffline final : public engine::Behaviour {
 // "SkillsPrefabsOffline/EchoDivided": a half of a scream, flying on the scream's side.
 class DividedScreamOffline final : public engine::Behaviour {
  public:
+  static constexpr int kType = 1;
+
   float Dmg = 0;
   float spd = 0;
   int Duration = 0;
@@ -70,6 +75,8 @@ class DividedScreamOffline final : public engine::Behaviour {
 // step reverses whenever it is left of "PointUp" or right of "PointUpRight".
 class HalfmoonOffline final : public engine::Behaviour {
  public:
+  static constexpr int kType = 1;
+
   float Dmg = 0;
   float spd = 0;
   int Duration = 0;
@@ -97,6 +104,8 @@ class HalfmoonOffline final : public engine::Behaviour {
 // direction falls by a sixtieth of its start every frame, so it curves across.
 class CurvedBladeOffline final : public engine::Behaviour {
  public:
+  static constexpr int kType = 1;
+
   float Dmg = 0;
   float spd = 0;
   int Duration = 0;
@@ -130,6 +139,7 @@ template <const BubbleRow& Row>
 class PulsingBubble final : public engine::Behaviour {
  public:
   static constexpr const BubbleRow& row = Row;
+  static constexpr int kType = 2;
 
   float Dmg = 0;
   float trueDmg = 0;
@@ -166,6 +176,8 @@ using LeviathanBubble = PulsingBubble<kLeviathanBubbleRow>;
 // across the middle beam's line.
 class Beam final : public engine::Behaviour {
  public:
+  static constexpr int kType = 2;
+
   float Dmg = 0;
   float spd = 0;
   int Duration = 0;

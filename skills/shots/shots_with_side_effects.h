@@ -34,6 +34,7 @@ consteval const ShotRow& SideEffects(std::string_view className) {
 class SharePain final : public engine::Behaviour {
  public:
   static constexpr const ShotRow& kRow = rows::SideEffects("SharePain");
+  static constexpr float kWoundShare = 5.0f / 100;  // of the caster's current health
   float Dmg = 0;
   float spd = 0;
   int Duration = 0;
@@ -63,6 +64,8 @@ class SharePain final : public engine::Behaviour {
 class DrainingBallOffline final : public engine::Behaviour {
  public:
   static constexpr const ShotRow& kRow = rows::SideEffects("DrainingBallOffline");
+  static constexpr float kArming = 0.35f;  // seconds between re-armings
+  static constexpr int kArmings = 15;
   float Dmg = 0;
   float spd = 0;
   int Duration = 0;
