@@ -21,6 +21,7 @@ constexpr std::string_view kRefusedText = "The server refused a change";
 struct OutboxSending {
   bool sending = false;
   engine::ComponentRef<OutboxCourier> courier;
+  uint64_t strikeOffs = 0;  // writes struck off so far
 };
 
 struct SendingMark {
@@ -71,6 +72,7 @@ engine::Routine SendPendingWrites(engine::Engine& engine) {
     if (!next) break;
     ServerExchange write(next->request);
     co_await write.ResendUnlessRefused();
+    ++state.strikeOffs;
     if (!write.refused()) {
       outbox.Remove(next->id);
       continue;
@@ -78,6 +80,15 @@ engine::Routine SendPendingWrites(engine::Engine& engine) {
     outbox.RemoveRestOfAction(next->id);
     ShowRefusal(engine, write.text());
   }
+}
+
+engine::UntilAwaiter UntilSent(engine::Engine& engine, uint64_t action) {
+  OutboxSending& state = engine.services().Get<OutboxSending>();
+  return engine::WaitUntil([&engine, &state, action, seen = state.strikeOffs - 1]() mutable {
+    if (state.strikeOffs == seen) return false;
+    seen = state.strikeOffs;
+    return !ProfileOutbox::Of(engine).Holds(action);
+  });
 }
 
 std::string RefusalMessage(std::string_view reply) {

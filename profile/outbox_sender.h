@@ -13,6 +13,7 @@
 // next profile sync then brings the server's values back to the device.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -43,6 +44,10 @@ void KeepSending(engine::Engine& engine);
 // finishes when none of them is left. While another routine is sending the outbox this one waits
 // for it, so nothing goes out twice.
 engine::Routine SendPendingWrites(engine::Engine& engine);
+
+// Resumes once the writes of outbox action `action` have all left it (taken or refused). The
+// outbox is read again only after a strike-off, not every frame.
+engine::UntilAwaiter UntilSent(engine::Engine& engine, uint64_t action);
 
 // The toast's text for a refusal whose reply is `reply` ("Refused: <why>"): its first line, the
 // prefix dropped, without control characters and at most kMaxReason bytes of it.

@@ -190,6 +190,29 @@ TEST(ShopManager, APurchaseCompletesWhicheverWriteTheNetworkDrops) {
   }
 }
 
+// The server refuses the purchase's first write: the charge is never sent, a toast says why, and
+// the next profile sync brings the server's values back to the device and its counters.
+TEST(ShopManager, ARefusedPurchaseIsUndoneByTheNextSync) {
+  ShopWorld world;
+  world.profile.Set(keys::kGold, "300");
+  world.EnterShop();
+  const std::size_t before = world.Writes().size();
+  world.net().Script("PlayerData.php",
+                     ScriptedReply::Status(422, "Refused: Inventory_Materials out of range"));
+  world.Click("BuyMat1");
+  EXPECT_EQ(world.Text("ShopGold"), "200");
+  ASSERT_TRUE(world.Settle());
+  world.Frames(1);
+  EXPECT_EQ(world.Writes().size(), before + 1) << "the Gold write of the refused purchase stays";
+  EXPECT_EQ(world.Text("UserMessage(Clone)"),
+            "The server refused a change: Inventory_Materials out of range");
+  world.EnterShop();  // the next sync
+  EXPECT_EQ(world.store().GetString(keys::kGold), "300");
+  EXPECT_EQ(world.Material(5), 0);
+  EXPECT_EQ(world.Text("ShopGold"), "300");
+  EXPECT_EQ(world.Text("VisorCoinText"), "300");
+}
+
 TEST(ShopManager, ABoughtRecipeForTheLastItemCanBeCraftedAtOnce) {
   ShopWorld world;
   world.profile.Set(keys::kGems, "1000");

@@ -7,10 +7,10 @@
 #include "menu/checked_refs.h"
 #include "profile/class_levels.h"
 #include "profile/field_edit.h"
+#include "profile/outbox_sender.h"
 #include "profile/player_classes.h"
 #include "profile/profile_action.h"
 #include "profile/profile_keys.h"
-#include "profile/profile_outbox.h"
 #include "profile/profile_store.h"
 #include "profile/profile_write.h"
 
@@ -75,7 +75,7 @@ void ChangeClass::SwitchTo(int classId) {
 }
 
 engine::Routine ChangeClass::InsertDatabase([[maybe_unused]] BusyButton busy, uint64_t action) {
-  co_await engine::WaitUntil([this, action] { return !ProfileOutbox::Of(engine()).Holds(action); });
+  co_await UntilSent(engine(), action);
   ReturnMainMenu();
 }
 
