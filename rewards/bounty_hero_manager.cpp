@@ -4,6 +4,7 @@
 #include "profile/heroes_string.h"
 #include "profile/profile_keys.h"
 #include "profile/profile_store.h"
+#include "profile/profile_write.h"
 #include "rewards/chest_kit.h"
 
 namespace skirmish::rewards {
@@ -31,7 +32,6 @@ void BountyHeroManager::OnStart() {
   profile::WriteHeroBeaten(heroStates, hero, true);
   payment_.emplace(engine());
   level = payment_->Number(keys::kLevel);
-  materialsBefore_ = payment_->Value(keys::kInventoryMaterials);
 }
 
 void BountyHeroManager::ChestReduce() {
@@ -64,9 +64,9 @@ void BountyHeroManager::ShowNextBountyWin() {
       ending_ = true;
       ShowCover(*this);
       // The whole reward, the materials and then the beaten mark, at once.
-      if (payment_->Value(keys::kInventoryMaterials) != materialsBefore_)
-        payment_->Write(keys::kInventoryMaterials, payment_->Value(keys::kInventoryMaterials));
-      PayAndLeave(*this, *payment_, keys::kHeros, heroStates);
+      payment_->Set(keys::kHeros, heroStates);
+      PayAndLeave(*this, *payment_,
+                  profile::ProfileWriteRequest(payment_->player(), keys::kHeros, heroStates));
       return;
     default:
       return SetInfo();

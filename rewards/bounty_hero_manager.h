@@ -65,7 +65,6 @@ class BountyHeroManager : public engine::Behaviour {
   bool ending_ = false;
   // The visit's reward, paid only at its end.
   std::optional<ChestPayment> payment_;
-  std::string materialsBefore_;
 };
 
 }  // namespace skirmish::rewards

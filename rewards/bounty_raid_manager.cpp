@@ -63,7 +63,6 @@ engine::Routine BountyRaidManager::Confirm() {
   rank = RaidTiersReached(level_, stats->damage);
   store.SetInt(keys::kRankValueRaid, rank);
   payment_.emplace(engine());
-  materialsBefore_ = payment_->Value(keys::kInventoryMaterials);
   confirmed_ = true;
   SetChestHint(chest, kOpenHint);
   if (engine::Object* cover = backCharge.Get()) cover->SetActive(false);
@@ -97,11 +96,7 @@ void BountyRaidManager::ShowNextBountyWin() {
       ending_ = true;
       ShowCover(*this);
       // The gold, the materials and then the claim, at once.
-      if (payment_->Value(keys::kInventoryMaterials) != materialsBefore_)
-        payment_->Write(keys::kInventoryMaterials, payment_->Value(keys::kInventoryMaterials));
-      payment_->Post(profile::RaidBountyRequest(payment_->player()));
-      payment_->Commit();
-      engine().LoadScene("MainMenu");
+      PayAndLeave(*this, *payment_, profile::RaidBountyRequest(payment_->player()));
       return;
     default:
       return SetInfo();

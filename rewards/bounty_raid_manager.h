@@ -67,7 +67,6 @@ class BountyRaidManager : public engine::Behaviour {
   bool ending_ = false;
   // The visit's reward, paid only at its end.
   std::optional<ChestPayment> payment_;
-  std::string materialsBefore_;
 };
 
 }  // namespace skirmish::rewards

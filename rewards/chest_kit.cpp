@@ -63,6 +63,11 @@ bool ChestPayment::AddMaterial(int id) {
   return true;
 }
 
+void ChestPayment::WriteIfChanged(std::string_view key) {
+  const std::string value = Value(key);
+  if (value != profile::ProfileStore::Of(*engine_).GetString(key)) Write(key, value);
+}
+
 void ChestPayment::Commit() {
   if (empty()) return;
   profile::CommitAction(*engine_, values_, writes_);

@@ -21,6 +21,7 @@
 #include "engine/ui/label.h"
 #include "profile/material_catalogue.h"
 #include "profile/profile_action.h"
+#include "profile/profile_keys.h"
 #include "profile/profile_store.h"
 #include "profile/server_request.h"
 #include "rewards/reward_art.h"
@@ -53,7 +54,7 @@ class ChestPayment {
   void Set(std::string_view key, std::string value);
   // `key` := `value`, and its write (`ThingPost` `key`).
   void Write(std::string_view key, std::string value);
-  // A write with no value of the device behind it (the raid claim).
+  // A write as built, after those before it (the raid claim has no value on the device).
   void Post(profile::ServerRequest request);
 
   // `key` (Gold, Gems) raised by `amount`, at most kMaxTotal, and written.
@@ -64,6 +65,8 @@ class ChestPayment {
   // One more of material `id` in the inventory (not yet written); false when the stored inventory
   // does not read, which pays no material.
   bool AddMaterial(int id);
+  // Writes `key` when this payment has changed it (the materials of a chest that pays at its end).
+  void WriteIfChanged(std::string_view key);
 
   const std::string& player() const { return player_; }
   bool empty() const { return values_.empty() && writes_.empty(); }
@@ -77,11 +80,12 @@ class ChestPayment {
   std::vector<profile::ServerRequest> writes_;
 };
 
-// The end of a chest that pays only once it is through: `payment` with `mark` (what says the
-// reward was taken) written last, the cover up and "MainMenu" loaded.
+// The end of a chest that pays only once it is through: its materials written, then `mark` (what
+// says the reward was taken), all of it committed, and "MainMenu" loaded.
 template <typename M>
-void PayAndLeave(M& m, ChestPayment& payment, std::string_view markKey, std::string mark) {
-  payment.Write(markKey, std::move(mark));
+void PayAndLeave(M& m, ChestPayment& payment, profile::ServerRequest mark) {
+  payment.WriteIfChanged(profile::keys::kInventoryMaterials);
+  payment.Post(std::move(mark));
   payment.Commit();
   m.engine().LoadScene("MainMenu");
 }
