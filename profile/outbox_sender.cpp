@@ -77,7 +77,7 @@ engine::Routine SendPendingWrites(engine::Engine& engine) {
       outbox.Remove(next->id);
       continue;
     }
-    outbox.RemoveRestOfAction(next->id);
+    outbox.RemoveRefused(next->id);
     ShowRefusal(engine, write.text());
   }
 }

@@ -9,8 +9,9 @@
 //   co_await SendPendingWrites(engine());   // resumes once nothing of this player is pending
 //
 // A write the server refuses (an HTTP 4xx but 403, 408 and 429: it will never take it) is struck
-// off with the rest of its action, and a toast says the server refused the change and why; the
-// next profile sync then brings the server's values back to the device.
+// off with the rest of its action and the later actions planned on its values
+// (ProfileOutbox::RemoveRefused), and a toast says the server refused the change and why; the next
+// profile sync then brings the server's values back to the device.
 #pragma once
 
 #include <cstdint>

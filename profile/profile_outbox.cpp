@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <set>
 #include <string>
 
 #include "engine/core/engine.h"
@@ -128,11 +129,14 @@ void Save(engine::Prefs& prefs, const Record& record) {
     prefs.SetString(ProfileOutbox::kKey, Format(record));
 }
 
-std::string_view PlayerOf(const ServerRequest& request) {
+std::string_view SectionOf(const ServerRequest& request, std::string_view name) {
   for (const engine::FormSection& s : request.sections)
-    if (s.name == "NamePost") return s.value;
+    if (s.name == name) return s.value;
   return {};
 }
+std::string_view PlayerOf(const ServerRequest& request) { return SectionOf(request, "NamePost"); }
+// What a profile write writes: its `ThingPost`.
+std::string_view ThingOf(const ServerRequest& request) { return SectionOf(request, "ThingPost"); }
 
 }  // namespace
 
@@ -169,16 +173,31 @@ void ProfileOutbox::Remove(uint64_t id) {
   Save(*prefs_, record);
 }
 
-void ProfileOutbox::RemoveRestOfAction(uint64_t id) {
+void ProfileOutbox::RemoveRefused(uint64_t id) {
   Record record = Load(*prefs_);
   const auto refused = std::find_if(record.entries.begin(), record.entries.end(),
                                     [id](const OutboxEntry& e) { return e.id == id; });
   if (refused == record.entries.end()) return;
-  const uint64_t action = refused->action;
-  const std::size_t from = static_cast<std::size_t>(refused - record.entries.begin());
-  std::size_t i = 0;
-  std::erase_if(record.entries,
-                [&](const OutboxEntry& e) { return i++ >= from && e.action == action; });
+  const std::string player(PlayerOf(refused->request));
+  // The player's actions from the refused one on, in order, each with what it writes.
+  std::vector<std::pair<uint64_t, std::set<std::string_view>>> actions;
+  for (auto e = refused; e != record.entries.end(); ++e) {
+    if (PlayerOf(e->request) != player) continue;
+    if (actions.empty() || actions.back().first != e->action) actions.push_back({e->action, {}});
+    actions.back().second.insert(ThingOf(e->request));
+  }
+  std::set<uint64_t> struck{refused->action};
+  std::set<std::string_view> tainted;
+  for (const auto& [action, things] : actions) {
+    bool hit = struck.contains(action);
+    for (const std::string_view thing : things) hit = hit || tainted.contains(thing);
+    if (!hit) continue;
+    struck.insert(action);
+    tainted.insert(things.begin(), things.end());
+  }
+  std::erase_if(record.entries, [&](const OutboxEntry& e) {
+    return PlayerOf(e.request) == player && struck.contains(e.action);
+  });
   Save(*prefs_, record);
   prefs_->Commit();
 }

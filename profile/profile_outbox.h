@@ -60,9 +60,10 @@ class ProfileOutbox {
   // only makes the write go out once more, in its place in the order, which changes nothing on
   // the server; so the frame that hears a reply never waits for the disk.
   void Remove(uint64_t id);
-  // Strikes off write `id` and every later write of its action (a write the server refused: the
-  // rest of that action would make no sense without it). Committed at once.
-  void RemoveRestOfAction(uint64_t id);
+  // Strikes off write `id`, which the server refused, with the rest of its action (which makes no
+  // sense without it) and every later action of its player that writes a value one of those
+  // wrote: planned on the refused values, it would carry them to the server. Committed at once.
+  void RemoveRefused(uint64_t id);
 
  private:
   engine::Prefs* prefs_;

@@ -141,9 +141,10 @@ TEST_F(OutboxTest, ARecordThatDoesNotReadIsDroppedNotSent) {
   }
 }
 
-// A refusal ends the write for good: it and the rest of its action are struck off, a toast says
-// why, and the next action goes out. Any other error is sent again.
-TEST_F(OutboxTest, ARefusedWriteIsStruckOffWithTheRestOfItsActionAndSaysWhy) {
+// A refusal ends the write for good: it, the rest of its action and every later action that
+// writes one of the same values (planned on the refused ones) are struck off, a toast says why,
+// and the other actions go out. Any other error is sent again.
+TEST_F(OutboxTest, ARefusedWriteIsStruckOffWithWhatBuildsOnItAndSaysWhy) {
   struct Case {
     long status;
     bool refused;
@@ -159,24 +160,32 @@ TEST_F(OutboxTest, ARefusedWriteIsStruckOffWithTheRestOfItsActionAndSaysWhy) {
                       ScriptedReply::Status(c.status, "Refused: Gold above what a game pays\n"));
     here.net().ScriptAlways("PlayerData.php", ScriptedReply::Text(""));
     const ServerRequest crowns = ProfileWriteRequest("ann", "Crowns", "60");
+    const ServerRequest gems = ProfileWriteRequest("ann", "Gems", "3");
+    const ServerRequest lessGold = ProfileWriteRequest("ann", "Gold", "50");
     ProfileOutbox box = ProfileOutbox::Of(here.engine);
     box.Add({gold, skills});
     box.Add({crowns});
+    box.Add({gems, lessGold});  // builds on the first action's Gold
     auto& probe = here.engine.CreateObject("probe").AddComponent<OutboxProbe>();
     probe.StartRoutine(probe.Send());
     for (int frame = 0; frame < 2000 && !probe.done; ++frame) here.Frames(1);
     ASSERT_TRUE(probe.done);
     EXPECT_TRUE(box.Pending().empty());
-    std::vector<std::vector<engine::FormSection>> sent;
-    for (const auto& r : here.net().RequestsTo("PlayerData.php")) sent.push_back(r.sections);
+    // Each write sent, as its ThingPost and value.
+    std::vector<std::string> sent;
+    for (const auto& r : here.net().RequestsTo("PlayerData.php"))
+      for (const auto& section : r.sections)
+        if (section.name != "NamePost" && section.name != "ThingPost")
+          sent.push_back(*r.Section("ThingPost") + "=" + section.value);
     if (c.refused) {
-      EXPECT_EQ(sent, (std::vector{gold.sections, crowns.sections})) << "skills never sent";
+      EXPECT_EQ(sent, (std::vector<std::string>{"Gold=150", "Crowns=60"}));
       EXPECT_EQ(here.store().GetString(keys::kUserMessage),
                 "The server refused a change: Gold above what a game pays");
       EXPECT_NE(here.engine.Find("UserMessage(Clone)"), nullptr);
     } else {
-      EXPECT_EQ(sent,
-                (std::vector{gold.sections, gold.sections, skills.sections, crowns.sections}));
+      EXPECT_EQ(sent, (std::vector<std::string>{"Gold=150", "Gold=150", sent[2], "Crowns=60",
+                                                "Gems=3", "Gold=50"}));
+      EXPECT_EQ(sent[2].rfind("Inventory_Gear_Skills=", 0), 0u);
       EXPECT_EQ(here.engine.Find("UserMessage(Clone)"), nullptr);
     }
   }
