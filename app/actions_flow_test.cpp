@@ -33,7 +33,7 @@ using Fields = std::vector<std::pair<std::string, std::string>>;
 constexpr const char* kName = "e2eactions";
 constexpr const char* kPassword = "pw 9";
 // Every reply of the server waits this long, so the kill can fall while a write is held.
-constexpr int kReplyDelayMs = 300;
+constexpr int kReplyDelayMs = 500;
 
 int Number(const Values& v, const std::string& key) { return std::stoi(v.at(key)); }
 int Material(const Values& v, int id) {
