@@ -142,7 +142,7 @@ Reply GameEndpoints::Login(const Call& call) {
     throttle_.Failed(key, call.peer, Now());
     return Ok(kLoginWrong);
   }
-  throttle_.Succeeded(key);
+  throttle_.Succeeded(key, call.peer);
   return {200, kLoginSuccess, sessions_.Open(name)};
 }
 

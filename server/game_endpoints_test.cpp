@@ -650,8 +650,8 @@ TEST_F(Endpoints, ABossReportLowersTheLifeByNoMoreThanTheSessionsLastRaidDamage)
   EXPECT_EQ(board(), "Leviathan/9998000/0");
 }
 
-TEST_F(Endpoints, FailedLoginsSlowTheNextOnesForTheNameAndTheAddress) {
-  options_.loginThrottle.freePerName = 3;
+TEST_F(Endpoints, FailedLoginsSlowTheNextOnesForTheNameFromThatAddressAndTheAddress) {
+  options_.loginThrottle.freePerPair = 3;
   options_.loginThrottle.freePerAddress = 6;
   Restart();
   Register("Tam");
