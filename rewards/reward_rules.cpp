@@ -4,7 +4,7 @@
 #include <array>
 
 #include "engine/random/random.h"
-#include "menu/mainmenu/level_table.h"
+#include "profile/level_table.h"
 #include "profile/class_levels.h"
 #include "profile/field_list.h"
 #include "profile/gear_inventory.h"

@@ -466,8 +466,10 @@ void AccountStore::TouchSession(const std::string& key, std::int64_t now) {
   });
 }
 
-bool AccountStore::Write(const std::string& name, std::span<const FieldValue> values) {
-  if (values.empty()) return FindLogin(name).has_value();
+AccountStore::WriteOutcome AccountStore::Write(const std::string& name,
+                                               std::span<const FieldValue> values,
+                                               const WriteCheck& check) {
+  if (values.empty()) return {FindLogin(name).has_value(), std::nullopt};
   std::string sql = "UPDATE accounts SET ";
   for (std::size_t i = 0; i < values.size(); ++i) {
     if (i > 0) sql += ", ";
@@ -475,17 +477,40 @@ bool AccountStore::Write(const std::string& name, std::span<const FieldValue> va
     sql += " = ?" + std::to_string(i + 2);
   }
   sql += " WHERE name = ?1";
-  bool written = false;
+  static const std::string kSelectAll = [] {
+    std::string select = "SELECT 1";
+    for (const ProfileField& field : ProfileFields()) {
+      select += ", ";
+      select += field.column;
+    }
+    return select + " FROM accounts WHERE name = ?1";
+  }();
+  WriteOutcome outcome;
   Commit([&](Connection& db) {
+    if (check) {
+      std::vector<std::string> stored;
+      {
+        Query select(db, kSelectAll);
+        select.Bind(1, name);
+        if (!select.Step()) return;
+        for (std::size_t i = 0; i < ProfileFields().size(); ++i)
+          stored.push_back(select.Text(static_cast<int>(i + 1)));
+      }
+      outcome.refusal = check(stored);
+      if (outcome.refusal) {
+        outcome.found = true;
+        return;
+      }
+    }
     Query update(db, sql);
     update.Bind(1, name);
     for (std::size_t i = 0; i < values.size(); ++i) {
       update.Bind(static_cast<int>(i + 2), values[i].value);
     }
     update.Step();
-    written = db.Changes() == 1;
+    outcome.found = db.Changes() == 1;
   });
-  return written;
+  return outcome;
 }
 
 std::optional<std::vector<std::string>> AccountStore::Read(

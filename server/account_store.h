@@ -81,8 +81,16 @@ class AccountStore {
   std::optional<SessionRecord> FindSession(const std::string& key);
   void TouchSession(const std::string& key, std::int64_t now);
 
-  // Replaces the given values in one statement; false when there is no such account.
-  bool Write(const std::string& name, std::span<const FieldValue> values);
+  struct WriteOutcome {
+    bool found = false;                  // the account exists
+    std::optional<std::string> refusal;  // the check's reason: nothing was written
+  };
+  // Called inside the write's transaction with every stored value of the account, in
+  // ProfileFields() order; a reason returned refuses the write.
+  using WriteCheck = std::function<std::optional<std::string>(std::span<const std::string> stored)>;
+  // Replaces the given values in one statement, once `check` (when given) has let them.
+  WriteOutcome Write(const std::string& name, std::span<const FieldValue> values,
+                     const WriteCheck& check = {});
   // The values of `fields` in order, or nullopt when there is no such account.
   std::optional<std::vector<std::string>> Read(const std::string& name,
                                                std::span<const ProfileField* const> fields);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "server/player_name.h"
+#include "server/profile_rules.h"
 #include "server/starting_profile.h"
 #include "server/value_format.h"
 
@@ -39,21 +40,27 @@ constexpr long long kCrownsPerLevel = 25;
 Reply Ok(std::string body) { return {200, std::move(body), {}}; }
 Reply BadRequest(const std::string& why) { return {400, "Bad request: " + why, {}}; }
 Reply NotFound(const std::string& why) { return {404, "Not found: " + why, {}}; }
+// A value no game could send: refused in a line the player may read, and nothing stored.
+Reply Refused(const std::string& why) { return {422, "Refused: " + why, {}}; }
 
 // Names too long to be any account's are not looked up; the rest are, so accounts made under an
 // older, looser name rule can still log in and be found.
 bool MayBeAName(std::string_view name) { return !name.empty() && name.size() <= 80; }
 
-// Reads a required section that must be in `format`.
+// Reads a required section that must be in `format`; `label` names the value to the player.
 std::optional<Reply> TakeValue(const Form& form, std::string_view section,
-                               const ValueFormat& format, std::string& out) {
+                               const ValueFormat& format, std::string_view label,
+                               std::string& out) {
   const std::string* value = form.Find(section);
   if (value == nullptr) return BadRequest("section " + std::string(section) + " is missing");
-  if (!IsValid(format, *value)) {
-    return BadRequest("section " + std::string(section) + " is not in its format");
-  }
+  if (!IsValid(format, *value)) return Refused(std::string(label) + " is not in its format");
   out = *value;
   return std::nullopt;
+}
+
+std::optional<Reply> TakeField(const Form& form, std::string_view section,
+                               const ProfileField& field, std::string& out) {
+  return TakeValue(form, section, field.format, FieldLabel(field), out);
 }
 
 // A decimal float text as a single-precision value prints it ("9500000", "1E+07", "12.5").
@@ -177,19 +184,20 @@ Reply GameEndpoints::PlayerData(const Call& call) {
     // The whole profile: every value must be there and in its format, or nothing is stored.
     for (const ProfileField& field : ProfileFields()) {
       FieldValue value{&field, {}};
-      if (auto bad = TakeValue(call.form, field.uploadSection, field.format, value.value)) {
-        return *bad;
-      }
+      if (auto bad = TakeField(call.form, field.uploadSection, field, value.value)) return *bad;
       values.push_back(std::move(value));
     }
   } else if (*thing == "RaidStats") {
     std::string damage, time;
-    if (auto bad = TakeValue(call.form, "DmgBossPost", {ValueFormat::Kind::Decimal}, damage)) {
+    if (auto bad = TakeValue(call.form, "DmgBossPost", {ValueFormat::Kind::Decimal},
+                             "the raid damage", damage)) {
       return *bad;
     }
-    if (auto bad = TakeValue(call.form, "TimeBossFight", {ValueFormat::Kind::DateTime}, time)) {
+    if (auto bad =
+            TakeField(call.form, "TimeBossFight", *FindProfileField("TimeBossFight"), time)) {
       return *bad;
     }
+    if (!IsRealDateTime(time)) return Refused("the raid fight's time is not a real date and time");
     if (!store_.RecordRaidFight(player, *ParseDecimal(damage), time, call.sessionKey)) {
       return NotFound(player);
     }
@@ -199,14 +207,16 @@ Reply GameEndpoints::PlayerData(const Call& call) {
     return Ok("OK");
   } else if (const ProfileWrite* write = FindProfileWrite(*thing)) {
     FieldValue value{write->field, {}};
-    if (auto bad = TakeValue(call.form, write->section, write->field->format, value.value)) {
-      return *bad;
-    }
+    if (auto bad = TakeField(call.form, write->section, *write->field, value.value)) return *bad;
     values.push_back(std::move(value));
   } else {
     return BadRequest("unknown ThingPost");
   }
-  if (!store_.Write(player, values)) return NotFound(player);
+  const auto outcome = store_.Write(player, values, [&](std::span<const std::string> stored) {
+    return RefusalOf(values, stored, catalogue_);
+  });
+  if (!outcome.found) return NotFound(player);
+  if (outcome.refusal) return Refused(*outcome.refusal);
   return Ok("OK");
 }
 

@@ -73,7 +73,7 @@ TEST_F(Endpoints, RegistrationUploadIsStoredAsSentAndDownloadedInItsOrder) {
                                   {"HerosPost", "100000000000000000000001"},
                                   {"ExpPost", "12"},
                                   {"LevelPost", "3"},
-                                  {"ColorsPost", "2634"},
+                                  {"ColorsPost", "2633"},
                                   {"StatsPost", "005,-12,0-5,005,005,010,001,001"},
                                   {"SkillsPost", "016,017,018,000,000,000"},
                                   {"PlacelevelsPost", "1,2,3,4"},
@@ -221,9 +221,6 @@ TEST_F(Endpoints, ProfileWritesReplaceOneValueWhateverTheSectionOrder) {
       {"Exp", "ExpPost", "140", "Exp", false},
       {"Level", "LevelPost", "4", "Level", false},
       {"Crowns", "CrownsPost", "31", "Crowns", false},
-      {"Skills", "SkillsPost", "001,040,003,000,000,000", "Skills", false},
-      {"Gear", "GearPost", "021,001,000,001,001,000", "Gear", true},
-      {"Stats", "StatsPost", "009,008,015,005,010,008,001,001", "Stats", true},
       {"PlaceLevels", "PlacelevelsPost", "6,0,2,0", "PlaceLevels", false},
       {"ClasesLevels", "ClaseslevelsPost", "0020,0001,0001,0001,0001,0001,1", "ClasesLevels",
        false},
@@ -243,8 +240,13 @@ TEST_F(Endpoints, ProfileWritesReplaceOneValueWhateverTheSectionOrder) {
       {"Inventory_Materials", "InventorymaterialsPost", materials, "Inventory_Materials", false},
       {"Inventory_Gear_Skills", "InventoryskillsPost", StateList(108, std::string(19, '1')),
        "Inventory_Skills", true},
+      // Skill 19 is owned now, the helmet 1, armour 2, legs 1 and weapon 2 crafted, and these
+      // stats are level 4's base plus that gear's modifiers.
+      {"Skills", "SkillsPost", "001,019,003,000,000,000", "Skills", false},
+      {"Gear", "GearPost", "001,002,000,001,002,000", "Gear", true},
+      {"Stats", "StatsPost", "009,012,010,011,012,014,006,004", "Stats", true},
       {"DailyChest10", "DailyChest10", "5/3/2026 7:4:9", "DailyChest10", false},
-      {"HoursChest4", "HoursChest4", "5/3/2026 11:4:9", "HoursChest4", false},
+      {"HoursChest4", "HoursChest4", "29/2/2024 23:59:59", "HoursChest4", false},
   };
   for (const auto& c : cases) {
     Sections sections = {{"NamePost", "Dara"}};
@@ -278,32 +280,118 @@ TEST_F(Endpoints, MalformedWritesAreRefusedAndStoreNothing) {
   const struct {
     const char* what;
     Sections sections;
+    bool valueFormat;
   } cases[] = {
-      {"gold not a number", {{"NamePost", "Eli"}, {"ThingPost", "Gold"}, {"GoldPost", "12a"}}},
-      {"negative gold", {{"NamePost", "Eli"}, {"ThingPost", "Gold"}, {"GoldPost", "-5"}}},
-      {"value missing", {{"NamePost", "Eli"}, {"ThingPost", "Gold"}}},
-      {"wrong section", {{"NamePost", "Eli"}, {"ThingPost", "Gold"}, {"GemsPost", "1"}}},
+      {"gold not a number",
+       {{"NamePost", "Eli"}, {"ThingPost", "Gold"}, {"GoldPost", "12a"}},
+       true},
+      {"negative gold", {{"NamePost", "Eli"}, {"ThingPost", "Gold"}, {"GoldPost", "-5"}}, true},
+      {"value missing", {{"NamePost", "Eli"}, {"ThingPost", "Gold"}}, false},
+      {"wrong section", {{"NamePost", "Eli"}, {"ThingPost", "Gold"}, {"GemsPost", "1"}}, false},
       {"separator in a value",
-       {{"NamePost", "Eli"}, {"ThingPost", "Gear"}, {"GearPost", "000,001|000,001,001,000"}}},
-      {"short stats", {{"NamePost", "Eli"}, {"ThingPost", "Stats"}, {"StatsPost", "005,005,005"}}},
-      {"unknown thing", {{"NamePost", "Eli"}, {"ThingPost", "Password"}, {"GoldPost", "1"}}},
-      {"no thing", {{"NamePost", "Eli"}, {"GoldPost", "1"}}},
+       {{"NamePost", "Eli"}, {"ThingPost", "Gear"}, {"GearPost", "000,001|000,001,001,000"}},
+       true},
+      {"short stats",
+       {{"NamePost", "Eli"}, {"ThingPost", "Stats"}, {"StatsPost", "005,005,005"}},
+       true},
+      {"unknown thing", {{"NamePost", "Eli"}, {"ThingPost", "Password"}, {"GoldPost", "1"}}, false},
+      {"no thing", {{"NamePost", "Eli"}, {"GoldPost", "1"}}, false},
       {"section twice",
-       {{"NamePost", "Eli"}, {"ThingPost", "Gold"}, {"GoldPost", "1"}, {"GoldPost", "2"}}},
+       {{"NamePost", "Eli"}, {"ThingPost", "Gold"}, {"GoldPost", "1"}, {"GoldPost", "2"}},
+       false},
       {"raid damage not a number",
        {{"NamePost", "Eli"},
         {"ThingPost", "RaidStats"},
         {"DmgBossPost", "lots"},
-        {"TimeBossFight", "1/1/2026 1:1:1"}}},
-      {"whole profile missing a section", missing_one},
+        {"TimeBossFight", "1/1/2026 1:1:1"}},
+       true},
+      {"whole profile missing a section", missing_one, false},
   };
   for (const auto& c : cases) {
     const HttpResult reply = client->Post("PlayerData.php", c.sections);
-    EXPECT_EQ(reply.status, 400) << c.what << ": " << reply.body;
+    // A value out of its format is one no game sends: refused for the player to read. A request
+    // of the wrong shape is a bad request.
+    EXPECT_EQ(reply.status, c.valueFormat ? 422 : 400) << c.what << ": " << reply.body;
   }
   EXPECT_EQ(Download(*client, "Eli", "All"), before);
   EXPECT_EQ(client->Post("GetData.php", {{"NamePost", "Eli"}, {"DataPost", "Password"}}).status,
             400);
+}
+
+// Values in their format that no game could send: beyond a counter's cap or the level table, ids
+// the catalogues lack or the player does not own, stats above the level and gear, dates that do
+// not exist. Each is refused with its reason and nothing of it is stored.
+TEST_F(Endpoints, ValuesNoGameCouldSendAreRefusedAndStoreNothing) {
+  auto client = Register("Ivo");
+  ASSERT_EQ(client->Post("PlayerData.php", RegistrationUpload("Ivo")).status, 200);
+  const std::string before = Download(*client, "Ivo", "All");
+  const std::string raidBefore = Download(*client, "Ivo", "RaidStats");
+  auto write = [&](const std::string& thing, const std::string& section, const std::string& value) {
+    return client->Post("PlayerData.php",
+                        {{"NamePost", "Ivo"}, {"ThingPost", thing}, {section, value}});
+  };
+  const struct {
+    const char* thing;
+    const char* section;
+    std::string value;
+    const char* why;
+  } cases[] = {
+      {"Gold", "GoldPost", "999999999999999999", "Gold may be at most 999999999"},
+      {"Gems", "GemsPost", "1000000000", "Gems may be at most 999999999"},
+      {"Crowns", "CrownsPost", "999999999999999999", "the crowns may be at most 999999999"},
+      {"Level", "LevelPost", "0", "the level must be 1 to 50"},
+      {"Level", "LevelPost", "51", "the level must be 1 to 50"},
+      {"Level", "LevelPost", "999999999999999999", "the level must be 1 to 50"},
+      {"Exp", "ExpPost", "999999999999999999",
+       "more experience than the whole level table asks for"},
+      {"Gear", "GearPost", "060,001,000,001,001,000", "helmet 60 is not crafted"},
+      {"Gear", "GearPost", "000,001,000,001,999,000", "weapon 999 is not an item"},
+      {"Skills", "SkillsPost", "001,002,999,000,000,000", "skill 999 is not a skill"},
+      {"Skills", "SkillsPost", "001,040,000,000,000,000", "skill 40 is not owned"},
+      {"Stats", "StatsPost", "999,999,999,999,999,999,999,999",
+       "the stats are above what the level and the gear give"},
+      {"Stats", "StatsPost", "006,006,006,006,006,011,001,002",
+       "the stats are above what the level and the gear give"},
+      {"PlaceLevels", "PlacelevelsPost", "7,0,0,0", "the place levels holds a value above 6"},
+      {"ClasesLevels", "ClaseslevelsPost", "1001,0001,0001,0001,0001,0001,1",
+       "the class levels holds a value above 1000"},
+      {"Inventory_Gear_Helmets", "InventoryhelmetsPost", StateList(60, "3"),
+       "the helmet inventory holds a value above 2"},
+      {"Inventory_Gear_Skills", "InventoryskillsPost", StateList(108, "2"),
+       "the skills owned holds a value above 1"},
+      {"Heros", "HerosPost", "200000000000000000000000", "the heroes beaten holds a value above 1"},
+      {"DailyChest10", "DailyChest10", "99/99/9999 99:99:99",
+       "the daily chest's time is not a real date and time"},
+      {"DailyChest10", "DailyChest10", "29/2/2025 12:0:0",
+       "the daily chest's time is not a real date and time"},
+      {"HoursChest4", "HoursChest4", "1/1/2026 24:0:0",
+       "the four-hour chest's time is not a real date and time"},
+  };
+  for (const auto& c : cases) {
+    const HttpResult reply = write(c.thing, c.section, c.value);
+    EXPECT_EQ(reply.status, 422) << c.thing << " " << c.value;
+    EXPECT_EQ(reply.body, "Refused: " + std::string(c.why)) << c.thing << " " << c.value;
+  }
+  const HttpResult colour =
+      client->Post("PlayerData.php", RegistrationUpload("Ivo", {{"ColorsPost", "3111"}}));
+  EXPECT_EQ(colour.status, 422);
+  EXPECT_EQ(colour.body, "Refused: the look holds a choice outside the palette");
+  const HttpResult upload = client->Post(
+      "PlayerData.php", RegistrationUpload("Ivo", {{"GoldPost", "5000"}, {"LevelPost", "77"}}));
+  EXPECT_EQ(upload.body, "Refused: the level must be 1 to 50");
+  const HttpResult raid = client->Post("PlayerData.php", {{"NamePost", "Ivo"},
+                                                          {"ThingPost", "RaidStats"},
+                                                          {"DmgBossPost", "10"},
+                                                          {"TimeBossFight", "31/4/2026 1:1:1"}});
+  EXPECT_EQ(raid.status, 422);
+  EXPECT_EQ(raid.body, "Refused: the raid fight's time is not a real date and time");
+  EXPECT_EQ(Download(*client, "Ivo", "All"), before);
+  EXPECT_EQ(Download(*client, "Ivo", "RaidStats"), raidBefore);
+
+  // The limits themselves are values a game may send.
+  EXPECT_EQ(write("Gold", "GoldPost", "999999999").status, 200);
+  EXPECT_EQ(write("Level", "LevelPost", "50").status, 200);
+  EXPECT_EQ(write("Stats", "StatsPost", "055,056,055,056,055,060,050,050").status, 200);
 }
 
 TEST_F(Endpoints, RequestsNamingAPlayerNeedThatPlayersSession) {
@@ -366,7 +454,7 @@ TEST_F(Endpoints, SqlInSectionsIsOnlyEverData) {
                   ->Post("PlayerData.php",
                          {{"NamePost", "Hale"}, {"ThingPost", "Gold"}, {"GoldPost", attack}})
                   .status,
-              400);
+              422);
     EXPECT_EQ(client->Post("GetData.php", {{"NamePost", "Hale"}, {"DataPost", attack}}).status,
               400);
     EXPECT_EQ(client
@@ -389,14 +477,14 @@ TEST_F(Endpoints, SqlInSectionsIsOnlyEverData) {
                                             {"DmgBossPost", "1"},
                                             {"TimeBossFight", attack}})
                   .status,
-              400);
+              422);
     Sections upload = RegistrationUpload("Hale");
     for (auto& [section, value] : upload) {
       if (section != "ThingPost" && section != "NamePost" && section != "PasswordPost") {
         value = attack;
       }
     }
-    EXPECT_EQ(client->Post("PlayerData.php", upload).status, 400);
+    EXPECT_EQ(client->Post("PlayerData.php", upload).status, 422);
   }
   EXPECT_EQ(client->Get("RaidBoss.php").body, "Leviathan/10000000/0");
   // Every account and the rivals are still there.
@@ -571,10 +659,10 @@ TEST_F(Endpoints, RankingListsTwentyByCrowns) {
 TEST_F(Endpoints, SearchPlayerServesACardOrOneBlank) {
   auto client = Register("Lior");
   client->Post("PlayerData.php",
-               RegistrationUpload("Lior", {{"LevelPost", "7"}, {"ColorsPost", "2345"}}));
+               RegistrationUpload("Lior", {{"LevelPost", "7"}, {"ColorsPost", "2343"}}));
   auto stranger = NewClient();
   EXPECT_EQ(stranger->Post("SearchPlayer.php", {{"NamePost", "Lior"}}).body,
-            "07000,001,000,001,001,0002345Lior");
+            "07000,001,000,001,001,0002343Lior");
   EXPECT_EQ(stranger->Post("SearchPlayer.php", {{"NamePost", "Azura"}}).body.substr(0, 2), "50");
   for (const char* missing : {"lior", "Nobody", "", "Lior "}) {
     EXPECT_EQ(stranger->Post("SearchPlayer.php", {{"NamePost", missing}}).body, " ") << missing;

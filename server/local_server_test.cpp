@@ -106,7 +106,7 @@ TEST_F(Server, EightConcurrentWritersLoseNothing) {
         const HttpResult reply =
             clients[w]->Post("PlayerData.php", {{"NamePost", name},
                                                 {"ThingPost", thing[0]},
-                                                {thing[1], std::to_string(w * 100000 + i)}});
+                                                {thing[1], std::to_string(w * 10000 + i)}});
         if (reply.status != 200) ++failures;
       }
     });
@@ -119,7 +119,7 @@ TEST_F(Server, EightConcurrentWritersLoseNothing) {
       const std::string stored =
           clients[w]->Post("GetData.php", {{"NamePost", name}, {"DataPost", kThings[t][0]}}).body;
       // The last write of each value: i = kWrites - 4 + t.
-      EXPECT_EQ(stored, std::to_string(w * 100000 + kWrites - 4 + t))
+      EXPECT_EQ(stored, std::to_string(w * 10000 + kWrites - 4 + t))
           << name << " " << kThings[t][0];
     }
   }

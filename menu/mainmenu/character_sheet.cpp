@@ -10,7 +10,7 @@
 #include "gear/figure_pieces.h"
 #include "gear/figure_rules.h"
 #include "menu/checked_refs.h"
-#include "menu/mainmenu/level_table.h"
+#include "profile/level_table.h"
 #include "menu/mainmenu/menu_sounds.h"
 #include "menu/mainmenu/menu_stats.h"
 #include "menu/mainmenu/update_from_database.h"
