@@ -34,7 +34,8 @@ struct RankingEntry {
 struct RaidState {
   std::string boss;
   long long life = 0;
-  int day = 0;  // day of the raid week, 0 on its first day
+  int day = 0;                 // day of the raid week, 0 on its first day
+  std::int64_t weekStart = 0;  // when this raid week began (seconds since the epoch)
 };
 
 struct SessionRecord {
@@ -84,6 +85,7 @@ class AccountStore {
   struct WriteOutcome {
     bool found = false;                  // the account exists
     std::optional<std::string> refusal;  // the check's reason: nothing was written
+    explicit operator bool() const { return found && !refusal; }  // written
   };
   // Called inside the write's transaction with every stored value of the account, in
   // ProfileFields() order; a reason returned refuses the write.
@@ -95,13 +97,32 @@ class AccountStore {
   std::optional<std::vector<std::string>> Read(const std::string& name,
                                                std::span<const ProfileField* const> fields);
 
-  // The raid result of one fight: its damage and date-time text; a raid reward now waits, and the
-  // session `sessionKey` may now lower the boss's life by up to `damage`.
-  bool RecordRaidFight(const std::string& name, long long damage, const std::string& time,
-                       const std::string& sessionKey);
-  // Marks the waiting raid reward as claimed.
-  bool ClaimRaidReward(const std::string& name);
-  // "<date-time of the last fight>,<its damage>,<1 when a reward waits, else 0>".
+  // One raid fight as the game reports it.
+  struct RaidFight {
+    long long damage = 0;
+    std::string time;        // the date-time text of the fight, for the board's countdown
+    std::string sessionKey;  // the session that may then lower the boss's life
+  };
+  struct RaidFightOutcome {
+    enum class Result { Taken, NoAccount, TooSoon, TooMuch };
+    Result result = Result::NoAccount;
+    long long taken = 0;    // Taken: the damage counted
+    std::int64_t wait = 0;  // TooSoon: seconds until a fight may be reported again
+  };
+  // Records a raid fight at `now` (seconds since the epoch) by the rules of `raid_rules.h`: one
+  // per fight cooldown, none above what one fight of the stored stats can deal. The damage counted
+  // is what the boss has left and what remains of the account's share of this raid; it adds to
+  // the account's damage over the raid, the first fight of a raid arms its reward, and the session
+  // may then lower the boss's life by that much (DamageBoss).
+  RaidFightOutcome RecordRaidFight(const std::string& name, std::int64_t now,
+                                   const std::string& boss, long long maxLife, int weekDays,
+                                   const RaidFight& fight);
+  enum class Claim { Claimed, NoAccount, NothingWaits, AlreadyClaimed };
+  // Claims the reward of the raid now stored (roll the week first with Raid()): once a raid, and
+  // only by an account that fought in it.
+  Claim ClaimRaidReward(const std::string& name);
+  // "<date-time of the last fight>,<damage over the raid now stored>,<1 when its reward waits,
+  // else 0>".
   std::optional<std::string> RaidStats(const std::string& name);
 
   // Where an opponent is looked for: a level and a crowns total, a level apart weighing as much as

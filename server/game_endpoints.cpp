@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <vector>
 
 #include "server/player_name.h"
 #include "server/profile_rules.h"
+#include "server/raid_rules.h"
 #include "server/starting_profile.h"
 #include "server/value_format.h"
 
@@ -198,13 +200,9 @@ Reply GameEndpoints::PlayerData(const Call& call) {
       return *bad;
     }
     if (!IsRealDateTime(time)) return Refused("the raid fight's time is not a real date and time");
-    if (!store_.RecordRaidFight(player, *ParseDecimal(damage), time, call.sessionKey)) {
-      return NotFound(player);
-    }
-    return Ok("OK");
+    return RecordRaidFight(player, {*ParseDecimal(damage), time, call.sessionKey});
   } else if (*thing == "RaidBounty") {
-    if (!store_.ClaimRaidReward(player)) return NotFound(player);
-    return Ok("OK");
+    return ClaimRaidReward(player);
   } else if (const ProfileWrite* write = FindProfileWrite(*thing)) {
     FieldValue value{write->field, {}};
     if (auto bad = TakeField(call.form, write->section, *write->field, value.value)) return *bad;
@@ -229,6 +227,7 @@ Reply GameEndpoints::GetData(const Call& call) {
   std::string player;
   if (auto refusal = RefuseUnlessOwnPlayer(call, player)) return *refusal;
   if (*data == "RaidStats") {
+    RollRaid();  // a raid that has ended shows none of its damage or reward
     auto stats = store_.RaidStats(player);
     return stats ? Ok(*stats) : NotFound(player);
   }
@@ -315,6 +314,50 @@ Reply GameEndpoints::DamageBoss(const Call& call) {
   return Ok("OK");
 }
 
+RaidState GameEndpoints::RollRaid() {
+  const RaidBossInfo& boss = content_.RaidBoss();
+  return store_.Raid(Now(), boss.name, boss.maxLife, boss.weekDays);
+}
+
+Reply GameEndpoints::RecordRaidFight(const std::string& player,
+                                     const AccountStore::RaidFight& fight) {
+  using Result = AccountStore::RaidFightOutcome::Result;
+  const RaidBossInfo& boss = content_.RaidBoss();
+  const auto outcome =
+      store_.RecordRaidFight(player, Now(), boss.name, boss.maxLife, boss.weekDays, fight);
+  switch (outcome.result) {
+    case Result::Taken:
+      return Ok("OK");
+    case Result::NoAccount:
+      return NotFound(player);
+    case Result::TooSoon: {
+      char wait[16];
+      std::snprintf(wait, sizeof wait, "%lld:%02lld", static_cast<long long>(outcome.wait / 60),
+                    static_cast<long long>(outcome.wait % 60));
+      return Refused("one raid fight every " + std::to_string(kRaidFightCooldownSeconds / 60) +
+                     " minutes; the next in " + wait);
+    }
+    case Result::TooMuch:
+      return Refused("more raid damage than one fight can deal");
+  }
+  return NotFound(player);
+}
+
+Reply GameEndpoints::ClaimRaidReward(const std::string& player) {
+  RollRaid();
+  switch (store_.ClaimRaidReward(player)) {
+    case AccountStore::Claim::Claimed:
+      return Ok("OK");
+    case AccountStore::Claim::NoAccount:
+      return NotFound(player);
+    case AccountStore::Claim::NothingWaits:
+      return Refused("no raid reward waits: fight the raid boss first");
+    case AccountStore::Claim::AlreadyClaimed:
+      return Refused("this raid's reward has already been claimed");
+  }
+  return NotFound(player);
+}
+
 Reply GameEndpoints::SearchPlayer(const Call& call) {
   const std::string name(call.form.Text("NamePost"));
   if (!MayBeAName(name)) return Ok(kNotFoundCard);
@@ -323,8 +366,7 @@ Reply GameEndpoints::SearchPlayer(const Call& call) {
 }
 
 Reply GameEndpoints::RaidBoss(const Call&) {
-  const RaidBossInfo& boss = content_.RaidBoss();
-  const RaidState state = store_.Raid(Now(), boss.name, boss.maxLife, boss.weekDays);
+  const RaidState state = RollRaid();
   return Ok(state.boss + "/" + std::to_string(state.life) + "/" + std::to_string(state.day));
 }
 

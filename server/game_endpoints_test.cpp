@@ -669,38 +669,47 @@ TEST_F(Endpoints, SearchPlayerServesACardOrOneBlank) {
   }
 }
 
+HttpResult RaidResult(TestClient& client, const std::string& name, long long damage,
+                      const std::string& time = "1/1/2026 1:1:1") {
+  return client.Post("PlayerData.php", {{"NamePost", name},
+                                        {"ThingPost", "RaidStats"},
+                                        {"DmgBossPost", std::to_string(damage)},
+                                        {"TimeBossFight", time}});
+}
+
 // A raid battle's two posts: its result, then the boss's life as the client saw it at the end.
 int Fight(TestClient& client, const std::string& name, long long damage, const std::string& life) {
-  const HttpResult result = client.Post("PlayerData.php", {{"NamePost", name},
-                                                           {"ThingPost", "RaidStats"},
-                                                           {"DmgBossPost", std::to_string(damage)},
-                                                           {"TimeBossFight", "1/1/2026 1:1:1"}});
+  const HttpResult result = RaidResult(client, name, damage);
   EXPECT_EQ(result.status, 200) << result.body;
   return client.Post("DamageBoss.php", {{"LifeBossPost", life}}).status;
 }
+
+// The most one fight of a new fighter (attack and magic 5) is taken to deal.
+constexpr long long kNewFightersMostDamage = 600 * 10 * (3 * (5 + 5) + 50);
 
 TEST_F(Endpoints, RaidBossLifeOnlyFallsAndComesBackEachWeek) {
   auto client = Register("Mila");
   auto board = [&] { return client->Get("RaidBoss.php").body; };
   auto fight = [&](long long damage, const std::string& life) {
+    *now_ += std::chrono::minutes(30);  // one fight per cooldown
     return Fight(*client, "Mila", damage, life);
   };
   EXPECT_EQ(board(), "Leviathan/10000000/0");
-  EXPECT_EQ(fight(500000, "9.5E+06"), 200);
-  EXPECT_EQ(board(), "Leviathan/9500000/0");
+  EXPECT_EQ(fight(400000, "9.6E+06"), 200);
+  EXPECT_EQ(board(), "Leviathan/9600000/0");
   EXPECT_EQ(fight(100, "9876543"), 200);  // a fight that started from an older life
-  EXPECT_EQ(board(), "Leviathan/9500000/0");
+  EXPECT_EQ(board(), "Leviathan/9600000/0");
   EXPECT_EQ(fight(0, "1E+07"), 200);
-  EXPECT_EQ(fight(9499988, "12.75"), 200);
-  EXPECT_EQ(board(), "Leviathan/12/0");
+  EXPECT_EQ(fight(250, "9599987.25"), 200);
+  EXPECT_EQ(board(), "Leviathan/9599987/0");
   for (const char* bad : {"", "lots", "1e999", "nan", "5 5"}) {
     EXPECT_EQ(fight(1, bad), 400) << bad;
   }
-  EXPECT_EQ(fight(20, "-3"), 200);
-  EXPECT_EQ(board(), "Leviathan/0/0");
+  EXPECT_EQ(fight(20, "-3"), 200);  // lowered by the fight's 20 only
+  EXPECT_EQ(board(), "Leviathan/9599967/0");
 
   *now_ += std::chrono::hours(24 * 3 + 1);
-  EXPECT_EQ(board(), "Leviathan/0/3");
+  EXPECT_EQ(board(), "Leviathan/9599967/3");
   *now_ += std::chrono::hours(24 * 4);
   EXPECT_EQ(board(), "Leviathan/10000000/0");
   *now_ += std::chrono::hours(24 * 15);
@@ -725,17 +734,85 @@ TEST_F(Endpoints, ABossReportLowersTheLifeByNoMoreThanTheSessionsLastRaidDamage)
   auto second = NewClient();
   ASSERT_EQ(second->Post("Login.php", {{"NamePost", "Odo"}, {"PasswordPost", "secret"}}).body,
             "Login success.");
-  ASSERT_EQ(client
-                ->Post("PlayerData.php", {{"NamePost", "Odo"},
-                                          {"ThingPost", "RaidStats"},
-                                          {"DmgBossPost", "5000"},
-                                          {"TimeBossFight", "1/1/2026 1:1:1"}})
-                .status,
-            200);
+  *now_ += std::chrono::minutes(30);
+  ASSERT_EQ(RaidResult(*client, "Odo", 5000).status, 200);
   EXPECT_EQ(report(*second, "0"), 200);
   EXPECT_EQ(board(), "Leviathan/9999000/0");
   EXPECT_EQ(report(*client, "9998000"), 200);
   EXPECT_EQ(board(), "Leviathan/9998000/0");
+}
+
+// A report of more than any fight deals, and the boss's life at 0 after it, change nothing; a fight
+// counts once per cooldown and only up to what one fight of the stored stats can deal, and one
+// account wears down a tenth of the boss in a raid at most: nobody ends the raid alone.
+TEST_F(Endpoints, NoAccountEndsTheRaidAlone) {
+  auto client = Register("Max");
+  auto board = [&] { return client->Get("RaidBoss.php").body; };
+  auto report = [&](const std::string& life) {
+    return client->Post("DamageBoss.php", {{"LifeBossPost", life}}).status;
+  };
+  const HttpResult forged = RaidResult(*client, "Max", 999999999999999999);
+  EXPECT_EQ(forged.status, 422);
+  EXPECT_EQ(forged.body, "Refused: more raid damage than one fight can deal");
+  EXPECT_EQ(report("0"), 200);
+  EXPECT_EQ(board(), "Leviathan/10000000/0");
+  EXPECT_EQ(RaidResult(*client, "Max", kNewFightersMostDamage + 1).status, 422);
+
+  EXPECT_EQ(Fight(*client, "Max", kNewFightersMostDamage, "0"), 200);
+  EXPECT_EQ(board(), "Leviathan/" + std::to_string(10000000 - kNewFightersMostDamage) + "/0");
+  // The next fight waits out the cooldown, counted by the server's clock.
+  *now_ += std::chrono::minutes(29);
+  const HttpResult early = RaidResult(*client, "Max", 10);
+  EXPECT_EQ(early.status, 422);
+  EXPECT_EQ(early.body, "Refused: one raid fight every 30 minutes; the next in 1:00");
+  EXPECT_EQ(report("0"), 200);
+  EXPECT_EQ(board(), "Leviathan/" + std::to_string(10000000 - kNewFightersMostDamage) + "/0");
+  // Fights past the account's share of the raid count only up to it, then for nothing.
+  for (int i = 0; i < 3; ++i) {
+    *now_ += std::chrono::minutes(30);
+    EXPECT_EQ(Fight(*client, "Max", kNewFightersMostDamage, "0"), 200);
+  }
+  EXPECT_EQ(board(), "Leviathan/9000000/0");
+  EXPECT_EQ(Download(*client, "Max", "RaidStats"), "1/1/2026 1:1:1,1000000,1");
+}
+
+// A reward waits from a player's first fight of a raid, tiered by its damage over the whole raid,
+// and is claimed once: a second claim is refused, later fights do not arm it again, and the next
+// raid starts with no damage and no reward until its first fight.
+TEST_F(Endpoints, ARaidRewardWaitsOncePerRaid) {
+  auto client = Register("Nox");
+  client->Post("PlayerData.php", RegistrationUpload("Nox"));
+  auto claim = [&] {
+    return client->Post("PlayerData.php", {{"NamePost", "Nox"}, {"ThingPost", "RaidBounty"}});
+  };
+  auto fight = [&](long long damage, const std::string& time) {
+    *now_ += std::chrono::minutes(30);
+    return RaidResult(*client, "Nox", damage, time).status;
+  };
+  EXPECT_EQ(Download(*client, "Nox", "RaidStats"), "4/3/2026 10:5:9,0,0");
+  HttpResult refused = claim();
+  EXPECT_EQ(refused.status, 422);
+  EXPECT_EQ(refused.body, "Refused: no raid reward waits: fight the raid boss first");
+
+  EXPECT_EQ(fight(12345, "5/3/2026 18:4:9"), 200);
+  EXPECT_EQ(Download(*client, "Nox", "RaidStats"), "5/3/2026 18:4:9,12345,1");
+  EXPECT_EQ(fight(1000, "5/3/2026 18:34:9"), 200);
+  EXPECT_EQ(Download(*client, "Nox", "RaidStats"), "5/3/2026 18:34:9,13345,1");
+  EXPECT_EQ(claim().status, 200);
+  EXPECT_EQ(Download(*client, "Nox", "RaidStats"), "5/3/2026 18:34:9,13345,0");
+  refused = claim();
+  EXPECT_EQ(refused.status, 422);
+  EXPECT_EQ(refused.body, "Refused: this raid's reward has already been claimed");
+  EXPECT_EQ(fight(7, "5/3/2026 19:4:9"), 200);
+  EXPECT_EQ(Download(*client, "Nox", "RaidStats"), "5/3/2026 19:4:9,13352,0");
+  EXPECT_EQ(claim().status, 422);
+
+  *now_ += std::chrono::hours(24 * 7);
+  EXPECT_EQ(Download(*client, "Nox", "RaidStats"), "5/3/2026 19:4:9,0,0");
+  EXPECT_EQ(claim().status, 422);
+  EXPECT_EQ(fight(500, "12/3/2026 19:4:9"), 200);
+  EXPECT_EQ(Download(*client, "Nox", "RaidStats"), "12/3/2026 19:4:9,500,1");
+  EXPECT_EQ(claim().status, 200);
 }
 
 TEST_F(Endpoints, FailedLoginsSlowTheNextOnesForTheNameFromThatAddressAndTheAddress) {
@@ -794,29 +871,6 @@ TEST_F(Endpoints, PasswordHashesBeyondTheBoundAreRefusedClearly) {
   EXPECT_GE(added.load(), 1);
   EXPECT_GE(busy.load(), 1);
   EXPECT_EQ(other.load(), 0);
-}
-
-TEST_F(Endpoints, RaidResultWaitsForItsRewardClaim) {
-  auto client = Register("Nox");
-  client->Post("PlayerData.php", RegistrationUpload("Nox"));
-  EXPECT_EQ(Download(*client, "Nox", "RaidStats"), "4/3/2026 10:5:9,0,0");
-  EXPECT_EQ(client
-                ->Post("PlayerData.php", {{"NamePost", "Nox"},
-                                          {"ThingPost", "RaidStats"},
-                                          {"DmgBossPost", "12345"},
-                                          {"TimeBossFight", "5/3/2026 18:4:9"}})
-                .status,
-            200);
-  EXPECT_EQ(Download(*client, "Nox", "RaidStats"), "5/3/2026 18:4:9,12345,1");
-  EXPECT_EQ(
-      client->Post("PlayerData.php", {{"NamePost", "Nox"}, {"ThingPost", "RaidBounty"}}).status,
-      200);
-  EXPECT_EQ(Download(*client, "Nox", "RaidStats"), "5/3/2026 18:4:9,12345,0");
-  // The same claim again, as the outbox resends one whose reply was lost: taken, nothing changes.
-  EXPECT_EQ(
-      client->Post("PlayerData.php", {{"NamePost", "Nox"}, {"ThingPost", "RaidBounty"}}).status,
-      200);
-  EXPECT_EQ(Download(*client, "Nox", "RaidStats"), "5/3/2026 18:4:9,12345,0");
 }
 
 }  // namespace
