@@ -20,6 +20,9 @@ namespace {
 
 constexpr std::int64_t kDaySeconds = 24 * 60 * 60;
 
+// The database's user_version once its name keys are look-alike keys (before: case-folded names).
+constexpr long long kLookAlikeKeys = 1;
+
 // The raid reward of the raid an account last fought in (`raid_reward`).
 constexpr long long kNoRaidReward = 0;
 constexpr long long kRaidRewardWaits = 1;
@@ -271,8 +274,9 @@ void AccountStore::CreateSchema(Connection& db) {
   db.Exec("CREATE INDEX IF NOT EXISTS sessions_by_player ON sessions (player, last_used)");
   db.Exec("CREATE INDEX IF NOT EXISTS sessions_by_use ON sessions (last_used)");
 
-  // A database from before names were unique regardless of case: fold its names once. Should
-  // two of them fold alike, the older keeps the folded form and the other its own spelling.
+  // A database from before names were unique by their look-alike key (or regardless of case):
+  // key its names once. Should two of them look alike, the older keeps the key and the other its
+  // own spelling.
   bool hasKey = false;
   {
     Query columns(db, "SELECT 1 FROM pragma_table_info('accounts') WHERE name = 'name_key'");
@@ -285,8 +289,14 @@ void AccountStore::CreateSchema(Connection& db) {
     Query columns(db, "SELECT 1 FROM pragma_table_info('accounts') WHERE name = 'raid_week'");
     hasRaidWeek = columns.Step();
   }
+  long long keyVersion = 0;
+  {
+    Query version(db, "PRAGMA user_version");
+    if (version.Step()) keyVersion = version.Int(0);
+  }
   Transaction transaction(db);
   if (!hasKey) db.Exec("ALTER TABLE accounts ADD COLUMN name_key TEXT");
+  if (keyVersion < kLookAlikeKeys) db.Exec("UPDATE accounts SET name_key = NULL");
   if (!hasRaidWeek) {
     db.Exec("ALTER TABLE accounts ADD COLUMN raid_week INTEGER");
     db.Exec("ALTER TABLE accounts ADD COLUMN raid_fight_at INTEGER");
@@ -302,13 +312,14 @@ void AccountStore::CreateSchema(Connection& db) {
     while (select.Step()) taken.insert(select.Text(0));
   }
   for (const std::string& name : unfolded) {
-    std::string key = FoldedName(name);
+    std::string key = LookAlikeKey(name);
     if (taken.count(key) != 0) key = name;
     if (!taken.insert(key).second) continue;  // left without a key: NULLs never collide
     Query update(db, "UPDATE accounts SET name_key = ?2 WHERE name = ?1");
     update.Bind(1, name).Bind(2, key).Step();
   }
   db.Exec("CREATE UNIQUE INDEX IF NOT EXISTS accounts_by_key ON accounts (name_key)");
+  db.Exec("PRAGMA user_version = " + std::to_string(kLookAlikeKeys));
   transaction.Commit();
 }
 
@@ -416,7 +427,7 @@ bool AccountStore::CreateAccount(const std::string& name,
   bool added = false;
   Commit([&](Connection& db) {
     Query insert(db, sql);
-    insert.Bind(1, name).Bind(2, FoldedName(name));
+    insert.Bind(1, name).Bind(2, LookAlikeKey(name));
     if (passwordHash) {
       insert.Bind(3, *passwordHash);
     } else {
@@ -441,11 +452,12 @@ std::optional<AccountStore::Login> AccountStore::FindLogin(const std::string& na
   return login;
 }
 
-bool AccountStore::NameTaken(const std::string& name) {
+std::optional<std::string> AccountStore::NameLike(const std::string& name) {
   auto db = Acquire();
-  Query select(*db, "SELECT 1 FROM accounts WHERE name_key = ?1 OR name = ?2");
-  select.Bind(1, FoldedName(name)).Bind(2, name);
-  return select.Step();
+  Query select(*db, "SELECT name FROM accounts WHERE name_key = ?1 OR name = ?2 LIMIT 1");
+  select.Bind(1, LookAlikeKey(name)).Bind(2, name);
+  if (!select.Step()) return std::nullopt;
+  return select.Text(0);
 }
 
 void AccountStore::OpenSession(const std::string& key, const std::string& player, std::int64_t now,

@@ -62,8 +62,8 @@ class AccountStore {
   AccountStore& operator=(const AccountStore&) = delete;
 
   // Adds an account with the given profile values (the rest empty). `passwordHash` nullopt makes
-  // an account nobody can log in to (the server's own rivals). False when the name is taken, in
-  // any case of its letters.
+  // an account nobody can log in to (the server's own rivals). False when the name, or one that
+  // looks like it (player_name.h), is taken.
   bool CreateAccount(const std::string& name, const std::optional<std::string>& passwordHash,
                      std::span<const FieldValue> profile);
 
@@ -72,8 +72,8 @@ class AccountStore {
   };
   // nullopt when there is no such account.
   std::optional<Login> FindLogin(const std::string& name);
-  // True when an account has this name in any case of its letters.
-  bool NameTaken(const std::string& name);
+  // The account whose name is this one or looks like it, if any.
+  std::optional<std::string> NameLike(const std::string& name);
 
   // Sessions, by the digest of their token. Opening one drops the sessions last used before
   // `expiredBefore` and all but the `keepPerPlayer` newest of the player's.

@@ -34,7 +34,7 @@ TEST(AccountStore, ADatabaseFromBeforeFoldedNamesIsFoldedWhenOpened) {
     AccountStore store(path);
     EXPECT_TRUE(store.FindLogin("Ann").has_value());
     EXPECT_TRUE(store.FindLogin("ann").has_value());
-    EXPECT_TRUE(store.NameTaken("ANN"));
+    EXPECT_TRUE(store.NameLike("ANN").has_value());
     EXPECT_FALSE(store.CreateAccount("aNN", "hash", {}));
     const std::string name = "Bo" + std::to_string(open);
     EXPECT_TRUE(store.CreateAccount(name, "hash", {}));

@@ -27,8 +27,6 @@ constexpr const char* kNotFoundCard = " ";
 
 // Refusals of the registration, shown to the player as they are.
 constexpr const char* kNameTaken = "This name is already taken.";
-constexpr const char* kNameInvalid =
-    "A name needs 1 to 20 characters and may not hold \"|\", \"/\" or \",\".";
 constexpr const char* kHashBusy = "Busy: too many logins at once, try again in a moment";
 constexpr const char* kNameReserved = "This name is reserved.";
 constexpr const char* kPasswordEmpty = "The password can't be empty.";
@@ -132,7 +130,7 @@ Reply GameEndpoints::Login(const Call& call) {
   const std::string name(call.form.Text("NamePost"));
   const std::string_view password = call.form.Text("PasswordPost");
   if (!MayBeAName(name)) return Ok(kLoginUnknown);
-  const std::string key = FoldedName(name);
+  const std::string key = LookAlikeKey(name);
   if (const std::int64_t wait = throttle_.WaitFor(key, call.peer, Now()); wait > 0) {
     return {429, "Too many failed logins: try again in " + std::to_string(wait) + " s", {}};
   }
@@ -158,11 +156,14 @@ Reply GameEndpoints::Login(const Call& call) {
 Reply GameEndpoints::InsertUser(const Call& call) {
   const std::string name(call.form.Text("NamePost"));
   const std::string_view password = call.form.Text("PasswordPost");
-  if (!IsValidPlayerName(name)) return Ok(kNameInvalid);
+  if (auto refusal = NameRefusal(name)) return Ok(*refusal);
   if (content_.IsReservedName(name)) return Ok(kNameReserved);
   if (password.empty()) return Ok(kPasswordEmpty);
   // A quick refusal first; the insert below settles a race between two registrations.
-  if (store_.NameTaken(name)) return Ok(kNameTaken);
+  if (const auto taken = store_.NameLike(name)) {
+    if (FoldedName(*taken) == FoldedName(name)) return Ok(kNameTaken);
+    return Ok("This name looks too much like " + *taken + ", which is taken.");
+  }
   std::string hash;
   {
     const auto pass = hashGate_.Enter();

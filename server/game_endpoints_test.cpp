@@ -178,14 +178,23 @@ TEST_F(Endpoints, RegistrationRefusesTakenInvalidAndReservedNames) {
       {"cato", "pw", "This name is already taken."},
       {"CATO", "pw", "This name is already taken."},
       {"kestrel", "pw", "This name is already taken."},
-      // Characters that are not a name's, and bytes that are not characters.
-      {" ", "pw", "A name needs 1 to 20 characters and may not hold \"|\", \"/\" or \",\"."},
-      {"a\nb", "pw", "A name needs 1 to 20 characters and may not hold \"|\", \"/\" or \",\"."},
+      // A look-alike of a name taken: a Cyrillic "а" for the Latin "a", a digit "1" for an "l".
+      {"C\xD0\xB0to", "pw", "This name looks too much like Cato, which is taken."},
+      {"Kestre1", "pw", "This name looks too much like Kestrel, which is taken."},
+      // Blanks around a name would make a twin of it.
+      {" Cato", "pw", "A name may not begin or end with a space."},
+      {"Cato ", "pw", "A name may not begin or end with a space."},
+      {" ", "pw", "A name may not begin or end with a space."},
+      // Characters that are not a name's, ones the game cannot draw, bytes that are not
+      // characters.
+      {"a\nb", "pw", "A name may hold only letters, digits and signs the game can show."},
       {"\xE2\x80\xAE"
        "evil",
-       "pw", "A name needs 1 to 20 characters and may not hold \"|\", \"/\" or \",\"."},
+       "pw", "A name may hold only letters, digits and signs the game can show."},
+      {"\xE4\xB8\xAD\xE6\x96\x87", "pw",
+       "A name may hold only letters, digits and signs the game can show."},
       {std::string(80, '\x80'), "pw",
-       "A name needs 1 to 20 characters and may not hold \"|\", \"/\" or \",\"."},
+       "A name may hold only letters, digits and signs the game can show."},
   };
   for (const auto& c : cases) {
     auto client = NewClient();
@@ -199,7 +208,8 @@ TEST_F(Endpoints, RegistrationRefusesTakenInvalidAndReservedNames) {
   EXPECT_EQ(client->Post("Login.php", {{"NamePost", "Cato"}, {"PasswordPost", "secret"}}).body,
             "Login success.");
   Register(std::string(20, 'n'));
-  Register(" n ");
+  Register("n n");
+  Register("\xC3\x89lodie");
   // The stored spelling is the one registered: a login must use it.
   EXPECT_EQ(client->Post("Login.php", {{"NamePost", "cato"}, {"PasswordPost", "secret"}}).body,
             "User not found.");
