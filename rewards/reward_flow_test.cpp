@@ -194,7 +194,7 @@ TEST_F(RewardFlowTest, TheDailyChestPaysWhatItShowsAndCloses) {
   for (int i = 0; i < 20; ++i) script += "click ShowNext\n";
   script +=
       "wait scene MainMenu\nwait text PlayerName " + std::string(kName) + "\nframes 120\nquit\n";
-  ASSERT_EQ(world_.Play("phone", script, "--seed 11 --frames 50000"), 0) << world_.Log();
+  ASSERT_EQ(world_.Play("phone", script, "--seed 11"), 0) << world_.Log();
 
   const nlohmann::json dump = world_.ReadJson("gold.json");
   const std::string shown = ShellWorld::FindObject(dump["objects"], "nameMat")->value("text", "");
@@ -227,7 +227,7 @@ TEST_F(RewardFlowTest, ARankedVictoryPaysExactlyWhatItsChestShowed) {
   const std::string script = EnterMenu() + "click FightMenu\nclick GoToBattle\n" +
                              FightToTheFinish("Battle") + "click Continue\n" +
                              ThroughChest("BountyBattle", 12, 3) + "quit\n";
-  ASSERT_EQ(world_.Play("phone", script, "--seed 7 --frames 50000"), 0) << world_.Log();
+  ASSERT_EQ(world_.Play("phone", script, "--seed 7"), 0) << world_.Log();
 
   const std::vector<Shown> steps = ShownSteps();
   ASSERT_GE(steps.size(), 13u);
@@ -266,7 +266,7 @@ TEST_F(RewardFlowTest, AHeroBeatenPaysItsChestOnce) {
       world_.Play("phone",
                   EnterMenu() + fightHero + "click Continue\n" + ThroughChest("BountyHero", 13, 1) +
                       "click FightMenu\nclick HeroMenu\nwait active HeroBeaten1\nquit\n",
-                  "--seed 5 --frames 50000"),
+                  "--seed 5"),
       0)
       << world_.Log();
 
@@ -291,7 +291,7 @@ TEST_F(RewardFlowTest, AHeroBeatenPaysItsChestOnce) {
                             fightHero + "dump " + world_.PathOf("again.json") +
                             "\nclick Continue\nwait scene MainMenu\nwait text PlayerName " + kName +
                             "\nframes 120\nquit\n",
-                        "--seed 5 --frames 50000"),
+                        "--seed 5"),
             0)
       << world_.Log();
   const nlohmann::json again = world_.ReadJson("again.json");
@@ -345,7 +345,7 @@ TEST_F(RewardFlowTest, ARaidFoughtShowsOnTheBoardAndItsChestPaysOnce) {
   ASSERT_EQ(world_.Play("phone",
                         EnterMenu() + fight + "wait text CanvasFinish Continue\nclick Continue\n" +
                             "wait scene MainMenu\n" + board + "\nwait active GoBountyRaid\nquit\n",
-                        "--seed 9 --frames 50000"),
+                        "--seed 9"),
             0)
       << world_.Log();
   std::set<std::string> seen;
@@ -377,7 +377,7 @@ TEST_F(RewardFlowTest, ARaidFoughtShowsOnTheBoardAndItsChestPaysOnce) {
                       "click GoBountyRaid\n" +
                       ThroughChest("BountyRaid", rewards - 1, 1, kRaidChestReady) + board +
                       std::to_string(damage) + "\ndump " + world_.PathOf("board.json") + "\nquit\n",
-                  "--seed 9 --frames 50000"),
+                  "--seed 9"),
       0)
       << world_.Log();
   const std::vector<Shown> steps = ShownSteps();
@@ -415,7 +415,7 @@ TEST_F(RewardFlowTest, TheRankingShowsTwentyRowsAndTheSearchFindsAPlayer) {
                        "click Search\nwait text namePlayer ranked7\nwait text levelPlayer Level: "
                        "7\ntype searchPlayer nobodyhere\nclick Search\nwait text SearchNotice No "
                        "player has that name.\nquit\n";
-  ASSERT_EQ(world_.Play("phone", script, "--seed 3 --frames 50000"), 0) << world_.Log();
+  ASSERT_EQ(world_.Play("phone", script, "--seed 3"), 0) << world_.Log();
 
   const nlohmann::json dump = world_.ReadJson("ranking.json");
   for (int row = 1; row <= 20; ++row) {
