@@ -38,6 +38,30 @@ constexpr float kMaterialIcon = 64;
 constexpr Vec2 kSmallButton{180, 70};
 constexpr int kSmallText = 22;
 constexpr int kStatsText = 17;
+// A pair's two pieces: each this share of the picture's size, shifted apart by twice this share.
+constexpr float kPairedPiece = 0.7f;
+constexpr float kPairedShift = 0.2f;
+
+// An item's picture: the item's sprite, and in the slots whose items come in pairs (gloves, boots)
+// the second piece beside it, as the picture's child. The pair shares the space of one picture.
+struct ItemPicture {
+  engine::ui::Image* picture = nullptr;
+  engine::ui::Image* paired = nullptr;
+};
+ItemPicture AddItemPicture(engine::Object& parent, std::string_view name, Vec2 at, float size,
+                           const GearSlotRow& row, const gear::GearItem* item) {
+  auto key = [item](std::size_t k) -> std::string_view {
+    return item != nullptr && item->spriteKeys.size() > k ? std::string_view(item->spriteKeys[k])
+                                                          : "Sets/Empty";
+  };
+  if (!row.pairedIcon) return {&Picture(parent, name, at, size, key(0)), nullptr};
+  const float piece = size * kPairedPiece;
+  engine::ui::Image& first =
+      Picture(parent, name, {at.x - size * kPairedShift, at.y}, piece, key(0));
+  engine::ui::Image& second = Picture(first.object(), std::string(name) + "Pair",
+                                      {2 * size * kPairedShift, 0}, piece, key(1));
+  return {&first, &second};
+}
 
 std::string Description(const GearSlotRow& row, int id) {
   return std::string(TierName(*GearTier(id))) + " " + std::string(row.word) +
@@ -64,9 +88,10 @@ void BuildItems(engine::Object& page, CraftSlotPanel& panel, const GearSlotRow& 
     item.text = Description(row, id);
     item.background = &background;
     item.panel = &panel;
-    const gear::GearItem* gearItem = catalogue.Find(row.slot, id);
-    item.icon = &Picture(button, "Icon", {0, 0}, kItemSize - 8,
-                         gearItem != nullptr ? gearItem->spriteKeys[0] : "Sets/Empty");
+    const ItemPicture icon =
+        AddItemPicture(button, "Icon", {0, 0}, kItemSize - 8, row, catalogue.Find(row.slot, id));
+    item.icon = icon.picture;
+    item.pairedIcon = icon.paired;
     auto& click = button.AddComponent<engine::ui::Button>();
     click.AddClickHandler(Checked(item, &GearInventoryItem::OnClick));
   }
@@ -74,7 +99,10 @@ void BuildItems(engine::Object& page, CraftSlotPanel& panel, const GearSlotRow& 
 
 void BuildDetail(engine::Object& page, CraftSlotPanel& panel, const GearSlotRow& row) {
   const std::string word(row.panelWord);
-  panel.picture = &Picture(page, word + "Image", kPicture, kPictureSize, "Sets/Empty");
+  const ItemPicture picture =
+      AddItemPicture(page, word + "Image", kPicture, kPictureSize, row, nullptr);
+  panel.picture = picture.picture;
+  panel.pairedPicture = picture.paired;
   auto detail = [&](std::string_view suffix, float y, int size = widgets::kTextSize) {
     return &widgets::AddLabel(page, word + std::string(suffix), "", kDetailText, {kDetailX, y},
                               size);
