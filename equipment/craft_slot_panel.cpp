@@ -116,7 +116,7 @@ engine::Routine CraftSlotPanel::GetDatabase(int id, std::uint64_t tap) {
   if (!recipe || !profile::IsStatsString(statsReply.text())) {
     // A reply that does not read is shown as nothing and crafts nothing.
     SetText(name, "?");
-    SetText(stats, "");
+    SetStatsRow(stats, "");
     co_return;
   }
   Fill(id, *recipe, statsReply.text(), nameReply.text());
@@ -152,7 +152,7 @@ void CraftSlotPanel::Fill(int id, const Recipe& recipe, const std::string& stats
     SetText(name, "???");
     SetText(rarity, "???", engine::Color::White());
     SetText(text, "???");
-    SetText(stats, HiddenStatsRow());
+    SetStatsRow(stats, HiddenStatsRow());
     for (std::size_t k = 0; k < kRecipeParts; ++k) {
       SetPicture(materialIcons[k], kEmptyPicture);
       SetText(materialTexts[k], "?", engine::Color::White());
@@ -161,7 +161,7 @@ void CraftSlotPanel::Fill(int id, const Recipe& recipe, const std::string& stats
     SetText(name, itemName);
     SetText(rarity, TierName(tier), TierNameColour(TierName(tier)));
     SetText(text, source != nullptr ? source->text : "");
-    SetText(stats, StatsRow(statsText, kCraftPreviewNegativeBlanks).value_or(""));
+    SetStatsRow(stats, StatsRow(statsText, kCraftPreviewNegativeBlanks).value_or(""));
     const std::string owned = store.GetString(keys::kInventoryMaterials);
     for (std::size_t k = 0; k < kRecipeParts; ++k) {
       const RecipePart& part = recipe[k];

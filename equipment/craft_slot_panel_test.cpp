@@ -11,6 +11,7 @@
 #include "engine/ui/label.h"
 #include "equipment/testing/equipment_world.h"
 #include "equipment/testing/item_queries.h"
+#include "equipment/testing/stats_table_check.h"
 #include "gear/gear_catalogue.h"
 #include "profile/gear_inventory.h"
 #include "profile/materials_inventory.h"
@@ -86,6 +87,8 @@ TEST(CraftSlotPanel, ACraftPostsTheChargeBeforeTheItemAndTheStoreWaitsForTheServ
   EXPECT_EQ(world.Text("MaterialCount1"), "10/10");
   EXPECT_EQ(world.Text("HelmetsName"), "Item 1");
   EXPECT_EQ(world.Text("HelmetsStats").substr(0, 16), "5       -3      ");
+  testing::ExpectStatsTable(world.engine, "HelmetsStats",
+                            {"5", "-3", "10", "0", "0", "0", "0", "0"});
 
   for (int i = 0; i < 3; ++i)
     world.net().Script("PlayerData.php", ScriptedReply::Text("").Delay(3));

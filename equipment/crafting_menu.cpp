@@ -30,14 +30,16 @@ constexpr float kItemSize = 62;
 constexpr Vec2 kFirstItem{-315, 400};
 constexpr Vec2 kPicture{-260, -70};
 constexpr float kPictureSize = 150;
-constexpr Vec2 kDetailText{420, 38};
+constexpr float kDetailWidth = 420;
 constexpr float kDetailX = 110;
+constexpr float kDetailTop = -5;  // the name's line; rarity, price and description below it
 constexpr float kMaterialRowY = -300;
 constexpr float kMaterialStep = 120;
 constexpr float kMaterialIcon = 64;
 constexpr Vec2 kSmallButton{180, 70};
 constexpr int kSmallText = 22;
 constexpr int kStatsText = 17;
+constexpr int kSmallestText = 16;
 // A pair's two pieces: each this share of the picture's size, shifted apart by twice this share.
 constexpr float kPairedPiece = 0.7f;
 constexpr float kPairedShift = 0.2f;
@@ -103,20 +105,16 @@ void BuildDetail(engine::Object& page, CraftSlotPanel& panel, const GearSlotRow&
       AddItemPicture(page, word + "Image", kPicture, kPictureSize, row, nullptr);
   panel.picture = picture.picture;
   panel.pairedPicture = picture.paired;
-  auto detail = [&](std::string_view suffix, float y, int size = widgets::kTextSize) {
-    return &widgets::AddLabel(page, word + std::string(suffix), "", kDetailText, {kDetailX, y},
-                              size);
+  auto detail = [&](std::string_view suffix, float y, Vec2 box, int size = widgets::kTextSize) {
+    return &widgets::AddLabel(page, word + std::string(suffix), "", box, {kDetailX, y}, size);
   };
-  panel.name = detail("Name", 10);
-  panel.rarity = detail("Rarity", -30, kSmallText);
-  panel.cost = detail("Cost", -70, kSmallText);
-  panel.text = detail("Text", -110, kSmallText);
-  panel.stats = &widgets::AddLabel(page, word + "Stats", "", {740, 30}, {0, -180}, kStatsText);
-  panel.stats->wrap = false;
-  widgets::AddLabel(page, word + "StatsHead",
-                    "Con     Atk     Def     Mag     Res     Spd     Mana    Cdr", {740, 26},
-                    {0, -155}, kStatsText)
-      .wrap = false;
+  panel.name = detail("Name", kDetailTop, {kDetailWidth, 40});
+  panel.rarity = detail("Rarity", kDetailTop - 38, {kDetailWidth, 30}, kSmallText);
+  panel.cost = detail("Cost", kDetailTop - 70, {kDetailWidth, 30}, kSmallText);
+  // Two lines of description, smaller for a longer one.
+  panel.text = detail("Text", kDetailTop - 118, {kDetailWidth, 58}, kSmallText);
+  panel.text->minFontSize = kSmallestText;
+  panel.stats = &StatsTable(page, word + "Stats", 740, -172, -198, kStatsText);
   engine::Object& mats = widgets::AddGroup(page, word + "Mats", {740, 140}, {0, kMaterialRowY});
   for (int k = 0; k < kRecipeParts; ++k) {
     const float x = (k - 2.5f) * kMaterialStep;

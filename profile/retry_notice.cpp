@@ -71,7 +71,9 @@ void RetryNotice::ShowText() {
 void RetryNotice::Build() {
   engine::Object& root = engine_->CreateObject(std::string(kObjectName));
   // Above every canvas a scene has, loading overlays and toasts included.
-  root.AddComponent<engine::ui::Canvas>().sortingOrder = std::numeric_limits<int>::max();
+  auto& canvas = root.AddComponent<engine::ui::Canvas>();
+  canvas.sortingOrder = std::numeric_limits<int>::max();
+  canvas.overlay = true;
 
   engine::Object& plate = engine_->CreateObject("RetryNoticePlate", &root);
   auto& rect = engine::ui::UiRect::Of(plate);

@@ -169,6 +169,8 @@ Vec2 GridCell(int index, int columns, Vec2 topLeft, float cell) {
 
 void BuildLoadingScreen(engine::Object& canvas, UpdateFromDatabase& sheet) {
   engine::Object& loading = widgets::AddGroup(canvas, "loadingMenu", kScreen, {0, 0});
+  // Above the menu's figure, whose pieces draw on canvases of their own.
+  loading.AddComponent<engine::ui::Canvas>().sortingOrder = kOverlayOrder;
   sheet.loadingMenu = &loading;
   widgets::AddImage(loading, "LoadingBackground", kScreen, {0, 0}, widgets::kBackground);
   engine::Object& tips = widgets::AddGroup(loading, "Tips", {0, 0}, {0, 0});
