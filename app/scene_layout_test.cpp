@@ -138,6 +138,19 @@ click FightMenu
 click RaidMenu
 wait text timeBossFightText fight
 frames 10
+click PlacesMenu
+click InfoMineShow
+frames 10
+click InfoMineHide
+click FightMenu
+click GoToTraining
+wait scene Training
+frames 400
+key 1
+frames 30
+click BackToMenu
+wait scene MainMenu
+wait text PlayerName layoutann
 click PlayerMenu
 frames 10
 )";

@@ -175,6 +175,10 @@ std::vector<LayoutFault> CheckLayout(Engine& engine) {
                  std::to_string(int(text.bounds.width)) + " x " +
                  std::to_string(int(text.bounds.height))});
       }
+      // A text covered whole is out of sight: what is drawn over it later hides nothing more.
+      std::erase_if(texts, [&](const DrawnText& text) {
+        return text.object != &o && !IsAncestor(&o, text.object) && Inside(text.bounds, picture);
+      });
     }
     // A field's line of text (or its placeholder) must fit the field's height, or it is cut.
     if (const InputField* field = Enabled<InputField>(o); field != nullptr) {
@@ -187,6 +191,12 @@ std::vector<LayoutFault> CheckLayout(Engine& engine) {
                                 std::to_string(int(node.size.y))});
       }
     }
+    // A widget under a picture that takes presses and covers it whole (a modal panel's shade)
+    // cannot be tapped any more: what is drawn later is not in its way.
+    if (const Image* image = Enabled<Image>(o); image != nullptr && image->raycastTarget)
+      std::erase_if(interactive, [&](const Interactive& below) {
+        return Inside(below.bounds, bounds) && !IsAncestor(below.object, &o);
+      });
     if (node.takesPresses && (Enabled<Button>(o) != nullptr || Enabled<InputField>(o) != nullptr ||
                               Enabled<Joystick>(o) != nullptr)) {
       for (const Interactive& other : interactive)

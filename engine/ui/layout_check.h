@@ -5,7 +5,8 @@
 //     ancestor's, overlapping the text as laid out; one covering the whole text hides it on
 //     purpose, as does a canvas marked `overlay`, the messages drawn over a screen);
 //   - no two visible interactive widgets (buttons, input fields, joysticks) overlap, unless one
-//     lies inside the other's tree (a panel that closes on a press around its own buttons);
+//     lies inside the other's tree (a panel that closes on a press around its own buttons) or a
+//     press-taking picture drawn between them covers the first whole (a modal panel's shade);
 //   - every visible label lies inside the logical screen.
 // Each fault names the widgets by their path from the root ("Canvas/Panel/Name"), so a test can
 // hold the known ones in a list by key.

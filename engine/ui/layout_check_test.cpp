@@ -73,10 +73,24 @@ TEST_F(LayoutCheck, APictureOverPartOfATextIsAFaultAndAnOverlayIsNot) {
   tip.text = "Short.";
   EXPECT_EQ(Keys(), std::vector<std::string>{});
 
-  // An overlay that covers the whole text hides it on purpose.
+  // An overlay that covers the whole text hides it on purpose, and with it out of sight the
+  // overlay's own pictures over it hide nothing.
   figure.object().GetComponent<ui::UiRect>()->SetSizeDelta({768, 1280});
   figure.object().GetComponent<ui::UiRect>()->SetAnchoredPosition({0, 0});
+  AddWidget("Badge", figure.object(), {300, 20}, {100, 100}).AddComponent<ui::Image>();
   EXPECT_EQ(Keys(), std::vector<std::string>{});
+}
+
+TEST_F(LayoutCheck, AModalShadeTakesTheButtonsBeneathItOutOfTheWay) {
+  Object& canvas = AddCanvas("Canvas", 0);
+  AddWidget("Upgrade", canvas, {0, 0}, {300, 80}).AddComponent<ui::Button>();
+  Object& panel = AddWidget("Info", canvas, {0, 0}, {500, 400});
+  panel.AddComponent<ui::Image>();
+  AddWidget("Close", panel, {0, 0}, {200, 60}).AddComponent<ui::Button>();
+  EXPECT_EQ(Keys(), std::vector<std::string>{});
+  // A panel that lets presses through is no shade: the two buttons are both in reach.
+  panel.GetComponent<ui::Image>()->raycastTarget = false;
+  EXPECT_EQ(Keys(), std::vector<std::string>{"overlap: Canvas/Upgrade and Canvas/Info/Close"});
 }
 
 TEST_F(LayoutCheck, AFieldWhoseLineIsTallerThanItselfIsCut) {
