@@ -399,7 +399,8 @@ TEST_F(RewardFlowTest, ARaidFoughtShowsOnTheBoardAndItsChestPaysOnce) {
 }
 
 // Twenty-two players registered as any player is, each with more crowns than the last: the
-// ranking shows the twenty with most, in order; the search finds one by name and not a stranger.
+// ranking shows the twenty with most, in order; the search finds one by name, in any case, and
+// not a stranger.
 TEST_F(RewardFlowTest, TheRankingShowsTwentyRowsAndTheSearchFindsAPlayer) {
   for (int i = 1; i <= 22; ++i) {
     const std::string name = "ranked" + std::to_string(i);
@@ -411,10 +412,10 @@ TEST_F(RewardFlowTest, TheRankingShowsTwentyRowsAndTheSearchFindsAPlayer) {
                        "click SocialMenu\nclick RankingMenuEnable\nwait text RankName20 ranked3\n"
                        "dump " +
                        world_.PathOf("ranking.json") +
-                       "\nclick SocialMenu3\nclick SearchMenuEnable\ntype searchPlayer ranked7\n"
+                       "\nclick SocialMenu3\nclick SearchMenuEnable\ntype searchPlayer RANKED7\n"
                        "click Search\nwait text namePlayer ranked7\nwait text levelPlayer Level: "
-                       "7\ntype searchPlayer nobodyhere\nclick Search\nwait text SearchNotice No "
-                       "player has that name.\nquit\n";
+                       "7\ntype searchPlayer nobodyhere\nclick Search\nwait text "
+                       "SearchNotFound(Clone) No player has that name.\nquit\n";
   ASSERT_EQ(world_.Play("phone", script, "--seed 3"), 0) << world_.Log();
 
   const nlohmann::json dump = world_.ReadJson("ranking.json");
