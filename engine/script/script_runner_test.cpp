@@ -156,15 +156,25 @@ TEST_F(ScriptRunnerTest, InputCommandsEachTakeAFrameAndATapReleasesOnTheNext) {
   EXPECT_FALSE(engine_.input().PointerHeld());
 }
 
-TEST(ScriptRunnerWaits, AReplyOnItsWayHoldsTheWaitOpenPastItsGameTime) {
+// The greeting form on an engine whose web client answers from a script.
+class ScriptRunnerWaits : public ::testing::Test {
+ protected:
+  ScriptRunnerWaits()
+      : owned_(std::make_unique<ScriptedTransport>()),
+        net(*owned_),
+        http(std::make_shared<HttpClient>(std::move(owned_))) {
+    e.SetHttp(http);
+    e.AddPumpHook([this] { http->Pump(); });
+    e.RegisterScene("Form", BuildForm);
+    e.LoadSceneNow("Form");
+  }
+  std::unique_ptr<ScriptedTransport> owned_;
+  ScriptedTransport& net;
+  std::shared_ptr<HttpClient> http;
   Engine e;
-  auto transport = std::make_unique<ScriptedTransport>();
-  ScriptedTransport& net = *transport;
-  auto http = std::make_shared<HttpClient>(std::move(transport));
-  e.SetHttp(http);
-  e.AddPumpHook([&http] { http->Pump(); });
-  e.RegisterScene("Form", BuildForm);
-  e.LoadSceneNow("Form");
+};
+
+TEST_F(ScriptRunnerWaits, AReplyOnItsWayHoldsTheWaitOpenPastItsGameTime) {
   // The reply takes 50 frames, far past the wait's game time; its handler ends the wait.
   net.Script("Slow.php", ScriptedReply::Text("ok").Delay(50));
   auto request = http->Get("https://game.test/Slow.php");
@@ -178,16 +188,8 @@ TEST(ScriptRunnerWaits, AReplyOnItsWayHoldsTheWaitOpenPastItsGameTime) {
   EXPECT_TRUE(runner.finished()) << runner.error();
 }
 
-TEST(ScriptRunnerWaits, GameTimeCountsOnlyWhileNothingIsAwaitedFromTheServer) {
-  Engine e;
-  auto transport = std::make_unique<ScriptedTransport>();
-  ScriptedTransport& net = *transport;
-  auto http = std::make_shared<HttpClient>(std::move(transport));
-  e.SetHttp(http);
-  e.AddPumpHook([&http] { http->Pump(); });
-  e.RegisterScene("Form", BuildForm);
-  e.LoadSceneNow("Form");
-  auto status = [&e]() -> std::string& {
+TEST_F(ScriptRunnerWaits, GameTimeCountsOnlyWhileNothingIsAwaitedFromTheServer) {
+  auto status = [this]() -> std::string& {
     return e.Find("Status")->GetComponent<ui::Label>()->text;
   };
   const ScriptRunnerOptions options{.maxWaitSeconds = 0.08};  // under five frames
