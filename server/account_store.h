@@ -136,7 +136,8 @@ class AccountStore {
   // to `aim` first (ties by name).
   std::vector<std::string> NearestOpponents(const std::string& name, const OpponentAim& aim,
                                             int limit);
-  // Level (two digits), gear string, colour string and name, or nullopt.
+  // Level (two digits), gear string, colour string and the stored name of the account whose name
+  // is `name` regardless of case, or nullopt.
   std::optional<std::string> Card(const std::string& name);
   // The `limit` accounts with the most crowns, most first, ties by name.
   std::vector<RankingEntry> Ranking(int limit);

@@ -674,7 +674,12 @@ TEST_F(Endpoints, SearchPlayerServesACardOrOneBlank) {
   EXPECT_EQ(stranger->Post("SearchPlayer.php", {{"NamePost", "Lior"}}).body,
             "07000,001,000,001,001,0002343Lior");
   EXPECT_EQ(stranger->Post("SearchPlayer.php", {{"NamePost", "Azura"}}).body.substr(0, 2), "50");
-  for (const char* missing : {"lior", "Nobody", "", "Lior "}) {
+  // Names are one regardless of case: any spelling finds the card, which keeps the stored one.
+  for (const char* spelling : {"lior", "LIOR", "lIoR"})
+    EXPECT_EQ(stranger->Post("SearchPlayer.php", {{"NamePost", spelling}}).body,
+              "07000,001,000,001,001,0002345Lior")
+        << spelling;
+  for (const char* missing : {"Nobody", "", "Lior ", "Lio"}) {
     EXPECT_EQ(stranger->Post("SearchPlayer.php", {{"NamePost", missing}}).body, " ") << missing;
   }
 }

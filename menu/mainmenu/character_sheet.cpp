@@ -171,13 +171,8 @@ void UpdateFromDatabase::ChangeStats() {
   statsRes = StatsText(StatsAux);
   SetText(PlayerStats, statsRes);
   // Each value into its column, so it sits under its caption whatever its width.
-  std::size_t at = 0;
-  for (const auto& column : PlayerStatColumns) {
-    at = statsRes.find_first_not_of(' ', at);
-    const std::size_t end = at == std::string::npos ? at : statsRes.find(' ', at);
-    SetText(column, at == std::string::npos ? "" : statsRes.substr(at, end - at));
-    at = end;
-  }
+  const auto columns = StatColumnTexts(statsRes);
+  for (std::size_t i = 0; i < columns.size(); ++i) SetText(PlayerStatColumns[i], columns[i]);
 }
 
 void UpdateFromDatabase::ShowLife() {
