@@ -683,13 +683,17 @@ std::vector<std::string> AccountStore::NearestOpponents(const std::string& name,
 
 std::optional<std::string> AccountStore::Card(const std::string& name) {
   auto db = Acquire();
-  // Found by the folded name, as names are unique regardless of case; the exact spelling first,
-  // for an old account that kept its own spelling as its key.
+  // Found in any case of its letters: through the look-alike key, as names are unique by it, but
+  // only a name that folds as the one asked for (a look-alike is another player's name); the
+  // exact spelling first, for an old account that kept its own spelling as its key.
   Query select(*db,
                "SELECT CAST(level AS INTEGER), gear, color, name FROM accounts "
-               "WHERE name_key = ?1 OR name = ?2 ORDER BY name = ?2 DESC LIMIT 1");
-  select.Bind(1, FoldedName(name)).Bind(2, name);
-  if (!select.Step()) return std::nullopt;
+               "WHERE name_key = ?1 OR name = ?2 ORDER BY name = ?2 DESC");
+  select.Bind(1, LookAlikeKey(name)).Bind(2, name);
+  const std::string folded = FoldedName(name);
+  bool found = false;
+  while (!found && select.Step()) found = FoldedName(select.Text(3)) == folded;
+  if (!found) return std::nullopt;
   char level[8];
   std::snprintf(level, sizeof level, "%02lld", std::min(99LL, std::max(0LL, select.Int(0))));
   return level + select.Text(1) + select.Text(2) + select.Text(3);

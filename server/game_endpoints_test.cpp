@@ -677,9 +677,10 @@ TEST_F(Endpoints, SearchPlayerServesACardOrOneBlank) {
   // Names are one regardless of case: any spelling finds the card, which keeps the stored one.
   for (const char* spelling : {"lior", "LIOR", "lIoR"})
     EXPECT_EQ(stranger->Post("SearchPlayer.php", {{"NamePost", spelling}}).body,
-              "07000,001,000,001,001,0002345Lior")
+              "07000,001,000,001,001,0002343Lior")
         << spelling;
-  for (const char* missing : {"Nobody", "", "Lior ", "Lio"}) {
+  // A look-alike (a Cyrillic "о") is another name: no card.
+  for (const char* missing : {"Nobody", "", "Lior ", "Lio", "Li\xD0\xBEr"}) {
     EXPECT_EQ(stranger->Post("SearchPlayer.php", {{"NamePost", missing}}).body, " ") << missing;
   }
 }
