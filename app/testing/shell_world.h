@@ -188,7 +188,7 @@ class ShellWorld {
       values.push_back({known, value});
     }
     server::AccountStore store(DatabasePath());
-    return store.Write(name, values);
+    return static_cast<bool>(store.Write(name, values));
   }
   // The script lines that log `name` in on the login screen and wait for the main menu.
   static std::string LoginLines(const std::string& name, const std::string& password) {
