@@ -5,12 +5,11 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <condition_variable>
 #include <cstdio>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <thread>
 #include <unordered_map>
@@ -247,6 +246,12 @@ class StoreFile {
   bool fullSync_ = true;  // as opened
 };
 
+// What was dirty at one hand-over, on its way to the writer.
+struct Round {
+  std::vector<Change> changes;
+  Round* next = nullptr;
+};
+
 struct Prefs::Db {
   // The game thread's side.
   std::unordered_map<std::string, Cached, KeyHash, std::equal_to<>> cache;  // the whole store
@@ -254,24 +259,26 @@ struct Prefs::Db {
   std::vector<const std::string*> dirtyKeys;
   std::optional<double> lastHandOver;
   uint64_t commits = 0;
+  uint64_t durableAsked = 0;
 
   // The writer's side, from the moment its thread runs.
   std::unique_ptr<StoreFile> file;
+  std::vector<Change> refused;  // a failed round's changes, first in the next round
+  uint64_t durableAnswered = 0;
 
-  // Shared, under `mutex`.
-  std::mutex mutex;
-  std::condition_variable workWaiting;  // for the writer
-  std::condition_variable roundDone;    // for the game thread
-  std::vector<Change> handed;           // handed over, oldest first
-  std::vector<Change> refused;          // a failed round's changes, first in the next round
-  std::atomic<bool> anyRefused{false};  // `refused` is not empty, read without the lock
-  bool roundAsked = false;              // a periodic round is wanted
-  bool writing = false;                 // a round is under way
-  bool unsynced = false;                // a commit made without a sync of its own
-  uint64_t durableAsked = 0;            // the last Commit()'s number
-  uint64_t durableDone = 0;             // the last Commit() answered, and how
-  bool durableOk = true;
-  bool stopping = false;
+  // Between the two, without a lock, so the game's thread never waits for the writer's: the
+  // rounds handed over (newest first), what is asked of the writer and what it has done.
+  std::atomic<Round*> inbox{nullptr};
+  std::atomic<uint64_t> durableWanted{0};  // the last Commit() asked
+  std::atomic<bool> retryWanted{false};    // a periodic commit of the refused leftovers alone
+  std::atomic<bool> stopping{false};
+  // Bumped whenever one of the four above changes; the writer waits on it.
+  std::atomic<uint32_t> asks{0};
+  std::atomic<uint64_t> durableDone{0};  // the last Commit() answered, and how
+  std::atomic<bool> durableOk{true};
+  std::atomic<bool> busy{false};        // a round is taken and not yet kept
+  std::atomic<bool> anyRefused{false};  // `refused` is not empty
+  std::atomic<bool> unsynced{false};    // a commit made without a sync of its own
   std::thread writer;
 
   Db() = default;
@@ -279,13 +286,16 @@ struct Prefs::Db {
   Db& operator=(const Db&) = delete;
   ~Db() {
     if (writer.joinable()) {
-      {
-        std::lock_guard lock(mutex);
-        stopping = true;
-      }
-      workWaiting.notify_one();
+      stopping = true;
+      Ask();
       writer.join();
     }
+    for (Round* r = inbox.exchange(nullptr); r != nullptr;) delete std::exchange(r, r->next);
+  }
+
+  void Ask() {
+    asks.fetch_add(1);
+    asks.notify_one();
   }
 
   // The entry to overwrite, created when the key is new.
@@ -312,86 +322,95 @@ struct Prefs::Db {
     return it == cache.end() || !it->second.present ? nullptr : &it->second;
   }
 
-  // Copies the dirty entries out, clean from now on, and hands them to the writer with `lock`
-  // held. True when there was anything to hand over, refused leftovers included.
-  bool HandOver(std::unique_lock<std::mutex>& lock) {
-    std::vector<Change> changes;
-    changes.reserve(dirtyKeys.size());
+  // Hands the dirty entries, clean from now on, to the writer. True when anything is for the
+  // writer to keep, refused leftovers included.
+  bool HandOver() {
+    if (dirtyKeys.empty()) return anyRefused;
+    auto* round = new Round;
+    round->changes.reserve(dirtyKeys.size());
     for (const std::string* key : dirtyKeys) {
       Cached& c = cache.find(*key)->second;
       c.dirty = false;
-      changes.push_back({*key, c.present, c.kind, c.present ? c.text : std::string(), c.number});
+      round->changes.push_back(
+          {*key, c.present, c.kind, c.present ? c.text : std::string(), c.number});
     }
     dirtyKeys.clear();
-    lock.lock();
-    for (Change& c : changes) handed.push_back(std::move(c));
-    return !handed.empty() || !refused.empty();
+    round->next = inbox.load();
+    while (!inbox.compare_exchange_weak(round->next, round)) {
+    }
+    return true;
   }
 
-  bool Pending() {
-    if (!dirtyKeys.empty()) return true;
-    std::lock_guard lock(mutex);
-    return writing || !handed.empty() || !refused.empty();
+  // Nothing on its way to the file and nothing committed there unsynced. The writer marks itself
+  // busy before it takes the inbox and clears the mark only once the round is kept, so reading in
+  // this order sees any round either in the inbox or under way.
+  bool AllSynced() const { return inbox.load() == nullptr && !busy && !anyRefused && !unsynced; }
+
+  bool Pending() const {
+    return !dirtyKeys.empty() || inbox.load() != nullptr || busy || anyRefused;
   }
 
   bool CommitDurably() {
-    std::unique_lock lock(mutex, std::defer_lock);
-    const bool anything = HandOver(lock);
-    if (!anything && !writing && !unsynced) return true;
+    const bool anything = HandOver();
+    if (!anything && AllSynced()) return true;
     const uint64_t ticket = ++durableAsked;
-    workWaiting.notify_one();
-    roundDone.wait(lock, [&] { return durableDone >= ticket; });
-    if (durableOk && anything) ++commits;
-    return durableOk;
+    durableWanted = ticket;
+    Ask();
+    for (uint64_t done = durableDone; done < ticket; done = durableDone) durableDone.wait(done);
+    const bool ok = durableOk;
+    if (ok && anything) ++commits;
+    return ok;
   }
 
   void CommitPeriodically() {
-    std::unique_lock lock(mutex, std::defer_lock);
-    if (HandOver(lock)) {
-      ++commits;
-      roundAsked = true;
-      workWaiting.notify_one();
-    }
+    const bool leftoversOnly = dirtyKeys.empty();
+    if (!HandOver()) return;
+    if (leftoversOnly) retryWanted = true;
+    ++commits;
+    Ask();
   }
 
   // The writer thread: takes what is handed over, in rounds, each one transaction; a round that
-  // answers a Commit() is synced.
+  // answers a Commit() is synced, with everything before it.
   void WriterLoop() {
-    std::unique_lock lock(mutex);
     while (true) {
-      workWaiting.wait(lock, [&] { return stopping || roundAsked || durableAsked > durableDone; });
-      if (!roundAsked && durableAsked == durableDone) return;  // stopping, nothing left
-      roundAsked = false;
+      const uint32_t seen = asks;
+      busy = true;
+      Round* taken = inbox.exchange(nullptr);
+      const uint64_t ticket = durableWanted;
+      const bool durable = ticket > durableAnswered;
+      const bool retry = retryWanted.exchange(false);
+      if (taken == nullptr && !durable && !retry) {
+        busy = false;
+        if (stopping) return;
+        asks.wait(seen);
+        continue;
+      }
+      // Oldest first: the inbox holds the newest first.
+      std::vector<Round*> rounds;
+      for (Round* r = taken; r != nullptr; r = r->next) rounds.push_back(r);
       std::vector<Change> work = std::move(refused);
       refused.clear();
-      for (Change& c : handed) work.push_back(std::move(c));
-      handed.clear();
-      const uint64_t ticket = durableAsked;
-      const bool durable = ticket > durableDone;
-      const bool sync = durable && unsynced;
-      writing = true;
-      lock.unlock();
+      for (auto it = rounds.rbegin(); it != rounds.rend(); ++it) {
+        work.insert(work.end(), std::make_move_iterator((*it)->changes.begin()),
+                    std::make_move_iterator((*it)->changes.end()));
+        delete *it;
+      }
 
       bool ok = true;
       if (!work.empty())
         ok = file->Keep(work, durable ? kDurable : kPeriodic);
-      else if (sync)
+      else if (durable && unsynced)
         ok = file->SyncLog();
-
-      lock.lock();
-      writing = false;
       if (ok && (durable || !work.empty())) unsynced = !durable;
-      if (!ok) {
-        // Kept for the next round, before anything handed over since.
-        for (Change& c : handed) work.push_back(std::move(c));
-        handed.clear();
-        refused = std::move(work);
-      }
+      if (!ok) refused = std::move(work);  // first in the next round, before what came since
       anyRefused = !refused.empty();
+      busy = false;
       if (durable) {
-        durableDone = ticket;
+        durableAnswered = ticket;
         durableOk = ok;
-        roundDone.notify_all();
+        durableDone = ticket;
+        durableDone.notify_all();
       }
     }
   }

@@ -119,6 +119,13 @@ TEST_F(PrefsFile, FileUsesTheWriteAheadLog) {
   sqlite3_close(db);
 }
 
+// Waits until the writer thread has taken everything handed to it.
+bool Settled(const Prefs& prefs) {
+  for (int i = 0; i < 10'000 && prefs.HasPendingWrites(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  return !prefs.HasPendingWrites();
+}
+
 // Forks a child that runs `body` on the store and is then SIGKILLed (no destructor, no close).
 template <typename Body>
 void RunAndKill(const fs::path& file, Body body) {
@@ -202,35 +209,46 @@ TEST_F(PrefsFile, AFileThatIsNotAStoreIsRefusedAndLeftAlone) {
   EXPECT_THROW(Prefs::Open(dir / "missing-folder" / "prefs.sqlite3"), PrefsError);
 }
 
+// A refused commit is tried again by the next one of either kind, with nothing new to keep.
 TEST_F(PrefsFile, ACommitThatCannotGoThroughFailsKeepsTheFileAndTriesAgain) {
-  auto prefs = Prefs::Open(file);
-  ASSERT_TRUE(prefs->SetString("Gold", "100"));
-  ASSERT_TRUE(prefs->Commit());
+  for (const bool periodicRetry : {false, true}) {
+    const fs::path one = dir / (periodicRetry ? "periodic.sqlite3" : "durable.sqlite3");
+    auto prefs = Prefs::Open(one);
+    ASSERT_TRUE(prefs->SetString("Gold", "100"));
+    ASSERT_TRUE(prefs->Commit());
 
-  // Another connection holds the write lock past the store's busy wait.
-  sqlite3* other = nullptr;
-  ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-  EXPECT_TRUE(prefs->SetString("Gold", "999"));
-  EXPECT_TRUE(prefs->SetInt("AudioVolume", 1));
-  const uint64_t commits = prefs->CommitCount();
-  EXPECT_FALSE(prefs->Commit());
-  EXPECT_EQ(prefs->CommitCount(), commits);
-  EXPECT_TRUE(prefs->HasPendingWrites());
-  EXPECT_EQ(prefs->GetString("Gold"), "999") << "the game reads on from memory";
-  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-  sqlite3_close(other);
-  {
-    auto reader = Prefs::Open(file);
-    EXPECT_EQ(reader->GetString("Gold"), "100") << "nothing of the failed commit reached the file";
-    EXPECT_FALSE(reader->HasKey("AudioVolume"));
+    // Another connection holds the write lock past the store's busy wait.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(one.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_TRUE(prefs->SetString("Gold", "999"));
+    EXPECT_TRUE(prefs->SetInt("AudioVolume", 1));
+    const uint64_t commits = prefs->CommitCount();
+    EXPECT_FALSE(prefs->Commit());
+    EXPECT_EQ(prefs->CommitCount(), commits);
+    EXPECT_TRUE(prefs->HasPendingWrites());
+    EXPECT_EQ(prefs->GetString("Gold"), "999") << "the game reads on from memory";
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    {
+      auto reader = Prefs::Open(one);
+      EXPECT_EQ(reader->GetString("Gold"), "100")
+          << "nothing of the failed commit reached the file";
+      EXPECT_FALSE(reader->HasKey("AudioVolume"));
+    }
+
+    if (periodicRetry) {
+      prefs->CommitIfDue(0);
+      prefs->CommitIfDue(Prefs::kCommitInterval);
+      EXPECT_TRUE(Settled(*prefs)) << "works again once the lock is gone";
+    } else {
+      EXPECT_TRUE(prefs->Commit()) << "works again once the lock is gone";
+      EXPECT_FALSE(prefs->HasPendingWrites());
+    }
+    auto reader = Prefs::Open(one);
+    EXPECT_EQ(reader->GetString("Gold"), "999") << periodicRetry;
+    EXPECT_EQ(reader->GetInt("AudioVolume"), 1) << periodicRetry;
   }
-
-  EXPECT_TRUE(prefs->Commit()) << "works again once the lock is gone";
-  EXPECT_FALSE(prefs->HasPendingWrites());
-  auto reader = Prefs::Open(file);
-  EXPECT_EQ(reader->GetString("Gold"), "999");
-  EXPECT_EQ(reader->GetInt("AudioVolume"), 1);
 }
 
 TEST_F(PrefsFile, WritesWaitInMemoryAndCommitTogether) {
@@ -285,13 +303,6 @@ TEST(Prefs, CommitIfDueCommitsWaitingWritesAtMostOnceAnInterval) {
     prefs->CommitIfDue(tick.realtime);
     EXPECT_EQ(prefs->CommitCount(), tick.commitsAfter) << "at " << tick.realtime;
   }
-}
-
-// Waits until the writer thread has taken everything handed to it.
-bool Settled(const Prefs& prefs) {
-  for (int i = 0; i < 10'000 && prefs.HasPendingWrites(); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  return !prefs.HasPendingWrites();
 }
 
 // Through a file layer that counts syncs: a Commit() is synced before it returns, and so is what
