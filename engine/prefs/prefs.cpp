@@ -173,8 +173,6 @@ class StoreFile {
     sqlite3_close_v2(db_);
   }
 
-  sqlite3* Handle() const { return db_; }
-
   void Prepare() {
     upsert_ = std::make_unique<Statement>(
         db_,
