@@ -11,6 +11,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 #include "server/player_name.h"
 #include "server/raid_rules.h"
@@ -212,50 +213,12 @@ AccountStore::AccountStore(const std::string& path, Durability durability)
     if (!inMemory_) db->Exec("PRAGMA journal_mode=WAL");
     CreateSchema(*db);
   }
-  if (!inMemory_) checkpointer_ = std::thread([this] { Checkpoints(); });
 }
 
 int AccountStore::OnWalCommit(void* store, sqlite3*, const char*, int pages) {
-  if (pages >= kCheckpointPages) {
-    auto& self = *static_cast<AccountStore*>(store);
-    {
-      std::lock_guard lock(self.checkpointMutex_);
-      self.checkpointDue_ = true;
-    }
-    self.checkpointWanted_.notify_one();
-  }
+  // Runs inside a commit, on the thread of the writer that leads it.
+  if (pages >= kCheckpointPages) static_cast<AccountStore*>(store)->checkpointDue_ = true;
   return SQLITE_OK;
-}
-
-void AccountStore::Checkpoints() {
-  std::unique_ptr<Connection> db;
-  try {
-    db = std::make_unique<Connection>(path_, durability_);
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "skirmish-server: no checkpoints: %s\n", e.what());
-    return;
-  }
-  std::unique_lock lock(checkpointMutex_);
-  while (true) {
-    checkpointWanted_.wait(lock, [this] { return checkpointDue_ || stopping_; });
-    if (stopping_) return;
-    checkpointDue_ = false;
-    lock.unlock();
-    {
-      // In the writers' turn, between two commits: no frame is added meanwhile, so the checkpoint
-      // copies them all and the next commit starts the WAL again from its beginning, where
-      // writing and syncing is cheaper than at a growing end.
-      std::unique_lock group(groupMutex_);
-      groupDone_.wait(group, [this] { return !committing_; });
-      committing_ = true;
-      group.unlock();
-      sqlite3_wal_checkpoint_v2(db->Raw(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-      group.lock();
-      committing_ = false;
-    }
-    groupDone_.notify_all();
-    lock.lock();
-  }
 }
 
 void AccountStore::CreateSchema(Connection& db) {
@@ -323,16 +286,7 @@ void AccountStore::CreateSchema(Connection& db) {
   transaction.Commit();
 }
 
-AccountStore::~AccountStore() {
-  if (checkpointer_.joinable()) {
-    {
-      std::lock_guard lock(checkpointMutex_);
-      stopping_ = true;
-    }
-    checkpointWanted_.notify_one();
-    checkpointer_.join();
-  }
-}
+AccountStore::~AccountStore() = default;
 
 AccountStore::Lease AccountStore::Acquire() {
   std::unique_lock lock(poolMutex_);
@@ -348,7 +302,7 @@ AccountStore::Lease AccountStore::Acquire() {
   lock.unlock();
   try {
     auto db = std::make_unique<Connection>(path_, durability_);
-    // Checkpoints run on their own thread instead of inside a writer's commit.
+    // Checkpoints run between two commits, never inside one.
     if (!inMemory_) sqlite3_wal_hook(db->Raw(), &AccountStore::OnWalCommit, this);
     return Lease(*this, std::move(db));
   } catch (...) {
@@ -359,33 +313,88 @@ AccountStore::Lease AccountStore::Acquire() {
   }
 }
 
+// A writer's change on its way. Its writer waits on its own lock and signal, so a commit wakes
+// each of its writers at once rather than all of them through one lock in turn.
 struct AccountStore::Job {
+  enum class State { Queued, Lead, Done };
+  explicit Job(const std::function<void(Connection&)>* change) : change(change) {}
   const std::function<void(Connection&)>* change;
   std::exception_ptr error;
-  bool done = false;
+  std::mutex mutex;
+  std::condition_variable woken;
+  State state = State::Queued;
+
+  // The job may be gone as soon as the lock is released: nothing touches it after.
+  void Wake(State to) {
+    std::lock_guard lock(mutex);
+    state = to;
+    woken.notify_one();
+  }
 };
 
 void AccountStore::Commit(const std::function<void(Connection&)>& change) {
-  Job job{&change, nullptr, false};
-  std::unique_lock lock(groupMutex_);
-  queued_.push_back(&job);
-  while (!job.done) {
+  Job job(&change);
+  {
+    std::unique_lock lock(groupMutex_);
+    queued_.push_back(&job);
     if (committing_) {
-      groupDone_.wait(lock);
-      continue;
+      if (gathering_ && queued_.size() >= expected_) writerJoined_.notify_one();
+      lock.unlock();
+      std::unique_lock mine(job.mutex);
+      job.woken.wait(mine, [&] { return job.state != Job::State::Queued; });
+    } else {
+      committing_ = true;
+      job.state = Job::State::Lead;
     }
-    // No commit under way: this writer commits everything queued so far, its own change too.
-    committing_ = true;
-    std::vector<Job*> batch;
-    batch.swap(queued_);
-    lock.unlock();
-    RunBatch(batch);
-    lock.lock();
-    committing_ = false;
-    for (Job* done : batch) done->done = true;
-    groupDone_.notify_all();
   }
+  if (job.state == Job::State::Lead) Lead();
   if (job.error) std::rethrow_exception(job.error);
+}
+
+void AccountStore::Lead() {
+  std::unique_lock lock(groupMutex_);
+  // This writer commits everything queued, its own change too. When each commit syncs, it first
+  // waits, for about one commit's time at most, for the writers the last commit released: they
+  // are on their way back with their next change, and one sync then serves them all instead of
+  // every other commit carrying half of them.
+  if (durability_ == Durability::Full && queued_.size() < expected_) {
+    gathering_ = true;
+    writerJoined_.wait_for(lock, commitTime_, [&] { return queued_.size() >= expected_; });
+    gathering_ = false;
+  }
+  std::vector<Job*> batch;
+  batch.swap(queued_);
+  lock.unlock();
+  const auto start = std::chrono::steady_clock::now();
+  RunBatch(batch);
+  const auto took = std::chrono::steady_clock::now() - start;
+  lock.lock();
+  expected_ = batch.size() + queued_.size();
+  commitTime_ = (commitTime_ * 7 + std::chrono::duration_cast<std::chrono::nanoseconds>(took)) / 8;
+  const bool checkpoint = std::exchange(checkpointDue_, false);
+  lock.unlock();
+  for (Job* done : batch) done->Wake(Job::State::Done);
+  // The next commit waits for the checkpoint, so no frame is added meanwhile: it copies them all
+  // and the next commit starts the WAL again from its beginning, overwriting it where a sync is
+  // cheaper than at a growing end.
+  if (checkpoint) Checkpoint();
+  lock.lock();
+  Job* next = queued_.empty() ? nullptr : queued_.front();
+  if (next == nullptr) committing_ = false;  // the next writer to come leads
+  lock.unlock();
+  if (next != nullptr) next->Wake(Job::State::Lead);
+}
+
+void AccountStore::Checkpoint() {
+  try {
+    auto db = Acquire();
+    const int rc =
+        sqlite3_wal_checkpoint_v2(db->Raw(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    if (rc != SQLITE_OK && rc != SQLITE_BUSY)
+      std::fprintf(stderr, "skirmish-server: checkpoint failed: %s\n", db->Error());
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "skirmish-server: checkpoint failed: %s\n", e.what());
+  }
 }
 
 void AccountStore::RunBatch(const std::vector<Job*>& batch) {

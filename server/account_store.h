@@ -3,6 +3,7 @@
 // text with the request's values bound as parameters.
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <exception>
@@ -12,7 +13,6 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "server/profile_schema.h"
@@ -163,11 +163,14 @@ class AccountStore {
   Lease Acquire();
   // Runs `change` in the next group commit; returns once that is durable, rethrows its failure.
   void Commit(const std::function<void(Connection&)>& change);
+  // Commits what is queued, as the writer whose turn it is, then hands the turn on.
+  void Lead();
   void RunBatch(const std::vector<Job*>& batch);
+  // Copies the WAL into the database file; run by a leader between two commits.
+  void Checkpoint();
   void CreateSchema(Connection& db);
   // Called by SQLite after each commit with the WAL's size in pages.
   static int OnWalCommit(void* store, sqlite3* db, const char* name, int pages);
-  void Checkpoints();
   static constexpr int kCheckpointPages = 1000;
   RaidState RollRaidWeek(Connection& db, std::int64_t now, const std::string& boss,
                          long long maxLife, int weekDays);
@@ -179,16 +182,18 @@ class AccountStore {
   std::condition_variable poolFree_;
   std::vector<std::unique_ptr<Connection>> idle_;
   int created_ = 0;
-  // Writers queue here instead of spinning on SQLite's busy lock; readers never wait for it.
+  // Writers queue here instead of spinning on SQLite's busy lock; readers never wait for it. One
+  // writer at a time commits for all queued (the leader); the rest wait for its turn to end.
   std::mutex groupMutex_;
-  std::condition_variable groupDone_;
+  std::condition_variable writerJoined_;  // a writer queued while the leader gathers
   std::vector<Job*> queued_;
   bool committing_ = false;
-  std::thread checkpointer_;
-  std::mutex checkpointMutex_;
-  std::condition_variable checkpointWanted_;
-  bool checkpointDue_ = false;
-  bool stopping_ = false;
+  bool gathering_ = false;
+  // The writers a leader waits for before it commits: those of the last commit, back with their
+  // next change, and those queued meanwhile; at most for about one commit's time.
+  std::size_t expected_ = 1;
+  std::chrono::nanoseconds commitTime_{};
+  bool checkpointDue_ = false;  // set by the WAL hook inside a commit, read by its leader
 };
 
 }  // namespace skirmish::server

@@ -5,6 +5,9 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
 
 namespace skirmish::server {
 namespace {
@@ -92,6 +95,50 @@ TEST(AccountStore, ADatabaseFromBeforeCountedRaidsGainsThemWhenOpened) {
                   .taken,
               40);
     EXPECT_EQ(store.RaidStats("Ann"), "2/1/2026 1:1:1,40,1");
+  }
+}
+
+// However closely commits follow each other, the checkpoint gets the writers' turn between two of
+// them once the log is long, so the log starts again from its beginning instead of growing: a
+// commit then overwrites what the disk has already allocated, where a sync is cheaper. Every
+// writer's last value is stored.
+TEST(AccountStore, TheLogStaysShortUnderBackToBackWrites) {
+  struct Case {
+    int writers;
+    Durability durability;
+  };
+  for (const Case c : {Case{1, Durability::Normal}, Case{8, Durability::Full}}) {
+    const auto dir = std::filesystem::path(::testing::TempDir()) /
+                     ("skirmish_log_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const std::string path = (dir / "accounts.db").string();
+    constexpr int kWrites = 3000;  // one page each, three times the checkpoint's 1,000 pages
+    const ProfileField* const gold[] = {FindProfileField("Gold")};
+    {
+      AccountStore store(path, c.durability);
+      for (int w = 0; w < c.writers; ++w)
+        ASSERT_TRUE(store.CreateAccount("W" + std::to_string(w), std::nullopt, {}));
+      std::vector<std::thread> threads;
+      for (int w = 0; w < c.writers; ++w) {
+        threads.emplace_back([&, w] {
+          for (int i = 1; i <= kWrites / c.writers; ++i) {
+            const FieldValue value{gold[0], std::to_string(i)};
+            store.Write("W" + std::to_string(w), {&value, 1});
+          }
+        });
+      }
+      for (auto& thread : threads) thread.join();
+      const auto pages = std::filesystem::file_size(path + "-wal") / (4096 + 24);
+      EXPECT_LE(pages, 1100u) << c.writers << " writers";
+      for (int w = 0; w < c.writers; ++w) {
+        const auto stored = store.Read("W" + std::to_string(w), gold);
+        ASSERT_TRUE(stored);
+        EXPECT_EQ((*stored)[0], std::to_string(kWrites / c.writers)) << c.writers << " writers";
+      }
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(dir, ignored);
   }
 }
 
