@@ -113,6 +113,7 @@ engine::UntilAwaiter ServerExchange::Resend(const std::shared_ptr<State>& exchan
       return true;
     }
     state->backoff.Failed(now);
+    state->backoff.HoldOff(engine::Engine::Current());
     state->Failing(now);
     if (state->backoff.Due(now)) state->Start();
     return false;

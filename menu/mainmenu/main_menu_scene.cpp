@@ -94,8 +94,6 @@ constexpr int kOverlayOrder = 50;
 constexpr engine::Color kShade = engine::Color::Bytes(0, 0, 0, 170);
 constexpr Vec2 kFigureGround{200, -110};  // the preview's feet
 constexpr float kFigureScale = 2;
-constexpr std::string_view kCoinSprite = "Menu/Coin";
-constexpr std::string_view kGemSprite = "Menu/Gem";
 constexpr std::string_view kSpinnerSprite = "Menu/Spinner";
 
 engine::Object& Panel(engine::Object& parent, std::string_view name, bool shown,
@@ -161,6 +159,8 @@ Vec2 GridCell(int index, int columns, Vec2 topLeft, float cell) {
 
 void BuildLoadingScreen(engine::Object& canvas, UpdateFromDatabase& sheet) {
   engine::Object& loading = widgets::AddGroup(canvas, "loadingMenu", kScreen, {0, 0});
+  // Above the menu's figure, whose pieces draw on canvases of their own.
+  loading.AddComponent<engine::ui::Canvas>().sortingOrder = kOverlayOrder;
   sheet.loadingMenu = &loading;
   widgets::AddImage(loading, "LoadingBackground", kScreen, {0, 0}, widgets::kBackground);
   engine::Object& tips = widgets::AddGroup(loading, "Tips", {0, 0}, {0, 0});

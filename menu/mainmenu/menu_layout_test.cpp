@@ -13,6 +13,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/layout_check.h"
 #include "engine/ui/ui_walk.h"
+#include "menu/mainmenu/loading_tips.h"
 #include "menu/mainmenu/main_menu_test_world.h"
 #include "menu/skills/skill_equip_panel.h"
 #include "menu/skills/skill_tiers.h"
@@ -78,6 +79,23 @@ INSTANTIATE_TEST_SUITE_P(MenuLayout, EveryScreen, ::testing::ValuesIn(kScreens),
                          [](const ::testing::TestParamInfo<Screen>& row) {
                            return std::string(row.param.name);
                          });
+
+// The loading screen with each of its tips, while the download waits: the fighter figure of the
+// menu behind it draws over none of the tip's text.
+TEST(MenuLayout, EveryLoadingTipShowsWholeAboveTheMenu) {
+  MainMenuWorld world;
+  world.net().ScriptAlways("GetData.php", engine::ScriptedReply::Text("").Delay(1'000'000));
+  world.Load("MainMenu");
+  world.Frames(2);
+  ASSERT_TRUE(world.Shown("loadingMenu"));
+  for (const LoadingTip& tip : LoadingTips()) {
+    SCOPED_TRACE(tip.title);
+    world.Get<engine::ui::Label>("namemat").text = std::string(tip.title);
+    world.Get<engine::ui::Label>("descmat").text = std::string(tip.text);
+    for (const engine::ui::LayoutFault& fault : engine::ui::CheckLayout(world.engine))
+      ADD_FAILURE() << fault.key << " (" << fault.detail << ")";
+  }
+}
 
 // The screen rectangle of the drawn widget so named (min and max corners).
 std::pair<engine::Vec2, engine::Vec2> Bounds(engine::Engine& engine, std::string_view name) {
