@@ -19,6 +19,8 @@
 #include "menu/startup/launcher_tuning.h"
 #include "profile/gear_inventory.h"
 #include "profile/materials_inventory.h"
+#include "profile/profile_outbox.h"
+#include "profile/profile_write.h"
 #include "profile/starting_profile.h"
 #include "server/account_store.h"
 #include "server/profile_schema.h"
@@ -511,6 +513,29 @@ std::string PairName(const ::testing::TestParamInfo<PairCase>& test) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Overlapping, ActionPair, ::testing::ValuesIn(PairCases()), PairName);
+
+// A write the server refuses (a helmet worn that was never crafted, left in the outbox by an
+// earlier run): the next start strikes it off rather than sending it for ever, says why, and the
+// profile download leaves the device with the server's values.
+TEST_F(ActionsFlow, ARefusedWriteIsStruckOffAndToldAndTheServersValuesKept) {
+  StartAccount({}, false);
+  ASSERT_EQ(world_.Play("phone", Login() + "quit\n"), 0) << world_.Log();
+  const Values before = Server({"Gear"});
+  {
+    auto prefs = engine::Prefs::Open(world_.PrefsFile("phone"));
+    profile::ProfileOutbox(*prefs).Add({profile::ProfileWriteRequest(
+        kName, "Gear", "001" + before.at("Gear").substr(3), profile::SectionOrder::ValueFirst)});
+  }
+  ASSERT_EQ(world_.Play("phone",
+                        "wait scene MainMenu\nwait text UserMessage(Clone) The server refused a "
+                        "change: \n" +
+                            Restart()),
+            0)
+      << world_.Log();
+  EXPECT_EQ(Server({"Gear"}), before);
+  EXPECT_EQ(Device({"Gear"}), before);
+  EXPECT_EQ(world_.Pref("phone", "ProfileOutbox"), "<missing>");
+}
 
 }  // namespace
 }  // namespace skirmish
