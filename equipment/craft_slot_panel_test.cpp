@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 
+#include "engine/ui/image.h"
+#include "equipment/gear_inventory_item.h"
 #include "equipment/testing/equipment_world.h"
 #include "equipment/testing/item_queries.h"
+#include "gear/gear_catalogue.h"
 #include "profile/gear_inventory.h"
 #include "profile/materials_inventory.h"
 #include "profile/profile_keys.h"
@@ -271,6 +276,45 @@ TEST(CraftSlotPanel, AnUnreadableRecipeIsNotShownAndCraftsNothing) {
   world.Click("CraftHelmetButton");
   world.Frames(2);
   EXPECT_EQ(world.Writes().size(), before);
+}
+
+// The menu draws the item pictures of a craft or equipment page when the page first shows, not
+// with the menu: a player who never opens the forge waits for none of its 360 pictures.
+TEST(CraftSlotPanel, ItemPicturesAreDrawnWhenTheirPageFirstShows) {
+  CraftWorld world;
+  std::map<std::string, int> drawn;  // every gear picture asked of the assets, by path
+  for (const char* family : {"Sets/", "Weapons/", "Trinkets/"})
+    world.engine.assets().RegisterSpriteFamily(family, [&drawn](std::string_view path) {
+      ++drawn[std::string(path)];
+      engine::Sprite sprite;
+      sprite.image = std::make_shared<engine::Image>(2, 2);
+      return std::optional<engine::Sprite>(sprite);
+    });
+  const gear::GearCatalogue& catalogue = gear::GearCatalogue::Default();
+  auto helmetsDrawn = [&] {
+    int n = 0;
+    for (int id = 1; id <= gear::kLastItemId; ++id)
+      n += drawn.count(catalogue.Find(gear::Slot::Helmet, id)->spriteKeys[0]) > 0;
+    return n;
+  };
+  world.EnterMenu();
+  EXPECT_LT(drawn.size(), 12u);  // the sheet's figure and what it wears
+  EXPECT_LE(helmetsDrawn(), 1);
+
+  world.Click("ForgeMenu");
+  world.Click("ForgeMenuCraft");
+  world.Frames(1);
+  EXPECT_LE(helmetsDrawn(), 1);  // the slot choice shows no item
+  world.Click("CraftHelmets");
+  world.Frames(1);
+  EXPECT_EQ(helmetsDrawn(), gear::kLastItemId);
+  ASSERT_TRUE(world.Get<GearInventoryItem>("Helmet7").icon->sprite);
+
+  // The equipment screen's helmets share the pictures: each was drawn once.
+  world.Click("EquipMenu");
+  world.Click("EnableHelmets");
+  world.Frames(1);
+  for (const auto& [path, times] : drawn) EXPECT_EQ(times, 1) << path;
 }
 
 }  // namespace
