@@ -11,6 +11,7 @@
 #include "equipment/gear_inventory_item.h"
 #include "equipment/testing/equipment_world.h"
 #include "equipment/testing/item_queries.h"
+#include "gear/gear_art.h"
 #include "gear/gear_catalogue.h"
 #include "profile/gear_inventory.h"
 #include "profile/materials_inventory.h"
@@ -282,29 +283,26 @@ TEST(CraftSlotPanel, AnUnreadableRecipeIsNotShownAndCraftsNothing) {
 // with the menu: a player who never opens the forge waits for none of its 360 pictures.
 TEST(CraftSlotPanel, ItemPicturesAreDrawnWhenTheirPageFirstShows) {
   CraftWorld world;
-  std::map<std::string, int> drawn;  // every gear picture asked of the assets, by path
-  for (const char* family : {"Sets/", "Weapons/", "Trinkets/"})
-    world.engine.assets().RegisterSpriteFamily(family, [&drawn](std::string_view path) {
-      ++drawn[std::string(path)];
-      engine::Sprite sprite;
-      sprite.image = std::make_shared<engine::Image>(2, 2);
-      return std::optional<engine::Sprite>(sprite);
-    });
+  std::map<std::string, int> drawn;  // every list icon asked of the assets, by path
+  world.engine.assets().RegisterSpriteFamily(std::string(gear::kGearIconPrefix),
+                                             [&drawn](std::string_view path) {
+                                               ++drawn[std::string(path)];
+                                               engine::Sprite sprite;
+                                               sprite.image = std::make_shared<engine::Image>(2, 2);
+                                               return std::optional<engine::Sprite>(sprite);
+                                             });
   const gear::GearCatalogue& catalogue = gear::GearCatalogue::Default();
   auto helmetsDrawn = [&] {
     int n = 0;
     for (int id = 1; id <= gear::kLastItemId; ++id)
-      n += drawn.count(catalogue.Find(gear::Slot::Helmet, id)->spriteKeys[0]) > 0;
+      n += drawn.count(gear::GearIconPath(catalogue.Find(gear::Slot::Helmet, id)->spriteKeys[0]));
     return n;
   };
   world.EnterMenu();
-  EXPECT_LT(drawn.size(), 12u);  // the sheet's figure and what it wears
-  EXPECT_LE(helmetsDrawn(), 1);
-
   world.Click("ForgeMenu");
   world.Click("ForgeMenuCraft");
   world.Frames(1);
-  EXPECT_LE(helmetsDrawn(), 1);  // the slot choice shows no item
+  EXPECT_TRUE(drawn.empty());  // neither the menu nor the slot choice shows an item
   world.Click("CraftHelmets");
   world.Frames(1);
   EXPECT_EQ(helmetsDrawn(), gear::kLastItemId);

@@ -10,6 +10,7 @@
 #include "equipment/craft_slot_panel.h"
 #include "equipment/gear_inventory_item.h"
 #include "equipment/panel_widgets.h"
+#include "gear/gear_art.h"
 #include "gear/gear_catalogue.h"
 #include "menu/checked_refs.h"
 #include "menu/mainmenu/main_menu_manager.h"
@@ -65,8 +66,9 @@ void BuildItems(engine::Object& page, CraftSlotPanel& panel, const GearSlotRow& 
     item.background = &background;
     item.panel = &panel;
     const gear::GearItem* gearItem = catalogue.Find(row.slot, id);
-    item.icon = &Picture(button, "Icon", {0, 0}, kItemSize - 8,
-                         gearItem != nullptr ? gearItem->spriteKeys[0] : "Sets/Empty");
+    item.icon =
+        &Picture(button, "Icon", {0, 0}, kItemSize - 8,
+                 gear::GearIconPath(gearItem != nullptr ? gearItem->spriteKeys[0] : "Sets/Empty"));
     auto& click = button.AddComponent<engine::ui::Button>();
     click.AddClickHandler(Checked(item, &GearInventoryItem::OnClick));
   }
