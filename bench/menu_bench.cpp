@@ -7,6 +7,9 @@
 // BM_MainMenuSheetFrame: the frame in which the download lands and the sheet is built from it
 // (texts, preview figure with its gear, skill icons); goal 16 ms, one frame at 60 a second.
 // BM_PageFirstShow/<page>: the frame in which a forge or gear page is first shown; goal 16 ms.
+// BM_MenuDrawnFrame: the main menu drawn to pixels at the window's logical size (768 x 1280)
+// offscreen by the renderer the window uses, as the sheet shows after the download: the first
+// picture (its textures made) and the frames after it; goal 16 ms a frame.
 // Each counter `vs_goal` is the mean over its goal (below 1 meets it).
 #include <benchmark/benchmark.h>
 
@@ -192,5 +195,34 @@ BENCHMARK(BM_PageFirstShow)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
+
+void BM_MenuDrawnFrame(benchmark::State& state) {
+  MenuWorld menu;
+  auto platform = std::make_shared<engine::HeadlessPlatform>();
+  menu.engine().SetPlatform(platform);
+  menu.engine().LoadSceneNow("MainMenu");
+  menu.engine().Frame(kFrame);
+  if (menu.RunUntilSheet() < 0) {
+    state.SkipWithError("the sheet was never built");
+    return;
+  }
+  menu.engine().Frame(kFrame);
+  Clock::time_point start = Clock::now();
+  platform->Draw(menu.engine());
+  const double first = Since(start);
+  double total = 0, worst = 0;
+  for (auto _ : state) {
+    start = Clock::now();
+    menu.engine().Frame(kFrame);
+    platform->Draw(menu.engine());
+    const double seconds = Since(start);
+    state.SetIterationTime(seconds);
+    total += seconds;
+    worst = std::max(worst, seconds);
+  }
+  state.counters["first_picture_ms"] = first * 1000;
+  Report(state, total, worst, kFrameGoal, "frame_ms");
+}
+BENCHMARK(BM_MenuDrawnFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
 
 }  // namespace
