@@ -89,5 +89,8 @@ engine::Image DrawSkillTile(const SkillPicture& picture, int size);
 engine::Sprite DrawSkillPicture(const SkillPicture& picture, engine::Image tile);
 // The tile of a slot that holds no skill.
 engine::Sprite DrawEmptySkillTile(int size);
+// The tile's outline filled white, `size` pixels square: tinted and laid over a slot of the same
+// size (the cooldown shade), it covers the tile and nothing around it.
+engine::Sprite DrawSkillTileShade(int size);
 
 }  // namespace skirmish::battle
