@@ -64,8 +64,7 @@ void RegisterTraining(engine::Engine& engine) {
   RegisterBattleParts(engine);
   engine.RegisterScene("Training", [](engine::Engine& e) {
     engine::Engine::Batch batch(e);
-    // Every effect's art and the numbers' glyphs, before the first cast needs them.
-    EffectRegistry::Of(e).Prepare(e);
+    PrepareFighters(e, {});
     BuildCamera(e);
     BuildArena(e);
     engine::Object& trainer = BuildTrainer(e, tuning::kTrainerStart);
