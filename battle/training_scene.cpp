@@ -65,8 +65,7 @@ void RegisterTraining(engine::Engine& engine) {
   RegisterBattleParts(engine);
   engine.RegisterScene("Training", [](engine::Engine& e) {
     engine::Engine::Batch batch(e);
-    // Every effect's art and the numbers' glyphs, before the first cast needs them.
-    EffectRegistry::Of(e).Prepare(e);
+    PrepareFighters(e, {});
     // What the menu left in the profile outbox goes on while the training runs.
     profile::KeepSending(e);
     BuildCamera(e);

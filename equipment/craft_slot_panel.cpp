@@ -33,7 +33,7 @@ constexpr int kCraftPreviewNegativeBlanks = 6;
 void SetPicture(const engine::ComponentRef<engine::ui::Image>& image, std::string_view sprite,
                 engine::Color colour = engine::Color::White()) {
   if (auto* i = image.Get()) {
-    i->SetSprite(sprite);
+    i->SetSpriteWhenShown(sprite);
     i->color = colour;
   }
 }

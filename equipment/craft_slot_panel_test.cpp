@@ -3,15 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "engine/assets/assets.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "equipment/gear_inventory_item.h"
 #include "equipment/testing/equipment_world.h"
 #include "equipment/testing/item_queries.h"
 #include "equipment/testing/stats_table_check.h"
+#include "gear/gear_art.h"
 #include "gear/gear_catalogue.h"
 #include "profile/gear_inventory.h"
 #include "profile/materials_inventory.h"
@@ -328,8 +332,8 @@ TEST(CraftSlotPanel, GloveAndBootPicturesShowBothPiecesInTheItemsColours) {
     const auto* first = icon->GetComponent<engine::ui::Image>();
     const auto* pair = icon->GetChild(0)->GetComponent<engine::ui::Image>();
     ASSERT_NE(pair, nullptr);
-    EXPECT_EQ(first->sprite, world.engine.assets().FindSprite(keys[0]));
-    EXPECT_EQ(pair->sprite, world.engine.assets().FindSprite(keys[1]));
+    EXPECT_EQ(first->sprite, world.engine.assets().FindSprite(gear::GearIconPath(keys[0])));
+    EXPECT_EQ(pair->sprite, world.engine.assets().FindSprite(gear::GearIconPath(keys[1])));
     EXPECT_EQ(first->color, colour);
     EXPECT_EQ(pair->color, colour);
   }
@@ -361,6 +365,42 @@ TEST(CraftSlotPanel, AnUnreadableRecipeIsNotShownAndCraftsNothing) {
   world.Click("CraftHelmetButton");
   world.Frames(2);
   EXPECT_EQ(world.Writes().size(), before);
+}
+
+// The menu draws the item pictures of a craft or equipment page when the page first shows, not
+// with the menu: a player who never opens the forge waits for none of its 360 pictures.
+TEST(CraftSlotPanel, ItemPicturesAreDrawnWhenTheirPageFirstShows) {
+  CraftWorld world;
+  std::map<std::string, int> drawn;  // every list icon asked of the assets, by path
+  world.engine.assets().RegisterSpriteFamily(std::string(gear::kGearIconPrefix),
+                                             [&drawn](std::string_view path) {
+                                               ++drawn[std::string(path)];
+                                               engine::Sprite sprite;
+                                               sprite.image = std::make_shared<engine::Image>(2, 2);
+                                               return std::optional<engine::Sprite>(sprite);
+                                             });
+  const gear::GearCatalogue& catalogue = gear::GearCatalogue::Default();
+  auto helmetsDrawn = [&] {
+    int n = 0;
+    for (int id = 1; id <= gear::kLastItemId; ++id)
+      n += drawn.count(gear::GearIconPath(catalogue.Find(gear::Slot::Helmet, id)->spriteKeys[0]));
+    return n;
+  };
+  world.EnterMenu();
+  world.Click("ForgeMenu");
+  world.Click("ForgeMenuCraft");
+  world.Frames(1);
+  EXPECT_TRUE(drawn.empty());  // neither the menu nor the slot choice shows an item
+  world.Click("CraftHelmets");
+  world.Frames(1);
+  EXPECT_EQ(helmetsDrawn(), gear::kLastItemId);
+  ASSERT_TRUE(world.Get<GearInventoryItem>("Helmet7").icon->sprite);
+
+  // The equipment screen's helmets share the pictures: each was drawn once.
+  world.Click("EquipMenu");
+  world.Click("EnableHelmets");
+  world.Frames(1);
+  for (const auto& [path, times] : drawn) EXPECT_EQ(times, 1) << path;
 }
 
 }  // namespace

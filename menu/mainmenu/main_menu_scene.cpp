@@ -147,7 +147,7 @@ engine::Object& CostHolder(engine::Object& parent, std::string_view name, Vec2 p
 Image& Icon(engine::Object& parent, std::string_view name, Vec2 position, std::string_view sprite,
             float size = kIconSize) {
   Image& image = widgets::AddImage(parent, name, {size, size}, position, engine::Color::White());
-  image.SetSprite(sprite);
+  image.SetSpriteWhenShown(sprite);
   image.preserveAspect = true;
   return image;
 }
@@ -431,7 +431,7 @@ void BuildEquipPanel(engine::Object& skills, MainMenuManager& m) {
     button.RemoveAllHandlers();
     Image& image = *button.object().GetComponent<Image>();
     image.color = engine::Color::White();
-    image.SetSprite(battle::kNoSkillIcon);
+    image.SetSpriteWhenShown(battle::kNoSkillIcon);
     auto& slot = button.object().AddComponent<SkillEquiped>();
     slot.slot = k;
     button.AddClickHandler(Checked(slot, &SkillEquiped::OnClick));
@@ -466,7 +466,7 @@ void BuildEquipList(engine::Object& skills, MainMenuManager& m) {
     button.RemoveAllHandlers();
     Image& image = *button.object().GetComponent<Image>();
     image.color = engine::Color::White();
-    image.SetSprite(battle::SkillIcon(id));
+    image.SetSpriteWhenShown(battle::SkillIcon(id));
     auto& entry = button.object().AddComponent<SkillEquiped>();
     entry.ID = id;
     button.AddClickHandler(Checked(entry, &SkillEquiped::ChangeSkill));
@@ -517,7 +517,7 @@ void BuildUnlockScreen(engine::Object& skills, MainMenuManager& m) {
         button.RemoveAllHandlers();
         Image& icon = *button.object().GetComponent<Image>();
         icon.color = engine::Color::White();
-        icon.SetSprite(battle::SkillIcon(id));
+        icon.SetSpriteWhenShown(battle::SkillIcon(id));
         auto& entry = button.object().AddComponent<SkillToUnlock>();
         entry.ID = id;
         entry.cost = battle::SkillManaCost(id);
