@@ -30,6 +30,7 @@
 #include "gear/battle_fighter_look.h"
 #include "gear/figure_builders.h"
 #include "gear/visor_enemy_battle.h"
+#include "profile/outbox_sender.h"
 #include "profile/profile_keys.h"
 #include "profile/profile_store.h"
 
@@ -169,6 +170,8 @@ BattleScene BuildBattleScene(engine::Engine& e, std::span<const int> opponentSki
   // The art of the effects in play, the numbers' glyphs and the local fighter's look and slots,
   // before a first cast or the first frame needs them.
   PrepareFighters(e, opponentSkills);
+  // What the menu left in the profile outbox goes on while the battle runs.
+  profile::KeepSending(e);
   BuildCamera(e);
   BuildArena(e);
   BuildDivider(e);

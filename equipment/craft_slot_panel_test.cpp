@@ -20,6 +20,7 @@
 #include "profile/gear_inventory.h"
 #include "profile/materials_inventory.h"
 #include "profile/profile_keys.h"
+#include "profile/profile_outbox.h"
 #include "profile/starting_profile.h"
 
 namespace skirmish::equipment {
@@ -83,7 +84,7 @@ class CraftWorld : public testing::EquipmentWorld {
   }
 };
 
-TEST(CraftSlotPanel, ACraftPostsTheChargeBeforeTheItemAndTheStoreWaitsForTheServer) {
+TEST(CraftSlotPanel, ACraftIsStoredAtOnceAndPostsTheChargeBeforeTheItem) {
   CraftWorld world;
   world.OpenHelmets();
   ASSERT_TRUE(world.ShowDetail("Helmet1", 1));
@@ -94,18 +95,21 @@ TEST(CraftSlotPanel, ACraftPostsTheChargeBeforeTheItemAndTheStoreWaitsForTheServ
   testing::ExpectStatsTable(world.engine, "HelmetsStats",
                             {"5", "-3", "10", "0", "0", "0", "0", "0"});
 
-  for (int i = 0; i < 3; ++i)
-    world.net().Script("PlayerData.php", ScriptedReply::Text("").Delay(3));
+  world.net().ScriptAlways("PlayerData.php", ScriptedReply::Text("").Delay(3));
   const std::size_t before = world.Writes().size();
   world.Click("CraftHelmetButton");
-  EXPECT_TRUE(world.Shown("HelmetsWaiting"));
-  ASSERT_TRUE(world.RunUntil([&] { return world.Writes().size() == before + 3; }));
-  // The item's write is out, but not yet taken: the store still holds the old values.
-  EXPECT_EQ(world.store().GetString(keys::kGold), "150");
-  EXPECT_EQ(world.HelmetState(1), "1");
-  ASSERT_TRUE(world.RunUntil([&] { return world.store().GetString(keys::kGold) == "0"; }));
+  // The store and the counter hold the craft at once; the outbox carries it to the server.
+  EXPECT_EQ(world.store().GetString(keys::kGold), "0");
+  EXPECT_EQ(world.HelmetState(1), "2");
+  EXPECT_EQ(world.Text("VisorCoinText"), "0");
+  EXPECT_EQ(profile::ProfileOutbox::Of(world.engine).Pending().size(), 3u);
+  ASSERT_TRUE(world.RunUntil([&] {
+    world.AnswerQueries();
+    return profile::ProfileOutbox::Of(world.engine).Pending().empty();
+  }));
 
   const auto writes = world.Writes();
+  ASSERT_EQ(writes.size(), before + 3);
   const char* things[] = {"Gold", "Inventory_Materials", "Inventory_Gear_Helmets"};
   const char* sections[] = {"GoldPost", "InventorymaterialsPost", "InventoryhelmetsPost"};
   for (int i = 0; i < 3; ++i) {
@@ -119,7 +123,6 @@ TEST(CraftSlotPanel, ACraftPostsTheChargeBeforeTheItemAndTheStoreWaitsForTheServ
   EXPECT_EQ(writes[before + 1].Section("InventorymaterialsPost"), materials);
   EXPECT_EQ(materials.substr(16, 3), "000");
   EXPECT_EQ(materials.substr(64, 3), "000");
-  EXPECT_EQ(world.HelmetState(1), "2");
   EXPECT_EQ(writes[before + 2].Section("InventoryhelmetsPost"),
             world.store().GetString(keys::kInventoryGearHelmets));
   // The page shows the item crafted once its detail has come again.
@@ -128,6 +131,7 @@ TEST(CraftSlotPanel, ACraftPostsTheChargeBeforeTheItemAndTheStoreWaitsForTheServ
     return world.Page().shownItem() == 1;
   }));
   EXPECT_EQ(world.Text("HelmetsCost"), "crafted");
+  EXPECT_EQ(world.Text("MaterialCount1"), "0/10");
   EXPECT_FALSE(world.Shown("HelmetsWaiting"));
 }
 
@@ -142,7 +146,8 @@ TEST(CraftSlotPanel, AFailingNetworkAtAnyWriteLeavesServerAndStoreAgreeing) {
     world.net().Script("PlayerData.php", ScriptedReply::Status(500));
     const std::size_t before = world.Writes().size();
     world.Click("CraftHelmetButton");
-    ASSERT_TRUE(world.RunUntil([&] { return world.HelmetState(1) == "2"; }));
+    ASSERT_TRUE(
+        world.RunUntil([&] { return profile::ProfileOutbox::Of(world.engine).Pending().empty(); }));
     const auto writes = world.Writes();
     ASSERT_EQ(writes.size(), before + 5);  // three writes, one of them sent three times
     // What the server took last of each value is what the store now holds.
@@ -159,19 +164,23 @@ TEST(CraftSlotPanel, AFailingNetworkAtAnyWriteLeavesServerAndStoreAgreeing) {
   }
 }
 
-TEST(CraftSlotPanel, TapsWhileACraftIsOutDoNothingInThisOrAnotherSlot) {
+// A craft in another slot while the first craft's writes are held by a slow server plans from
+// what the first left: both are charged once, and the server ends with what the device holds. A
+// second tap on the crafted item is refused as crafted already.
+TEST(CraftSlotPanel, ACraftWhileAnotherIsOutIsChargedOnTopOfIt) {
   CraftWorld world;
   std::string armors = profile::starting::ArmorsInventory();
   profile::WriteGearState(armors, 2, GearState::RecipeOwned);
   world.profile.Set(keys::kInventoryGearArmors, armors);
   world.profile.Set(keys::kGold, "1000");
+  world.profile.Set(keys::kInventoryMaterials, Materials(25, 9));
   world.OpenHelmets();
   ASSERT_TRUE(world.ShowDetail("Helmet1", 1));
-  world.net().Script("PlayerData.php", ScriptedReply::Text("").Delay(30));
+  world.net().ScriptAlways("PlayerData.php", ScriptedReply::Text("").Delay(30));
   const std::size_t before = world.Writes().size();
   world.Click("CraftHelmetButton");
   world.Click("CraftHelmetButton");
-  // The armour page, opened while the helmet's craft is out.
+  EXPECT_EQ(world.store().GetString(keys::kUserMessage), "this object is already crafted!");
   world.Click("CraftSelectHelmet");
   world.Click("CraftArmors");
   world.Frames(2);
@@ -180,14 +189,31 @@ TEST(CraftSlotPanel, TapsWhileACraftIsOutDoNothingInThisOrAnotherSlot) {
     world.AnswerQueries();
     return world.Get<CraftSlotPanel>("craftarmors").shownItem() == 2;
   }));
+  const int armourPrice = std::stoi(world.Text("ArmorsCost"));
+  EXPECT_EQ(world.Text("MaterialCount1"), "15/10") << "the helmet's charge shows at once";
   world.Click("CraftArmorButton");
-  EXPECT_TRUE(world.Shown("ArmorsWaiting"));
-  ASSERT_TRUE(world.RunUntil([&] { return world.store().GetString(keys::kGold) == "850"; }));
-  EXPECT_FALSE(world.Shown("ArmorsWaiting"));
-  world.Frames(5);
-  EXPECT_EQ(world.Writes().size(), before + 3);
+  EXPECT_EQ(world.store().GetString(keys::kGold), std::to_string(1000 - 150 - armourPrice));
+  ASSERT_TRUE(world.RunUntil([&] {
+    world.AnswerQueries();
+    return profile::ProfileOutbox::Of(world.engine).Pending().empty();
+  }));
+  const auto writes = world.Writes();
+  ASSERT_EQ(writes.size(), before + 6);
+  std::map<std::string, std::string> server;
+  for (std::size_t i = before; i < writes.size(); ++i)
+    server[*writes[i].Section("ThingPost")] = writes[i].sections.back().value;
+  EXPECT_EQ(writes[before].Section("GoldPost"), "850");
+  EXPECT_EQ(server["Gold"], world.store().GetString(keys::kGold));
+  EXPECT_EQ(server["Inventory_Materials"], world.store().GetString(keys::kInventoryMaterials));
+  EXPECT_EQ(world.store().GetString(keys::kInventoryMaterials).substr(16, 3), "005");
+  EXPECT_EQ(server["Inventory_Gear_Armors"], world.store().GetString(keys::kInventoryGearArmors));
   EXPECT_EQ(profile::ReadGearState(world.store().GetString(keys::kInventoryGearArmors), 2),
-            GearState::RecipeOwned);
+            GearState::Crafted);
+  // Back on the helmet page, its detail counts what the armour took.
+  world.Click("CraftSelectArmor");
+  world.Click("CraftHelmets");
+  world.Frames(1);
+  EXPECT_EQ(world.Text("MaterialCount1"), "5/10");
 }
 
 TEST(CraftSlotPanel, NoCraftBeforeTheItemsDetailHasArrived) {

@@ -1,6 +1,5 @@
 #include "equipment/crafting_menu.h"
 
-#include <memory>
 #include <string>
 
 #include "engine/core/engine.h"
@@ -134,12 +133,9 @@ void BuildDetail(engine::Object& page, CraftSlotPanel& panel, const GearSlotRow&
   panel.waiting = &waiting.object();
 }
 
-void BuildPage(engine::Object& page, CraftingManager& manager, std::shared_ptr<CraftGate> gate,
-               const GearSlotRow& row) {
+void BuildPage(engine::Object& page, CraftingManager& manager, const GearSlotRow& row) {
   auto& panel = page.AddComponent<CraftSlotPanel>();
   panel.slotIndex = static_cast<int>(&row - kGearSlotRows.data());
-  gate->pages.push_back(&panel);
-  panel.gate = std::move(gate);
   widgets::AddLabel(page, std::string(row.panelWord) + "Title", row.panelWord, {600, 60}, {0, 470},
                     36);
   BuildItems(page, panel, row);
@@ -157,12 +153,11 @@ void BuildCrafting(const profile::MenuPanelSite& site) {
   engine::Object& select = *craft->GetChild(0);
   manager.select = &select;
   widgets::AddLabel(select, "craftfirstpageTitle", "Craft", {600, 60}, {0, 470}, 36);
-  auto gate = std::make_shared<CraftGate>();
   for (int i = 0; i < kGearSlots; ++i) {
     const GearSlotRow& row = kGearSlotRows[static_cast<std::size_t>(i)];
     engine::Object& page = *craft->GetChild(static_cast<std::size_t>(i + 1));
     manager.pages[static_cast<std::size_t>(i)] = &page;
-    BuildPage(page, manager, gate, row);
+    BuildPage(page, manager, row);
     auto open = [ref = engine::ComponentRef<CraftingManager>(manager), i] {
       if (auto* m = ref.Get()) m->Open(i);
     };
