@@ -34,8 +34,20 @@ struct Shape {
   Vec2 axes[2]{};
 };
 
-Shape MakeCircle(Vec2 center, float radius);
-Shape MakeBox(Vec2 center, Vec2 halfU, Vec2 halfV);
+inline Shape MakeCircle(Vec2 center, float radius) {
+  Shape s;
+  s.kind = Shape::Kind::kCircle;
+  s.center = center;
+  s.radius = std::fabs(radius);
+  return s;
+}
+// Makes `s` that box, in place.
+void SetBox(Shape& s, Vec2 center, Vec2 halfU, Vec2 halfV);
+inline Shape MakeBox(Vec2 center, Vec2 halfU, Vec2 halfV) {
+  Shape s;
+  SetBox(s, center, halfU, halfV);
+  return s;
+}
 
 inline Aabb Bounds(const Shape& s) {
   const Vec2 ext = s.kind == Shape::Kind::kCircle
@@ -57,8 +69,14 @@ struct Penetration {
 };
 Penetration Collide(const Shape& a, const Shape& b);
 
-// Touching counts as overlapping.
-bool Overlaps(const Shape& a, const Shape& b);
+// Touching counts as overlapping. Two circles are told apart here, inline: most pairs are.
+inline bool Overlaps(const Shape& a, const Shape& b) {
+  if (a.kind == Shape::Kind::kCircle && b.kind == Shape::Kind::kCircle) {
+    const float r = a.radius + b.radius;
+    return (b.center - a.center).LengthSquared() <= r * r;
+  }
+  return Collide(a, b).depth >= 0;
+}
 bool Contains(const Shape& s, Vec2 point);
 
 }  // namespace engine
