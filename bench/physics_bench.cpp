@@ -102,12 +102,10 @@ struct Field {
     return found;
   }
   // The step's pair search alone (grid, then the exact test) over the same shapes.
-  int GridPairs(Shapes& s, engine::Broadphase& grid,
-                std::vector<engine::Broadphase::Pair>& pairs) const {
+  int GridPairs(Shapes& s, engine::Broadphase& grid) const {
     TakeShapes(s);
-    grid.FindPairs(s.boxes, pairs);
     int found = 0;
-    for (auto [i, j] : pairs) found += Meet(s, i, j);
+    for (auto [i, j] : grid.FindPairs(s.boxes)) found += Meet(s, i, j);
     return found;
   }
 };
@@ -129,7 +127,6 @@ void BM_TriggerPassVsAllPairs2000(benchmark::State& state) {
   field.e.physics().Step(kDt);
   Field::Shapes shapes;
   engine::Broadphase grid;
-  std::vector<engine::Broadphase::Pair> pairs;
   double stepNs = 0, allNs = 0, gridNs = 0;
   int allFound = 0, gridFound = 0;
   bool stepFirst = true;  // alternate, so neither side always runs on the other's cache
@@ -145,7 +142,7 @@ void BM_TriggerPassVsAllPairs2000(benchmark::State& state) {
       step();
     }
     stepFirst = !stepFirst;
-    gridNs += Nanos([&] { gridFound = field.GridPairs(shapes, grid, pairs); });
+    gridNs += Nanos([&] { gridFound = field.GridPairs(shapes, grid); });
     if (gridFound != allFound) state.SkipWithError("the grid search missed pairs");
   }
   state.counters["step_us"] = stepNs / state.iterations() / 1000;

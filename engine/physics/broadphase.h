@@ -27,46 +27,58 @@ class Broadphase {
     std::span<const uint8_t> group;  // one per box
     const std::array<uint64_t, kGroups>* meets;
   };
-  // Replaces `out` with every pair of indices into `boxes` whose boxes overlap (touching
-  // counts), each pair once; with `groups`, only pairs whose groups meet. The boxes must be
-  // finite.
-  void FindPairs(std::span<const Aabb> boxes, std::vector<Pair>& out,
-                 const Groups* groups = nullptr);
+  // Every pair of indices into `boxes` whose boxes overlap (touching counts), each pair once;
+  // with `groups`, only pairs whose groups meet. The boxes must be finite. The pairs are held
+  // here until the next call.
+  std::span<const Pair> FindPairs(std::span<const Aabb> boxes, const Groups* groups = nullptr);
 
  private:
   struct CellRange {
     int32_t x0, y0, x1, y1;
   };
-  // One box in one cell, with a copy of the box so the pair search reads one array in order.
-  struct Item {
-    Aabb bounds;
-    uint32_t box;
-    int32_t x, y;  // the cell, told apart from others hashed to the same bucket
-    uint8_t group;
-    // Bit 0: the box reaches into this cell from the left; bit 1: from below. Two boxes sharing
-    // several cells are paired only in the one holding the low corner of their overlap, which is
-    // the one where at most one of them comes in from each side.
-    uint8_t edges;
+  // One box in one cell: the box's index shifted up two bits, under two bits saying whether the
+  // box reaches into this cell from the left (bit 0) and from below (bit 1). Two boxes sharing
+  // several cells are paired only in the one holding the low corner of their overlap, which is
+  // the one where at most one of them comes in from each side. Small, so the buckets' fill and the
+  // pair search stay in the nearest cache; the boxes and groups are read where they are given.
+  using Item = uint32_t;
+  // Beside each item of a hashed grid: its cell, told apart from others hashed to the same bucket.
+  struct Cell {
+    int32_t x, y;
   };
   int32_t CellOf(float v, float origin) const;
-  template <typename BucketOf>
-  void Bucketize(std::span<const Aabb> boxes, const Groups* groups, uint32_t buckets,
-                 BucketOf bucketOf);
+  template <bool kHashed, typename BucketOf>
+  void Bucketize(uint32_t buckets, BucketOf bucketOf);
+  // How many pairs of items share a bucket: at most that many pairs come out of the grid.
+  size_t Candidates(uint32_t buckets) const;
+  // Makes room for that many pairs from the grid and from the large boxes.
+  void Reserve(size_t gridTests, size_t largeTests);
   // Buckets this full are sorted by group first.
   static constexpr uint32_t kSortedBucket = 48;
+  // Both write candidates through `at`, room for every test made having been left, and keep
+  // those that pass: no branch on the outcome of a test, which no predictor would guess.
   template <bool kHashed>
-  void PairsInBuckets(uint32_t buckets, std::vector<Pair>& out);
+  Pair* PairsInBuckets(uint32_t buckets, Pair* at);
   template <bool kHashed>
-  void PairsInCrowdedBucket(uint32_t begin, uint32_t end, std::vector<Pair>& out);
+  Pair* PairsInCrowdedBucket(uint32_t begin, uint32_t end, Pair* at);
   template <bool kHashed>
-  [[gnu::always_inline]] void TestItems(const Item& ip, const Item& iq, std::vector<Pair>& out) {
-    if (kHashed && (iq.x != ip.x || iq.y != ip.y)) return;  // another cell in the same bucket
-    if ((meets_[ip.group] >> iq.group & 1) == 0) return;    // groups that never meet
-    if ((ip.edges & iq.edges) != 0) return;                 // paired in another cell
-    if (!AabbOverlap(ip.bounds, iq.bounds)) return;
-    out.emplace_back(ip.box, iq.box);
+  [[gnu::always_inline]] Pair* TestItems(uint32_t p, uint32_t q, Pair* at) const {
+    const Item ip = items_[p], iq = items_[q];
+    const uint32_t a = ip >> 2, b = iq >> 2;
+    const Aabb& ba = boxes_[a];
+    const Aabb& bb = boxes_[b];
+    bool keep = (ip & iq & 3) == 0;  // else paired in another cell
+    if constexpr (kHashed)           // else another cell in the same bucket
+      keep &= (cells_[p].x == cells_[q].x) & (cells_[p].y == cells_[q].y);
+    keep &= (meets_[group_[a]] >> group_[b] & 1) != 0;  // else groups that never meet
+    keep &= (ba.min.x <= bb.max.x) & (bb.min.x <= ba.max.x) & (ba.min.y <= bb.max.y) &
+            (bb.min.y <= ba.max.y);
+    *at = {a, b};
+    return at + (keep ? 1 : 0);
   }
 
+  std::span<const Aabb> boxes_;
+  std::vector<uint8_t> group_;  // one per box (all 0 without groups)
   float cell_ = 1;
   float invCell_ = 1;
   std::array<uint64_t, kGroups> meets_{};
@@ -74,7 +86,10 @@ class Broadphase {
   std::vector<uint32_t> large_;
   std::vector<uint32_t> starts_;
   std::vector<Item> items_;
+  std::vector<Cell> cells_;  // beside items_, for a hashed grid only
   std::vector<uint32_t> runs_;
+  std::vector<Pair> pairs_;                    // only grows: room for every test, never cleared
+  std::vector<std::pair<Item, Cell>> sorted_;  // a crowded hashed bucket being sorted
   Vec2 origin_{};
 };
 

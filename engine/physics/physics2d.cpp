@@ -479,20 +479,48 @@ void Physics2D::CollectTriggerPairs() {
   for (int l = 0; l < kLayerCount; ++l) meets[static_cast<size_t>(l)] = layerMask_[l] | outside;
   meets[kLayerCount] = ~uint64_t{0};
   const Broadphase::Groups groups{boxGroup_, &meets};
-  broadphase_.FindPairs(boxes_, pairs_, &groups);
-  // The pairs come in grid order, the entries in the order they were made.
-  const size_t count = pairs_.size();
+  const std::span<const Broadphase::Pair> pairs = broadphase_.FindPairs(boxes_, &groups);
+  // The pairs come in grid order, the entries in the order they were made. First the pairs that
+  // touch, kept in place (as entry indices), then their contacts: apart, each loop can ask for
+  // what it will read a few pairs ahead.
+  const size_t count = pairs.size();
+  if (touching_.size() < count) touching_.resize(count);
+  size_t touching = 0;
   for (size_t k = 0; k < count; ++k) {
     if (k + kAhead < count) [[likely]] {
-      __builtin_prefetch(&entries_[boxOwner_[pairs_[k + kAhead].first]]);
-      __builtin_prefetch(&entries_[boxOwner_[pairs_[k + kAhead].second]]);
+      __builtin_prefetch(&entries_[boxOwner_[pairs[k + kAhead].first]]);
+      __builtin_prefetch(&entries_[boxOwner_[pairs[k + kAhead].second]]);
     }
-    const auto [i, j] = pairs_[k];
-    Entry& a = entries_[boxOwner_[i]];
-    Entry& b = entries_[boxOwner_[j]];
+    const uint32_t i = boxOwner_[pairs[k].first], j = boxOwner_[pairs[k].second];
+    const Entry& a = entries_[i];
+    const Entry& b = entries_[j];
     if (!a.trigger && !b.trigger) continue;
     if (a.object == b.object) continue;
-    if (Overlaps(a.shape, b.shape)) Record(a, b, Kind::kTrigger);
+    if (Overlaps(a.shape, b.shape)) touching_[touching++] = {i, j};
+  }
+  // Most pairs touched last step too, next in its list: their stay is told here (every other
+  // case, and a new contact, goes through Record).
+  const PairMemo* last = lastPairs_.data();
+  const size_t lastCount = lastPairs_.size();
+  for (size_t k = 0; k < touching; ++k) {
+    Entry& a = entries_[touching_[k].first];
+    Entry& b = entries_[touching_[k].second];
+    const uint64_t key = PairMap::Key(a.id, b.id);
+    if (cursor_ < lastCount && last[cursor_].key == key) [[likely]] {
+      const uint32_t n = last[cursor_].contact;
+      ContactState& st = states_[n];
+      if (st.key == key && st.kind == Kind::kTrigger && st.stamp != stamp_) [[likely]] {
+        ++cursor_;
+        st.stamp = stamp_;
+        st.memo = static_cast<uint32_t>(pairsNow_.size());
+        pairsNow_.push_back({key, n});
+        ++seen_;
+        if (a.behaviourCount > 0 || b.behaviourCount > 0)
+          Emit(a.collider, b.collider, n, Callback::kTriggerStay);
+        continue;
+      }
+    }
+    Record(a, b, Kind::kTrigger);
   }
 }
 
@@ -577,18 +605,10 @@ void Physics2D::DeliverToEach(Collider& self, Collider& other, Callback callback
       Invoke(*b, other, callback);
 }
 
-[[gnu::always_inline]] inline void Physics2D::Prefetch(size_t far, size_t near, size_t end) const {
-  if (far < end) {
-    __builtin_prefetch(&listeners_[events_[far].slotA]);
-    __builtin_prefetch(&listeners_[events_[far].slotB]);
-  }
-  if (near < end) {
-    for (const uint32_t slot : {events_[near].slotA, events_[near].slotB}) {
-      const Listeners& l = listeners_[slot];
-      __builtin_prefetch(l.object);
-      if (l.count > 0) __builtin_prefetch(l.list[0]);
-    }
-  }
+[[gnu::always_inline]] inline void Physics2D::Prefetch(size_t ahead, size_t end) const {
+  if (ahead >= end) return;
+  __builtin_prefetch(&listeners_[events_[ahead].slotA]);
+  __builtin_prefetch(&listeners_[events_[ahead].slotB]);
 }
 
 void Physics2D::Dispatch(size_t begin, bool slotsHold) {
@@ -604,7 +624,7 @@ void Physics2D::Dispatch(size_t begin, bool slotsHold) {
     return ev.contact >= states_.size() || states_[ev.contact].kind != kind;
   };
   for (size_t i = begin; i < end; ++i) {
-    if (slotsHold && forgets_ == forgetsBefore) Prefetch(i + kAhead, i + kAhead / 2, end);
+    if (slotsHold && forgets_ == forgetsBefore) Prefetch(i + kAhead, end);
     const Event ev = events_[i];  // a handler's own events may move the buffer
     if (gone(ev)) continue;
     // The entries named in the event stay where they are until a collider is taken out.

@@ -170,8 +170,8 @@ class Physics2D {
   // Delivers the events from `begin` to the end of the buffer, then drops them. `slotsHold`:
   // no collider was taken out since they were made, so the entries they name are where they were.
   void Dispatch(size_t begin, bool slotsHold);
-  // Asks for what delivering events `far` and `near` will read, each as far as it can yet.
-  void Prefetch(size_t far, size_t near, size_t end) const;
+  // Asks for the listeners event `ahead` will be delivered to.
+  void Prefetch(size_t ahead, size_t end) const;
   void Deliver(Collider& self, int slot, Collider& other, Callback callback);
   void DeliverToEach(Collider& self, Collider& other, Callback callback);
   bool Hears(const Behaviour& b) const;
@@ -211,8 +211,8 @@ class Physics2D {
   std::vector<uint32_t> bodies_;
   std::vector<Aabb> boxes_;
   std::vector<uint32_t> boxOwner_;
-  std::vector<uint8_t> boxGroup_;  // the layer, or 32 for one outside the matrix
-  std::vector<Broadphase::Pair> pairs_;
+  std::vector<uint8_t> boxGroup_;           // the layer, or 32 for one outside the matrix
+  std::vector<Broadphase::Pair> touching_;  // entry indices of the pairs whose shapes touch
   Broadphase broadphase_;
 };
 
