@@ -60,13 +60,41 @@ Object& Engine::NewObject(std::string name, Object* parent) {
   auto* o = new Object(*this, nextObjectId_++, std::move(name));
   objects_.push_back(o);
   byId_[o->id_] = o;
-  byName_[o->name_].push_back(o);
   if (parent != nullptr) {
     o->parent_ = parent;
     parent->children_.push_back(o);
     o->activeInHierarchy_ = parent->activeInHierarchy_;
   }
+  Findable(*o);
   return *o;
+}
+
+void Engine::Findable(Object& o) {
+  const bool findable = o.activeInHierarchy() && !o.destroyed_;
+  if (findable == (o.nameList_ != nullptr)) return;
+  if (!findable) {
+    Unlist(o);
+    return;
+  }
+  NameList& list = byName_[o.name_];
+  // Oldest first: a new object goes last at once, one switched on again walks back to its place.
+  Object* before = list.last;
+  while (before != nullptr && before->id_ > o.id_) before = before->namePrev_;
+  o.namePrev_ = before;
+  o.nameNext_ = before != nullptr ? before->nameNext_ : list.first;
+  (o.namePrev_ != nullptr ? o.namePrev_->nameNext_ : list.first) = &o;
+  (o.nameNext_ != nullptr ? o.nameNext_->namePrev_ : list.last) = &o;
+  o.nameList_ = &list;
+}
+
+void Engine::Unlist(Object& o) {
+  NameList* list = o.nameList_;
+  if (list == nullptr) return;
+  (o.namePrev_ != nullptr ? o.namePrev_->nameNext_ : list->first) = o.nameNext_;
+  (o.nameNext_ != nullptr ? o.nameNext_->namePrev_ : list->last) = o.namePrev_;
+  o.nameList_ = nullptr;
+  o.namePrev_ = o.nameNext_ = nullptr;
+  if (list->first == nullptr) byName_.erase(o.name_);
 }
 
 Object& Engine::CreateObject(std::string name, Object* parent) {
@@ -97,6 +125,7 @@ void Engine::Destroy(Object* o, float delaySeconds) {
     Object* cur = stack.back();
     stack.pop_back();
     cur->destroyRequested_ = true;
+    Unlist(*cur);
     for (auto& c : cur->components_)
       if (auto* b = ComponentAs<Behaviour>(*c)) {
         b->acting_ = false;
@@ -108,11 +137,8 @@ void Engine::Destroy(Object* o, float delaySeconds) {
 }
 
 Object* Engine::Find(std::string_view name) const {
-  auto it = byName_.find(std::string(name));
-  if (it == byName_.end()) return nullptr;
-  for (Object* o : it->second)
-    if (o->activeInHierarchy()) return o;
-  return nullptr;
+  auto it = byName_.find(name);
+  return it != byName_.end() ? it->second.first : nullptr;
 }
 
 Object* Engine::FindWithTag(std::string_view tag) const {
@@ -136,14 +162,15 @@ std::vector<Object*> Engine::RootObjects() const {
 }
 
 void Engine::NameChanged(Object& o, const std::string& oldName) {
-  auto& oldList = byName_[oldName];
-  oldList.erase(std::remove(oldList.begin(), oldList.end(), &o), oldList.end());
-  if (oldList.empty()) byName_.erase(oldName);
-  auto& list = byName_[o.name_];
-  // Keep creation order so that Find returns the oldest match.
-  auto pos = std::upper_bound(list.begin(), list.end(), &o,
-                              [](Object* a, Object* b) { return a->id_ < b->id_; });
-  list.insert(pos, &o);
+  NameList* list = o.nameList_;
+  if (list == nullptr) return;  // not findable: nothing listed under either name
+  // Taken out under its old name, put in under the new one.
+  (o.namePrev_ != nullptr ? o.namePrev_->nameNext_ : list->first) = o.nameNext_;
+  (o.nameNext_ != nullptr ? o.nameNext_->namePrev_ : list->last) = o.namePrev_;
+  o.nameList_ = nullptr;
+  o.namePrev_ = o.nameNext_ = nullptr;
+  if (list->first == nullptr) byName_.erase(oldName);
+  Findable(o);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -245,12 +272,20 @@ void Engine::LoadSceneNow(std::string_view name) {
 }
 
 void Engine::UnloadAll() {
-  for (Object* o : objects_) o->destroyRequested_ = true;
+  for (Object* o : objects_) {
+    o->destroyRequested_ = true;
+    o->nameList_ = nullptr;  // the lists are dropped whole below
+  }
   routines_.Clear();
   unloading_ = true;
   for (Object* o : RootObjects()) DestroyNow(*o);
   unloading_ = false;
   byName_.clear();
+  // Anything made while the scene went (a teardown making objects) is listed again.
+  for (Object* o : objects_) {
+    o->nameList_ = nullptr;
+    if (!o->destroyed_) Findable(*o);
+  }
   byId_.clear();
   destroyQueue_.clear();
   delayedDestroys_.clear();
@@ -362,6 +397,7 @@ void Engine::DestroyNow(Object& root) {
   }
   for (Object* o : order) {
     o->destroyRequested_ = true;
+    Unlist(*o);
     for (auto& c : o->components_) DeactivateComponent(*c);
   }
   for (Object* o : order) {
@@ -372,9 +408,6 @@ void Engine::DestroyNow(Object& root) {
     }
     o->destroyed_ = true;
     if (unloading_) continue;  // the indexes are dropped whole
-    auto& list = byName_[o->name_];
-    list.erase(std::remove(list.begin(), list.end(), o), list.end());
-    if (list.empty()) byName_.erase(o->name_);
     byId_.erase(o->id_);
   }
   if (root.parent_ != nullptr && !root.parent_->destroyed_) {

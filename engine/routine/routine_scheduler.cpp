@@ -11,32 +11,31 @@ namespace engine {
 
 RoutineScheduler::~RoutineScheduler() { Clear(); }
 
-RoutineHandle RoutineScheduler::Start(Behaviour& owner, Routine routine) {
-  if (!routine.valid() || !owner.enabled() || !owner.object().activeInHierarchy()) return {};
+RoutineState* RoutineScheduler::NewState(Behaviour& owner, Routine routine) {
   auto* s = new RoutineState;
   s->id = nextId_++;
   s->handle = routine.Release();
   s->handle.promise().state = s;
   s->scheduler = this;
   s->owner = &owner;
-  ++owner.routineCount_;
+  s->ownerNext = owner.routines_;
+  if (owner.routines_ != nullptr) owner.routines_->ownerPrev = s;
+  owner.routines_ = s;
   ++live_;
   states_.push_back(s);
+  return s;
+}
+
+RoutineHandle RoutineScheduler::Start(Behaviour& owner, Routine routine) {
+  if (!routine.valid() || !owner.enabled() || !owner.object().activeInHierarchy()) return {};
+  RoutineState* s = NewState(owner, std::move(routine));
   RoutineHandle handle(s->id);
   Resume(*s);
   return handle;
 }
 
 RoutineState* RoutineScheduler::StartChild(RoutineState& parent, Routine routine) {
-  auto* s = new RoutineState;
-  s->id = nextId_++;
-  s->handle = routine.Release();
-  s->handle.promise().state = s;
-  s->scheduler = this;
-  s->owner = parent.owner;
-  ++s->owner->routineCount_;
-  ++live_;
-  states_.push_back(s);
+  RoutineState* s = NewState(*parent.owner, std::move(routine));
   s->starting = true;
   Resume(*s);  // what escapes its first run goes straight on into the parent's co_await
   s->starting = false;
@@ -159,7 +158,14 @@ void RoutineScheduler::Retire(RoutineState& s) {
     s.handle = {};
   }
   s.until = nullptr;
-  if (s.owner != nullptr) --s.owner->routineCount_;
+  if (s.owner != nullptr) {
+    if (s.ownerPrev != nullptr)
+      s.ownerPrev->ownerNext = s.ownerNext;
+    else
+      s.owner->routines_ = s.ownerNext;
+    if (s.ownerNext != nullptr) s.ownerNext->ownerPrev = s.ownerPrev;
+    s.ownerPrev = s.ownerNext = nullptr;
+  }
   --live_;
   dirty_ = true;
 }
@@ -186,9 +192,19 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
 }
 
 void RoutineScheduler::StopAll(Behaviour& owner) {
-  if (owner.routineCount_ == 0) return;
-  for (size_t i = 0; i < states_.size(); ++i)
-    if (states_[i]->owner == &owner) Cancel(*states_[i]);
+  // Cancelling takes a routine (and any child it waits for, which has the same owner) out of the
+  // owner's list, but for one running now, which only ends at its next wait and stays: the walk
+  // goes on after the last one that stayed.
+  RoutineState* kept = nullptr;
+  for (RoutineState* s = owner.routines_; s != nullptr;
+       s = kept != nullptr ? kept->ownerNext : owner.routines_) {
+    if (s->running) {
+      s->cancelled = true;
+      kept = s;
+      continue;
+    }
+    Cancel(*s);
+  }
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
@@ -199,7 +215,7 @@ bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
 
 void RoutineScheduler::Clear() {
   for (RoutineState* s : states_) {
-    if (!s->finished && s->owner != nullptr) --s->owner->routineCount_;
+    if (!s->finished && s->owner != nullptr) s->owner->routines_ = nullptr;
     if (s->handle) s->handle.destroy();
     delete s;
   }

@@ -24,6 +24,10 @@ struct RoutineState : Pooled {
   uint64_t id = 0;
   RoutineScheduler* scheduler = nullptr;
   Behaviour* owner = nullptr;
+  // The owner's live routines, linked through them: stopping an owner's routines walks only its
+  // own.
+  RoutineState* ownerPrev = nullptr;
+  RoutineState* ownerNext = nullptr;
   RoutineState* parent = nullptr;  // routine waiting for this one
   std::function<bool()> until;
   std::exception_ptr childError;  // what escaped the child it waited for, for its co_await
@@ -64,6 +68,7 @@ class RoutineScheduler {
   void Fail(RoutineState& s, std::exception_ptr error);
   [[gnu::noinline]] bool PollUntil(RoutineState& s);
   void Cancel(RoutineState& s);
+  RoutineState* NewState(Behaviour& owner, Routine routine);
   void Retire(RoutineState& s);
   void Sweep();
 
