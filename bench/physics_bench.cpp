@@ -1,9 +1,10 @@
 // Cost of the 2D physics step's trigger pass: against an all-pairs pass over the same shapes in
 // the same run ("ratio" = all-pairs time / step time), and its growth from 500 to 8,000
-// colliders at a constant density. Then a battle's volleys: pieces on a layer that does not meet
-// itself, in an arena with two fighters and four walls, all at the caster's spot or spread over
-// the arena, each step against its goal ("vs_goal" = step time / goal, at most 1 to pass); and
-// pieces that do meet each other at one spot, where every pair is a contact.
+// colliders at a constant density ("vs_goal" = 50 / ratio: the goal is 50 times faster). Then a
+// battle's volleys: pieces in an arena with two fighters and four walls, all at the caster's spot
+// or spread over the arena, each step against its goal ("vs_goal" = step time / goal, at most 1 to
+// pass), on a layer that does not meet itself and, at one spot, on one that does, where every
+// pair of pieces is a contact.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -118,6 +119,7 @@ double Nanos(F&& f) {
 }
 
 constexpr float kDt = 0.02f;
+constexpr double kAllPairsGoal = 50;
 
 // "ratio": the whole physics step (shapes, walls, pair search, contact bookkeeping, callbacks)
 // against the naive all-pairs search alone. "search_ratio": the same all-pairs search against
@@ -149,6 +151,7 @@ void BM_TriggerPassVsAllPairs2000(benchmark::State& state) {
   state.counters["search_us"] = gridNs / state.iterations() / 1000;
   state.counters["allpairs_us"] = allNs / state.iterations() / 1000;
   state.counters["ratio"] = allNs / stepNs;
+  state.counters["vs_goal"] = kAllPairsGoal / (allNs / stepNs);
   state.counters["search_ratio"] = allNs / gridNs;
   state.counters["pairs"] = allFound;
 }
@@ -263,25 +266,27 @@ void RunVolley(benchmark::State& state, bool atOneSpot, bool piecesMeet, double 
   if (goalUs > 0) state.counters["vs_goal"] = us / goalUs;
 }
 
-// Goals: 300 pieces at one spot under 1 ms a step, 1,000 spread ones under 0.5 ms. Thirty and a
-// thousand at one spot show the growth (the grid still hands over every pair at one spot, for the
-// layer test to turn down).
+// BM_VolleyAtOneSpot/N/M: N pieces at one spot, on a layer that meets itself when M is 1. Goal:
+// 300 pieces under 1 ms a step either way. Thirty and a thousand on a layer that does not meet
+// itself show the growth; on one that does, every pair is a contact (n * (n - 1) / 2 of them,
+// every one heard on both sides each step) and "contact_ns" is the step's time per contact, flat
+// as n grows when no list is searched.
 void BM_VolleyAtOneSpot(benchmark::State& state) {
-  RunVolley(state, true, false, state.range(0) == 300 ? 1000 : 0);
-}
-BENCHMARK(BM_VolleyAtOneSpot)->Arg(30)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
-
-void BM_VolleySpread(benchmark::State& state) { RunVolley(state, false, false, 500); }
-BENCHMARK(BM_VolleySpread)->Arg(1000)->Unit(benchmark::kMicrosecond);
-
-// Pieces that meet each other at one spot: n * (n - 1) / 2 contacts, each found in the pair map;
-// "contact_ns" is the step's time per contact, which stays flat as n grows when no list is
-// searched.
-void BM_MeetingPiecesAtOneSpot(benchmark::State& state) {
-  RunVolley(state, true, true, 0);
+  const bool meet = state.range(1) != 0;
+  RunVolley(state, true, meet, state.range(0) == 300 ? 1000 : 0);
+  if (!meet) return;
   const double n = static_cast<double>(state.range(0));
   state.counters["contact_ns"] = state.counters["step_us"] * 1000 / (n * (n - 1) / 2);
 }
-BENCHMARK(BM_MeetingPiecesAtOneSpot)->Arg(30)->Arg(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_VolleyAtOneSpot)
+    ->Args({30, 0})
+    ->Args({300, 0})
+    ->Args({1000, 0})
+    ->Args({30, 1})
+    ->Args({300, 1})
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_VolleySpread(benchmark::State& state) { RunVolley(state, false, false, 500); }
+BENCHMARK(BM_VolleySpread)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
