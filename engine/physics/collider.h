@@ -97,6 +97,7 @@ inline void Collider::PlaceShape(const ColliderFrame& frame, Shape& out) const {
     const float r = static_cast<const CircleCollider*>(this)->radius;
     const float s = std::max(std::fabs(frame.scale.x), std::fabs(frame.scale.y));
     out.kind = Shape::Kind::kCircle;
+    out.aligned = false;
     out.center = center;
     out.radius = std::fabs(std::fabs(r) * s);
     return;

@@ -49,6 +49,7 @@ void SetBox(Shape& s, Vec2 center, Vec2 halfU, Vec2 halfV) {
   s.radius = 0;
   s.halfU = halfU;
   s.halfV = halfV;
+  s.aligned = (halfU.y == 0 && halfV.x == 0) || (halfU.x == 0 && halfV.y == 0);
   float lu = halfU.Length(), lv = halfV.Length();
   float area = std::fabs(halfU.x * halfV.y - halfU.y * halfV.x);
   if (area > 1e-6f * lu * lv && area > kTiny) {

@@ -26,6 +26,7 @@ inline bool AabbOverlap(const Aabb& a, const Aabb& b) {
 struct Shape {
   enum class Kind : uint8_t { kCircle, kBox };
   Kind kind = Kind::kCircle;
+  bool aligned = false;  // a box whose half axes lie along x and y: its bounds are the box
   Vec2 center{};
   float radius = 0;       // circle
   Vec2 halfU{}, halfV{};  // box: its corners are center ± halfU ± halfV
@@ -69,11 +70,22 @@ struct Penetration {
 };
 Penetration Collide(const Shape& a, const Shape& b);
 
-// Touching counts as overlapping. Two circles are told apart here, inline: most pairs are.
+// Touching counts as overlapping. Two circles, two boxes along the axes and a circle against such
+// a box are told apart here, inline: most pairs are; only turned boxes take the full test.
 inline bool Overlaps(const Shape& a, const Shape& b) {
-  if (a.kind == Shape::Kind::kCircle && b.kind == Shape::Kind::kCircle) {
+  const bool aCircle = a.kind == Shape::Kind::kCircle, bCircle = b.kind == Shape::Kind::kCircle;
+  if (aCircle && bCircle) {
     const float r = a.radius + b.radius;
     return (b.center - a.center).LengthSquared() <= r * r;
+  }
+  if (a.aligned && b.aligned) return AabbOverlap(Bounds(a), Bounds(b));
+  if ((aCircle && b.aligned) || (bCircle && a.aligned)) {
+    const Shape& circle = aCircle ? a : b;
+    const Aabb box = Bounds(aCircle ? b : a);
+    // The box's point nearest the circle's centre.
+    const Vec2 nearest{std::fmin(std::fmax(circle.center.x, box.min.x), box.max.x),
+                       std::fmin(std::fmax(circle.center.y, box.min.y), box.max.y)};
+    return (circle.center - nearest).LengthSquared() <= circle.radius * circle.radius;
   }
   return Collide(a, b).depth >= 0;
 }
