@@ -56,9 +56,9 @@ TEST(SkillTable, EveryRowReachesItsEffectOrWaits) {
   EXPECT_EQ(unbuilt, kNotBuiltYet);
 }
 
-// The shots that no slot casts but companions, volleys and the forked bolt fire: each template
-// the game registers carries its class by name, and the two a companion starts by its caster's
-// name are reachable under their class and start method.
+// The shots that no slot casts but companions, volleys (the raid boss's too) and the forked bolt
+// fire: each template the game registers carries its class by name, and the two a companion starts
+// by its caster's name are reachable under their class and start method.
 TEST(SkillTable, TheShotsOtherEffectsFireAreRegistered) {
   struct Fired {
     const char* className;
@@ -72,6 +72,8 @@ TEST(SkillTable, TheShotsOtherEffectsFireAreRegistered) {
       {"MiniBoltOffline", "SkillsPrefabsOffline/MiniForkedBolt", nullptr},
       {"Thunderbird", "SkillsPrefabsOffline/Thunderbird", nullptr},
       {"Trihorn", "SkillsPrefabsOffline/Trihorn", "StartHorns"},
+      {"BubbleToxic", "SkillsPrefabsOffline/BubbleToxic", nullptr},
+      {"LeviathanBubble", "SkillsBossPrefabs/LeviathanBubble", nullptr},
   };
   BattleFixture b(RegisterGame);
   b.Start();

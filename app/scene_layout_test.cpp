@@ -68,6 +68,91 @@ click SocialMenu
 frames 30
 click PlayerMenu
 frames 30
+click ForgeMenu
+click ForgeMenuCraft
+frames 10
+click CraftHelmets
+click Helmet1
+wait text HelmetsRarity Common
+frames 10
+click CraftSelectHelmet
+click CraftArmors
+click Armor1
+wait text ArmorsRarity Common
+frames 10
+click CraftSelectArmor
+click CraftGauntlets
+click Gauntlet1
+wait text GauntletsRarity Common
+frames 10
+click CraftSelectGauntlet
+click CraftGrebes
+click Grebe1
+wait text GrebesRarity Common
+frames 10
+click CraftSelectGrebe
+click CraftWeapons
+click Weapon1
+wait text WeaponsRarity Common
+frames 10
+click CraftSelectWeapon
+click CraftTrinkets
+click Trinket1
+wait text TrinketsRarity ???
+frames 10
+click ForgeMenu
+click ForgeMenuInventory
+frames 10
+click MaterialIronIngot
+frames 10
+click EquipMenu
+click EnableArmors
+click EquipArmor1
+wait text ArmorToEquipName Basic
+frames 10
+click EquipSelectArmor
+click EnableGauntlets
+click EquipGauntlet0
+frames 10
+click ShopMenu
+wait text RecipeOffer1Name recipe
+frames 10
+click SocialMenu
+click SearchMenuEnable
+type searchPlayer LAYOUTANN
+click Search
+wait text namePlayer layoutann
+frames 10
+type searchPlayer nobody
+click Search
+wait active SearchNotFound(Clone)
+frames 10
+click SocialMenu
+click RankingMenuEnable
+wait text RankName1 Azura
+frames 10
+click FightMenu
+click HeroMenu
+frames 10
+click FightMenu
+click RaidMenu
+wait text timeBossFightText fight
+frames 10
+click PlacesMenu
+click InfoMineShow
+frames 10
+click InfoMineHide
+click FightMenu
+click GoToTraining
+wait scene Training
+frames 400
+key 1
+frames 30
+click BackToMenu
+wait scene MainMenu
+wait text PlayerName layoutann
+click PlayerMenu
+frames 10
 )";
 
 class SceneLayout : public ::testing::Test {

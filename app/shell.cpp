@@ -216,8 +216,13 @@ const std::string& BuildVersionText() {
 int RunShell(int argc, char** argv, const std::function<void(engine::Engine&)>& registerGame) {
   try {
     ShellOptions options = ParseShellOptions(argc, argv);
+    if (options.help) {
+      std::cout << ShellUsage();
+      return 0;
+    }
     if (options.version) {
-      std::cout << BuildVersionText() << "\n";
+      std::cout << "skirmish " << SKIRMISH_SHELL_PROGRAM_VERSION << " (protocol "
+                << BuildVersionText() << ")\n";
       return 0;
     }
     fs::path dataDir = options.dataDir ? *options.dataDir : DefaultDataFolder();

@@ -4,7 +4,7 @@
 //
 //   skirmish [--server URL] [--data-dir DIR] [--headless] [--frames N] [--fixed-dt S] [--seed N]
 //            [--scene NAME] [--script FILE] [--dump-scene FILE] [--screenshot FILE]
-//   skirmish --version
+//   skirmish --version | --help | -h
 //   skirmish [--data-dir DIR] prefs get KEY | prefs set [--int] KEY VALUE | prefs dump
 //
 // Exit codes: 0 done, 1 a failure while running (an error escaping the frame loop or contained
@@ -36,7 +36,7 @@ const GameSettings& CurrentGameSettings();
 // The build's version text.
 const std::string& BuildVersionText();
 
-// Runs the game (or the prefs or version command) and returns the process exit code.
+// Runs the game (or the prefs, version or help command) and returns the process exit code.
 // `registerGame` registers the game's scenes, templates and sprites on the new engine.
 int RunShell(int argc, char** argv, const std::function<void(engine::Engine&)>& registerGame);
 

@@ -67,6 +67,8 @@ const std::vector<OptionSpec>& Specs() {
       {"--dump-scene", true, [](ShellOptions& o, std::string_view v) { o.dumpScene = v; }},
       {"--screenshot", true, [](ShellOptions& o, std::string_view v) { o.screenshot = v; }},
       {"--version", false, [](ShellOptions& o, std::string_view) { o.version = true; }},
+      {"--help", false, [](ShellOptions& o, std::string_view) { o.help = true; }},
+      {"-h", false, [](ShellOptions& o, std::string_view) { o.help = true; }},
   };
   return kSpecs;
 }
@@ -74,14 +76,25 @@ const std::vector<OptionSpec>& Specs() {
 }  // namespace
 
 const char* ShellUsage() {
-  return "usage: skirmish [--server URL] [--data-dir DIR] [--headless] [--frames N]\n"
-         "                [--fixed-dt SECONDS] [--seed N] [--scene NAME] [--script FILE]\n"
-         "                [--dump-scene FILE] [--screenshot FILE]\n"
-         "       skirmish --version\n"
+  return "usage: skirmish [OPTION...]\n"
          "       skirmish [--data-dir DIR] prefs get KEY\n"
          "       skirmish [--data-dir DIR] prefs set [--int] KEY VALUE\n"
          "       skirmish [--data-dir DIR] prefs dump\n"
-         "  Without --server the game runs its own server on a free loopback port.\n";
+         "options:\n"
+         "  --server URL        the game server's base address, ending in \"/\"; without it the\n"
+         "                      game runs its own server on a free loopback port\n"
+         "  --data-dir DIR      profile store, credentials and the local server's database\n"
+         "                      (default $XDG_DATA_HOME/skirmish)\n"
+         "  --headless          no window, no audio device\n"
+         "  --frames N          stop after N frames\n"
+         "  --fixed-dt SECONDS  frame time (default 1/60 when headless)\n"
+         "  --seed N            seed of the game's random numbers\n"
+         "  --scene NAME        first scene (default \"Launcher\")\n"
+         "  --script FILE       play a script of commands\n"
+         "  --dump-scene FILE   write the live scene tree as JSON at exit\n"
+         "  --screenshot FILE   write a PNG of the last frame (also headless)\n"
+         "  --version           print the program's version and the protocol version\n"
+         "  -h, --help          print this and exit\n";
 }
 
 ShellOptions ParseShellOptions(int argc, char** argv) {

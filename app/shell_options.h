@@ -22,6 +22,7 @@ struct ShellOptions {
   std::optional<std::filesystem::path> dumpScene;
   std::optional<std::filesystem::path> screenshot;
   bool version = false;
+  bool help = false;
   bool prefs = false;                  // the "prefs" command; its words follow
   std::vector<std::string> prefsArgs;  // everything after "prefs"
 };
@@ -35,7 +36,7 @@ class UsageError : public std::runtime_error {
 // Throws UsageError for an unknown option, a missing or malformed value, or a stray word.
 ShellOptions ParseShellOptions(int argc, char** argv);
 
-// The text printed with a usage error.
+// The options and commands with what each does: printed by --help and after a usage error.
 const char* ShellUsage();
 
 }  // namespace skirmish

@@ -79,11 +79,24 @@ class ShellTest : public ::testing::Test {
   fs::path root_;
 };
 
-TEST_F(ShellTest, VersionPrintsTheBuildsText) {
-  RunResult r = RunSkirmish({"--version"});
-  EXPECT_EQ(r.code, 0);
-  EXPECT_EQ(r.out, BuildVersionText() + "\n");
+TEST_F(ShellTest, VersionAndHelpPrintAndExitZero) {
+  RunResult version = RunSkirmish({"--version"});
+  EXPECT_EQ(version.code, 0);
+  EXPECT_EQ(version.out,
+            "skirmish " SKIRMISH_SHELL_PROGRAM_VERSION " (protocol " + BuildVersionText() + ")\n");
   EXPECT_FALSE(BuildVersionText().empty());
+  for (const char* help : {"--help", "-h"}) {
+    SCOPED_TRACE(help);
+    // Asked for anywhere on the line, help wins over the rest and starts nothing.
+    RunResult r = RunSkirmish({"--headless", help, "--frames", "1"});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_TRUE(r.err.empty()) << r.err;
+    EXPECT_NE(r.out.find("usage: skirmish"), std::string::npos);
+    for (const char* option : {"--server URL", "--data-dir DIR", "--headless", "--frames N",
+                               "--fixed-dt SECONDS", "--seed N", "--scene NAME", "--script FILE",
+                               "--dump-scene FILE", "--screenshot FILE", "--version", "--help"})
+      EXPECT_NE(r.out.find(option), std::string::npos) << option;
+  }
 }
 
 TEST_F(ShellTest, BadCommandLinesPrintUsageAndExitTwo) {

@@ -87,9 +87,7 @@ class BattleFlowTest : public ::testing::Test {
   // returns its exit code, its output in Log().
   int Shell(const std::string& args) { return world_.Shell("phone", args); }
   // A fixed seed makes the opponents' choices the same on every run.
-  int Play(const std::string& script) {
-    return world_.Play("phone", script, "--seed 7 --frames 50000");
-  }
+  int Play(const std::string& script) { return world_.Play("phone", script, "--seed 7"); }
   std::string Log() const { return world_.Log(); }
   std::string Pref(const std::string& key) { return world_.Pref("phone", key); }
   void SetPref(const std::string& key, const std::string& value, bool integer = false) {

@@ -4,6 +4,7 @@
 
 #include "battle/finder_rules.h"
 #include "battle/player_controller.h"
+#include "engine/http/http_client.h"
 #include "profile/per_engine.h"
 #include "profile/profile_formats.h"
 #include "profile/profile_write.h"
@@ -64,6 +65,7 @@ engine::Routine EnemyFinder::GetDatabase() {
     }
     // The whole scene starts again and asks again; a short pause keeps a server that is down
     // from being asked every frame.
+    if (engine().HasHttp()) engine().http().HoldOffUntil(now + tuning::kRetryRequestSeconds);
     co_await engine::WaitRealtime(tuning::kRetryRequestSeconds);
     engine().LoadScene("Battle");
     co_return;

@@ -292,6 +292,36 @@ TEST(OpponentSteering, SidestepsWhatIsAboutToHitAndMovesAwayFromTheRest) {
   }
 }
 
+// A danger radius below 0 (a puddle shrunk past it) shrinks the reach the opponent sidesteps
+// within, radius plus its body's 2: inside it, it sidesteps; outside, it moves away; never a
+// step that is not a number.
+TEST(OpponentSteering, ANegativeDangerRadiusShrinksTheReach) {
+  struct Case {
+    engine::Vec3 threat;
+    float radius;
+    engine::Vec2 step;  // in units of one frame's length
+  };
+  const Case cases[] = {
+      {{-2, 2.5f, 0}, -0.2f, {-1, 0}},  // 1.5 away, within 1.8: sidesteps left
+      {{-2, 2.5f, 0}, -1, {0, -1}},     // 1.5 away, beyond 1: moves away, down
+      {{-2, 2.5f, 0}, -30, {0, -1}},    // no reach at all
+      {{-2, 1, 0}, -5, {0, 0}},         // on its very spot, no reach: nowhere to move away to
+  };
+  const float len = 3 * kStep;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.radius);
+    Steered s;
+    s.Threat(c.threat, c.radius);
+    for (int frame = 0; frame < 3; ++frame) {
+      const engine::Vec2 step = s.Step();
+      ASSERT_TRUE(std::isfinite(step.x) && std::isfinite(step.y));
+      if (frame > 0) continue;
+      EXPECT_NEAR(step.x, c.step.x * len, 1e-5f);
+      EXPECT_NEAR(step.y, c.step.y * len, 1e-5f);
+    }
+  }
+}
+
 TEST(OpponentSteering, TheVisionList) {
   Steered s;
   s.Threat({-2, 3, 0}, 1, 8);

@@ -15,6 +15,7 @@
 #include "battle/player_controller.h"
 #include "battle/player_controller_offline.h"
 #include "battle/skill.h"
+#include "battle/skill_icons.h"
 #include "battle/skills_manager.h"
 #include "battle/stat.h"
 #include "battle/trainer.h"
@@ -79,9 +80,11 @@ engine::Object& BuildSlot(engine::Engine& e, std::string name, engine::Object& p
   slot.isPlayer = isPlayer;
   button.AddClickHandler([&slot] { slot.CastSkill(); });
   const float k = size.x / 104;
-  AddLabel(e, "Cost", icon.object(), {34 * k, -34 * k}, {36 * k, 36 * k}, "", 24);  // child 0
+  // Inside the tile's corner, so a cooldown shade dims it with the whole tile.
+  AddLabel(e, "Cost", icon.object(), {30 * k, -30 * k}, {36 * k, 36 * k}, "", 24);  // child 0
   ui::Image& overlay =
       AddImage(e, "Cooldown", icon.object(), {0, 0}, size, Color{0, 0, 0, 0.6f});  // child 1
+  overlay.SetSprite(kCooldownShade);  // the tile's own outline: rounded and exactly over it
   overlay.fillMethod = ui::FillMethod::Vertical;
   overlay.raycastTarget = false;
   overlay.SetFillAmount(0);

@@ -34,6 +34,7 @@ void RegisterSkillIcons(engine::Engine& engine) {
   engine.assets().RegisterSpriteFamily(
       std::string(kPrefix), [](std::string_view path) -> std::optional<engine::Sprite> {
         if (path == kNoSkillIcon) return DrawEmptySkillTile(kIconSize);
+        if (path == kCooldownShade) return DrawSkillTileShade(kIconSize);
         const auto id = SkillOfIcon(path);
         const SkillPicture* picture = id ? FindSkillPicture(*id) : nullptr;
         if (picture == nullptr) return std::nullopt;

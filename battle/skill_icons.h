@@ -13,6 +13,8 @@ namespace skirmish::battle {
 
 // The sheet's path for the tornado skill differs from the battle slots' one.
 inline constexpr std::string_view kMenuTornadoIcon = "Skills/Tonado";
+// The cooldown shade of a slot: the tile's outline, so the shade is rounded like the slot.
+inline constexpr std::string_view kCooldownShade = "Skills/CooldownShade";
 
 // The character sheet's icon of a skill id: the skill table's, but "Skills/Tonado" for 59 and
 // "Skills/None" for anything but 1..108.

@@ -329,6 +329,13 @@ engine::Sprite DrawSkillPicture(const SkillPicture& picture, int size) {
   return art::ToSprite(std::move(image), "");
 }
 
+engine::Sprite DrawSkillTileShade(int size) {
+  engine::Image image(size, size);
+  art::Canvas canvas(image, float(size) / 100);
+  canvas.Fill(Tile(), Color::White());
+  return art::ToSprite(std::move(image), "");
+}
+
 engine::Sprite DrawEmptySkillTile(int size) {
   engine::Image image(size, size);
   art::Canvas canvas(image, float(size) / 100);

@@ -83,5 +83,8 @@ engine::Color HueColour(Hue hue);
 engine::Sprite DrawSkillPicture(const SkillPicture& picture, int size);
 // The tile of a slot that holds no skill.
 engine::Sprite DrawEmptySkillTile(int size);
+// The tile's outline filled white, `size` pixels square: tinted and laid over a slot of the same
+// size (the cooldown shade), it covers the tile and nothing around it.
+engine::Sprite DrawSkillTileShade(int size);
 
 }  // namespace skirmish::battle

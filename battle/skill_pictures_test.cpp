@@ -9,6 +9,7 @@
 #include "battle/skill_table.h"
 #include "engine/assets/art.h"
 #include "engine/core/engine.h"
+#include "engine/testing/sprite_checks.h"
 
 namespace skirmish::battle {
 namespace {
@@ -29,6 +30,29 @@ TEST(SkillPictures, EverySkillHasAPictureOfItsOwn) {
   }
   EXPECT_EQ(FindSkillPicture(0), nullptr);
   EXPECT_EQ(FindSkillPicture(battle::kLastPlayerSkillId + 1), nullptr);
+}
+
+// The cooldown shade is the tile's own outline: laid over a slot it covers the tile's body, its
+// rounded corners clear, and nothing outside the tile.
+TEST(SkillPictures, TheCooldownShadeCoversTheTileAndNothingAroundIt) {
+  const engine::Sprite shade = DrawSkillTileShade(96);
+  const engine::Sprite tile = DrawEmptySkillTile(96);
+  ASSERT_TRUE(shade.image && tile.image);
+  int tileOnly = 0, shadeOnly = 0, both = 0;
+  for (int y = 0; y < 96; ++y)
+    for (int x = 0; x < 96; ++x) {
+      const bool s = engine::testing::Alpha(shade.image->At(x, y)) > 128;
+      const bool t = engine::testing::Alpha(tile.image->At(x, y)) > 128;
+      both += s && t;
+      shadeOnly += s && !t;
+      tileOnly += t && !s;
+    }
+  EXPECT_EQ(shadeOnly, 0) << "the shade hangs past the tile";
+  EXPECT_LT(tileOnly, both / 50) << "the shade leaves part of the tile uncovered";
+  EXPECT_TRUE(engine::testing::CornersClear(*shade.image)) << "rounded, like the tile";
+  engine::Engine e;
+  RegisterSkillIcons(e);
+  ASSERT_NE(e.assets().FindSprite(kCooldownShade), nullptr);
 }
 
 // A buff shows an upward arrow in its stat's colour, a companion a creature: the kind is told by

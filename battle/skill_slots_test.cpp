@@ -3,11 +3,13 @@
 
 #include "battle/dmg_text.h"
 #include "battle/effect_registry.h"
+#include "battle/skill_icons.h"
 #include "battle/skill_table.h"
 #include "battle/testing/battle_fixture.h"
 #include "engine/anim/animator.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_rect.h"
 #include "profile/stats_string.h"
@@ -101,6 +103,12 @@ TEST(SkillSlots, OneCastPutsTheWholeSideOnCooldown) {
   EXPECT_FLOAT_EQ(b.ManaImage().fillAmount(), left);
   auto& overlay = *b.Find("Skill1").GetChild(1)->GetComponent<engine::ui::Image>();
   EXPECT_NEAR(overlay.fillAmount(), 1, 0.02f);
+  // The shade is the slot tile's own outline, over the slot's whole rectangle.
+  EXPECT_EQ(overlay.sprite, b.engine.assets().FindSprite(kCooldownShade));
+  const auto* slotRect = b.Find("Skill1").GetComponent<engine::ui::UiRect>();
+  const auto* shadeRect = overlay.object().GetComponent<engine::ui::UiRect>();
+  EXPECT_EQ(shadeRect->sizeDelta(), slotRect->sizeDelta());
+  EXPECT_EQ(shadeRect->anchoredPosition(), (engine::Vec2{0, 0}));
   // col 1: 2.99 s.
   EXPECT_FLOAT_EQ(b.Slot(1).timeReload, 2.99f);
   b.Step(178);  // 2.967 s

@@ -11,8 +11,11 @@
 // objects at the end, casts per side and health each side lost (a fight, not target practice).
 // Both run on a preferences store kept on a file, as the game's is.
 //
-// BM_ThirtyHitsFrame: the one frame in which thirty shots land on the opponent, on the file-backed
-// store and on the in-memory one alternately; "file_over_memory" is the ratio of their medians.
+// BM_ThirtyHitsFrame: the one frame in which thirty shots land on the opponent, with the store's
+// once-a-second commit due in that same frame, on the file-backed store and on the in-memory one
+// alternately. "file_over_memory" is the ratio of their medians, "commits_in_frame" the store's
+// commits in the measured frame (1: the commit is in it), "vs_goal" the file-backed median over
+// the 2 ms a frame may take ("file_max_ms" the slowest).
 //
 // BM_ComponentLookupShare runs the same battle once more under valgrind's callgrind and reports
 // the share of the frames' instructions spent finding components by type ("lookup_share"; goal at
@@ -267,15 +270,18 @@ BENCHMARK(BM_EveryFamilyBattle120s)->Iterations(3)->UseManualTime()->Unit(benchm
 constexpr int kVolley = 30;
 
 // Thirty Fireballs cast at once from under a standing opponent: they fly together and land in
-// one frame. Gives that frame's wall time in ms (0 when no frame saw all thirty land) and the
-// store's disk syncs during it.
+// one frame. Real time runs a commit interval a frame while they fly, so the store commits what
+// the frame wrote at its end, the hits' damage included. Gives that frame's wall time in ms (0
+// when no frame saw all thirty land) and the store's commits during it.
 struct HitFrame {
   double ms = 0;
   uint64_t commits = 0;
 };
 
 HitFrame ThirtyHits(StoreFile* storeFile) {
+  double realtime = 0;
   BattleFixture b{skirmish::shots::RegisterShots};
+  b.engine.SetRealtimeSource([&realtime] { return realtime; });
   if (storeFile != nullptr) storeFile->Use(b);
   b.profile().SetString(keys::kStats, kPlayerStats);
   b.Start();
@@ -291,6 +297,7 @@ HitFrame ThirtyHits(StoreFile* storeFile) {
     if (!b.Cast(7)) return {};
   const float full = opponent.health.CurrentVal();
   for (int frame = 0; frame < 600; ++frame) {
+    realtime += engine::Prefs::kCommitInterval;
     const uint64_t commits = b.engine.prefs().CommitCount();
     const Clock::time_point t0 = Clock::now();
     b.engine.Frame(kStep);
@@ -310,10 +317,12 @@ double Median(std::vector<double> v) {
   return v.empty() ? 0 : v[v.size() / 2];
 }
 
+constexpr double kFrameGoalMs = 2.0;
+
 void BM_ThirtyHitsFrame(benchmark::State& state) {
   StoreFile storeFile;
   std::vector<double> file, memory;
-  double syncs = 0;
+  double commits = 0;
   for (auto _ : state) {
     // Taken in turns, so neither gains from running second.
     const bool fileFirst = file.size() % 2 == 0;
@@ -327,13 +336,15 @@ void BM_ThirtyHitsFrame(benchmark::State& state) {
     }
     file.push_back(onFile.ms);
     memory.push_back(inMemory.ms);
-    syncs += static_cast<double>(onFile.commits);
+    commits += static_cast<double>(onFile.commits);
     state.SetIterationTime(onFile.ms / 1000);
   }
   state.counters["file_ms"] = Median(file);
+  state.counters["file_max_ms"] = *std::max_element(file.begin(), file.end());
   state.counters["memory_ms"] = Median(memory);
   state.counters["file_over_memory"] = Median(file) / Median(memory);
-  state.counters["disk_syncs_in_frame"] = syncs / static_cast<double>(state.iterations());
+  state.counters["commits_in_frame"] = commits / static_cast<double>(state.iterations());
+  state.counters["vs_goal"] = Median(file) / kFrameGoalMs;
 }
 BENCHMARK(BM_ThirtyHitsFrame)->Iterations(25)->UseManualTime()->Unit(benchmark::kMillisecond);
 // Functions and inlined code that find components by type: the queries of objects and of the

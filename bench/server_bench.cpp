@@ -3,11 +3,16 @@
 // with every commit synced to disk (the group commit shares each sync among the writers waiting
 // for it) and with the normal sync, in the same run; reported side by side and as ratios
 // ("throughput_ratio" = synced / normal writes per second, "p99_ratio" = synced / normal p99).
-// After each run the database is opened afresh: every acknowledged write must be there. The
-// disk's own sync time ("disk_sync_ms", one 4 KiB overwrite and fdatasync, beside the database)
-// is measured in the same run: synced writes cannot come faster than it allows.
+// After each run the database is opened afresh: every acknowledged write must be there.
+//
+// The limit is SQLite's own synced commit, measured in the same run on the store itself (one
+// writer, the same journal mode, sync and checkpoints): "sqlite_sync_ms". Eight clients cannot
+// write faster than eight writes a sync, back to back ("sync_limit_writes_per_s"; "vs_sync_limit"
+// = synced writes per second / that), nor see a write sooner than one sync ("p99_over_sync" =
+// synced p99 / sqlite_sync_ms). "writes_per_sync" = synced writes / syncs of the log, counted
+// through the file layer (8 at most). "vs_goal" = synced writes per second / 10,000, the goal
+// where one synced commit takes 0.3 ms.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
 #include <httplib.h>
 #include <unistd.h>
 
@@ -21,6 +26,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/testing/sync_counting_vfs.h"
 #include "server/account_store.h"
 #include "server/local_server.h"
 #include "server/profile_schema.h"
@@ -32,9 +38,11 @@ using SteadyClock = std::chrono::steady_clock;
 
 constexpr int kClients = 8;
 constexpr auto kRunTime = std::chrono::seconds(3);
+constexpr double kGoalWritesPerSecond = 10'000;
 
 struct Figures {
   double writesPerSecond = 0;
+  double writesPerSync = 0;
   double p99Ms = 0;
   long long errors = 0;
   long long lost = 0;  // players whose stored value is not their last acknowledged write
@@ -52,31 +60,35 @@ std::filesystem::path BenchDir() {
          ("skirmish_server_bench_" + std::to_string(::getpid()));
 }
 
-// Milliseconds per 4 KiB overwrite and fdatasync of a file where the database lives.
-double DiskSyncMs() {
+// Milliseconds per synced commit of one profile write, one writer at a time, on the store as the
+// server keeps it: SQLite's own synced commit with the store's journal mode and settings.
+double SyncedCommitMs() {
   const auto dir = BenchDir();
-  std::filesystem::create_directories(dir);
-  const std::string path = (dir / "sync_probe").string();
-  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0600);
-  if (fd < 0) return 0;
-  constexpr int kBlocks = 256;
-  const std::string block(4096, 'x');
-  for (int i = 0; i < kBlocks; ++i) {
-    if (::pwrite(fd, block.data(), block.size(), static_cast<off_t>(i) * 4096) < 0) break;
-  }
-  ::fsync(fd);
-  const auto start = SteadyClock::now();
-  for (int i = 0; i < kBlocks; ++i) {
-    if (::pwrite(fd, block.data(), block.size(), static_cast<off_t>(i) * 4096) < 0) break;
-    ::fdatasync(fd);
-  }
-  const double ms = std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count();
-  ::close(fd);
   std::filesystem::remove_all(dir);
-  return ms / kBlocks;
+  std::filesystem::create_directories(dir);
+  double ms = 0;
+  {
+    skirmish::server::AccountStore store((dir / "sync_probe.db").string(), Durability::Full);
+    const skirmish::server::ProfileField* gold = skirmish::server::FindProfileField("Gold");
+    store.CreateAccount("Probe", std::nullopt, {});
+    // Warm: the log reaches its checkpoint once and is written again from its beginning, as in
+    // the runs below.
+    constexpr int kWarm = 1500, kTimed = 1500;
+    for (int i = 0; i < kWarm + kTimed; ++i) {
+      if (i == kWarm)
+        ms = -std::chrono::duration<double, std::milli>(SteadyClock::now().time_since_epoch())
+                  .count();
+      const skirmish::server::FieldValue value{gold, std::to_string(i)};
+      store.Write("Probe", {&value, 1});
+    }
+    ms += std::chrono::duration<double, std::milli>(SteadyClock::now().time_since_epoch()).count();
+    ms /= kTimed;
+  }
+  std::filesystem::remove_all(dir);
+  return ms;
 }
 
-Figures Measure(Durability durability) {
+Figures Measure(Durability durability, const engine::testing::SyncCountingVfs& vfs) {
   const auto dir = BenchDir();
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
@@ -128,14 +140,18 @@ Figures Measure(Durability durability) {
   }
   end = SteadyClock::now() + kRunTime;
   const auto start = SteadyClock::now();
+  const uint64_t syncsBefore = vfs.Total().walSyncs;
   ready.arrive_and_wait();
   done.arrive_and_wait();
   const double seconds = std::chrono::duration<double>(SteadyClock::now() - start).count();
+  const uint64_t syncs = vfs.Total().walSyncs - syncsBefore;
   for (auto& thread : clients) thread.join();
   server.reset();
 
   Figures figures;
   figures.writesPerSecond = static_cast<double>(total.load()) / seconds;
+  figures.writesPerSync =
+      syncs > 0 ? static_cast<double>(total.load()) / static_cast<double>(syncs) : 0;
   figures.errors = errors.load();
   std::vector<double> all;
   for (const auto& one : latencies) all.insert(all.end(), one.begin(), one.end());
@@ -159,23 +175,30 @@ Figures Measure(Durability durability) {
 }
 
 void BM_ProfileWritesEightClientsSyncedAgainstNormal(benchmark::State& state) {
+  const engine::testing::SyncCountingVfs vfs;
   Figures synced, normal;
-  double sync_ms = 0;
+  double syncMs = 0;
   for (auto _ : state) {
     const auto start = SteadyClock::now();
-    sync_ms = DiskSyncMs();
-    synced = Measure(Durability::Full);
-    normal = Measure(Durability::Normal);
+    syncMs = SyncedCommitMs();
+    synced = Measure(Durability::Full, vfs);
+    normal = Measure(Durability::Normal, vfs);
     state.SetIterationTime(std::chrono::duration<double>(SteadyClock::now() - start).count());
   }
-  state.counters["disk_sync_ms"] = sync_ms;
+  const double limit = syncMs > 0 ? kClients * 1000 / syncMs : 0;
+  state.counters["sqlite_sync_ms"] = syncMs;
+  state.counters["sync_limit_writes_per_s"] = limit;
   state.counters["synced_writes_per_s"] = synced.writesPerSecond;
+  state.counters["writes_per_sync"] = synced.writesPerSync;
   state.counters["synced_p99_ms"] = synced.p99Ms;
   state.counters["normal_writes_per_s"] = normal.writesPerSecond;
   state.counters["normal_p99_ms"] = normal.p99Ms;
   state.counters["throughput_ratio"] =
       normal.writesPerSecond > 0 ? synced.writesPerSecond / normal.writesPerSecond : 0;
   state.counters["p99_ratio"] = normal.p99Ms > 0 ? synced.p99Ms / normal.p99Ms : 0;
+  state.counters["vs_sync_limit"] = limit > 0 ? synced.writesPerSecond / limit : 0;
+  state.counters["p99_over_sync"] = syncMs > 0 ? synced.p99Ms / syncMs : 0;
+  state.counters["vs_goal"] = synced.writesPerSecond / kGoalWritesPerSecond;
   state.counters["errors"] = static_cast<double>(synced.errors + normal.errors);
   state.counters["lost"] = static_cast<double>(synced.lost + normal.lost);
 }

@@ -40,6 +40,7 @@ set(SHARED
   "profile/field_edit."
   "profile/field_list."
   "profile/gear_inventory.h"
+  "profile/level_table."
   "profile/material_catalogue."
   "profile/materials_inventory.h"
   "profile/player_classes."

@@ -116,7 +116,7 @@ engine::Routine CraftSlotPanel::GetDatabase(int id, std::uint64_t tap) {
   if (!recipe || !profile::IsStatsString(statsReply.text())) {
     // A reply that does not read is shown as nothing and crafts nothing.
     SetText(name, "?");
-    SetText(stats, "");
+    SetStatsRow(stats, "");
     co_return;
   }
   Fill(id, *recipe, statsReply.text(), nameReply.text());
@@ -134,8 +134,13 @@ void CraftSlotPanel::Fill(int id, const Recipe& recipe, const std::string& stats
   const int price = CraftPrice(tier, row).value_or(0);
 
   const gear::GearItem* item = gear::GearCatalogue::Default().Find(row.slot, id);
-  SetPicture(picture, item != nullptr ? std::string_view(item->spriteKeys[0]) : kEmptyPicture,
-             crafted ? engine::Color::White() : engine::Color::Black());
+  const engine::Color colour = crafted ? engine::Color::White() : engine::Color::Black();
+  auto sprite = [item](std::size_t k) {
+    return item != nullptr && item->spriteKeys.size() > k ? std::string_view(item->spriteKeys[k])
+                                                          : kEmptyPicture;
+  };
+  SetPicture(picture, sprite(0), colour);
+  SetPicture(pairedPicture, sprite(1), colour);
   SetText(cost, crafted ? std::string("crafted") : std::to_string(price));
 
   engine::Object* list = items.Get();
@@ -147,7 +152,7 @@ void CraftSlotPanel::Fill(int id, const Recipe& recipe, const std::string& stats
     SetText(name, "???");
     SetText(rarity, "???", engine::Color::White());
     SetText(text, "???");
-    SetText(stats, HiddenStatsRow());
+    SetStatsRow(stats, HiddenStatsRow());
     for (std::size_t k = 0; k < kRecipeParts; ++k) {
       SetPicture(materialIcons[k], kEmptyPicture);
       SetText(materialTexts[k], "?", engine::Color::White());
@@ -156,7 +161,7 @@ void CraftSlotPanel::Fill(int id, const Recipe& recipe, const std::string& stats
     SetText(name, itemName);
     SetText(rarity, TierName(tier), TierNameColour(TierName(tier)));
     SetText(text, source != nullptr ? source->text : "");
-    SetText(stats, StatsRow(statsText, kCraftPreviewNegativeBlanks).value_or(""));
+    SetStatsRow(stats, StatsRow(statsText, kCraftPreviewNegativeBlanks).value_or(""));
     const std::string owned = store.GetString(keys::kInventoryMaterials);
     for (std::size_t k = 0; k < kRecipeParts; ++k) {
       const RecipePart& part = recipe[k];
@@ -168,8 +173,7 @@ void CraftSlotPanel::Fill(int id, const Recipe& recipe, const std::string& stats
       }
       SetPicture(materialIcons[k], profile::MaterialPicturePath(*material));
       const int have = profile::ReadMaterialAmount(owned, part.material).value_or(0);
-      SetText(materialTexts[k], std::to_string(have) + "/" + std::to_string(part.amount),
-              have >= part.amount ? engine::Color::White() : engine::Color{1, 0.35f, 0.35f, 1});
+      SetText(materialTexts[k], std::to_string(have) + "/" + std::to_string(part.amount));
     }
   }
   detail_ = Detail{id, price, recipe};
@@ -182,9 +186,10 @@ void CraftSlotPanel::Craft() {
   if (id < 1 || id > gear::kLastItemId || gate->busy) return;
   const auto state = profile::ReadGearState(store.GetString(row.inventoryKey), id);
   if (!state) return;
-  if (*state == profile::GearState::NotOwned) return Refuse(RefusalText(CraftRefusal::NoRecipe));
+  if (*state == profile::GearState::NotOwned)
+    return Refuse(id, RefusalText(CraftRefusal::NoRecipe));
   if (*state == profile::GearState::Crafted)
-    return Refuse(RefusalText(CraftRefusal::AlreadyCrafted));
+    return Refuse(id, RefusalText(CraftRefusal::AlreadyCrafted));
   // Price and recipe are known only once this item's detail has arrived; until then the tap
   // does nothing rather than craft for free.
   if (!detail_ || detail_->id != id) return;
@@ -193,7 +198,7 @@ void CraftSlotPanel::Craft() {
                         store.GetString(row.inventoryKey)};
   auto plan = PlanCraft(now, id, detail_->price, detail_->recipe);
   if (const auto* refusal = std::get_if<CraftRefusal>(&plan)) {
-    if (*refusal != CraftRefusal::BadProfile) Refuse(RefusalText(*refusal));
+    if (*refusal != CraftRefusal::BadProfile) Refuse(id, RefusalText(*refusal));
     return;
   }
   CraftValues next = std::get<CraftValues>(std::move(plan));
@@ -217,9 +222,11 @@ void CraftSlotPanel::ShowWaiting() {
   if (engine::Object* w = waiting.Get()) w->SetActive(fetching_ || gate->busy);
 }
 
-void CraftSlotPanel::Refuse(std::string_view message) {
+void CraftSlotPanel::Refuse(int id, std::string_view message) {
   ProfileStore::Of(engine()).SetString(keys::kUserMessage, message);
   engine().Instantiate(kToast, kToastPosition);
+  // The item is opened again: its detail is asked afresh and shows what the store holds now.
+  ShowItem(id);
 }
 
 }  // namespace skirmish::equipment

@@ -42,6 +42,7 @@ class CraftSlotPanel : public engine::Behaviour {
   int slotIndex = 0;        // row of the gear slot table
   engine::ObjectRef items;  // child n-1 is item n's button
   engine::ComponentRef<engine::ui::Image> picture;
+  engine::ComponentRef<engine::ui::Image> pairedPicture;  // the picture's child in paired slots
   engine::ComponentRef<engine::ui::Label> name;
   engine::ComponentRef<engine::ui::Label> rarity;
   engine::ComponentRef<engine::ui::Label> cost;
@@ -83,7 +84,7 @@ class CraftSlotPanel : public engine::Behaviour {
   engine::Routine GetDatabase(int id, std::uint64_t tap);
   void Fill(int id, const Recipe& recipe, const std::string& statsText,
             const std::string& itemName);
-  void Refuse(std::string_view message);
+  void Refuse(int id, std::string_view message);
 
   std::uint64_t taps_ = 0;
   bool fetching_ = false;

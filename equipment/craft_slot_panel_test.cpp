@@ -4,9 +4,15 @@
 
 #include <map>
 #include <string>
+#include <utility>
 
+#include "engine/assets/assets.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "equipment/testing/equipment_world.h"
 #include "equipment/testing/item_queries.h"
+#include "equipment/testing/stats_table_check.h"
+#include "gear/gear_catalogue.h"
 #include "profile/gear_inventory.h"
 #include "profile/materials_inventory.h"
 #include "profile/profile_keys.h"
@@ -81,6 +87,8 @@ TEST(CraftSlotPanel, ACraftPostsTheChargeBeforeTheItemAndTheStoreWaitsForTheServ
   EXPECT_EQ(world.Text("MaterialCount1"), "10/10");
   EXPECT_EQ(world.Text("HelmetsName"), "Item 1");
   EXPECT_EQ(world.Text("HelmetsStats").substr(0, 16), "5       -3      ");
+  testing::ExpectStatsTable(world.engine, "HelmetsStats",
+                            {"5", "-3", "10", "0", "0", "0", "0", "0"});
 
   for (int i = 0; i < 3; ++i)
     world.net().Script("PlayerData.php", ScriptedReply::Text("").Delay(3));
@@ -225,7 +233,7 @@ TEST(CraftSlotPanel, TheDetailShowsTheItemLastTappedWhateverOrderTheRepliesCome)
   EXPECT_EQ(world.store().GetInt(keys::kHelmetIDToCraft), 2);
 }
 
-TEST(CraftSlotPanel, RefusalsShowTheirToastAndPostNothing) {
+TEST(CraftSlotPanel, RefusalsShowTheirToastPostNothingAndOpenTheItemAgain) {
   struct Case {
     const char* what;
     const char* button;
@@ -238,22 +246,78 @@ TEST(CraftSlotPanel, RefusalsShowTheirToastAndPostNothing) {
       {"one Gold short", "Helmet1", 1, "149", 4, "you don't have enough gold."},
       {"one material short", "Helmet1", 1, "150", 3, "you don't have enough crafting materials."},
       {"no recipe", "Helmet3", 3, "150", 4, "you don't have the recipe of this object!"},
+      {"crafted", "Helmet2", 2, "150", 4, "this object is already crafted!"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     CraftWorld world;
     world.profile.Set(keys::kGold, c.gold);
     world.profile.Set(keys::kInventoryMaterials, Materials(10, c.have17));
+    std::string helmets = profile::starting::HelmetsInventory();
+    profile::WriteGearState(helmets, 2, GearState::Crafted);
+    world.profile.Set(keys::kInventoryGearHelmets, helmets);
     world.OpenHelmets();
     ASSERT_TRUE(world.ShowDetail(c.button, c.id));
+    // A short count is shown in the rows' own colour, like the others.
+    const auto colour = [&](const char* row) { return world.Get<engine::ui::Label>(row).color; };
+    EXPECT_EQ(colour("MaterialCount2"), colour("MaterialCount1"));
     const std::size_t before = world.Writes().size();
+    const std::size_t queries = world.net().RequestsTo("CraftingInfo.php").size();
     world.Click("CraftHelmetButton");
     world.Frames(2);
     EXPECT_EQ(world.store().GetString(keys::kUserMessage), c.message);
     EXPECT_TRUE(world.Shown("UserMessage(Clone)"));
     EXPECT_EQ(world.Writes().size(), before);
     EXPECT_EQ(world.store().GetString(keys::kGold), c.gold);
+    // The item is asked for again and shown once more.
+    const auto asked = world.net().RequestsTo("CraftingInfo.php");
+    ASSERT_GT(asked.size(), queries);
+    EXPECT_EQ(asked[queries].Section("IDPost"), std::to_string(c.id));
+    EXPECT_EQ(world.store().GetInt(keys::kHelmetIDToCraft), c.id);
+    ASSERT_TRUE(world.RunUntil([&] {
+      world.AnswerQueries();
+      return world.Page().shownItem() == c.id;
+    }));
   }
+}
+
+TEST(CraftSlotPanel, GloveAndBootPicturesShowBothPiecesInTheItemsColours) {
+  CraftWorld world;
+  std::string arms = profile::starting::ArmsInventory();
+  profile::WriteGearState(arms, 1, GearState::Crafted);
+  world.profile.Set(keys::kInventoryGearArms, arms);
+  world.EnterMenu();
+  world.Click("ForgeMenu");
+  world.Click("ForgeMenuCraft");
+  world.Click("CraftGauntlets");
+  world.Frames(2);
+  const gear::GearCatalogue& catalogue = gear::GearCatalogue::Default();
+  // The icon and its pair, as the Gauntlet<id> button shows them: crafted item 1 in its own
+  // colours, item 2 (no recipe) black.
+  for (auto [id, colour] : {std::pair{1, engine::Color::White()}, {2, engine::Color::Black()}}) {
+    SCOPED_TRACE(id);
+    const auto& keys = catalogue.Find(gear::Slot::Arms, id)->spriteKeys;
+    engine::Object* icon = world.engine.Find("Gauntlet" + std::to_string(id))->FindChild("Icon");
+    ASSERT_NE(icon, nullptr);
+    const auto* first = icon->GetComponent<engine::ui::Image>();
+    const auto* pair = icon->GetChild(0)->GetComponent<engine::ui::Image>();
+    ASSERT_NE(pair, nullptr);
+    EXPECT_EQ(first->sprite, world.engine.assets().FindSprite(keys[0]));
+    EXPECT_EQ(pair->sprite, world.engine.assets().FindSprite(keys[1]));
+    EXPECT_EQ(first->color, colour);
+    EXPECT_EQ(pair->color, colour);
+  }
+  // The detail's picture carries the pair as well.
+  world.Click("Gauntlet1");
+  ASSERT_TRUE(world.RunUntil([&] {
+    world.AnswerQueries();
+    return world.Get<CraftSlotPanel>("craftgauntlets").shownItem() == 1;
+  }));
+  const auto* pair =
+      world.engine.Find("GauntletsImage")->GetChild(0)->GetComponent<engine::ui::Image>();
+  EXPECT_EQ(pair->sprite,
+            world.engine.assets().FindSprite(catalogue.Find(gear::Slot::Arms, 1)->spriteKeys[1]));
+  EXPECT_EQ(pair->color, engine::Color::White());
 }
 
 TEST(CraftSlotPanel, AnUnreadableRecipeIsNotShownAndCraftsNothing) {

@@ -30,14 +30,40 @@ constexpr float kItemSize = 62;
 constexpr Vec2 kFirstItem{-315, 400};
 constexpr Vec2 kPicture{-260, -70};
 constexpr float kPictureSize = 150;
-constexpr Vec2 kDetailText{420, 38};
+constexpr float kDetailWidth = 420;
 constexpr float kDetailX = 110;
+constexpr float kDetailTop = -5;  // the name's line; rarity, price and description below it
 constexpr float kMaterialRowY = -300;
 constexpr float kMaterialStep = 120;
 constexpr float kMaterialIcon = 64;
 constexpr Vec2 kSmallButton{180, 70};
 constexpr int kSmallText = 22;
 constexpr int kStatsText = 17;
+constexpr int kSmallestText = 16;
+// A pair's two pieces: each this share of the picture's size, shifted apart by twice this share.
+constexpr float kPairedPiece = 0.7f;
+constexpr float kPairedShift = 0.2f;
+
+// An item's picture: the item's sprite, and in the slots whose items come in pairs (gloves, boots)
+// the second piece beside it, as the picture's child. The pair shares the space of one picture.
+struct ItemPicture {
+  engine::ui::Image* picture = nullptr;
+  engine::ui::Image* paired = nullptr;
+};
+ItemPicture AddItemPicture(engine::Object& parent, std::string_view name, Vec2 at, float size,
+                           const GearSlotRow& row, const gear::GearItem* item) {
+  auto key = [item](std::size_t k) -> std::string_view {
+    return item != nullptr && item->spriteKeys.size() > k ? std::string_view(item->spriteKeys[k])
+                                                          : "Sets/Empty";
+  };
+  if (!row.pairedIcon) return {&Picture(parent, name, at, size, key(0)), nullptr};
+  const float piece = size * kPairedPiece;
+  engine::ui::Image& first =
+      Picture(parent, name, {at.x - size * kPairedShift, at.y}, piece, key(0));
+  engine::ui::Image& second = Picture(first.object(), std::string(name) + "Pair",
+                                      {2 * size * kPairedShift, 0}, piece, key(1));
+  return {&first, &second};
+}
 
 std::string Description(const GearSlotRow& row, int id) {
   return std::string(TierName(*GearTier(id))) + " " + std::string(row.word) +
@@ -64,9 +90,10 @@ void BuildItems(engine::Object& page, CraftSlotPanel& panel, const GearSlotRow& 
     item.text = Description(row, id);
     item.background = &background;
     item.panel = &panel;
-    const gear::GearItem* gearItem = catalogue.Find(row.slot, id);
-    item.icon = &Picture(button, "Icon", {0, 0}, kItemSize - 8,
-                         gearItem != nullptr ? gearItem->spriteKeys[0] : "Sets/Empty");
+    const ItemPicture icon =
+        AddItemPicture(button, "Icon", {0, 0}, kItemSize - 8, row, catalogue.Find(row.slot, id));
+    item.icon = icon.picture;
+    item.pairedIcon = icon.paired;
     auto& click = button.AddComponent<engine::ui::Button>();
     click.AddClickHandler(Checked(item, &GearInventoryItem::OnClick));
   }
@@ -74,21 +101,20 @@ void BuildItems(engine::Object& page, CraftSlotPanel& panel, const GearSlotRow& 
 
 void BuildDetail(engine::Object& page, CraftSlotPanel& panel, const GearSlotRow& row) {
   const std::string word(row.panelWord);
-  panel.picture = &Picture(page, word + "Image", kPicture, kPictureSize, "Sets/Empty");
-  auto detail = [&](std::string_view suffix, float y, int size = widgets::kTextSize) {
-    return &widgets::AddLabel(page, word + std::string(suffix), "", kDetailText, {kDetailX, y},
-                              size);
+  const ItemPicture picture =
+      AddItemPicture(page, word + "Image", kPicture, kPictureSize, row, nullptr);
+  panel.picture = picture.picture;
+  panel.pairedPicture = picture.paired;
+  auto detail = [&](std::string_view suffix, float y, Vec2 box, int size = widgets::kTextSize) {
+    return &widgets::AddLabel(page, word + std::string(suffix), "", box, {kDetailX, y}, size);
   };
-  panel.name = detail("Name", 10);
-  panel.rarity = detail("Rarity", -30, kSmallText);
-  panel.cost = detail("Cost", -70, kSmallText);
-  panel.text = detail("Text", -110, kSmallText);
-  panel.stats = &widgets::AddLabel(page, word + "Stats", "", {740, 30}, {0, -180}, kStatsText);
-  panel.stats->wrap = false;
-  widgets::AddLabel(page, word + "StatsHead",
-                    "Con     Atk     Def     Mag     Res     Spd     Mana    Cdr", {740, 26},
-                    {0, -155}, kStatsText)
-      .wrap = false;
+  panel.name = detail("Name", kDetailTop, {kDetailWidth, 40});
+  panel.rarity = detail("Rarity", kDetailTop - 38, {kDetailWidth, 30}, kSmallText);
+  panel.cost = detail("Cost", kDetailTop - 70, {kDetailWidth, 30}, kSmallText);
+  // Two lines of description, smaller for a longer one.
+  panel.text = detail("Text", kDetailTop - 118, {kDetailWidth, 58}, kSmallText);
+  panel.text->minFontSize = kSmallestText;
+  panel.stats = &StatsTable(page, word + "Stats", 740, -172, -198, kStatsText);
   engine::Object& mats = widgets::AddGroup(page, word + "Mats", {740, 140}, {0, kMaterialRowY});
   for (int k = 0; k < kRecipeParts; ++k) {
     const float x = (k - 2.5f) * kMaterialStep;

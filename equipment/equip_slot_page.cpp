@@ -42,7 +42,7 @@ void ShowLabels(const ItemLabels& labels, int id, std::string_view name, std::st
   const std::string_view tier = TierName(GearTier(id).value_or(1));
   SetText(labels.name, name);
   SetText(labels.rarity, tier, TierNameColour(tier));
-  SetText(labels.stats, StatsRow(stats, negativeBlanks).value_or("?"));
+  SetStatsRow(labels.stats, StatsRow(stats, negativeBlanks).value_or("?"));
 }
 
 void SetUsable(const engine::ComponentRef<engine::ui::Button>& button, bool usable) {

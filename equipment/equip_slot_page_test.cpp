@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "engine/ui/button.h"
 #include "equipment/testing/equipment_world.h"
 #include "equipment/testing/item_queries.h"
+#include "equipment/testing/stats_table_check.h"
 #include "gear/gear_catalogue.h"
 #include "profile/gear_inventory.h"
 #include "profile/gear_string.h"
@@ -128,6 +130,11 @@ TEST(EquipSlotPage, TheButtonWaitsForTheDetailAndForgetsATapFromBeforeTheLastOpe
 
   ASSERT_TRUE(world.Choose(helmet, kCrafted));
   EXPECT_TRUE(world.Get<engine::ui::Button>("EquipButton").interactable);
+  // The chosen item's stats, each value under its caption.
+  std::array<std::string, 8> values;
+  const auto mods = Stats(*gear::GearCatalogue::Default().Modifiers(helmet.slot, kCrafted));
+  for (std::size_t i = 0; i < values.size(); ++i) values[i] = std::to_string(mods[i]);
+  testing::ExpectStatsTable(world.engine, "HelmetToEquipStats", values);
   world.Click("EquipSelectHelmet");
   world.Click("EnableHelmets");
   EXPECT_FALSE(world.Get<engine::ui::Button>("EquipButton").interactable);

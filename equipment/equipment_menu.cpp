@@ -31,23 +31,17 @@ constexpr float kFirstRowY = 350;
 constexpr Vec2 kSmallButton{180, 70};
 constexpr int kSmallText = 22;
 constexpr int kStatsText = 17;
-constexpr std::string_view kStatsHead =
-    "Con     Atk     Def     Mag     Res     Spd     Mana    Cdr";
 
 ItemLabels ItemBlock(engine::Object& parent, std::string_view name, std::string_view caption,
                      float y) {
   widgets::AddLabel(parent, std::string(name) + "Caption", caption, {150, 34}, {-290, y},
                     kSmallText);
   ItemLabels labels;
-  labels.name = &widgets::AddLabel(parent, std::string(name) + "Name", "", {300, 34}, {-60, y});
+  labels.name = &widgets::AddLabel(parent, std::string(name) + "Name", "", {300, 40}, {-60, y});
+  labels.name->minFontSize = kSmallText;
   labels.rarity =
       &widgets::AddLabel(parent, std::string(name) + "Rarity", "", {200, 34}, {230, y}, kSmallText);
-  widgets::AddLabel(parent, std::string(name) + "StatsHead", kStatsHead, {740, 26}, {0, y - 34},
-                    kStatsText)
-      .wrap = false;
-  labels.stats = &widgets::AddLabel(parent, std::string(name) + "Stats", "", {740, 26}, {0, y - 60},
-                                    kStatsText);
-  labels.stats->wrap = false;
+  labels.stats = &StatsTable(parent, std::string(name) + "Stats", 740, y - 36, y - 62, kStatsText);
   return labels;
 }
 

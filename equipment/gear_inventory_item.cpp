@@ -26,8 +26,10 @@ void GearInventoryItem::GetInfo() {
                              : *state == GearState::RecipeOwned ? kYellow
                                                                 : kRed;
   if (auto* image = background.Get()) image->color = back;
-  if (auto* image = icon.Get())
-    image->color = *state == GearState::Crafted ? engine::Color::White() : engine::Color::Black();
+  const engine::Color picture =
+      *state == GearState::Crafted ? engine::Color::White() : engine::Color::Black();
+  if (auto* image = icon.Get()) image->color = picture;
+  if (auto* image = pairedIcon.Get()) image->color = picture;
 }
 
 void GearInventoryItem::OnClick() {

@@ -23,6 +23,8 @@ class GearInventoryItem : public engine::Behaviour {
   std::string text;   // the item's description
   engine::ComponentRef<engine::ui::Image> background;
   engine::ComponentRef<engine::ui::Image> icon;
+  engine::ComponentRef<engine::ui::Image>
+      pairedIcon;  // the icon's child: the glove's or boot's pair
   engine::ComponentRef<CraftSlotPanel> panel;
 
   std::string TypeName() const override { return "GearInventoryItem"; }

@@ -13,17 +13,17 @@ using profile::ItemKind;
 
 const std::array<GearSlotRow, kGearSlots> kGearSlotRows = {{
     {gear::Slot::Helmet, GearSlot::Helmet, "Helmet", "Helmets", keys::kInventoryGearHelmets,
-     ItemKind::Helmets, keys::kHelmetIDToCraft, "Helmets", "HelmetToEquip", false, 6},
+     ItemKind::Helmets, keys::kHelmetIDToCraft, "Helmets", "HelmetToEquip", false, 6, false},
     {gear::Slot::Armour, GearSlot::Armour, "Armor", "Armors", keys::kInventoryGearArmors,
-     ItemKind::Armors, keys::kArmorIDToCraft, "Armors", "ArmorToEquip", true, 7},
+     ItemKind::Armors, keys::kArmorIDToCraft, "Armors", "ArmorToEquip", true, 7, false},
     {gear::Slot::Arms, GearSlot::Arms, "Gauntlet", "Gauntlets", keys::kInventoryGearArms,
-     ItemKind::Gauntlets, keys::kGauntletIDToCraft, "Gauntlets", "GauntletToEquip", false, 7},
+     ItemKind::Gauntlets, keys::kGauntletIDToCraft, "Gauntlets", "GauntletToEquip", false, 7, true},
     {gear::Slot::Legs, GearSlot::Legs, "Grebe", "Grebes", keys::kInventoryGearLegs,
-     ItemKind::Grebes, keys::kGrebeIDToCraft, "Grebes", "GrebeToEquip", false, 7},
+     ItemKind::Grebes, keys::kGrebeIDToCraft, "Grebes", "GrebeToEquip", false, 7, true},
     {gear::Slot::Weapon, GearSlot::Weapon, "Weapon", "Weapons", keys::kInventoryGearWeapons,
-     ItemKind::Weapons, keys::kWeaponIDToCraft, "Weapons", "WeaponToEquip", false, 6},
+     ItemKind::Weapons, keys::kWeaponIDToCraft, "Weapons", "WeaponToEquip", false, 6, false},
     {gear::Slot::Trinket, GearSlot::Trinket, "Trinket", "Trinkets", keys::kInventoryGearTrinkets,
-     ItemKind::Trinkets, keys::kTrinketIDToCraft, "Trinkets", "TrinketToEquip", false, 7},
+     ItemKind::Trinkets, keys::kTrinketIDToCraft, "Trinkets", "TrinketToEquip", false, 7, false},
 }};
 
 const GearSlotRow& SlotRow(gear::Slot slot) {

@@ -27,6 +27,7 @@ struct GearSlotRow {
   std::string_view previewName;   // "HelmetToEquip" ..
   bool armourPrice;               // armour costs twice the others
   int negativeStatBlanks;         // blanks after a negative value in the equip preview
+  bool pairedIcon;                // the item's pictures show its second piece too (gloves, boots)
 };
 
 inline constexpr int kGearSlots = 6;

@@ -1,10 +1,14 @@
 #include "equipment/panel_widgets.h"
 
+#include <array>
+#include <string>
+
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "menu/mainmenu/menu_sounds.h"
+#include "menu/mainmenu/menu_stats.h"
 #include "menu/mainmenu/menu_widgets.h"
 #include "menu/startup/scene_widgets.h"
 
@@ -35,6 +39,38 @@ void SetText(const engine::ComponentRef<engine::ui::Label>& label, std::string_v
     l->text = std::string(text);
     if (colour) l->color = *colour;
   }
+}
+
+engine::ui::Label& StatsTable(engine::Object& parent, std::string_view name, float width,
+                              float captionY, float valuesY, int fontSize) {
+  constexpr std::array<std::string_view, profile::kStatColumns> kCaptions = {
+      "Con", "Atk", "Def", "Mag", "Res", "Spd", "Mana", "Cdr"};
+  const float column = width / static_cast<float>(kCaptions.size());
+  const float height = static_cast<float>(fontSize) * 1.6f;
+  engine::Object& head = profile::widgets::AddGroup(parent, std::string(name) + "Head",
+                                                    {width, height}, {0, captionY});
+  engine::ui::Label& row =
+      profile::widgets::AddLabel(parent, name, "", {width, height}, {0, valuesY}, fontSize);
+  row.SetEnabled(false);
+  for (std::size_t i = 0; i < kCaptions.size(); ++i) {
+    const float x = column * (static_cast<float>(i) + 0.5f) - width / 2;
+    const std::string number = std::to_string(i + 1);
+    profile::widgets::AddLabel(head, std::string(name) + "Head" + number, kCaptions[i],
+                               {column, height}, {x, 0}, fontSize);
+    profile::widgets::AddLabel(row.object(), std::string(name) + number, "", {column, height},
+                               {x, 0}, fontSize);
+  }
+  return row;
+}
+
+void SetStatsRow(const engine::ComponentRef<engine::ui::Label>& row, std::string_view text) {
+  engine::ui::Label* label = row.Get();
+  if (label == nullptr) return;
+  label->text = std::string(text);
+  const auto columns = profile::StatColumnTexts(text);
+  engine::Object& o = label->object();
+  for (std::size_t i = 0; i < columns.size() && i < o.ChildCount(); ++i)
+    if (auto* value = o.GetChild(i)->GetComponent<engine::ui::Label>()) value->text = columns[i];
 }
 
 }  // namespace skirmish::equipment

@@ -1,6 +1,6 @@
 // The widgets the craft, material and equipment pages share: a button with the menu's click
-// sound, a picture that keeps its sprite's proportions and lets taps through, and the text of a
-// label that may have gone.
+// sound, a picture that keeps its sprite's proportions and lets taps through, the text of a
+// label that may have gone, and the stats table.
 #pragma once
 
 #include <functional>
@@ -31,5 +31,14 @@ engine::ui::Image& Picture(engine::Object& parent, std::string_view name, engine
 // Sets the text (and the colour, when one is given) of a label still there.
 void SetText(const engine::ComponentRef<engine::ui::Label>& label, std::string_view text,
              std::optional<engine::Color> colour = std::nullopt);
+
+// A stats row drawn as eight columns across `width`, each value under its caption ("Con" ..
+// "Cdr", the group `name` + "Head" at `captionY`). The returned label, `name` at `valuesY`,
+// holds the whole row's text and is not drawn; its children `name` + "1" .. "8" draw the values.
+// Set it with SetStatsRow.
+engine::ui::Label& StatsTable(engine::Object& parent, std::string_view name, float width,
+                              float captionY, float valuesY, int fontSize);
+// The row's text, and each of its words into its column.
+void SetStatsRow(const engine::ComponentRef<engine::ui::Label>& row, std::string_view text);
 
 }  // namespace skirmish::equipment

@@ -154,6 +154,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case 403:
     case 404:
     case 413:
+    case 422:
     case 429:
     case 503:
       if (reply.body.empty()) __builtin_trap();

@@ -50,10 +50,7 @@ class PlacesFlowTest : public ::testing::Test {
  protected:
   void SetUp() override { world_.StartServer(std::string(profile::launcher::VersionGame())); }
   // A fixed seed: the finds lie where the sweep of taps below reaches them.
-  int Play(const std::string& script) {
-    return world_.Play("phone", script,
-                       std::string(skirmish::testing::ShellWorld::kDefaultRun) + " --seed 7");
-  }
+  int Play(const std::string& script) { return world_.Play("phone", script, "--seed 7"); }
   std::vector<std::string> Profile() { return world_.DownloadProfile(kName, kPassword); }
   bool Write(const std::string& thing, const std::string& section, const std::string& value) {
     return world_.WriteProfile(kName, kPassword, thing, section, value);

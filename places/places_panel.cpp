@@ -11,6 +11,7 @@
 #include "equipment/panel_widgets.h"
 #include "menu/checked_refs.h"
 #include "menu/mainmenu/main_menu_manager.h"
+#include "menu/mainmenu/main_menu_scene.h"
 #include "menu/mainmenu/menu_panels.h"
 #include "menu/startup/scene_widgets.h"
 #include "places/place_upgrade.h"
@@ -29,9 +30,7 @@ constexpr Vec2 kPlaceSize{700, 200};
 constexpr float kFirstPlaceY = 330;
 constexpr float kPlaceStep = 220;
 constexpr int kSmallText = 24;
-constexpr engine::Color kCoinColour = engine::Color::Bytes(232, 190, 60);
 constexpr engine::Color kOverlay = engine::Color::Bytes(58, 68, 104);
-constexpr engine::Color kGemColour = engine::Color::Bytes(90, 200, 240);
 
 constexpr std::string_view kInfoTexts[] = {
     "Deep tunnels where stones and ores glint in the dark. Each level opens rarer finds.",
@@ -67,13 +66,11 @@ void BuildPlace(engine::Object& screen, const PlaceRow& row, std::size_t index,
   info.lvl = &widgets::AddLabel(panel, word + "Level", "", {80, 36}, {-170, 12}, kSmallText);
   Button(panel, "Info" + word + "Show", "Info", {140, 56}, {-220, -52},
          Checked(info, &PlacesSetInfo::InfoShow));
-  engine::ui::Image& coins =
-      widgets::AddImage(panel, word + "CostCoins", {36, 36}, {30, 45}, kCoinColour);
-  coins.raycastTarget = false;
-  info.costIconCoins = &coins.object();
+  // The price's currency: the coin of the top bar, or the gem.
+  info.costIconCoins =
+      &equipment::Picture(panel, word + "CostCoins", {30, 45}, 40, profile::kCoinSprite).object();
   engine::ui::Image& gems =
-      widgets::AddImage(panel, word + "CostGems", {36, 36}, {30, 45}, kGemColour);
-  gems.raycastTarget = false;
+      equipment::Picture(panel, word + "CostGems", {30, 45}, 40, profile::kGemSprite);
   gems.object().SetActive(false);
   info.costIconGems = &gems.object();
   info.cost = &widgets::AddLabel(panel, word + "Cost", "", {200, 36}, {160, 45}, kSmallText);

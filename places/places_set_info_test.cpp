@@ -5,8 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/assets.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "equipment/testing/equipment_world.h"
+#include "menu/mainmenu/main_menu_scene.h"
 #include "places/gathering_scene.h"
 #include "places/places_panel.h"
 #include "profile/profile_keys.h"
@@ -51,6 +54,9 @@ TEST(PlacesSetInfo, NewPlacesAreClosedAndShowTheirFirstPrice) {
     EXPECT_EQ(world.Text(w + "Cost"), "10000");
     EXPECT_TRUE(world.Shown(w + "CostCoins"));
     EXPECT_FALSE(world.Shown(w + "CostGems"));
+    // The marker is the menu's coin picture, not a plain square.
+    EXPECT_EQ(world.Get<engine::ui::Image>(w + "CostCoins").sprite,
+              world.engine.assets().FindSprite(profile::kCoinSprite));
     EXPECT_FALSE(world.Interactable("Go" + w));
     EXPECT_TRUE(world.Interactable("Upgrade" + w));
   }
@@ -98,6 +104,9 @@ TEST(PlacesSetInfo, TheLastLevelsPayGemsAndTooLittleShowsTheToast) {
   EXPECT_EQ(world.Text("SeaCost"), "1500");
   EXPECT_TRUE(world.Shown("SeaCostGems"));
   EXPECT_FALSE(world.Shown("SeaCostCoins"));
+  ASSERT_NE(world.engine.assets().FindSprite(profile::kGemSprite), nullptr);
+  EXPECT_EQ(world.Get<engine::ui::Image>("SeaCostGems").sprite,
+            world.engine.assets().FindSprite(profile::kGemSprite));
   const std::size_t before = world.Writes().size();
   world.Click("UpgradeSea");
   world.Frames(1);

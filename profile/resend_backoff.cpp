@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/engine.h"
+#include "engine/http/http_client.h"
 
 namespace skirmish::profile {
 namespace {
@@ -29,8 +30,14 @@ bool ResendBackoff::Due(double now) const {
   return failures_ == 0 || now + kSlack >= failedAt_ + Delay();
 }
 
+void ResendBackoff::HoldOff(engine::Engine& engine) const {
+  if (engine.HasHttp()) engine.http().HoldOffUntil(failedAt_ + Delay());
+}
+
 engine::WaitAwaiter ResendBackoff::AfterFailure() {
-  Failed(engine::Engine::Current().time().realtime);
+  engine::Engine& engine = engine::Engine::Current();
+  Failed(engine.time().realtime);
+  HoldOff(engine);
   return engine::WaitRealtime(static_cast<float>(Delay() - kSlack));
 }
 

@@ -13,6 +13,10 @@
 
 #include "engine/routine/routine.h"
 
+namespace engine {
+class Engine;
+}
+
 namespace skirmish::profile {
 
 class ResendBackoff {
@@ -29,6 +33,9 @@ class ResendBackoff {
   double Delay() const;
   int failures() const { return failures_; }
 
+  // Tells `engine`'s web client that the next try is due once the delay after the last failure
+  // has passed, so those who wait on the server's answers wait out the pause too.
+  void HoldOff(engine::Engine& engine) const;
   // Counts a failure now and waits its delay out in real time.
   engine::WaitAwaiter AfterFailure();
 

@@ -106,6 +106,7 @@ engine::UntilAwaiter ServerExchange::ResendLoop() {
       return true;
     }
     state->backoff.Failed(now);
+    state->backoff.HoldOff(engine::Engine::Current());
     state->Failing(now);
     if (state->backoff.Due(now)) state->Start();
     return false;

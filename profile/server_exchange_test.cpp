@@ -3,15 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
+#include <string>
 
 #include "engine/core/behaviour.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout_check.h"
+#include "profile/per_engine.h"
 #include "profile/profile_keys.h"
 #include "profile/profile_read.h"
 #include "profile/profile_write.h"
 #include "profile/retry_notice.h"
+#include "profile/server_address.h"
 #include "profile/server_requests.h"
 #include "profile/testing/server_world.h"
 
@@ -386,7 +390,8 @@ TEST_F(RetryNoticeTest, ShowsAfterAFewSecondsOfFailuresAndGoesOnSuccess) {
   bool saysSo = false;
   for (engine::Object* o : world.engine.Objects())
     if (auto* label = o->GetComponent<engine::ui::Label>())
-      saysSo = saysSo || (o->activeInHierarchy() && label->text == RetryNotice::kText);
+      saysSo = saysSo || (o->activeInHierarchy() &&
+                          label->text == RetryNotice::Text(RetryNotice::Reason::Unreachable));
   EXPECT_TRUE(saysSo);
   EXPECT_EQ(notice->GetComponent<engine::ui::Canvas>()->sortingOrder,
             std::numeric_limits<int>::max());
@@ -419,6 +424,33 @@ TEST_F(RetryNoticeTest, StaysWhileAnyLoopStillWaitsAndEndsWithItsLoop) {
 
   world.engine.Destroy(&download.object());  // its loop ends with it
   world.Frames(2);
+  EXPECT_EQ(Notice(), nullptr);
+}
+
+TEST_F(RetryNoticeTest, SaysWhichAddressItTriesOrThatAReplyDidNotRead) {
+  const std::string previous = ServerBaseAddress();
+  SetServerBaseAddress("https://ann:secret@play.example.net:8443/game");
+  EXPECT_EQ(RetryNotice::Text(RetryNotice::Reason::Unreachable),
+            "Cannot reach the server at https://play.example.net:8443/game/, retrying...");
+  SetServerBaseAddress(previous);
+
+  auto label = [&]() -> std::string {
+    engine::Object* notice = Notice();
+    engine::Object* text = notice != nullptr ? notice->GetChild(0)->GetChild(0)
+                                             : static_cast<engine::Object*>(nullptr);
+    return text != nullptr ? text->GetComponent<engine::ui::Label>()->text : "<none>";
+  };
+  // An unreadable reply shows at once; an outage beside it takes the text while it lasts.
+  std::optional<UnreadableReplyNotice> unreadable(std::in_place);
+  unreadable->Show(world.engine);
+  EXPECT_EQ(label(), RetryNotice::kUnreadableText);
+  auto notice = SharedPerEngine<RetryNotice>(world.engine);
+  notice->Hold();
+  EXPECT_EQ(label(), RetryNotice::Text(RetryNotice::Reason::Unreachable));
+  notice->Release();
+  EXPECT_EQ(label(), RetryNotice::kUnreadableText);
+  unreadable.reset();  // its owner ended
+  world.Frames(1);
   EXPECT_EQ(Notice(), nullptr);
 }
 

@@ -75,8 +75,9 @@ TEST(BountyRaid, NoRewardWaitingOrAVisitCutShortPaysNothing) {
 }
 
 // A payment whose reply is lost as the chest closes: the gold went once, and what is not yet
-// taken stays in the durable outbox in order, the claim last, for the menu to send again (the
-// server takes a repeated claim without a change), so no reward is lost and none paid twice.
+// taken stays in the durable outbox in order, the claim last, for the menu to send again (a claim
+// the server has already taken is refused there and changes nothing), so no reward is lost and
+// none paid twice.
 TEST(BountyRaid, AReplyLostAtTheEndKeepsThePaymentAndTheClaimLastInTheOutbox) {
   RaidWorld world;
   world.store().SetString(keys::kLevel, "5");

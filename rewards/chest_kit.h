@@ -22,6 +22,7 @@
 #include "profile/material_catalogue.h"
 #include "profile/profile_store.h"
 #include "profile/server_request.h"
+#include "rewards/chest_materials.h"
 #include "rewards/reward_art.h"
 #include "rewards/reward_rules.h"
 
@@ -87,9 +88,9 @@ void ShowAmount(M& m, std::string_view kind, int amount, engine::Color colour) {
 
 template <typename M>
 void ShowMaterial(M& m, const profile::Material& material) {
-  ShowPicture(m, profile::MaterialPicturePath(material), 1);
+  ShowPicture(m, ChestMaterialPicture(material), 1);
   const TierLook& tier = Tier(profile::MaterialTier(material.id).value_or(1));
-  ShowLayer(m, tier.name, std::string(material.name), tier.colour);
+  ShowLayer(m, tier.name, std::string(ChestMaterialName(material)), tier.colour);
 }
 
 template <typename M>

@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "engine/core/transform.h"
 #include "engine/ui/image.h"
 #include "gear/figure_builders.h"
 #include "gear/search_card_figure.h"
@@ -11,6 +12,7 @@
 #include "menu/mainmenu/main_menu_manager.h"
 #include "menu/mainmenu/menu_panels.h"
 #include "menu/startup/scene_widgets.h"
+#include "menu/toast/toast_tuning.h"
 #include "profile/appearance.h"
 #include "profile/colour_string.h"
 #include "profile/gear_string.h"
@@ -29,7 +31,8 @@ using profile::BodyPart;
 
 constexpr std::size_t kCardFixedLength = 29;
 constexpr std::string_view kSearching = "Searching...";
-constexpr std::string_view kNotFound = "No player has that name.";
+// Where the not-found notice is created, from the panel's own position.
+constexpr engine::Vec3 kNoticeOffset{-260, -200, 0};
 constexpr std::string_view kUnreadable = "The card could not be read. Try again.";
 
 // The body pieces by name, in profile::BodyPart order, as the figure builder names them.
@@ -47,6 +50,7 @@ void BuildSearch(const profile::MenuPanelSite& site) {
   if (page == nullptr) return;
   engine::Object& holder = widgets::AddGroup(*page, "SearchPlayer", {700, 900}, {0, 0});
   auto& search = holder.AddComponent<SearchPlayer>();
+  search.mess = std::string(profile::toast::kSearchNotFoundTemplate);
   search.searchPlayer =
       &widgets::AddInputField(holder, "searchPlayer", "Player name", {420, 70}, {-90, 380});
   widgets::AddButton(holder, "Search", "Search", {180, 70}, {240, 380},
@@ -97,7 +101,10 @@ engine::Routine SearchPlayer::GetDatabase(std::string name) {
   searching_ = false;
   enemyData = search.text();
   if (enemyData == profile::replies::kNoSuchPlayer) {
-    profile::SetText(notice, std::string(kNotFound));
+    // The card shown stays; the notice says why nothing changed.
+    profile::SetText(notice, "");
+    const engine::Vec3 at = transform().Position() + kNoticeOffset;
+    engine().Instantiate(mess, {at.x, at.y, 0});
     co_return;
   }
   const auto card = ParseSearchCard(enemyData);

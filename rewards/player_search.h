@@ -1,6 +1,6 @@
 // The player search page of the main menu: a name typed into the field, the server's card of that
 // player (level, gear, colours, name) shown as a level line, the name and a dressed front-view
-// figure, or a notice when no player has the name.
+// figure, or a notice (a toast of its own) when no player has the name.
 #pragma once
 
 #include <optional>
@@ -38,9 +38,11 @@ class SearchPlayer : public engine::Behaviour {
   engine::ComponentRef<engine::ui::InputField> searchPlayer;
   engine::ComponentRef<engine::ui::Label> levelPlayer;
   engine::ComponentRef<engine::ui::Label> namePlayer;
-  engine::ComponentRef<engine::ui::Label> notice;  // searching, not found, failed
+  engine::ComponentRef<engine::ui::Label> notice;  // searching, a card that does not read
   engine::ComponentRef<gear::SearchCardFigure> figure;
   std::string enemyData;
+  // The template of the not-found notice, created at the top of the scene by the panel.
+  std::string mess;
 
   std::string TypeName() const override { return "SearchPlayer"; }
   // The search button; a tap while a search is out does nothing.

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "engine/core/object.h"
+#include "engine/core/transform.h"
 #include "engine/ui/image.h"
 #include "profile/appearance.h"
 #include "rewards/testing/panel_world.h"
@@ -66,15 +69,34 @@ TEST(PlayerSearchPage, ShowsTheCardDressedOrSaysNoneWasFound) {
                 ->color,
             *profile::EyeOrHairColour(3));
 
-  // Not found, and a card that does not read: the card shown stays.
-  for (auto [reply, notice] : {std::pair{" ", "No player has that name."},
-                               {"07012,003", "The card could not be read. Try again."}}) {
-    world.net().Script("SearchPlayer.php", ScriptedReply::Text(reply));
-    world.SearchFor("zed");
-    ASSERT_TRUE(world.RunUntil([&] { return world.Done(); }, 300));
-    EXPECT_EQ(world.Text("SearchNotice"), notice);
-    EXPECT_EQ(world.Text("namePlayer"), "abc");
-  }
+  // A card that does not read: the card shown stays and the page says so.
+  world.net().Script("SearchPlayer.php", ScriptedReply::Text("07012,003"));
+  world.SearchFor("zed");
+  ASSERT_TRUE(world.RunUntil([&] { return world.Done(); }, 300));
+  EXPECT_EQ(world.Text("SearchNotice"), "The card could not be read. Try again.");
+  EXPECT_EQ(world.Text("namePlayer"), "abc");
+
+  // Not found: one notice of its own, made at the top of the scene below and left of the panel,
+  // which then shows above the menu; the card shown stays.
+  world.net().Script("SearchPlayer.php", ScriptedReply::Text(" "));
+  world.SearchFor("zed");
+  ASSERT_TRUE(world.RunUntil([&] { return world.Done(); }, 300));
+  const engine::Vec3 panel = world.engine.Find("SearchPlayer")->transform().Position();
+  std::vector<engine::Object*> notices;
+  for (engine::Object* o : world.engine.Objects())
+    if (o->name() == "SearchNotFound(Clone)") notices.push_back(o);
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_EQ(notices[0]->parent(), nullptr);
+  const engine::Vec3 at = notices[0]->transform().Position();
+  EXPECT_FLOAT_EQ(at.x, panel.x - 260);
+  EXPECT_FLOAT_EQ(at.y, panel.y - 200);
+  EXPECT_FLOAT_EQ(at.z, 0);
+  world.Frames(2);
+  EXPECT_EQ(world.Text("SearchNotFound(Clone)"), "No player has that name.");
+  EXPECT_NE(notices[0]->parent(), nullptr) << "shown on the menu's canvas";
+  EXPECT_EQ(world.Text("SearchNotice"), "");
+  EXPECT_EQ(world.Text("namePlayer"), "abc");
+  EXPECT_EQ(world.Text("levelPlayer"), "Level: 7");
 }
 
 }  // namespace

@@ -194,7 +194,7 @@ TEST_F(RewardFlowTest, TheDailyChestPaysWhatItShowsAndCloses) {
   for (int i = 0; i < 20; ++i) script += "click ShowNext\n";
   script +=
       "wait scene MainMenu\nwait text PlayerName " + std::string(kName) + "\nframes 120\nquit\n";
-  ASSERT_EQ(world_.Play("phone", script, "--seed 11 --frames 50000"), 0) << world_.Log();
+  ASSERT_EQ(world_.Play("phone", script, "--seed 11"), 0) << world_.Log();
 
   const nlohmann::json dump = world_.ReadJson("gold.json");
   const std::string shown = ShellWorld::FindObject(dump["objects"], "nameMat")->value("text", "");
@@ -227,7 +227,7 @@ TEST_F(RewardFlowTest, ARankedVictoryPaysExactlyWhatItsChestShowed) {
   const std::string script = EnterMenu() + "click FightMenu\nclick GoToBattle\n" +
                              FightToTheFinish("Battle") + "click Continue\n" +
                              ThroughChest("BountyBattle", 12, 3) + "quit\n";
-  ASSERT_EQ(world_.Play("phone", script, "--seed 7 --frames 50000"), 0) << world_.Log();
+  ASSERT_EQ(world_.Play("phone", script, "--seed 7"), 0) << world_.Log();
 
   const std::vector<Shown> steps = ShownSteps();
   ASSERT_GE(steps.size(), 13u);
@@ -266,7 +266,7 @@ TEST_F(RewardFlowTest, AHeroBeatenPaysItsChestOnce) {
       world_.Play("phone",
                   EnterMenu() + fightHero + "click Continue\n" + ThroughChest("BountyHero", 13, 1) +
                       "click FightMenu\nclick HeroMenu\nwait active HeroBeaten1\nquit\n",
-                  "--seed 5 --frames 50000"),
+                  "--seed 5"),
       0)
       << world_.Log();
 
@@ -291,7 +291,7 @@ TEST_F(RewardFlowTest, AHeroBeatenPaysItsChestOnce) {
                             fightHero + "dump " + world_.PathOf("again.json") +
                             "\nclick Continue\nwait scene MainMenu\nwait text PlayerName " + kName +
                             "\nframes 120\nquit\n",
-                        "--seed 5 --frames 50000"),
+                        "--seed 5"),
             0)
       << world_.Log();
   const nlohmann::json again = world_.ReadJson("again.json");
@@ -345,7 +345,7 @@ TEST_F(RewardFlowTest, ARaidFoughtShowsOnTheBoardAndItsChestPaysOnce) {
   ASSERT_EQ(world_.Play("phone",
                         EnterMenu() + fight + "wait text CanvasFinish Continue\nclick Continue\n" +
                             "wait scene MainMenu\n" + board + "\nwait active GoBountyRaid\nquit\n",
-                        "--seed 9 --frames 50000"),
+                        "--seed 9"),
             0)
       << world_.Log();
   std::set<std::string> seen;
@@ -377,7 +377,7 @@ TEST_F(RewardFlowTest, ARaidFoughtShowsOnTheBoardAndItsChestPaysOnce) {
                       "click GoBountyRaid\n" +
                       ThroughChest("BountyRaid", rewards - 1, 1, kRaidChestReady) + board +
                       std::to_string(damage) + "\ndump " + world_.PathOf("board.json") + "\nquit\n",
-                  "--seed 9 --frames 50000"),
+                  "--seed 9"),
       0)
       << world_.Log();
   const std::vector<Shown> steps = ShownSteps();
@@ -399,7 +399,8 @@ TEST_F(RewardFlowTest, ARaidFoughtShowsOnTheBoardAndItsChestPaysOnce) {
 }
 
 // Twenty-two players registered as any player is, each with more crowns than the last: the
-// ranking shows the twenty with most, in order; the search finds one by name and not a stranger.
+// ranking shows the twenty with most, in order; the search finds one by name, in any case, and
+// not a stranger.
 TEST_F(RewardFlowTest, TheRankingShowsTwentyRowsAndTheSearchFindsAPlayer) {
   for (int i = 1; i <= 22; ++i) {
     const std::string name = "ranked" + std::to_string(i);
@@ -411,11 +412,11 @@ TEST_F(RewardFlowTest, TheRankingShowsTwentyRowsAndTheSearchFindsAPlayer) {
                        "click SocialMenu\nclick RankingMenuEnable\nwait text RankName20 ranked3\n"
                        "dump " +
                        world_.PathOf("ranking.json") +
-                       "\nclick SocialMenu3\nclick SearchMenuEnable\ntype searchPlayer ranked7\n"
+                       "\nclick SocialMenu3\nclick SearchMenuEnable\ntype searchPlayer RANKED7\n"
                        "click Search\nwait text namePlayer ranked7\nwait text levelPlayer Level: "
-                       "7\ntype searchPlayer nobodyhere\nclick Search\nwait text SearchNotice No "
-                       "player has that name.\nquit\n";
-  ASSERT_EQ(world_.Play("phone", script, "--seed 3 --frames 50000"), 0) << world_.Log();
+                       "7\ntype searchPlayer nobodyhere\nclick Search\nwait text "
+                       "SearchNotFound(Clone) No player has that name.\nquit\n";
+  ASSERT_EQ(world_.Play("phone", script, "--seed 3"), 0) << world_.Log();
 
   const nlohmann::json dump = world_.ReadJson("ranking.json");
   for (int row = 1; row <= 20; ++row) {

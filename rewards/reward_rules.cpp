@@ -4,10 +4,10 @@
 #include <array>
 
 #include "engine/random/random.h"
-#include "menu/mainmenu/level_table.h"
 #include "profile/class_levels.h"
 #include "profile/field_list.h"
 #include "profile/gear_inventory.h"
+#include "profile/level_table.h"
 #include "profile/materials_inventory.h"
 #include "profile/profile_keys.h"
 

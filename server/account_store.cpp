@@ -11,13 +11,23 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 #include "server/player_name.h"
+#include "server/raid_rules.h"
 
 namespace skirmish::server {
 namespace {
 
 constexpr std::int64_t kDaySeconds = 24 * 60 * 60;
+
+// The database's user_version once its name keys are look-alike keys (before: case-folded names).
+constexpr long long kLookAlikeKeys = 1;
+
+// The raid reward of the raid an account last fought in (`raid_reward`).
+constexpr long long kNoRaidReward = 0;
+constexpr long long kRaidRewardWaits = 1;
+constexpr long long kRaidRewardClaimed = 2;
 
 std::string ProfileColumns() {
   std::string columns;
@@ -203,50 +213,12 @@ AccountStore::AccountStore(const std::string& path, Durability durability)
     if (!inMemory_) db->Exec("PRAGMA journal_mode=WAL");
     CreateSchema(*db);
   }
-  if (!inMemory_) checkpointer_ = std::thread([this] { Checkpoints(); });
 }
 
 int AccountStore::OnWalCommit(void* store, sqlite3*, const char*, int pages) {
-  if (pages >= kCheckpointPages) {
-    auto& self = *static_cast<AccountStore*>(store);
-    {
-      std::lock_guard lock(self.checkpointMutex_);
-      self.checkpointDue_ = true;
-    }
-    self.checkpointWanted_.notify_one();
-  }
+  // Runs inside a commit, on the thread of the writer that leads it.
+  if (pages >= kCheckpointPages) static_cast<AccountStore*>(store)->checkpointDue_ = true;
   return SQLITE_OK;
-}
-
-void AccountStore::Checkpoints() {
-  std::unique_ptr<Connection> db;
-  try {
-    db = std::make_unique<Connection>(path_, durability_);
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "skirmish-server: no checkpoints: %s\n", e.what());
-    return;
-  }
-  std::unique_lock lock(checkpointMutex_);
-  while (true) {
-    checkpointWanted_.wait(lock, [this] { return checkpointDue_ || stopping_; });
-    if (stopping_) return;
-    checkpointDue_ = false;
-    lock.unlock();
-    {
-      // In the writers' turn, between two commits: no frame is added meanwhile, so the checkpoint
-      // copies them all and the next commit starts the WAL again from its beginning, where
-      // writing and syncing is cheaper than at a growing end.
-      std::unique_lock group(groupMutex_);
-      groupDone_.wait(group, [this] { return !committing_; });
-      committing_ = true;
-      group.unlock();
-      sqlite3_wal_checkpoint_v2(db->Raw(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-      group.lock();
-      committing_ = false;
-    }
-    groupDone_.notify_all();
-    lock.lock();
-  }
 }
 
 void AccountStore::CreateSchema(Connection& db) {
@@ -254,7 +226,7 @@ void AccountStore::CreateSchema(Connection& db) {
       "CREATE TABLE IF NOT EXISTS accounts (name TEXT PRIMARY KEY NOT NULL, password_hash TEXT" +
       ProfileColumns() +
       ", raid_damage INTEGER NOT NULL DEFAULT 0, raid_reward INTEGER NOT NULL DEFAULT 0, "
-      "name_key TEXT)");
+      "name_key TEXT, raid_week INTEGER, raid_fight_at INTEGER)");
   db.Exec("CREATE INDEX IF NOT EXISTS accounts_by_crowns ON accounts (CAST(crowns AS INTEGER))");
   db.Exec(
       "CREATE TABLE IF NOT EXISTS raid (id INTEGER PRIMARY KEY CHECK (id = 1), boss TEXT NOT NULL, "
@@ -265,15 +237,33 @@ void AccountStore::CreateSchema(Connection& db) {
   db.Exec("CREATE INDEX IF NOT EXISTS sessions_by_player ON sessions (player, last_used)");
   db.Exec("CREATE INDEX IF NOT EXISTS sessions_by_use ON sessions (last_used)");
 
-  // A database from before names were unique regardless of case: fold its names once. Should
-  // two of them fold alike, the older keeps the folded form and the other its own spelling.
+  // A database from before names were unique by their look-alike key (or regardless of case):
+  // key its names once. Should two of them look alike, the older keeps the key and the other its
+  // own spelling.
   bool hasKey = false;
   {
     Query columns(db, "SELECT 1 FROM pragma_table_info('accounts') WHERE name = 'name_key'");
     hasKey = columns.Step();
   }
+  // The raid of an account's raid damage and reward and the time of its last raid fight, added
+  // to a database from before the raid was counted per raid.
+  bool hasRaidWeek = false;
+  {
+    Query columns(db, "SELECT 1 FROM pragma_table_info('accounts') WHERE name = 'raid_week'");
+    hasRaidWeek = columns.Step();
+  }
+  long long keyVersion = 0;
+  {
+    Query version(db, "PRAGMA user_version");
+    if (version.Step()) keyVersion = version.Int(0);
+  }
   Transaction transaction(db);
   if (!hasKey) db.Exec("ALTER TABLE accounts ADD COLUMN name_key TEXT");
+  if (keyVersion < kLookAlikeKeys) db.Exec("UPDATE accounts SET name_key = NULL");
+  if (!hasRaidWeek) {
+    db.Exec("ALTER TABLE accounts ADD COLUMN raid_week INTEGER");
+    db.Exec("ALTER TABLE accounts ADD COLUMN raid_fight_at INTEGER");
+  }
   std::vector<std::string> unfolded;
   {
     Query select(db, "SELECT name FROM accounts WHERE name_key IS NULL ORDER BY rowid");
@@ -285,26 +275,18 @@ void AccountStore::CreateSchema(Connection& db) {
     while (select.Step()) taken.insert(select.Text(0));
   }
   for (const std::string& name : unfolded) {
-    std::string key = FoldedName(name);
+    std::string key = LookAlikeKey(name);
     if (taken.count(key) != 0) key = name;
     if (!taken.insert(key).second) continue;  // left without a key: NULLs never collide
     Query update(db, "UPDATE accounts SET name_key = ?2 WHERE name = ?1");
     update.Bind(1, name).Bind(2, key).Step();
   }
   db.Exec("CREATE UNIQUE INDEX IF NOT EXISTS accounts_by_key ON accounts (name_key)");
+  db.Exec("PRAGMA user_version = " + std::to_string(kLookAlikeKeys));
   transaction.Commit();
 }
 
-AccountStore::~AccountStore() {
-  if (checkpointer_.joinable()) {
-    {
-      std::lock_guard lock(checkpointMutex_);
-      stopping_ = true;
-    }
-    checkpointWanted_.notify_one();
-    checkpointer_.join();
-  }
-}
+AccountStore::~AccountStore() = default;
 
 AccountStore::Lease AccountStore::Acquire() {
   std::unique_lock lock(poolMutex_);
@@ -320,7 +302,7 @@ AccountStore::Lease AccountStore::Acquire() {
   lock.unlock();
   try {
     auto db = std::make_unique<Connection>(path_, durability_);
-    // Checkpoints run on their own thread instead of inside a writer's commit.
+    // Checkpoints run between two commits, never inside one.
     if (!inMemory_) sqlite3_wal_hook(db->Raw(), &AccountStore::OnWalCommit, this);
     return Lease(*this, std::move(db));
   } catch (...) {
@@ -331,33 +313,88 @@ AccountStore::Lease AccountStore::Acquire() {
   }
 }
 
+// A writer's change on its way. Its writer waits on its own lock and signal, so a commit wakes
+// each of its writers at once rather than all of them through one lock in turn.
 struct AccountStore::Job {
+  enum class State { Queued, Lead, Done };
+  explicit Job(const std::function<void(Connection&)>* change) : change(change) {}
   const std::function<void(Connection&)>* change;
   std::exception_ptr error;
-  bool done = false;
+  std::mutex mutex;
+  std::condition_variable woken;
+  State state = State::Queued;
+
+  // The job may be gone as soon as the lock is released: nothing touches it after.
+  void Wake(State to) {
+    std::lock_guard lock(mutex);
+    state = to;
+    woken.notify_one();
+  }
 };
 
 void AccountStore::Commit(const std::function<void(Connection&)>& change) {
-  Job job{&change, nullptr, false};
-  std::unique_lock lock(groupMutex_);
-  queued_.push_back(&job);
-  while (!job.done) {
+  Job job(&change);
+  {
+    std::unique_lock lock(groupMutex_);
+    queued_.push_back(&job);
     if (committing_) {
-      groupDone_.wait(lock);
-      continue;
+      if (gathering_ && queued_.size() >= expected_) writerJoined_.notify_one();
+      lock.unlock();
+      std::unique_lock mine(job.mutex);
+      job.woken.wait(mine, [&] { return job.state != Job::State::Queued; });
+    } else {
+      committing_ = true;
+      job.state = Job::State::Lead;
     }
-    // No commit under way: this writer commits everything queued so far, its own change too.
-    committing_ = true;
-    std::vector<Job*> batch;
-    batch.swap(queued_);
-    lock.unlock();
-    RunBatch(batch);
-    lock.lock();
-    committing_ = false;
-    for (Job* done : batch) done->done = true;
-    groupDone_.notify_all();
   }
+  if (job.state == Job::State::Lead) Lead();
   if (job.error) std::rethrow_exception(job.error);
+}
+
+void AccountStore::Lead() {
+  std::unique_lock lock(groupMutex_);
+  // This writer commits everything queued, its own change too. When each commit syncs, it first
+  // waits, for about one commit's time at most, for the writers the last commit released: they
+  // are on their way back with their next change, and one sync then serves them all instead of
+  // every other commit carrying half of them.
+  if (durability_ == Durability::Full && queued_.size() < expected_) {
+    gathering_ = true;
+    writerJoined_.wait_for(lock, commitTime_, [&] { return queued_.size() >= expected_; });
+    gathering_ = false;
+  }
+  std::vector<Job*> batch;
+  batch.swap(queued_);
+  lock.unlock();
+  const auto start = std::chrono::steady_clock::now();
+  RunBatch(batch);
+  const auto took = std::chrono::steady_clock::now() - start;
+  lock.lock();
+  expected_ = batch.size() + queued_.size();
+  commitTime_ = (commitTime_ * 7 + std::chrono::duration_cast<std::chrono::nanoseconds>(took)) / 8;
+  const bool checkpoint = std::exchange(checkpointDue_, false);
+  lock.unlock();
+  for (Job* done : batch) done->Wake(Job::State::Done);
+  // The next commit waits for the checkpoint, so no frame is added meanwhile: it copies them all
+  // and the next commit starts the WAL again from its beginning, overwriting it where a sync is
+  // cheaper than at a growing end.
+  if (checkpoint) Checkpoint();
+  lock.lock();
+  Job* next = queued_.empty() ? nullptr : queued_.front();
+  if (next == nullptr) committing_ = false;  // the next writer to come leads
+  lock.unlock();
+  if (next != nullptr) next->Wake(Job::State::Lead);
+}
+
+void AccountStore::Checkpoint() {
+  try {
+    auto db = Acquire();
+    const int rc =
+        sqlite3_wal_checkpoint_v2(db->Raw(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    if (rc != SQLITE_OK && rc != SQLITE_BUSY)
+      std::fprintf(stderr, "skirmish-server: checkpoint failed: %s\n", db->Error());
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "skirmish-server: checkpoint failed: %s\n", e.what());
+  }
 }
 
 void AccountStore::RunBatch(const std::vector<Job*>& batch) {
@@ -399,7 +436,7 @@ bool AccountStore::CreateAccount(const std::string& name,
   bool added = false;
   Commit([&](Connection& db) {
     Query insert(db, sql);
-    insert.Bind(1, name).Bind(2, FoldedName(name));
+    insert.Bind(1, name).Bind(2, LookAlikeKey(name));
     if (passwordHash) {
       insert.Bind(3, *passwordHash);
     } else {
@@ -424,11 +461,12 @@ std::optional<AccountStore::Login> AccountStore::FindLogin(const std::string& na
   return login;
 }
 
-bool AccountStore::NameTaken(const std::string& name) {
+std::optional<std::string> AccountStore::NameLike(const std::string& name) {
   auto db = Acquire();
-  Query select(*db, "SELECT 1 FROM accounts WHERE name_key = ?1 OR name = ?2");
-  select.Bind(1, FoldedName(name)).Bind(2, name);
-  return select.Step();
+  Query select(*db, "SELECT name FROM accounts WHERE name_key = ?1 OR name = ?2 LIMIT 1");
+  select.Bind(1, LookAlikeKey(name)).Bind(2, name);
+  if (!select.Step()) return std::nullopt;
+  return select.Text(0);
 }
 
 void AccountStore::OpenSession(const std::string& key, const std::string& player, std::int64_t now,
@@ -466,8 +504,10 @@ void AccountStore::TouchSession(const std::string& key, std::int64_t now) {
   });
 }
 
-bool AccountStore::Write(const std::string& name, std::span<const FieldValue> values) {
-  if (values.empty()) return FindLogin(name).has_value();
+AccountStore::WriteOutcome AccountStore::Write(const std::string& name,
+                                               std::span<const FieldValue> values,
+                                               const WriteCheck& check) {
+  if (values.empty()) return {FindLogin(name).has_value(), std::nullopt};
   std::string sql = "UPDATE accounts SET ";
   for (std::size_t i = 0; i < values.size(); ++i) {
     if (i > 0) sql += ", ";
@@ -475,17 +515,40 @@ bool AccountStore::Write(const std::string& name, std::span<const FieldValue> va
     sql += " = ?" + std::to_string(i + 2);
   }
   sql += " WHERE name = ?1";
-  bool written = false;
+  static const std::string kSelectAll = [] {
+    std::string select = "SELECT 1";
+    for (const ProfileField& field : ProfileFields()) {
+      select += ", ";
+      select += field.column;
+    }
+    return select + " FROM accounts WHERE name = ?1";
+  }();
+  WriteOutcome outcome;
   Commit([&](Connection& db) {
+    if (check) {
+      std::vector<std::string> stored;
+      {
+        Query select(db, kSelectAll);
+        select.Bind(1, name);
+        if (!select.Step()) return;
+        for (std::size_t i = 0; i < ProfileFields().size(); ++i)
+          stored.push_back(select.Text(static_cast<int>(i + 1)));
+      }
+      outcome.refusal = check(stored);
+      if (outcome.refusal) {
+        outcome.found = true;
+        return;
+      }
+    }
     Query update(db, sql);
     update.Bind(1, name);
     for (std::size_t i = 0; i < values.size(); ++i) {
       update.Bind(static_cast<int>(i + 2), values[i].value);
     }
     update.Step();
-    written = db.Changes() == 1;
+    outcome.found = db.Changes() == 1;
   });
-  return written;
+  return outcome;
 }
 
 std::optional<std::vector<std::string>> AccountStore::Read(
@@ -507,39 +570,104 @@ std::optional<std::vector<std::string>> AccountStore::Read(
   return values;
 }
 
-bool AccountStore::RecordRaidFight(const std::string& name, long long damage,
-                                   const std::string& time, const std::string& sessionKey) {
-  bool recorded = false;
+AccountStore::RaidFightOutcome AccountStore::RecordRaidFight(const std::string& name,
+                                                             std::int64_t now,
+                                                             const std::string& boss,
+                                                             long long maxLife, int weekDays,
+                                                             const RaidFight& fight) {
+  using Result = RaidFightOutcome::Result;
+  RaidFightOutcome outcome;
   Commit([&](Connection& db) {
+    const RaidState raid = RollRaidWeek(db, now, boss, maxLife, weekDays);
+    std::string stats;
+    std::optional<std::int64_t> lastFight;
+    bool sameRaid = false;
+    long long before = 0;
+    long long reward = kNoRaidReward;
+    {
+      Query select(db,
+                   "SELECT stats, raid_damage, raid_reward, raid_week, raid_fight_at "
+                   "FROM accounts WHERE name = ?1");
+      select.Bind(1, name);
+      if (!select.Step()) return;
+      stats = select.Text(0);
+      if (!select.IsNull(4)) lastFight = select.Int(4);
+      sameRaid = !select.IsNull(3) && select.Int(3) == raid.weekStart;
+      if (sameRaid) {
+        before = select.Int(1);
+        reward = select.Int(2);
+      }
+    }
+    if (lastFight) {
+      const std::int64_t since = now - *lastFight;
+      if (since < kRaidFightCooldownSeconds) {
+        outcome = {Result::TooSoon, 0,
+                   kRaidFightCooldownSeconds - std::max<std::int64_t>(since, 0)};
+        return;
+      }
+    }
+    if (fight.damage > MostDamageOfOneFight(stats)) {
+      outcome = {Result::TooMuch, 0, 0};
+      return;
+    }
+    const long long share = std::max(0LL, maxLife / kRaidShareDivisor - before);
+    const long long taken = std::min({fight.damage, raid.life, share});
     Query update(db,
-                 "UPDATE accounts SET raid_damage = ?2, time_boss_fight = ?3, raid_reward = 1 "
-                 "WHERE name = ?1");
-    update.Bind(1, name).Bind(2, damage).Bind(3, time).Step();
-    recorded = db.Changes() == 1;
+                 "UPDATE accounts SET raid_damage = ?2, raid_reward = ?3, raid_week = ?4, "
+                 "raid_fight_at = ?5, time_boss_fight = ?6 WHERE name = ?1");
+    update.Bind(1, name)
+        .Bind(2, before + taken)
+        .Bind(3, reward == kNoRaidReward ? kRaidRewardWaits : reward)
+        .Bind(4, static_cast<long long>(raid.weekStart))
+        .Bind(5, static_cast<long long>(now))
+        .Bind(6, fight.time)
+        .Step();
     Query allow(db, "UPDATE sessions SET raid_damage = ?2 WHERE digest = ?1");
-    allow.Bind(1, sessionKey).Bind(2, damage).Step();
+    allow.Bind(1, fight.sessionKey).Bind(2, taken).Step();
+    outcome = {Result::Taken, taken, 0};
   });
-  return recorded;
+  return outcome;
 }
 
-bool AccountStore::ClaimRaidReward(const std::string& name) {
-  bool claimed = false;
+AccountStore::Claim AccountStore::ClaimRaidReward(const std::string& name) {
+  Claim claim = Claim::NoAccount;
   Commit([&](Connection& db) {
-    Query update(db, "UPDATE accounts SET raid_reward = 0 WHERE name = ?1");
-    update.Bind(1, name).Step();
-    claimed = db.Changes() == 1;
+    long long reward = kNoRaidReward;
+    {
+      Query select(db,
+                   "SELECT raid_reward, "
+                   "coalesce(raid_week = (SELECT week_start FROM raid WHERE id = 1), 0) "
+                   "FROM accounts WHERE name = ?1");
+      select.Bind(1, name);
+      if (!select.Step()) return;
+      if (select.Int(1) != 0) reward = select.Int(0);  // else the reward of an earlier raid
+    }
+    if (reward == kNoRaidReward) {
+      claim = Claim::NothingWaits;
+    } else if (reward == kRaidRewardClaimed) {
+      claim = Claim::AlreadyClaimed;
+    } else {
+      Query update(db, "UPDATE accounts SET raid_reward = ?2 WHERE name = ?1");
+      update.Bind(1, name).Bind(2, kRaidRewardClaimed).Step();
+      claim = Claim::Claimed;
+    }
   });
-  return claimed;
+  return claim;
 }
 
 std::optional<std::string> AccountStore::RaidStats(const std::string& name) {
   auto db = Acquire();
   Query select(*db,
-               "SELECT time_boss_fight, raid_damage, raid_reward FROM accounts WHERE name = ?1");
+               "SELECT time_boss_fight, raid_damage, raid_reward, "
+               "coalesce(raid_week = (SELECT week_start FROM raid WHERE id = 1), 0) "
+               "FROM accounts WHERE name = ?1");
   select.Bind(1, name);
   if (!select.Step()) return std::nullopt;
-  return select.Text(0) + "," + std::to_string(select.Int(1)) + "," +
-         (select.Int(2) != 0 ? "1" : "0");
+  // Damage and reward of an earlier raid are this raid's nothing.
+  const bool thisRaid = select.Int(3) != 0;
+  const long long damage = thisRaid ? select.Int(1) : 0;
+  const bool waits = thisRaid && select.Int(2) == kRaidRewardWaits;
+  return select.Text(0) + "," + std::to_string(damage) + "," + (waits ? "1" : "0");
 }
 
 std::vector<std::string> AccountStore::NearestOpponents(const std::string& name,
@@ -564,12 +692,20 @@ std::vector<std::string> AccountStore::NearestOpponents(const std::string& name,
 
 std::optional<std::string> AccountStore::Card(const std::string& name) {
   auto db = Acquire();
-  Query select(*db, "SELECT CAST(level AS INTEGER), gear, color FROM accounts WHERE name = ?1");
-  select.Bind(1, name);
-  if (!select.Step()) return std::nullopt;
+  // Found in any case of its letters: through the look-alike key, as names are unique by it, but
+  // only a name that folds as the one asked for (a look-alike is another player's name); the
+  // exact spelling first, for an old account that kept its own spelling as its key.
+  Query select(*db,
+               "SELECT CAST(level AS INTEGER), gear, color, name FROM accounts "
+               "WHERE name_key = ?1 OR name = ?2 ORDER BY name = ?2 DESC");
+  select.Bind(1, LookAlikeKey(name)).Bind(2, name);
+  const std::string folded = FoldedName(name);
+  bool found = false;
+  while (!found && select.Step()) found = FoldedName(select.Text(3)) == folded;
+  if (!found) return std::nullopt;
   char level[8];
   std::snprintf(level, sizeof level, "%02lld", std::min(99LL, std::max(0LL, select.Int(0))));
-  return level + select.Text(1) + select.Text(2) + name;
+  return level + select.Text(1) + select.Text(2) + select.Text(3);
 }
 
 std::vector<RankingEntry> AccountStore::Ranking(int limit) {
@@ -590,18 +726,19 @@ RaidState AccountStore::RollRaidWeek(Connection& db, std::int64_t now, const std
   if (!select.Step()) {
     Query insert(db, "INSERT INTO raid (id, boss, life, week_start) VALUES (1, ?1, ?2, ?3)");
     insert.Bind(1, boss).Bind(2, maxLife).Bind(3, static_cast<long long>(now)).Step();
-    return {boss, maxLife, 0};
+    return {boss, maxLife, 0, now};
   }
-  RaidState state{select.Text(0), select.Int(1), 0};
+  RaidState state{select.Text(0), select.Int(1), 0, 0};
   std::int64_t start = select.Int(2);
   if (now >= start + week) {
     // A new week: the boss is back at full life.
     start += (now - start) / week * week;
-    state = {boss, maxLife, 0};
+    state = {boss, maxLife, 0, 0};
     Query update(db, "UPDATE raid SET boss = ?1, life = ?2, week_start = ?3 WHERE id = 1");
     update.Bind(1, boss).Bind(2, maxLife).Bind(3, static_cast<long long>(start)).Step();
   }
   state.day = now > start ? static_cast<int>((now - start) / kDaySeconds) : 0;
+  state.weekStart = start;
   return state;
 }
 

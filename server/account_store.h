@@ -3,6 +3,7 @@
 // text with the request's values bound as parameters.
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <exception>
@@ -12,7 +13,6 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "server/profile_schema.h"
@@ -34,7 +34,8 @@ struct RankingEntry {
 struct RaidState {
   std::string boss;
   long long life = 0;
-  int day = 0;  // day of the raid week, 0 on its first day
+  int day = 0;                 // day of the raid week, 0 on its first day
+  std::int64_t weekStart = 0;  // when this raid week began (seconds since the epoch)
 };
 
 struct SessionRecord {
@@ -61,8 +62,8 @@ class AccountStore {
   AccountStore& operator=(const AccountStore&) = delete;
 
   // Adds an account with the given profile values (the rest empty). `passwordHash` nullopt makes
-  // an account nobody can log in to (the server's own rivals). False when the name is taken, in
-  // any case of its letters.
+  // an account nobody can log in to (the server's own rivals). False when the name, or one that
+  // looks like it (player_name.h), is taken.
   bool CreateAccount(const std::string& name, const std::optional<std::string>& passwordHash,
                      std::span<const FieldValue> profile);
 
@@ -71,8 +72,8 @@ class AccountStore {
   };
   // nullopt when there is no such account.
   std::optional<Login> FindLogin(const std::string& name);
-  // True when an account has this name in any case of its letters.
-  bool NameTaken(const std::string& name);
+  // The account whose name is this one or looks like it, if any.
+  std::optional<std::string> NameLike(const std::string& name);
 
   // Sessions, by the digest of their token. Opening one drops the sessions last used before
   // `expiredBefore` and all but the `keepPerPlayer` newest of the player's.
@@ -81,19 +82,47 @@ class AccountStore {
   std::optional<SessionRecord> FindSession(const std::string& key);
   void TouchSession(const std::string& key, std::int64_t now);
 
-  // Replaces the given values in one statement; false when there is no such account.
-  bool Write(const std::string& name, std::span<const FieldValue> values);
+  struct WriteOutcome {
+    bool found = false;                  // the account exists
+    std::optional<std::string> refusal;  // the check's reason: nothing was written
+    explicit operator bool() const { return found && !refusal; }  // written
+  };
+  // Called inside the write's transaction with every stored value of the account, in
+  // ProfileFields() order; a reason returned refuses the write.
+  using WriteCheck = std::function<std::optional<std::string>(std::span<const std::string> stored)>;
+  // Replaces the given values in one statement, once `check` (when given) has let them.
+  WriteOutcome Write(const std::string& name, std::span<const FieldValue> values,
+                     const WriteCheck& check = {});
   // The values of `fields` in order, or nullopt when there is no such account.
   std::optional<std::vector<std::string>> Read(const std::string& name,
                                                std::span<const ProfileField* const> fields);
 
-  // The raid result of one fight: its damage and date-time text; a raid reward now waits, and the
-  // session `sessionKey` may now lower the boss's life by up to `damage`.
-  bool RecordRaidFight(const std::string& name, long long damage, const std::string& time,
-                       const std::string& sessionKey);
-  // Marks the waiting raid reward as claimed.
-  bool ClaimRaidReward(const std::string& name);
-  // "<date-time of the last fight>,<its damage>,<1 when a reward waits, else 0>".
+  // One raid fight as the game reports it.
+  struct RaidFight {
+    long long damage = 0;
+    std::string time;        // the date-time text of the fight, for the board's countdown
+    std::string sessionKey;  // the session that may then lower the boss's life
+  };
+  struct RaidFightOutcome {
+    enum class Result { Taken, NoAccount, TooSoon, TooMuch };
+    Result result = Result::NoAccount;
+    long long taken = 0;    // Taken: the damage counted
+    std::int64_t wait = 0;  // TooSoon: seconds until a fight may be reported again
+  };
+  // Records a raid fight at `now` (seconds since the epoch) by the rules of `raid_rules.h`: one
+  // per fight cooldown, none above what one fight of the stored stats can deal. The damage counted
+  // is what the boss has left and what remains of the account's share of this raid; it adds to
+  // the account's damage over the raid, the first fight of a raid arms its reward, and the session
+  // may then lower the boss's life by that much (DamageBoss).
+  RaidFightOutcome RecordRaidFight(const std::string& name, std::int64_t now,
+                                   const std::string& boss, long long maxLife, int weekDays,
+                                   const RaidFight& fight);
+  enum class Claim { Claimed, NoAccount, NothingWaits, AlreadyClaimed };
+  // Claims the reward of the raid now stored (roll the week first with Raid()): once a raid, and
+  // only by an account that fought in it.
+  Claim ClaimRaidReward(const std::string& name);
+  // "<date-time of the last fight>,<damage over the raid now stored>,<1 when its reward waits,
+  // else 0>".
   std::optional<std::string> RaidStats(const std::string& name);
 
   // Where an opponent is looked for: a level and a crowns total, a level apart weighing as much as
@@ -107,7 +136,8 @@ class AccountStore {
   // to `aim` first (ties by name).
   std::vector<std::string> NearestOpponents(const std::string& name, const OpponentAim& aim,
                                             int limit);
-  // Level (two digits), gear string, colour string and name, or nullopt.
+  // Level (two digits), gear string, colour string and the stored name of the account whose name
+  // is `name` regardless of case, or nullopt.
   std::optional<std::string> Card(const std::string& name);
   // The `limit` accounts with the most crowns, most first, ties by name.
   std::vector<RankingEntry> Ranking(int limit);
@@ -133,11 +163,14 @@ class AccountStore {
   Lease Acquire();
   // Runs `change` in the next group commit; returns once that is durable, rethrows its failure.
   void Commit(const std::function<void(Connection&)>& change);
+  // Commits what is queued, as the writer whose turn it is, then hands the turn on.
+  void Lead();
   void RunBatch(const std::vector<Job*>& batch);
+  // Copies the WAL into the database file; run by a leader between two commits.
+  void Checkpoint();
   void CreateSchema(Connection& db);
   // Called by SQLite after each commit with the WAL's size in pages.
   static int OnWalCommit(void* store, sqlite3* db, const char* name, int pages);
-  void Checkpoints();
   static constexpr int kCheckpointPages = 1000;
   RaidState RollRaidWeek(Connection& db, std::int64_t now, const std::string& boss,
                          long long maxLife, int weekDays);
@@ -149,16 +182,18 @@ class AccountStore {
   std::condition_variable poolFree_;
   std::vector<std::unique_ptr<Connection>> idle_;
   int created_ = 0;
-  // Writers queue here instead of spinning on SQLite's busy lock; readers never wait for it.
+  // Writers queue here instead of spinning on SQLite's busy lock; readers never wait for it. One
+  // writer at a time commits for all queued (the leader); the rest wait for its turn to end.
   std::mutex groupMutex_;
-  std::condition_variable groupDone_;
+  std::condition_variable writerJoined_;  // a writer queued while the leader gathers
   std::vector<Job*> queued_;
   bool committing_ = false;
-  std::thread checkpointer_;
-  std::mutex checkpointMutex_;
-  std::condition_variable checkpointWanted_;
-  bool checkpointDue_ = false;
-  bool stopping_ = false;
+  bool gathering_ = false;
+  // The writers a leader waits for before it commits: those of the last commit, back with their
+  // next change, and those queued meanwhile; at most for about one commit's time.
+  std::size_t expected_ = 1;
+  std::chrono::nanoseconds commitTime_{};
+  bool checkpointDue_ = false;  // set by the WAL hook inside a commit, read by its leader
 };
 
 }  // namespace skirmish::server

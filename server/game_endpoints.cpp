@@ -4,11 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <vector>
 
 #include "server/player_name.h"
+#include "server/profile_rules.h"
+#include "server/raid_rules.h"
 #include "server/starting_profile.h"
 #include "server/value_format.h"
 
@@ -24,8 +27,6 @@ constexpr const char* kNotFoundCard = " ";
 
 // Refusals of the registration, shown to the player as they are.
 constexpr const char* kNameTaken = "This name is already taken.";
-constexpr const char* kNameInvalid =
-    "A name needs 1 to 20 characters and may not hold \"|\", \"/\" or \",\".";
 constexpr const char* kHashBusy = "Busy: too many logins at once, try again in a moment";
 constexpr const char* kNameReserved = "This name is reserved.";
 constexpr const char* kPasswordEmpty = "The password can't be empty.";
@@ -39,21 +40,27 @@ constexpr long long kCrownsPerLevel = 25;
 Reply Ok(std::string body) { return {200, std::move(body), {}}; }
 Reply BadRequest(const std::string& why) { return {400, "Bad request: " + why, {}}; }
 Reply NotFound(const std::string& why) { return {404, "Not found: " + why, {}}; }
+// A value no game could send: refused in a line the player may read, and nothing stored.
+Reply Refused(const std::string& why) { return {422, "Refused: " + why, {}}; }
 
 // Names too long to be any account's are not looked up; the rest are, so accounts made under an
 // older, looser name rule can still log in and be found.
 bool MayBeAName(std::string_view name) { return !name.empty() && name.size() <= 80; }
 
-// Reads a required section that must be in `format`.
+// Reads a required section that must be in `format`; `label` names the value to the player.
 std::optional<Reply> TakeValue(const Form& form, std::string_view section,
-                               const ValueFormat& format, std::string& out) {
+                               const ValueFormat& format, std::string_view label,
+                               std::string& out) {
   const std::string* value = form.Find(section);
   if (value == nullptr) return BadRequest("section " + std::string(section) + " is missing");
-  if (!IsValid(format, *value)) {
-    return BadRequest("section " + std::string(section) + " is not in its format");
-  }
+  if (!IsValid(format, *value)) return Refused(std::string(label) + " is not in its format");
   out = *value;
   return std::nullopt;
+}
+
+std::optional<Reply> TakeField(const Form& form, std::string_view section,
+                               const ProfileField& field, std::string& out) {
+  return TakeValue(form, section, field.format, FieldLabel(field), out);
 }
 
 // A decimal float text as a single-precision value prints it ("9500000", "1E+07", "12.5").
@@ -123,7 +130,7 @@ Reply GameEndpoints::Login(const Call& call) {
   const std::string name(call.form.Text("NamePost"));
   const std::string_view password = call.form.Text("PasswordPost");
   if (!MayBeAName(name)) return Ok(kLoginUnknown);
-  const std::string key = FoldedName(name);
+  const std::string key = LookAlikeKey(name);
   if (const std::int64_t wait = throttle_.WaitFor(key, call.peer, Now()); wait > 0) {
     return {429, "Too many failed logins: try again in " + std::to_string(wait) + " s", {}};
   }
@@ -142,18 +149,21 @@ Reply GameEndpoints::Login(const Call& call) {
     throttle_.Failed(key, call.peer, Now());
     return Ok(kLoginWrong);
   }
-  throttle_.Succeeded(key);
+  throttle_.Succeeded(key, call.peer);
   return {200, kLoginSuccess, sessions_.Open(name)};
 }
 
 Reply GameEndpoints::InsertUser(const Call& call) {
   const std::string name(call.form.Text("NamePost"));
   const std::string_view password = call.form.Text("PasswordPost");
-  if (!IsValidPlayerName(name)) return Ok(kNameInvalid);
+  if (auto refusal = NameRefusal(name)) return Ok(*refusal);
   if (content_.IsReservedName(name)) return Ok(kNameReserved);
   if (password.empty()) return Ok(kPasswordEmpty);
   // A quick refusal first; the insert below settles a race between two registrations.
-  if (store_.NameTaken(name)) return Ok(kNameTaken);
+  if (const auto taken = store_.NameLike(name)) {
+    if (FoldedName(*taken) == FoldedName(name)) return Ok(kNameTaken);
+    return Ok("This name looks too much like " + *taken + ", which is taken.");
+  }
   std::string hash;
   {
     const auto pass = hashGate_.Enter();
@@ -177,36 +187,35 @@ Reply GameEndpoints::PlayerData(const Call& call) {
     // The whole profile: every value must be there and in its format, or nothing is stored.
     for (const ProfileField& field : ProfileFields()) {
       FieldValue value{&field, {}};
-      if (auto bad = TakeValue(call.form, field.uploadSection, field.format, value.value)) {
-        return *bad;
-      }
+      if (auto bad = TakeField(call.form, field.uploadSection, field, value.value)) return *bad;
       values.push_back(std::move(value));
     }
   } else if (*thing == "RaidStats") {
     std::string damage, time;
-    if (auto bad = TakeValue(call.form, "DmgBossPost", {ValueFormat::Kind::Decimal}, damage)) {
+    if (auto bad = TakeValue(call.form, "DmgBossPost", {ValueFormat::Kind::Decimal},
+                             "the raid damage", damage)) {
       return *bad;
     }
-    if (auto bad = TakeValue(call.form, "TimeBossFight", {ValueFormat::Kind::DateTime}, time)) {
+    if (auto bad =
+            TakeField(call.form, "TimeBossFight", *FindProfileField("TimeBossFight"), time)) {
       return *bad;
     }
-    if (!store_.RecordRaidFight(player, *ParseDecimal(damage), time, call.sessionKey)) {
-      return NotFound(player);
-    }
-    return Ok("OK");
+    if (!IsRealDateTime(time)) return Refused("the raid fight's time is not a real date and time");
+    return RecordRaidFight(player, {*ParseDecimal(damage), time, call.sessionKey});
   } else if (*thing == "RaidBounty") {
-    if (!store_.ClaimRaidReward(player)) return NotFound(player);
-    return Ok("OK");
+    return ClaimRaidReward(player);
   } else if (const ProfileWrite* write = FindProfileWrite(*thing)) {
     FieldValue value{write->field, {}};
-    if (auto bad = TakeValue(call.form, write->section, write->field->format, value.value)) {
-      return *bad;
-    }
+    if (auto bad = TakeField(call.form, write->section, *write->field, value.value)) return *bad;
     values.push_back(std::move(value));
   } else {
     return BadRequest("unknown ThingPost");
   }
-  if (!store_.Write(player, values)) return NotFound(player);
+  const auto outcome = store_.Write(player, values, [&](std::span<const std::string> stored) {
+    return RefusalOf(values, stored, catalogue_);
+  });
+  if (!outcome.found) return NotFound(player);
+  if (outcome.refusal) return Refused(*outcome.refusal);
   return Ok("OK");
 }
 
@@ -219,6 +228,7 @@ Reply GameEndpoints::GetData(const Call& call) {
   std::string player;
   if (auto refusal = RefuseUnlessOwnPlayer(call, player)) return *refusal;
   if (*data == "RaidStats") {
+    RollRaid();  // a raid that has ended shows none of its damage or reward
     auto stats = store_.RaidStats(player);
     return stats ? Ok(*stats) : NotFound(player);
   }
@@ -305,6 +315,50 @@ Reply GameEndpoints::DamageBoss(const Call& call) {
   return Ok("OK");
 }
 
+RaidState GameEndpoints::RollRaid() {
+  const RaidBossInfo& boss = content_.RaidBoss();
+  return store_.Raid(Now(), boss.name, boss.maxLife, boss.weekDays);
+}
+
+Reply GameEndpoints::RecordRaidFight(const std::string& player,
+                                     const AccountStore::RaidFight& fight) {
+  using Result = AccountStore::RaidFightOutcome::Result;
+  const RaidBossInfo& boss = content_.RaidBoss();
+  const auto outcome =
+      store_.RecordRaidFight(player, Now(), boss.name, boss.maxLife, boss.weekDays, fight);
+  switch (outcome.result) {
+    case Result::Taken:
+      return Ok("OK");
+    case Result::NoAccount:
+      return NotFound(player);
+    case Result::TooSoon: {
+      char wait[16];
+      std::snprintf(wait, sizeof wait, "%lld:%02lld", static_cast<long long>(outcome.wait / 60),
+                    static_cast<long long>(outcome.wait % 60));
+      return Refused("one raid fight every " + std::to_string(kRaidFightCooldownSeconds / 60) +
+                     " minutes; the next in " + wait);
+    }
+    case Result::TooMuch:
+      return Refused("more raid damage than one fight can deal");
+  }
+  return NotFound(player);
+}
+
+Reply GameEndpoints::ClaimRaidReward(const std::string& player) {
+  RollRaid();
+  switch (store_.ClaimRaidReward(player)) {
+    case AccountStore::Claim::Claimed:
+      return Ok("OK");
+    case AccountStore::Claim::NoAccount:
+      return NotFound(player);
+    case AccountStore::Claim::NothingWaits:
+      return Refused("no raid reward waits: fight the raid boss first");
+    case AccountStore::Claim::AlreadyClaimed:
+      return Refused("this raid's reward has already been claimed");
+  }
+  return NotFound(player);
+}
+
 Reply GameEndpoints::SearchPlayer(const Call& call) {
   const std::string name(call.form.Text("NamePost"));
   if (!MayBeAName(name)) return Ok(kNotFoundCard);
@@ -313,8 +367,7 @@ Reply GameEndpoints::SearchPlayer(const Call& call) {
 }
 
 Reply GameEndpoints::RaidBoss(const Call&) {
-  const RaidBossInfo& boss = content_.RaidBoss();
-  const RaidState state = store_.Raid(Now(), boss.name, boss.maxLife, boss.weekDays);
+  const RaidState state = RollRaid();
   return Ok(state.boss + "/" + std::to_string(state.life) + "/" + std::to_string(state.day));
 }
 

@@ -66,6 +66,10 @@ class GameEndpoints {
  private:
   // The NamePost player, if the request carries that player's session; else the refusal.
   std::optional<Reply> RefuseUnlessOwnPlayer(const Call& call, std::string& player) const;
+  // The raid week at now, rolled over when it has ended.
+  RaidState RollRaid();
+  Reply RecordRaidFight(const std::string& player, const AccountStore::RaidFight& fight);
+  Reply ClaimRaidReward(const std::string& player);
   // Local date-time text of now minus `daysBack` days.
   std::string Stamp(int daysBack) const;
   std::int64_t Now() const;

@@ -73,7 +73,7 @@ TEST_F(Endpoints, RegistrationUploadIsStoredAsSentAndDownloadedInItsOrder) {
                                   {"HerosPost", "100000000000000000000001"},
                                   {"ExpPost", "12"},
                                   {"LevelPost", "3"},
-                                  {"ColorsPost", "2634"},
+                                  {"ColorsPost", "2633"},
                                   {"StatsPost", "005,-12,0-5,005,005,010,001,001"},
                                   {"SkillsPost", "016,017,018,000,000,000"},
                                   {"PlacelevelsPost", "1,2,3,4"},
@@ -178,14 +178,23 @@ TEST_F(Endpoints, RegistrationRefusesTakenInvalidAndReservedNames) {
       {"cato", "pw", "This name is already taken."},
       {"CATO", "pw", "This name is already taken."},
       {"kestrel", "pw", "This name is already taken."},
-      // Characters that are not a name's, and bytes that are not characters.
-      {" ", "pw", "A name needs 1 to 20 characters and may not hold \"|\", \"/\" or \",\"."},
-      {"a\nb", "pw", "A name needs 1 to 20 characters and may not hold \"|\", \"/\" or \",\"."},
+      // A look-alike of a name taken: a Cyrillic "а" for the Latin "a", a digit "1" for an "l".
+      {"C\xD0\xB0to", "pw", "This name looks too much like Cato, which is taken."},
+      {"Kestre1", "pw", "This name looks too much like Kestrel, which is taken."},
+      // Blanks around a name would make a twin of it.
+      {" Cato", "pw", "A name may not begin or end with a space."},
+      {"Cato ", "pw", "A name may not begin or end with a space."},
+      {" ", "pw", "A name may not begin or end with a space."},
+      // Characters that are not a name's, ones the game cannot draw, bytes that are not
+      // characters.
+      {"a\nb", "pw", "A name may hold only letters, digits and signs the game can show."},
       {"\xE2\x80\xAE"
        "evil",
-       "pw", "A name needs 1 to 20 characters and may not hold \"|\", \"/\" or \",\"."},
+       "pw", "A name may hold only letters, digits and signs the game can show."},
+      {"\xE4\xB8\xAD\xE6\x96\x87", "pw",
+       "A name may hold only letters, digits and signs the game can show."},
       {std::string(80, '\x80'), "pw",
-       "A name needs 1 to 20 characters and may not hold \"|\", \"/\" or \",\"."},
+       "A name may hold only letters, digits and signs the game can show."},
   };
   for (const auto& c : cases) {
     auto client = NewClient();
@@ -199,7 +208,8 @@ TEST_F(Endpoints, RegistrationRefusesTakenInvalidAndReservedNames) {
   EXPECT_EQ(client->Post("Login.php", {{"NamePost", "Cato"}, {"PasswordPost", "secret"}}).body,
             "Login success.");
   Register(std::string(20, 'n'));
-  Register(" n ");
+  Register("n n");
+  Register("\xC3\x89lodie");
   // The stored spelling is the one registered: a login must use it.
   EXPECT_EQ(client->Post("Login.php", {{"NamePost", "cato"}, {"PasswordPost", "secret"}}).body,
             "User not found.");
@@ -221,9 +231,6 @@ TEST_F(Endpoints, ProfileWritesReplaceOneValueWhateverTheSectionOrder) {
       {"Exp", "ExpPost", "140", "Exp", false},
       {"Level", "LevelPost", "4", "Level", false},
       {"Crowns", "CrownsPost", "31", "Crowns", false},
-      {"Skills", "SkillsPost", "001,040,003,000,000,000", "Skills", false},
-      {"Gear", "GearPost", "021,001,000,001,001,000", "Gear", true},
-      {"Stats", "StatsPost", "009,008,015,005,010,008,001,001", "Stats", true},
       {"PlaceLevels", "PlacelevelsPost", "6,0,2,0", "PlaceLevels", false},
       {"ClasesLevels", "ClaseslevelsPost", "0020,0001,0001,0001,0001,0001,1", "ClasesLevels",
        false},
@@ -243,8 +250,13 @@ TEST_F(Endpoints, ProfileWritesReplaceOneValueWhateverTheSectionOrder) {
       {"Inventory_Materials", "InventorymaterialsPost", materials, "Inventory_Materials", false},
       {"Inventory_Gear_Skills", "InventoryskillsPost", StateList(108, std::string(19, '1')),
        "Inventory_Skills", true},
+      // Skill 19 is owned now, the helmet 1, armour 2, legs 1 and weapon 2 crafted, and these
+      // stats are level 4's base plus that gear's modifiers.
+      {"Skills", "SkillsPost", "001,019,003,000,000,000", "Skills", false},
+      {"Gear", "GearPost", "001,002,000,001,002,000", "Gear", true},
+      {"Stats", "StatsPost", "009,012,010,011,012,014,006,004", "Stats", true},
       {"DailyChest10", "DailyChest10", "5/3/2026 7:4:9", "DailyChest10", false},
-      {"HoursChest4", "HoursChest4", "5/3/2026 11:4:9", "HoursChest4", false},
+      {"HoursChest4", "HoursChest4", "29/2/2024 23:59:59", "HoursChest4", false},
   };
   for (const auto& c : cases) {
     Sections sections = {{"NamePost", "Dara"}};
@@ -278,32 +290,118 @@ TEST_F(Endpoints, MalformedWritesAreRefusedAndStoreNothing) {
   const struct {
     const char* what;
     Sections sections;
+    bool valueFormat;
   } cases[] = {
-      {"gold not a number", {{"NamePost", "Eli"}, {"ThingPost", "Gold"}, {"GoldPost", "12a"}}},
-      {"negative gold", {{"NamePost", "Eli"}, {"ThingPost", "Gold"}, {"GoldPost", "-5"}}},
-      {"value missing", {{"NamePost", "Eli"}, {"ThingPost", "Gold"}}},
-      {"wrong section", {{"NamePost", "Eli"}, {"ThingPost", "Gold"}, {"GemsPost", "1"}}},
+      {"gold not a number",
+       {{"NamePost", "Eli"}, {"ThingPost", "Gold"}, {"GoldPost", "12a"}},
+       true},
+      {"negative gold", {{"NamePost", "Eli"}, {"ThingPost", "Gold"}, {"GoldPost", "-5"}}, true},
+      {"value missing", {{"NamePost", "Eli"}, {"ThingPost", "Gold"}}, false},
+      {"wrong section", {{"NamePost", "Eli"}, {"ThingPost", "Gold"}, {"GemsPost", "1"}}, false},
       {"separator in a value",
-       {{"NamePost", "Eli"}, {"ThingPost", "Gear"}, {"GearPost", "000,001|000,001,001,000"}}},
-      {"short stats", {{"NamePost", "Eli"}, {"ThingPost", "Stats"}, {"StatsPost", "005,005,005"}}},
-      {"unknown thing", {{"NamePost", "Eli"}, {"ThingPost", "Password"}, {"GoldPost", "1"}}},
-      {"no thing", {{"NamePost", "Eli"}, {"GoldPost", "1"}}},
+       {{"NamePost", "Eli"}, {"ThingPost", "Gear"}, {"GearPost", "000,001|000,001,001,000"}},
+       true},
+      {"short stats",
+       {{"NamePost", "Eli"}, {"ThingPost", "Stats"}, {"StatsPost", "005,005,005"}},
+       true},
+      {"unknown thing", {{"NamePost", "Eli"}, {"ThingPost", "Password"}, {"GoldPost", "1"}}, false},
+      {"no thing", {{"NamePost", "Eli"}, {"GoldPost", "1"}}, false},
       {"section twice",
-       {{"NamePost", "Eli"}, {"ThingPost", "Gold"}, {"GoldPost", "1"}, {"GoldPost", "2"}}},
+       {{"NamePost", "Eli"}, {"ThingPost", "Gold"}, {"GoldPost", "1"}, {"GoldPost", "2"}},
+       false},
       {"raid damage not a number",
        {{"NamePost", "Eli"},
         {"ThingPost", "RaidStats"},
         {"DmgBossPost", "lots"},
-        {"TimeBossFight", "1/1/2026 1:1:1"}}},
-      {"whole profile missing a section", missing_one},
+        {"TimeBossFight", "1/1/2026 1:1:1"}},
+       true},
+      {"whole profile missing a section", missing_one, false},
   };
   for (const auto& c : cases) {
     const HttpResult reply = client->Post("PlayerData.php", c.sections);
-    EXPECT_EQ(reply.status, 400) << c.what << ": " << reply.body;
+    // A value out of its format is one no game sends: refused for the player to read. A request
+    // of the wrong shape is a bad request.
+    EXPECT_EQ(reply.status, c.valueFormat ? 422 : 400) << c.what << ": " << reply.body;
   }
   EXPECT_EQ(Download(*client, "Eli", "All"), before);
   EXPECT_EQ(client->Post("GetData.php", {{"NamePost", "Eli"}, {"DataPost", "Password"}}).status,
             400);
+}
+
+// Values in their format that no game could send: beyond a counter's cap or the level table, ids
+// the catalogues lack or the player does not own, stats above the level and gear, dates that do
+// not exist. Each is refused with its reason and nothing of it is stored.
+TEST_F(Endpoints, ValuesNoGameCouldSendAreRefusedAndStoreNothing) {
+  auto client = Register("Ivo");
+  ASSERT_EQ(client->Post("PlayerData.php", RegistrationUpload("Ivo")).status, 200);
+  const std::string before = Download(*client, "Ivo", "All");
+  const std::string raidBefore = Download(*client, "Ivo", "RaidStats");
+  auto write = [&](const std::string& thing, const std::string& section, const std::string& value) {
+    return client->Post("PlayerData.php",
+                        {{"NamePost", "Ivo"}, {"ThingPost", thing}, {section, value}});
+  };
+  const struct {
+    const char* thing;
+    const char* section;
+    std::string value;
+    const char* why;
+  } cases[] = {
+      {"Gold", "GoldPost", "999999999999999999", "Gold may be at most 999999999"},
+      {"Gems", "GemsPost", "1000000000", "Gems may be at most 999999999"},
+      {"Crowns", "CrownsPost", "999999999999999999", "the crowns may be at most 999999999"},
+      {"Level", "LevelPost", "0", "the level must be 1 to 50"},
+      {"Level", "LevelPost", "51", "the level must be 1 to 50"},
+      {"Level", "LevelPost", "999999999999999999", "the level must be 1 to 50"},
+      {"Exp", "ExpPost", "999999999999999999",
+       "more experience than the whole level table asks for"},
+      {"Gear", "GearPost", "060,001,000,001,001,000", "helmet 60 is not crafted"},
+      {"Gear", "GearPost", "000,001,000,001,999,000", "weapon 999 is not an item"},
+      {"Skills", "SkillsPost", "001,002,999,000,000,000", "skill 999 is not a skill"},
+      {"Skills", "SkillsPost", "001,040,000,000,000,000", "skill 40 is not owned"},
+      {"Stats", "StatsPost", "999,999,999,999,999,999,999,999",
+       "the stats are above what the level and the gear give"},
+      {"Stats", "StatsPost", "006,006,006,006,006,011,001,002",
+       "the stats are above what the level and the gear give"},
+      {"PlaceLevels", "PlacelevelsPost", "7,0,0,0", "the place levels holds a value above 6"},
+      {"ClasesLevels", "ClaseslevelsPost", "1001,0001,0001,0001,0001,0001,1",
+       "the class levels holds a value above 1000"},
+      {"Inventory_Gear_Helmets", "InventoryhelmetsPost", StateList(60, "3"),
+       "the helmet inventory holds a value above 2"},
+      {"Inventory_Gear_Skills", "InventoryskillsPost", StateList(108, "2"),
+       "the skills owned holds a value above 1"},
+      {"Heros", "HerosPost", "200000000000000000000000", "the heroes beaten holds a value above 1"},
+      {"DailyChest10", "DailyChest10", "99/99/9999 99:99:99",
+       "the daily chest's time is not a real date and time"},
+      {"DailyChest10", "DailyChest10", "29/2/2025 12:0:0",
+       "the daily chest's time is not a real date and time"},
+      {"HoursChest4", "HoursChest4", "1/1/2026 24:0:0",
+       "the four-hour chest's time is not a real date and time"},
+  };
+  for (const auto& c : cases) {
+    const HttpResult reply = write(c.thing, c.section, c.value);
+    EXPECT_EQ(reply.status, 422) << c.thing << " " << c.value;
+    EXPECT_EQ(reply.body, "Refused: " + std::string(c.why)) << c.thing << " " << c.value;
+  }
+  const HttpResult colour =
+      client->Post("PlayerData.php", RegistrationUpload("Ivo", {{"ColorsPost", "3111"}}));
+  EXPECT_EQ(colour.status, 422);
+  EXPECT_EQ(colour.body, "Refused: the look holds a choice outside the palette");
+  const HttpResult upload = client->Post(
+      "PlayerData.php", RegistrationUpload("Ivo", {{"GoldPost", "5000"}, {"LevelPost", "77"}}));
+  EXPECT_EQ(upload.body, "Refused: the level must be 1 to 50");
+  const HttpResult raid = client->Post("PlayerData.php", {{"NamePost", "Ivo"},
+                                                          {"ThingPost", "RaidStats"},
+                                                          {"DmgBossPost", "10"},
+                                                          {"TimeBossFight", "31/4/2026 1:1:1"}});
+  EXPECT_EQ(raid.status, 422);
+  EXPECT_EQ(raid.body, "Refused: the raid fight's time is not a real date and time");
+  EXPECT_EQ(Download(*client, "Ivo", "All"), before);
+  EXPECT_EQ(Download(*client, "Ivo", "RaidStats"), raidBefore);
+
+  // The limits themselves are values a game may send.
+  EXPECT_EQ(write("Gold", "GoldPost", "999999999").status, 200);
+  EXPECT_EQ(write("Level", "LevelPost", "50").status, 200);
+  EXPECT_EQ(write("Stats", "StatsPost", "055,056,055,056,055,060,050,050").status, 200);
 }
 
 TEST_F(Endpoints, RequestsNamingAPlayerNeedThatPlayersSession) {
@@ -366,7 +464,7 @@ TEST_F(Endpoints, SqlInSectionsIsOnlyEverData) {
                   ->Post("PlayerData.php",
                          {{"NamePost", "Hale"}, {"ThingPost", "Gold"}, {"GoldPost", attack}})
                   .status,
-              400);
+              422);
     EXPECT_EQ(client->Post("GetData.php", {{"NamePost", "Hale"}, {"DataPost", attack}}).status,
               400);
     EXPECT_EQ(client
@@ -389,14 +487,14 @@ TEST_F(Endpoints, SqlInSectionsIsOnlyEverData) {
                                             {"DmgBossPost", "1"},
                                             {"TimeBossFight", attack}})
                   .status,
-              400);
+              422);
     Sections upload = RegistrationUpload("Hale");
     for (auto& [section, value] : upload) {
       if (section != "ThingPost" && section != "NamePost" && section != "PasswordPost") {
         value = attack;
       }
     }
-    EXPECT_EQ(client->Post("PlayerData.php", upload).status, 400);
+    EXPECT_EQ(client->Post("PlayerData.php", upload).status, 422);
   }
   EXPECT_EQ(client->Get("RaidBoss.php").body, "Leviathan/10000000/0");
   // Every account and the rivals are still there.
@@ -571,48 +669,63 @@ TEST_F(Endpoints, RankingListsTwentyByCrowns) {
 TEST_F(Endpoints, SearchPlayerServesACardOrOneBlank) {
   auto client = Register("Lior");
   client->Post("PlayerData.php",
-               RegistrationUpload("Lior", {{"LevelPost", "7"}, {"ColorsPost", "2345"}}));
+               RegistrationUpload("Lior", {{"LevelPost", "7"}, {"ColorsPost", "2343"}}));
   auto stranger = NewClient();
   EXPECT_EQ(stranger->Post("SearchPlayer.php", {{"NamePost", "Lior"}}).body,
-            "07000,001,000,001,001,0002345Lior");
+            "07000,001,000,001,001,0002343Lior");
   EXPECT_EQ(stranger->Post("SearchPlayer.php", {{"NamePost", "Azura"}}).body.substr(0, 2), "50");
-  for (const char* missing : {"lior", "Nobody", "", "Lior "}) {
+  // Names are one regardless of case: any spelling finds the card, which keeps the stored one.
+  for (const char* spelling : {"lior", "LIOR", "lIoR"})
+    EXPECT_EQ(stranger->Post("SearchPlayer.php", {{"NamePost", spelling}}).body,
+              "07000,001,000,001,001,0002343Lior")
+        << spelling;
+  // A look-alike (a Cyrillic "о") is another name: no card.
+  for (const char* missing : {"Nobody", "", "Lior ", "Lio", "Li\xD0\xBEr"}) {
     EXPECT_EQ(stranger->Post("SearchPlayer.php", {{"NamePost", missing}}).body, " ") << missing;
   }
 }
 
+HttpResult RaidResult(TestClient& client, const std::string& name, long long damage,
+                      const std::string& time = "1/1/2026 1:1:1") {
+  return client.Post("PlayerData.php", {{"NamePost", name},
+                                        {"ThingPost", "RaidStats"},
+                                        {"DmgBossPost", std::to_string(damage)},
+                                        {"TimeBossFight", time}});
+}
+
 // A raid battle's two posts: its result, then the boss's life as the client saw it at the end.
 int Fight(TestClient& client, const std::string& name, long long damage, const std::string& life) {
-  const HttpResult result = client.Post("PlayerData.php", {{"NamePost", name},
-                                                           {"ThingPost", "RaidStats"},
-                                                           {"DmgBossPost", std::to_string(damage)},
-                                                           {"TimeBossFight", "1/1/2026 1:1:1"}});
+  const HttpResult result = RaidResult(client, name, damage);
   EXPECT_EQ(result.status, 200) << result.body;
   return client.Post("DamageBoss.php", {{"LifeBossPost", life}}).status;
 }
+
+// The most one fight of a new fighter (attack and magic 5) is taken to deal.
+constexpr long long kNewFightersMostDamage = 600 * 10 * (3 * (5 + 5) + 50);
 
 TEST_F(Endpoints, RaidBossLifeOnlyFallsAndComesBackEachWeek) {
   auto client = Register("Mila");
   auto board = [&] { return client->Get("RaidBoss.php").body; };
   auto fight = [&](long long damage, const std::string& life) {
+    *now_ += std::chrono::minutes(30);  // one fight per cooldown
     return Fight(*client, "Mila", damage, life);
   };
   EXPECT_EQ(board(), "Leviathan/10000000/0");
-  EXPECT_EQ(fight(500000, "9.5E+06"), 200);
-  EXPECT_EQ(board(), "Leviathan/9500000/0");
+  EXPECT_EQ(fight(400000, "9.6E+06"), 200);
+  EXPECT_EQ(board(), "Leviathan/9600000/0");
   EXPECT_EQ(fight(100, "9876543"), 200);  // a fight that started from an older life
-  EXPECT_EQ(board(), "Leviathan/9500000/0");
+  EXPECT_EQ(board(), "Leviathan/9600000/0");
   EXPECT_EQ(fight(0, "1E+07"), 200);
-  EXPECT_EQ(fight(9499988, "12.75"), 200);
-  EXPECT_EQ(board(), "Leviathan/12/0");
+  EXPECT_EQ(fight(250, "9599987.25"), 200);
+  EXPECT_EQ(board(), "Leviathan/9599987/0");
   for (const char* bad : {"", "lots", "1e999", "nan", "5 5"}) {
     EXPECT_EQ(fight(1, bad), 400) << bad;
   }
-  EXPECT_EQ(fight(20, "-3"), 200);
-  EXPECT_EQ(board(), "Leviathan/0/0");
+  EXPECT_EQ(fight(20, "-3"), 200);  // lowered by the fight's 20 only
+  EXPECT_EQ(board(), "Leviathan/9599967/0");
 
   *now_ += std::chrono::hours(24 * 3 + 1);
-  EXPECT_EQ(board(), "Leviathan/0/3");
+  EXPECT_EQ(board(), "Leviathan/9599967/3");
   *now_ += std::chrono::hours(24 * 4);
   EXPECT_EQ(board(), "Leviathan/10000000/0");
   *now_ += std::chrono::hours(24 * 15);
@@ -637,21 +750,89 @@ TEST_F(Endpoints, ABossReportLowersTheLifeByNoMoreThanTheSessionsLastRaidDamage)
   auto second = NewClient();
   ASSERT_EQ(second->Post("Login.php", {{"NamePost", "Odo"}, {"PasswordPost", "secret"}}).body,
             "Login success.");
-  ASSERT_EQ(client
-                ->Post("PlayerData.php", {{"NamePost", "Odo"},
-                                          {"ThingPost", "RaidStats"},
-                                          {"DmgBossPost", "5000"},
-                                          {"TimeBossFight", "1/1/2026 1:1:1"}})
-                .status,
-            200);
+  *now_ += std::chrono::minutes(30);
+  ASSERT_EQ(RaidResult(*client, "Odo", 5000).status, 200);
   EXPECT_EQ(report(*second, "0"), 200);
   EXPECT_EQ(board(), "Leviathan/9999000/0");
   EXPECT_EQ(report(*client, "9998000"), 200);
   EXPECT_EQ(board(), "Leviathan/9998000/0");
 }
 
-TEST_F(Endpoints, FailedLoginsSlowTheNextOnesForTheNameAndTheAddress) {
-  options_.loginThrottle.freePerName = 3;
+// A report of more than any fight deals, and the boss's life at 0 after it, change nothing; a fight
+// counts once per cooldown and only up to what one fight of the stored stats can deal, and one
+// account wears down a tenth of the boss in a raid at most: nobody ends the raid alone.
+TEST_F(Endpoints, NoAccountEndsTheRaidAlone) {
+  auto client = Register("Max");
+  auto board = [&] { return client->Get("RaidBoss.php").body; };
+  auto report = [&](const std::string& life) {
+    return client->Post("DamageBoss.php", {{"LifeBossPost", life}}).status;
+  };
+  const HttpResult forged = RaidResult(*client, "Max", 999999999999999999);
+  EXPECT_EQ(forged.status, 422);
+  EXPECT_EQ(forged.body, "Refused: more raid damage than one fight can deal");
+  EXPECT_EQ(report("0"), 200);
+  EXPECT_EQ(board(), "Leviathan/10000000/0");
+  EXPECT_EQ(RaidResult(*client, "Max", kNewFightersMostDamage + 1).status, 422);
+
+  EXPECT_EQ(Fight(*client, "Max", kNewFightersMostDamage, "0"), 200);
+  EXPECT_EQ(board(), "Leviathan/" + std::to_string(10000000 - kNewFightersMostDamage) + "/0");
+  // The next fight waits out the cooldown, counted by the server's clock.
+  *now_ += std::chrono::minutes(29);
+  const HttpResult early = RaidResult(*client, "Max", 10);
+  EXPECT_EQ(early.status, 422);
+  EXPECT_EQ(early.body, "Refused: one raid fight every 30 minutes; the next in 1:00");
+  EXPECT_EQ(report("0"), 200);
+  EXPECT_EQ(board(), "Leviathan/" + std::to_string(10000000 - kNewFightersMostDamage) + "/0");
+  // Fights past the account's share of the raid count only up to it, then for nothing.
+  for (int i = 0; i < 3; ++i) {
+    *now_ += std::chrono::minutes(30);
+    EXPECT_EQ(Fight(*client, "Max", kNewFightersMostDamage, "0"), 200);
+  }
+  EXPECT_EQ(board(), "Leviathan/9000000/0");
+  EXPECT_EQ(Download(*client, "Max", "RaidStats"), "1/1/2026 1:1:1,1000000,1");
+}
+
+// A reward waits from a player's first fight of a raid, tiered by its damage over the whole raid,
+// and is claimed once: a second claim is refused, later fights do not arm it again, and the next
+// raid starts with no damage and no reward until its first fight.
+TEST_F(Endpoints, ARaidRewardWaitsOncePerRaid) {
+  auto client = Register("Nox");
+  client->Post("PlayerData.php", RegistrationUpload("Nox"));
+  auto claim = [&] {
+    return client->Post("PlayerData.php", {{"NamePost", "Nox"}, {"ThingPost", "RaidBounty"}});
+  };
+  auto fight = [&](long long damage, const std::string& time) {
+    *now_ += std::chrono::minutes(30);
+    return RaidResult(*client, "Nox", damage, time).status;
+  };
+  EXPECT_EQ(Download(*client, "Nox", "RaidStats"), "4/3/2026 10:5:9,0,0");
+  HttpResult refused = claim();
+  EXPECT_EQ(refused.status, 422);
+  EXPECT_EQ(refused.body, "Refused: no raid reward waits: fight the raid boss first");
+
+  EXPECT_EQ(fight(12345, "5/3/2026 18:4:9"), 200);
+  EXPECT_EQ(Download(*client, "Nox", "RaidStats"), "5/3/2026 18:4:9,12345,1");
+  EXPECT_EQ(fight(1000, "5/3/2026 18:34:9"), 200);
+  EXPECT_EQ(Download(*client, "Nox", "RaidStats"), "5/3/2026 18:34:9,13345,1");
+  EXPECT_EQ(claim().status, 200);
+  EXPECT_EQ(Download(*client, "Nox", "RaidStats"), "5/3/2026 18:34:9,13345,0");
+  refused = claim();
+  EXPECT_EQ(refused.status, 422);
+  EXPECT_EQ(refused.body, "Refused: this raid's reward has already been claimed");
+  EXPECT_EQ(fight(7, "5/3/2026 19:4:9"), 200);
+  EXPECT_EQ(Download(*client, "Nox", "RaidStats"), "5/3/2026 19:4:9,13352,0");
+  EXPECT_EQ(claim().status, 422);
+
+  *now_ += std::chrono::hours(24 * 7);
+  EXPECT_EQ(Download(*client, "Nox", "RaidStats"), "5/3/2026 19:4:9,0,0");
+  EXPECT_EQ(claim().status, 422);
+  EXPECT_EQ(fight(500, "12/3/2026 19:4:9"), 200);
+  EXPECT_EQ(Download(*client, "Nox", "RaidStats"), "12/3/2026 19:4:9,500,1");
+  EXPECT_EQ(claim().status, 200);
+}
+
+TEST_F(Endpoints, FailedLoginsSlowTheNextOnesForTheNameFromThatAddressAndTheAddress) {
+  options_.loginThrottle.freePerPair = 3;
   options_.loginThrottle.freePerAddress = 6;
   Restart();
   Register("Tam");
@@ -706,29 +887,6 @@ TEST_F(Endpoints, PasswordHashesBeyondTheBoundAreRefusedClearly) {
   EXPECT_GE(added.load(), 1);
   EXPECT_GE(busy.load(), 1);
   EXPECT_EQ(other.load(), 0);
-}
-
-TEST_F(Endpoints, RaidResultWaitsForItsRewardClaim) {
-  auto client = Register("Nox");
-  client->Post("PlayerData.php", RegistrationUpload("Nox"));
-  EXPECT_EQ(Download(*client, "Nox", "RaidStats"), "4/3/2026 10:5:9,0,0");
-  EXPECT_EQ(client
-                ->Post("PlayerData.php", {{"NamePost", "Nox"},
-                                          {"ThingPost", "RaidStats"},
-                                          {"DmgBossPost", "12345"},
-                                          {"TimeBossFight", "5/3/2026 18:4:9"}})
-                .status,
-            200);
-  EXPECT_EQ(Download(*client, "Nox", "RaidStats"), "5/3/2026 18:4:9,12345,1");
-  EXPECT_EQ(
-      client->Post("PlayerData.php", {{"NamePost", "Nox"}, {"ThingPost", "RaidBounty"}}).status,
-      200);
-  EXPECT_EQ(Download(*client, "Nox", "RaidStats"), "5/3/2026 18:4:9,12345,0");
-  // The same claim again, as the outbox resends one whose reply was lost: taken, nothing changes.
-  EXPECT_EQ(
-      client->Post("PlayerData.php", {{"NamePost", "Nox"}, {"ThingPost", "RaidBounty"}}).status,
-      200);
-  EXPECT_EQ(Download(*client, "Nox", "RaidStats"), "5/3/2026 18:4:9,12345,0");
 }
 
 }  // namespace

@@ -42,6 +42,9 @@ class ConnectionBase {
   // Waiting for a next request with nothing of it received, not even bytes the event loop has yet
   // to read: a client that has sent a request keeps its place however late the loop comes to it.
   virtual bool Idle() = 0;
+  // Its address now holds all it may: an idle wait shortens to the crowded idle timeout.
+  virtual void Crowd() = 0;
+  virtual const std::string& Peer() const = 0;
 };
 
 }  // namespace
@@ -71,6 +74,19 @@ struct HttpServer::Impl {
       perAddress.erase(it);
     }
   }
+  bool Crowded(const std::string& peer) const {
+    const auto it = perAddress.find(peer);
+    return it != perAddress.end() && it->second >= limits.maxConnectionsPerAddress;
+  }
+  // The oldest idle connection, of `peer` only when one is given.
+  std::shared_ptr<ConnectionBase> OldestIdle(const std::string* peer) const {
+    for (const auto& weak : open) {
+      auto connection = weak.lock();
+      if (connection && (peer == nullptr || connection->Peer() == *peer) && connection->Idle())
+        return connection;
+    }
+    return nullptr;
+  }
 };
 
 namespace {
@@ -81,7 +97,10 @@ class Connection : public ConnectionBase, public std::enable_shared_from_this<Co
   static constexpr bool kTls = !std::is_same_v<Stream, beast::tcp_stream>;
 
   Connection(HttpServer::Impl& server, Stream stream, std::string peer)
-      : server_(server), stream_(std::move(stream)), peer_(std::move(peer)) {}
+      : server_(server),
+        stream_(std::move(stream)),
+        timer_(beast::get_lowest_layer(stream_).get_executor()),
+        peer_(std::move(peer)) {}
 
   void Place(std::list<std::weak_ptr<ConnectionBase>>::iterator at) { at_ = at; }
 
@@ -91,6 +110,7 @@ class Connection : public ConnectionBase, public std::enable_shared_from_this<Co
       stream_.async_handshake(asio::ssl::stream_base::server,
                               [self = this->shared_from_this()](ErrorCode ec) {
                                 if (ec) return self->End();
+                                self->Lowest().expires_never();
                                 self->WaitForRequest();
                               });
     } else {
@@ -106,14 +126,46 @@ class Connection : public ConnectionBase, public std::enable_shared_from_this<Co
     return Lowest().socket().available(ec) == 0 && !ec;
   }
 
+  void Crowd() override {
+    const auto soon = std::chrono::steady_clock::now() + server_.limits.crowdedIdleTimeout;
+    if (waiting_ == Waiting::Idle && timer_.expiry() > soon)
+      Arm(Waiting::Idle, server_.limits.crowdedIdleTimeout);
+  }
+
+  const std::string& Peer() const override { return peer_; }
+
  private:
+  // What the timer waits for: the end of an idle wait (the connection closes) or the request's
+  // deadline (the client is told 408).
+  enum class Waiting { Nothing, Idle, Request };
+
   beast::tcp_stream& Lowest() { return beast::get_lowest_layer(stream_); }
+
+  void Arm(Waiting what, std::chrono::milliseconds after) {
+    waiting_ = what;
+    timer_.expires_after(after);  // a wait armed before ends as cancelled
+    timer_.async_wait([self = this->shared_from_this(), what](ErrorCode ec) {
+      if (ec || self->ended_ || self->waiting_ != what) return;
+      self->waiting_ = Waiting::Nothing;
+      if (what == Waiting::Idle) return self->End();
+      // The read under way ends as cancelled, and its handler answers 408.
+      self->timedOut_ = true;
+      ErrorCode ignored;
+      self->Lowest().socket().cancel(ignored);
+    });
+  }
+
+  void Disarm() {
+    waiting_ = Waiting::Nothing;
+    timer_.cancel();
+  }
 
   void WaitForRequest() {
     if (ended_) return;
     if (buffer_.size() > 0) return StartRequest();
     idle_ = true;
-    Lowest().expires_after(server_.limits.idleTimeout);
+    Arm(Waiting::Idle,
+        server_.Crowded(peer_) ? server_.limits.crowdedIdleTimeout : server_.limits.idleTimeout);
     stream_.async_read_some(buffer_.prepare(4096),
                             [self = this->shared_from_this()](ErrorCode ec, std::size_t bytes) {
                               self->idle_ = false;
@@ -125,7 +177,7 @@ class Connection : public ConnectionBase, public std::enable_shared_from_this<Co
 
   void StartRequest() {
     // The deadline runs from the first byte to the last; trickling bytes do not extend it.
-    Lowest().expires_after(server_.limits.requestDeadline);
+    Arm(Waiting::Request, server_.limits.requestDeadline);
     parser_.emplace();
     parser_->header_limit(static_cast<std::uint32_t>(server_.limits.maxHeaderBytes));
     parser_->body_limit(server_.limits.maxBodyBytes);
@@ -136,7 +188,7 @@ class Connection : public ConnectionBase, public std::enable_shared_from_this<Co
 
   // The refusal for a failed read, or nullopt when the connection just ends.
   std::optional<std::pair<int, const char*>> RefusalFor(ErrorCode ec) const {
-    if (ec == beast::error::timeout) return {{408, "Request timeout: the request came too slowly"}};
+    if (timedOut_) return {{408, "Request timeout: the request came too slowly"}};
     if (ec == http::error::header_limit) return {{431, "Request header too large"}};
     if (ec == http::error::body_limit) return {{413, "Request too large"}};
     if (ec == http::error::end_of_stream || ec == http::error::partial_message) return std::nullopt;
@@ -158,9 +210,11 @@ class Connection : public ConnectionBase, public std::enable_shared_from_this<Co
     if (beast::iequals(request[http::field::expect], "100-continue")) {
       auto reply = std::make_shared<http::response<http::empty_body>>(http::status::continue_,
                                                                       request.version());
+      Lowest().expires_after(server_.limits.writeDeadline);
       http::async_write(stream_, *reply,
                         [self = this->shared_from_this(), reply](ErrorCode sent, std::size_t) {
                           if (sent) return self->End();
+                          self->Lowest().expires_never();
                           self->ReadBody();
                         });
       return;
@@ -183,7 +237,7 @@ class Connection : public ConnectionBase, public std::enable_shared_from_this<Co
   void OnRequest(ErrorCode ec) {
     if (ended_) return;
     if (ec) return Fail(ec);
-    Lowest().expires_never();
+    Disarm();
     http::request<http::string_body> message = parser_->release();
     parser_.reset();
     keepAlive_ = message.keep_alive();
@@ -233,12 +287,14 @@ class Connection : public ConnectionBase, public std::enable_shared_from_this<Co
     http::async_write(stream_, response_,
                       [self = this->shared_from_this(), keep](ErrorCode ec, std::size_t) {
                         if (ec || !keep) return self->End();
+                        self->Lowest().expires_never();
                         self->WaitForRequest();
                       });
   }
 
   // Answers with `status` and closes, letting the client's unread bytes drain first.
   void Refuse(int status, const char* text) {
+    Disarm();
     response_ = {};
     response_.version(11);
     response_.result(static_cast<unsigned>(status));
@@ -283,11 +339,15 @@ class Connection : public ConnectionBase, public std::enable_shared_from_this<Co
       ended_ = true;
       Lowest().close();
     }
+    Disarm();
     server_.Forget(at_, peer_);
   }
 
   HttpServer::Impl& server_;
   Stream stream_;
+  asio::steady_timer timer_;
+  Waiting waiting_ = Waiting::Nothing;
+  bool timedOut_ = false;
   std::string peer_;
   std::list<std::weak_ptr<ConnectionBase>>::iterator at_;
   beast::flat_buffer buffer_;
@@ -344,20 +404,16 @@ void HttpServer::Impl::Admit(tcp::socket socket) {
   if (ec) return;
   std::string peer = remote.address().to_string();
   socket.set_option(tcp::no_delay(true), ec);
-  if (auto it = perAddress.find(peer);
-      it != perAddress.end() && it->second >= limits.maxConnectionsPerAddress) {
-    return RefuseAtDoor(socket, tls != nullptr, "Too many connections from your address");
+  // At a limit an idle connection gives way (the oldest first) before anyone is refused, so idle
+  // connections held open cannot shut out a client with a request to make.
+  if (Crowded(peer)) {
+    auto idle = OldestIdle(&peer);
+    if (!idle)
+      return RefuseAtDoor(socket, tls != nullptr, "Too many connections from your address");
+    idle->Close();
   }
   if (static_cast<int>(open.size()) >= limits.maxConnections) {
-    // Full: an idle kept-alive connection gives way (the oldest first) before anyone is refused.
-    std::shared_ptr<ConnectionBase> idle;
-    for (const auto& weak : open) {
-      auto connection = weak.lock();
-      if (connection && connection->Idle()) {
-        idle = std::move(connection);
-        break;
-      }
-    }
+    auto idle = OldestIdle(nullptr);
     if (!idle) return RefuseAtDoor(socket, tls != nullptr, "Server busy: too many connections");
     idle->Close();
   }
@@ -379,6 +435,12 @@ void HttpServer::Impl::Admit(tcp::socket socket) {
   *at = connection;
   ++perAddress[peer];
   connection->Run();
+  if (Crowded(peer)) {
+    for (const auto& weak : open) {
+      auto other = weak.lock();
+      if (other && other != connection && other->Peer() == peer) other->Crowd();
+    }
+  }
 }
 
 HttpServer::HttpServer(HttpLimits limits, HttpHandler handler) : impl_(std::make_unique<Impl>()) {

@@ -1,7 +1,8 @@
 // The server's HTTP/1.1 layer: one event loop thread reads and writes every connection, a pool of
 // handler threads answers whole requests. Slow or hostile clients cannot hold more than their
 // share: headers and bodies are bounded, each request has a deadline from its first byte to its
-// last, idle kept-alive connections close, and connections are bounded in total and per address.
+// last (a client too slow for it is answered 408), idle kept-alive connections close, and
+// connections are bounded in total and per address, idle ones giving way to newcomers first.
 #pragma once
 
 #include <chrono>
@@ -21,8 +22,10 @@ struct HttpLimits {
   std::size_t maxBodyBytes = 64 * 1024;
   // From the first byte of a request (or of a TLS handshake) to its last.
   std::chrono::milliseconds requestDeadline{10'000};
-  // A connection with no request under way closes after this long.
+  // A connection with no request under way closes after this long...
   std::chrono::milliseconds idleTimeout{5'000};
+  // ...and after this long while its address holds all the connections it may.
+  std::chrono::milliseconds crowdedIdleTimeout{500};
   // A reply the client does not read within this long is dropped with its connection.
   std::chrono::milliseconds writeDeadline{10'000};
   int maxConnections = 512;

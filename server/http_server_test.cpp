@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -97,7 +98,7 @@ TEST_F(HttpLayer, AnswersAnExpectedContinueBeforeTheBody) {
 
 TEST_F(HttpLayer, ASlowClientIsCutOffAtTheRequestDeadlineWhileOthersAreServed) {
   // Trickling a header line every 50 ms never completes the request; the deadline counts from
-  // its first byte, so the trickle does not extend it.
+  // its first byte, so the trickle does not extend it, and the client is told why it was cut.
   std::vector<std::unique_ptr<RawConnection>> slow;
   for (const char* source : {"127.0.0.1", "127.0.0.2", "127.0.0.3"}) {
     slow.push_back(std::make_unique<RawConnection>(port_, source));
@@ -105,18 +106,28 @@ TEST_F(HttpLayer, ASlowClientIsCutOffAtTheRequestDeadlineWhileOthersAreServed) {
     ASSERT_TRUE(slow.back()->Send("GET /slow HTTP/1.1\r\n"));
   }
   const auto start = SteadyClock::now();
-  int lines = 0;
-  bool cut = false;
-  while (!cut && SteadyClock::now() - start < 400ms + kSlack) {
-    for (auto& client : slow)
-      cut = !client->Send("X-Line-" + std::to_string(lines) + ": a\r\n") || cut;
-    ++lines;
+  std::vector<std::string> replies(slow.size());
+  auto answered = [&] {
+    return std::all_of(replies.begin(), replies.end(),
+                       [](const std::string& r) { return r.find("\r\n\r\n") != r.npos; });
+  };
+  for (int lines = 0; !answered() && SteadyClock::now() - start < 400ms + kSlack; ++lines) {
+    for (std::size_t i = 0; i < slow.size(); ++i) {
+      // A client stops trickling once its answer has come.
+      if (replies[i].empty()) slow[i]->Send("X-Line-" + std::to_string(lines) + ": a\r\n");
+      replies[i] += slow[i]->Read(10ms);
+    }
     EXPECT_TRUE(Served("127.0.0.4"));
     std::this_thread::sleep_for(50ms);
   }
-  for (auto& client : slow) EXPECT_TRUE(client->ClosedWithin(kSlack));
   EXPECT_GE(SteadyClock::now() - start, 300ms);
   EXPECT_LT(SteadyClock::now() - start, 400ms + 2 * kSlack);
+  for (std::size_t i = 0; i < slow.size(); ++i) {
+    replies[i] += slow[i]->Read(100ms);
+    EXPECT_EQ(replies[i].rfind("HTTP/1.1 408 Request Timeout\r\n", 0), 0u) << replies[i];
+    EXPECT_NE(replies[i].find("Request timeout: the request came too slowly"), std::string::npos);
+    EXPECT_TRUE(slow[i]->ClosedWithin(kSlack));
+  }
 }
 
 TEST_F(HttpLayer, OversizedOrMalformedRequestsAreRefusedWithTheirReason) {
@@ -208,6 +219,42 @@ TEST_F(HttpLayer, ConnectionsAreBoundedPerAddressAndInTotalWithoutStarvingOthers
   // Once connections end, the server takes newcomers again.
   held.clear();
   EXPECT_TRUE(ServedWithin("127.0.0.7", kSlack));
+}
+
+// Silent connections that fill their address's share give way to a newcomer with a request, and
+// once the address is full they close after the short crowded timeout instead of the idle one.
+TEST_F(HttpLayer, IdleConnectionsGiveWayAndCloseSoonerWhenTheirAddressIsFull) {
+  HttpLimits limits = ShortLimits();
+  limits.idleTimeout = 30s;
+  limits.crowdedIdleTimeout = 30s;
+  server_.reset();
+  Start(limits);
+  auto openIdle = [&](int count) {
+    const long admitted = server_->AdmittedConnections();
+    std::vector<std::unique_ptr<RawConnection>> idle;
+    for (int i = 0; i < count; ++i) idle.push_back(std::make_unique<RawConnection>(port_));
+    const auto deadline = SteadyClock::now() + kSlack;
+    while (server_->AdmittedConnections() < admitted + count && SteadyClock::now() < deadline)
+      std::this_thread::sleep_for(5ms);
+    EXPECT_GE(server_->AdmittedConnections(), admitted + count);
+    return idle;
+  };
+  auto idle = openIdle(3);
+  EXPECT_TRUE(Served());
+  EXPECT_TRUE(idle[0]->ClosedWithin(kSlack)) << "the oldest idle connection did not give way";
+  EXPECT_FALSE(idle[1]->ClosedWithin(100ms));
+  EXPECT_FALSE(idle[2]->ClosedWithin(100ms));
+
+  limits.crowdedIdleTimeout = 300ms;
+  server_.reset();
+  Start(limits);
+  idle = openIdle(2);
+  EXPECT_FALSE(idle[0]->ClosedWithin(600ms)) << "closed before its address was full";
+  const auto full = SteadyClock::now();
+  auto third = openIdle(1);
+  for (auto* connection : {idle[0].get(), idle[1].get(), third[0].get()})
+    EXPECT_TRUE(connection->ClosedWithin(300ms + kSlack));
+  EXPECT_LT(SteadyClock::now() - full, 300ms + 2 * kSlack);
 }
 
 TEST_F(HttpLayer, StopClosesOpenConnectionsPromptly) {

@@ -3,6 +3,7 @@
 #include "server/local_server.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <atomic>
 #include <chrono>
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <thread>
+#include <utility>
 
 #include "server/test_client.h"
 
@@ -104,7 +106,7 @@ TEST_F(Server, EightConcurrentWritersLoseNothing) {
         const HttpResult reply =
             clients[w]->Post("PlayerData.php", {{"NamePost", name},
                                                 {"ThingPost", thing[0]},
-                                                {thing[1], std::to_string(w * 100000 + i)}});
+                                                {thing[1], std::to_string(w * 10000 + i)}});
         if (reply.status != 200) ++failures;
       }
     });
@@ -117,7 +119,7 @@ TEST_F(Server, EightConcurrentWritersLoseNothing) {
       const std::string stored =
           clients[w]->Post("GetData.php", {{"NamePost", name}, {"DataPost", kThings[t][0]}}).body;
       // The last write of each value: i = kWrites - 4 + t.
-      EXPECT_EQ(stored, std::to_string(w * 100000 + kWrites - 4 + t))
+      EXPECT_EQ(stored, std::to_string(w * 10000 + kWrites - 4 + t))
           << name << " " << kThings[t][0];
     }
   }
@@ -291,6 +293,33 @@ TEST_F(Server, ProgramPrintsItsAddressFirstAndServesTheVersionText) {
   ASSERT_FALSE(pid.empty());
   EXPECT_EQ(std::system(("kill " + pid).c_str()), 0);
   pclose(out);
+}
+
+// What the program prints and its exit status, from a shell.
+std::pair<std::string, int> RunProgram(const std::string& arguments) {
+  FILE* out = popen((std::string(SKIRMISH_SERVER_BINARY) + " " + arguments + " 2>&1").c_str(), "r");
+  if (out == nullptr) return {"", -1};
+  std::string text;
+  char chunk[256];
+  while (std::fgets(chunk, sizeof chunk, out) != nullptr) text += chunk;
+  const int status = pclose(out);
+  return {text, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+}
+
+TEST_F(Server, ProgramAnswersVersionAndHelpAndRefusesUnknownOptions) {
+  EXPECT_EQ(RunProgram("--version"),
+            std::make_pair(std::string("skirmish-server " SKIRMISH_SERVER_PROGRAM_VERSION
+                                       " (protocol " SKIRMISH_SERVER_VERSION_TEXT ")\n"),
+                           0));
+  for (const char* help : {"--help", "-h"}) {
+    const auto [text, status] = RunProgram(help);
+    EXPECT_EQ(status, 0) << help;
+    EXPECT_EQ(text.rfind("usage: skirmish-server", 0), 0u) << text;
+    EXPECT_NE(text.find("--version"), std::string::npos);
+  }
+  const auto [text, status] = RunProgram("--bogus 1");
+  EXPECT_EQ(status, 2);
+  EXPECT_EQ(text.rfind("skirmish-server: unknown option --bogus\n", 0), 0u) << text;
 }
 
 TEST_F(Server, ProgramStopsPromptlyOnSigtermWithASlowClientConnected) {

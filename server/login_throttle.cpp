@@ -10,7 +10,19 @@ constexpr std::size_t kSweepAbove = 10'000;
 
 }  // namespace
 
-std::int64_t LoginThrottle::WaitOf(const Failures& failures, int free, std::int64_t now) const {
+std::string LoginThrottle::PairKey(const std::string& nameKey, std::string_view address) {
+  // A name never holds a control character, so the newline cannot make two pairs one.
+  std::string key = nameKey;
+  key += '\n';
+  key += address;
+  return key;
+}
+
+std::int64_t LoginThrottle::WaitOf(const Table& table, const std::string& key, int free,
+                                   std::int64_t now) const {
+  const auto it = table.find(key);
+  if (it == table.end()) return 0;
+  const Failures& failures = it->second;
   if (now - failures.last >= limits_.forgetAfter.count() || failures.count < free) return 0;
   const int doublings = std::min(failures.count - free, 30);
   const std::int64_t wait =
@@ -21,18 +33,12 @@ std::int64_t LoginThrottle::WaitOf(const Failures& failures, int free, std::int6
 std::int64_t LoginThrottle::WaitFor(const std::string& nameKey, std::string_view address,
                                     std::int64_t now) {
   std::lock_guard lock(mutex_);
-  std::int64_t wait = 0;
-  if (auto it = byName_.find(nameKey); it != byName_.end()) {
-    wait = WaitOf(it->second, limits_.freePerName, now);
-  }
-  if (auto it = byAddress_.find(std::string(address)); it != byAddress_.end()) {
-    wait = std::max(wait, WaitOf(it->second, limits_.freePerAddress, now));
-  }
-  return wait;
+  return std::max({WaitOf(byPair_, PairKey(nameKey, address), limits_.freePerPair, now),
+                   WaitOf(byAddress_, std::string(address), limits_.freePerAddress, now),
+                   WaitOf(byName_, nameKey, limits_.freePerName, now)});
 }
 
-void LoginThrottle::Count(std::unordered_map<std::string, Failures>& table, const std::string& key,
-                          std::int64_t now) {
+void LoginThrottle::Count(Table& table, const std::string& key, std::int64_t now) {
   if (table.size() > kSweepAbove) {
     std::erase_if(table, [&](const auto& entry) {
       return now - entry.second.last >= limits_.forgetAfter.count();
@@ -46,12 +52,14 @@ void LoginThrottle::Count(std::unordered_map<std::string, Failures>& table, cons
 
 void LoginThrottle::Failed(const std::string& nameKey, std::string_view address, std::int64_t now) {
   std::lock_guard lock(mutex_);
-  Count(byName_, nameKey, now);
+  Count(byPair_, PairKey(nameKey, address), now);
   Count(byAddress_, std::string(address), now);
+  Count(byName_, nameKey, now);
 }
 
-void LoginThrottle::Succeeded(const std::string& nameKey) {
+void LoginThrottle::Succeeded(const std::string& nameKey, std::string_view address) {
   std::lock_guard lock(mutex_);
+  byPair_.erase(PairKey(nameKey, address));
   byName_.erase(nameKey);
 }
 

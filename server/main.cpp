@@ -16,6 +16,7 @@ constexpr const char* kUsage =
     "                       [--password-cost interactive|minimum] [--sync normal|full]\n"
     "                       [--fail-next N] [--fail-mode network|http500] [--delay-ms N]\n"
     "                       [--truncate-next N]\n"
+    "       skirmish-server --version | --help | -h\n"
     "  --port 0 (the default) picks a free port; the first line printed names the address.\n"
     "  Without --db the accounts live in memory and are gone when the server stops.\n"
     "  --sync full syncs every commit to disk before its reply (writers share each sync);\n"
@@ -58,6 +59,11 @@ int main(int argc, char** argv) {
     const std::string_view arg = argv[i];
     if (arg == "--help" || arg == "-h") {
       std::cout << kUsage;
+      return 0;
+    }
+    if (arg == "--version") {
+      std::cout << "skirmish-server " << SKIRMISH_SERVER_PROGRAM_VERSION << " (protocol "
+                << SKIRMISH_SERVER_VERSION_TEXT << ")\n";
       return 0;
     }
     if (i + 1 >= argc) Usage(std::string(arg) + " needs a value");

@@ -1,10 +1,14 @@
 #include "server/player_name.h"
 
-#include <locale.h>
+#include <unicode/normalizer2.h>
+#include <unicode/unistr.h>
+#include <unicode/uspoof.h>
 
 #include <algorithm>
-#include <cwctype>
 #include <optional>
+#include <stdexcept>
+
+#include "data/name_characters.h"
 
 namespace skirmish::server {
 namespace {
@@ -65,66 +69,81 @@ std::optional<char32_t> NextCharacter(std::string_view text, std::size_t& at) {
   return c;
 }
 
-void AppendUtf8(char32_t c, std::string& out) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
+bool IsUtf8(std::string_view text) {
+  for (std::size_t at = 0; at < text.size();) {
+    if (!NextCharacter(text, at)) return false;
   }
+  return true;
 }
 
-// The C.UTF-8 character table knows the case of every script; without it only ASCII folds.
-locale_t CaseTable() {
-  static const locale_t table = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
-  return table;
+const icu::Normalizer2& CaseFolding() {
+  static const icu::Normalizer2* const folding = [] {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* instance = icu::Normalizer2::getNFKCCasefoldInstance(status);
+    if (U_FAILURE(status)) throw std::runtime_error("ICU has no case folding");
+    return instance;
+  }();
+  return *folding;
 }
 
-char32_t Fold(char32_t c) {
-  if (c < 0x80) return (c >= 'A' && c <= 'Z') ? c + ('a' - 'A') : c;
-  const locale_t table = CaseTable();
-  if (table == static_cast<locale_t>(0)) return c;
-  // Upper then lower, so the lower-case letters that have no upper one match their look-alikes.
-  const auto upper = towupper_l(static_cast<wint_t>(c), table);
-  return static_cast<char32_t>(towlower_l(upper, table));
+// Only its const functions are used, which ICU lets several threads call at once.
+const USpoofChecker* SpoofChecker() {
+  static const USpoofChecker* const checker = [] {
+    UErrorCode status = U_ZERO_ERROR;
+    USpoofChecker* made = uspoof_open(&status);
+    if (U_FAILURE(status)) throw std::runtime_error("ICU has no spoof checker");
+    return made;
+  }();
+  return checker;
+}
+
+icu::UnicodeString Folded(const icu::UnicodeString& text) {
+  UErrorCode status = U_ZERO_ERROR;
+  icu::UnicodeString folded = CaseFolding().normalize(text, status);
+  return U_SUCCESS(status) ? folded : text;
+}
+
+std::string Utf8(const icu::UnicodeString& text) {
+  std::string out;
+  text.toUTF8String(out);
+  return out;
 }
 
 }  // namespace
 
-bool IsValidPlayerName(std::string_view name) {
-  if (name.empty() || name.size() > 4 * kMaxCharacters) return false;
+std::optional<std::string> NameRefusal(std::string_view name) {
+  constexpr const char* kLength =
+      "A name needs 1 to 20 characters and may not hold \"|\", \"/\" or \",\".";
+  if (name.empty() || name.size() > 4 * kMaxCharacters) return kLength;
   int characters = 0;
-  bool onlySpaces = true;
   for (std::size_t at = 0; at < name.size();) {
     const auto c = NextCharacter(name, at);
-    if (!c || Refused(*c) || *c == '|' || *c == '/' || *c == ',') return false;
-    if (*c != ' ') onlySpaces = false;
+    if (!c || Refused(*c) || !NameCharacters::Default().Contains(*c)) {
+      return "A name may hold only letters, digits and signs the game can show.";
+    }
+    if (*c == '|' || *c == '/' || *c == ',') return kLength;
     ++characters;
   }
-  return characters <= kMaxCharacters && !onlySpaces;
+  if (characters > kMaxCharacters) return kLength;
+  if (name.front() == ' ' || name.back() == ' ') {
+    return "A name may not begin or end with a space.";
+  }
+  return std::nullopt;
 }
 
 std::string FoldedName(std::string_view name) {
-  std::string folded;
-  folded.reserve(name.size());
-  for (std::size_t at = 0; at < name.size();) {
-    const auto c = NextCharacter(name, at);
-    if (!c) {
-      folded += name[at++];  // not UTF-8: the byte as it is
-      continue;
-    }
-    AppendUtf8(Fold(*c), folded);
-  }
-  return folded;
+  if (!IsUtf8(name)) return std::string(name);
+  return Utf8(Folded(icu::UnicodeString::fromUTF8(icu::StringPiece(name.data(), name.size()))));
+}
+
+std::string LookAlikeKey(std::string_view name) {
+  if (!IsUtf8(name)) return std::string(name);
+  const icu::UnicodeString folded =
+      Folded(icu::UnicodeString::fromUTF8(icu::StringPiece(name.data(), name.size())));
+  UErrorCode status = U_ZERO_ERROR;
+  icu::UnicodeString skeleton;
+  uspoof_getSkeletonUnicodeString(SpoofChecker(), 0, folded, skeleton, &status);
+  return Utf8(Folded(U_SUCCESS(status) ? skeleton : folded));
 }
 
 }  // namespace skirmish::server

@@ -14,7 +14,9 @@ TEST(PlayerName, FollowsTheNameRule) {
   } cases[] = {
       {"A", true},
       {"Name With Blanks", true},
-      {" Padded ", true},
+      {" Padded", false},
+      {"Padded ", false},
+      {"In between", true},
       {std::string(20, 'x'), true},
       {std::string(21, 'x'), false},
       {"", false},
@@ -28,6 +30,10 @@ TEST(PlayerName, FollowsTheNameRule) {
        true},                                      // 20 characters in 40 bytes
       {std::string(20, 'x') + "\xC3\xA9", false},  // 21 characters
       {"\xF0\x9F\x98\x80 smile", true},            // a four-byte character
+      // Letters of scripts the game's faces draw, and of ones they do not (Chinese, Devanagari).
+      {"\xD0\x96\xD0\xB0\xCE\xA3\xC3\xA9", true},
+      {"\xE4\xB8\xAD", false},
+      {"\xE0\xA4\x95", false},
       // Only spaces.
       {" ", false},
       {"   ", false},
@@ -108,13 +114,44 @@ TEST(PlayerName, FoldsEveryScriptsCaseAndNothingElse) {
       {"\xC3\x89lodie", "\xC3\xA9LODIE", true},        // É / é
       {"\xD0\x96\xD0\xB0", "\xD0\xB6\xD0\x90", true},  // Cyrillic Жа / жА
       {"\xCE\xA3", "\xCF\x83", true},                  // Greek Σ / σ
+      {"\xEF\xBC\xA1"
+       "b",
+       "ab", true},  // a full-width Ａ
       {"Newbie", "Newbie2", false},
       {"e", "\xC3\xA9", false},  // accents still count
       {"a b", "ab", false},
+      {"alice", "\xD0\xB0lice", false},  // a look-alike is not a case twin
   };
   for (const auto& c : cases) {
     EXPECT_EQ(FoldedName(c.a) == FoldedName(c.b), c.same) << c.a << " / " << c.b;
   }
+}
+
+// Names that look alike share a key: case twins, letters of other scripts drawn alike, digits
+// and letter pairs that pass for letters; names a reader tells apart do not.
+TEST(PlayerName, NamesThatLookAlikeShareAKey) {
+  const struct {
+    const char* a;
+    const char* b;
+    bool same;
+  } cases[] = {
+      {"alice", "ALICE", true},
+      {"alice", "\xD0\xB0lice", true},        // a Cyrillic а
+      {"Alice", "\xD0\x90lice", true},        // a Cyrillic А
+      {"Paypal", "PAYPA1", true},             // a digit 1 for an l
+      {"Bob", "B0B", true},                   // a digit 0 for an o
+      {"modern", "rnodern", true},            // rn for m
+      {"\xCE\x9Fscar", "Oscar", true},        // a Greek Ο
+      {"e\xCC\x81lan", "\xC3\xA9lan", true},  // é composed and not
+      {"alice", "alicia", false},
+      {"e", "\xC3\xA9", false},
+      {"a b", "ab", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(LookAlikeKey(c.a) == LookAlikeKey(c.b), c.same) << c.a << " / " << c.b;
+  }
+  // Bytes that are not UTF-8 are their own key.
+  EXPECT_EQ(LookAlikeKey("a\x80"), "a\x80");
 }
 
 }  // namespace

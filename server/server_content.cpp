@@ -91,19 +91,6 @@ void LoadGear(const std::filesystem::path& file,
   }
 }
 
-void LoadSkills(const std::filesystem::path& file, std::vector<SkillText>& skills) {
-  skills.assign(kSkills, {});
-  std::vector<bool> seen(kSkills, false);
-  for (auto& [line, cells] : ReadTsv(file, 5)) {
-    const int id = ParseId(file, line, cells[0], kSkills);
-    if (!ParseDecimal(cells[2])) Fail(file, "line " + std::to_string(line) + ": bad cost");
-    if (seen[id - 1]) Fail(file, "line " + std::to_string(line) + ": skill listed twice");
-    seen[id - 1] = true;
-    skills[id - 1] = {cells[1], cells[2], cells[3], cells[4]};
-  }
-  if (std::count(seen.begin(), seen.end(), false) > 0) Fail(file, "needs all 108 skills");
-}
-
 }  // namespace
 
 std::filesystem::path ServerContent::DefaultDir() { return DataDir() / "server"; }
@@ -111,7 +98,7 @@ std::filesystem::path ServerContent::DefaultDir() { return DataDir() / "server";
 ServerContent ServerContent::Load(const std::filesystem::path& dir) {
   ServerContent content;
   LoadGear(dir / "gear_items.tsv", content.gear_);
-  LoadSkills(dir / "skills.tsv", content.skills_);
+  content.skills_ = ReadSkillTexts(dir / "skills.tsv");
 
   const auto file = dir / "world.json";
   std::ifstream in(file);

@@ -9,18 +9,13 @@
 #include <string_view>
 #include <vector>
 
+#include "data/skill_texts.h"
+
 namespace skirmish::server {
 
 struct GearText {
   std::string name;
   std::string recipe;  // twelve 3-digit fields joined by ","
-};
-
-struct SkillText {
-  std::string name;
-  std::string cost;
-  std::string text;
-  std::string damage;
 };
 
 struct RivalProfile {
@@ -42,7 +37,7 @@ struct RaidBossInfo {
 
 inline constexpr int kGearSlots = 6;
 inline constexpr int kGearItems = 60;
-inline constexpr int kSkills = 108;
+inline constexpr int kSkills = kTextedSkills;
 
 // The item kinds of the item info query, in gear-string order.
 inline constexpr std::array<std::string_view, kGearSlots> kGearTypeNames = {

@@ -60,7 +60,7 @@ TEST(ServerContentFiles, AFaultyFileIsNamedWithItsLine) {
     ServerContent::Load(dir);
     FAIL() << "a skill listed twice was accepted";
   } catch (const std::runtime_error& e) {
-    EXPECT_NE(std::string(e.what()).find("skills.tsv: line 110"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("skills.tsv: line 111"), std::string::npos) << e.what();
   }
   std::filesystem::remove_all(dir);
 }

@@ -82,14 +82,15 @@ class ShopWorld : public profile::testing::MainMenuWorld {
 
 TEST(ShopManager, AShortOrGarbledOfferIsAskedAgainAndTheWholeOneShown) {
   ShopWorld world;
+  // Short, garbled, out of range, and long: each is asked again until the whole one comes.
   world.offers = {"1530405065", "15304050658x132745606120", "003040506580132745606120",
-                  std::string(kOffer) + "77"};
+                  std::string(kOffer) + "77", kOffer};
   std::string armours = profile::starting::ArmorsInventory();
   profile::WriteGearState(armours, 17, profile::GearState::RecipeOwned);
   world.profile.Set(keys::kInventoryGearArmors, armours);
   world.EnterShop();
-  EXPECT_EQ(world.offerReads, 4u);
-  EXPECT_EQ(world.store().GetString(keys::kShop), std::string(kOffer) + "77");
+  EXPECT_EQ(world.offerReads, 5u);
+  EXPECT_EQ(world.store().GetString(keys::kShop), kOffer);
   EXPECT_EQ(world.Text("MatOffer1Name"), "Dense oil");
   EXPECT_EQ(world.Text("RecipeOffer6Name"), "Helmet 60 recipe");
   EXPECT_TRUE(world.Get<engine::ui::Button>("BuyRecipe1").interactable);

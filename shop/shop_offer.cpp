@@ -26,7 +26,7 @@ RecipeOffer DecodeRecipe(int offer, int code) {
 }
 
 std::optional<ShopOffer> ParseShopOffer(std::string_view text) {
-  if (text.size() < static_cast<std::size_t>(kOfferLength)) return std::nullopt;
+  if (text.size() != static_cast<std::size_t>(kOfferLength)) return std::nullopt;
   ShopOffer offer;
   for (int k = 1; k <= kOffers; ++k) {
     const auto code = Code(text, k - 1);

@@ -2,8 +2,8 @@
 // sells a material of rarity tier k, id = code - 10) then six recipe offers (offer k sells an
 // item of rarity tier k; the code names the gear kind and the position within the tier).
 //
-// An offer is read only when it is whole: 24 digits first (anything after them is ignored), every
-// material code inside its offer's tier and every recipe code 11 to 70. Anything else is refused
+// An offer is read only when it is whole: exactly 24 digits, every material code inside its
+// offer's tier and every recipe code 11 to 70. Anything else is refused
 // rather than used to pick pictures or inventory digits out of range.
 #pragma once
 

@@ -41,11 +41,12 @@ TEST(ShopOffer, OnlyAWholeOfferIsRead) {
   const std::string good = "112335475971112131415161";
   ASSERT_TRUE(ParseShopOffer(good));
   EXPECT_EQ(ParseShopOffer("223446587082206070707070")->MaterialId(6), 72);
-  // Longer replies are read for their first 24 characters.
-  EXPECT_TRUE(ParseShopOffer(good + "9999"));
   const std::string bad[] = {
       "",
-      good.substr(0, 23),          // short
+      good.substr(0, 23),  // short
+      good + "9",          // long: a reply with more is not an offer
+      good + "\n",
+      good + good,
       "1123354759711121314151x1",  // not a digit
       "-12335475971112131415161",  // a sign
       "102335475971112131415161",  // material 1 below its tier

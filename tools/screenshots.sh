@@ -40,7 +40,7 @@ frames 20
 screenshot $out/training.png
 quit
 SCRIPT
-"$game" --headless --seed 7 --data-dir "$data/game" --frames 200000 --script "$script"
+"$game" --headless --seed 7 --data-dir "$data/game" --script "$script"
 
 # A second start logs in by itself; the ranked battle, a few seconds after "Battle!".
 cat > "$script" <<SCRIPT
@@ -58,7 +58,7 @@ frames 45
 screenshot $out/battle.png
 quit
 SCRIPT
-"$game" --headless --seed 7 --data-dir "$data/game" --frames 200000 --script "$script"
+"$game" --headless --seed 7 --data-dir "$data/game" --script "$script"
 
 # The forge's craft page with helmet 1 opened, and the equipment screen with armour 1 chosen.
 cat > "$script" <<SCRIPT
@@ -80,7 +80,7 @@ frames 5
 screenshot $out/equipment.png
 quit
 SCRIPT
-"$game" --headless --seed 7 --data-dir "$data/game" --frames 200000 --script "$script"
+"$game" --headless --seed 7 --data-dir "$data/game" --script "$script"
 
 # Volleys in flight on the training ground: the same fighter with volleys in its slots, quick
 # mana and a short cooldown, casting four of them one after another.
@@ -135,7 +135,7 @@ frames 5
 screenshot $out/raid-board.png
 quit
 SCRIPT
-"$game" --headless --seed 7 --data-dir "$data/game" --frames 200000 --script "$script"
+"$game" --headless --seed 7 --data-dir "$data/game" --script "$script"
 
 # The daily chest of a level 25 fighter, its first reward shown.
 for kv in "Level 25" "Result BountyDaily"; do "$game" --data-dir "$data/game" prefs set $kv; done

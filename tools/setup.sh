@@ -8,7 +8,7 @@ packages=(
   clang libclang-rt-14-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libcurl4-openssl-dev libsqlite3-dev libsodium-dev libsecret-1-dev
-  libcpp-httplib-dev libboost-dev nlohmann-json3-dev libssl-dev dbus
+  libcpp-httplib-dev libboost-dev nlohmann-json3-dev libssl-dev libicu-dev dbus
   libgtest-dev libgmock-dev libbenchmark-dev valgrind
   fonts-dejavu-core
 )

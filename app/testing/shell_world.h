@@ -35,10 +35,10 @@ namespace skirmish::testing {
 
 class ShellWorld {
  public:
-  // Headless frames do not wait for the clock (a menu frame takes well under a microsecond) while
-  // the server's replies and the resend pauses take real time, so the default budget is generous:
-  // a loaded machine or a server that is down for a few seconds must not turn into a failure.
-  static constexpr const char* kDefaultRun = "--frames 200000000";
+  // No frame budget: a script's waits bound the run themselves, and they count game time only
+  // while nothing is awaited from the server, so a loaded machine or a server that is down for a
+  // few seconds does not turn into a failure.
+  static constexpr const char* kDefaultRun = "";
 
   ShellWorld(std::string gameBinary, const std::string& folderPrefix)
       : binary_(std::move(gameBinary)) {
@@ -188,7 +188,7 @@ class ShellWorld {
       values.push_back({known, value});
     }
     server::AccountStore store(DatabasePath());
-    return store.Write(name, values);
+    return static_cast<bool>(store.Write(name, values));
   }
   // The script lines that log `name` in on the login screen and wait for the main menu.
   static std::string LoginLines(const std::string& name, const std::string& password) {

@@ -2,6 +2,7 @@
 // Request bodies (they carry passwords) are never printed.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -31,6 +32,12 @@ class HttpClient {
   // Requests begun and not yet done.
   std::size_t InFlight() const;
 
+  // A request is to be sent again once `realtime` (the engine's real time) has come, after a
+  // pause that keeps a server that is down from being asked every frame. Until then the client
+  // counts as awaited, like a request in flight, for whoever waits on the server's answers.
+  void HoldOffUntil(double realtime) { holdOffUntil_ = std::max(holdOffUntil_, realtime); }
+  bool HoldingOff(double now) const { return now < holdOffUntil_; }
+
   HttpTransport& transport() { return *transport_; }
 
  private:
@@ -38,6 +45,7 @@ class HttpClient {
 
   std::unique_ptr<HttpTransport> transport_;
   std::vector<std::shared_ptr<WebRequest>> inFlight_;
+  double holdOffUntil_ = 0;
 };
 
 }  // namespace engine

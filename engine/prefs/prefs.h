@@ -4,17 +4,23 @@
 // kind gives the same as a key never written: GetString of an integer key is "", GetInt of a text
 // key is 0. Keys are case-sensitive; keys and text values may hold any bytes.
 //
-// A write takes effect in memory at once; writes are kept on an SQLite file (write-ahead log)
-// together, in one transaction, by Commit(), synced to the disk before it returns. The engine
-// commits at every scene load and, while writes are waiting, at most once a second of real time
-// (CommitIfDue from the frame loop, which leaves the sync to the system so the frame never waits
-// for the disk); the shell commits at exit and closing the store commits what is left. So a key
-// written on every hit costs a memory write, and a process killed at any moment loses at most the
-// writes since the last commit: each key then reads its old or its new value, never anything else.
-// What must survive at once (the profile outbox) calls Commit() itself. A commit that fails rolls
-// back whole, says so on stderr (the keys only, never the values) and is tried again at the next
-// one. Reads are served from memory once a key has been read or written, so a key read every frame
-// costs a hash lookup; another process writing the same file meanwhile is not seen.
+// The whole store is read into memory when it opens: reads never touch the file, so a key read
+// every frame costs a hash lookup, and a write takes effect in memory at once. Writes reach the
+// file (SQLite, write-ahead log, owner-only) together, in one transaction, through a writer
+// thread of the store's own:
+// - Commit() hands every waiting write over and returns once they are synced to the disk, with
+//   everything handed over before: a power cut then keeps them. The engine commits so at every
+//   scene load, the shell at exit, closing the store, and what must survive at once (the profile
+//   outbox) calls it itself.
+// - CommitIfDue, from the frame loop, hands the waiting writes over at most once a second of real
+//   time and returns at once: the writer commits them without a sync of their own (the next
+//   Commit() or checkpoint syncs them along), so the frame never waits for the disk, and the
+//   checkpoints of the log run on the writer thread too.
+// A process killed at any moment loses at most the writes not yet committed; a power cut at most
+// those not yet synced; either way each key then reads its old or its new value, never anything
+// else. A commit that fails rolls back whole, says so on stderr (the keys only, never the values)
+// and is tried again at the next one. Another process writing the same file meanwhile is not
+// seen. One thread uses the store.
 #pragma once
 
 #include <cstdint>
@@ -43,14 +49,16 @@ struct PrefEntry {
 
 class Prefs {
  public:
-  // Opens (creating if needed) the store file; its folder must exist. Throws PrefsError when the
-  // file cannot be opened or is not a store (it is then left untouched).
+  // Opens (creating if needed, owner-only) the store file and reads it whole; its folder must
+  // exist. Throws PrefsError when the file cannot be opened or is not a store (it is then left
+  // untouched).
   static std::unique_ptr<Prefs> Open(const std::filesystem::path& file);
   // A store that lives in memory only, for tests.
   static std::unique_ptr<Prefs> InMemory();
 
   Prefs(const Prefs&) = delete;
   Prefs& operator=(const Prefs&) = delete;
+  // Commits what is waiting, as Commit() does, and stops the writer.
   ~Prefs();
 
   std::string GetString(std::string_view key) const;
@@ -62,16 +70,19 @@ class Prefs {
   bool SetInt(std::string_view key, int32_t value);
   bool DeleteKey(std::string_view key);
 
-  // Keeps every waiting write on the file in one transaction. True when nothing is left waiting
-  // (also when nothing was); false when the file refused it, the writes then still waiting.
+  // Keeps every waiting write on the file in one transaction, synced to the disk together with
+  // every earlier one, before it returns. True when nothing is left waiting (also when nothing
+  // was); false when the file refused it, the writes then still waiting.
   bool Commit();
-  // Commits when writes are waiting and the last commit (or the first call) is at least
-  // kCommitInterval seconds of `realtime` ago. Cheap when nothing is due: called every frame.
+  // Hands the waiting writes to the writer when the last hand-over (or the first call) is at
+  // least kCommitInterval seconds of `realtime` ago; never waits for the disk. Cheap when nothing
+  // is due: called every frame.
   static constexpr double kCommitInterval = 1.0;
   void CommitIfDue(double realtime);
-  // Writes waiting for a commit.
+  // Writes not yet committed to the file (waiting in memory or on their way).
   bool HasPendingWrites() const;
-  // Transactions committed to the file so far (each one disk sync), for tests and benchmarks.
+  // Commits so far, for tests and benchmarks: each Commit() that kept something once it is on the
+  // disk, each periodic one as CommitIfDue hands it over.
   uint64_t CommitCount() const;
 
   // Every key in byte order, waiting writes included; Entries() with their values, for dumps.

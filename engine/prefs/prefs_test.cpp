@@ -3,18 +3,22 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <limits>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/testing/sync_counting_vfs.h"
 
 namespace engine {
 namespace {
@@ -115,6 +119,13 @@ TEST_F(PrefsFile, FileUsesTheWriteAheadLog) {
   sqlite3_close(db);
 }
 
+// Waits until the writer thread has taken everything handed to it.
+bool Settled(const Prefs& prefs) {
+  for (int i = 0; i < 10'000 && prefs.HasPendingWrites(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  return !prefs.HasPendingWrites();
+}
+
 // Forks a child that runs `body` on the store and is then SIGKILLed (no destructor, no close).
 template <typename Body>
 void RunAndKill(const fs::path& file, Body body) {
@@ -198,35 +209,46 @@ TEST_F(PrefsFile, AFileThatIsNotAStoreIsRefusedAndLeftAlone) {
   EXPECT_THROW(Prefs::Open(dir / "missing-folder" / "prefs.sqlite3"), PrefsError);
 }
 
+// A refused commit is tried again by the next one of either kind, with nothing new to keep.
 TEST_F(PrefsFile, ACommitThatCannotGoThroughFailsKeepsTheFileAndTriesAgain) {
-  auto prefs = Prefs::Open(file);
-  ASSERT_TRUE(prefs->SetString("Gold", "100"));
-  ASSERT_TRUE(prefs->Commit());
+  for (const bool periodicRetry : {false, true}) {
+    const fs::path one = dir / (periodicRetry ? "periodic.sqlite3" : "durable.sqlite3");
+    auto prefs = Prefs::Open(one);
+    ASSERT_TRUE(prefs->SetString("Gold", "100"));
+    ASSERT_TRUE(prefs->Commit());
 
-  // Another connection holds the write lock past the store's busy wait.
-  sqlite3* other = nullptr;
-  ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-  EXPECT_TRUE(prefs->SetString("Gold", "999"));
-  EXPECT_TRUE(prefs->SetInt("AudioVolume", 1));
-  const uint64_t commits = prefs->CommitCount();
-  EXPECT_FALSE(prefs->Commit());
-  EXPECT_EQ(prefs->CommitCount(), commits);
-  EXPECT_TRUE(prefs->HasPendingWrites());
-  EXPECT_EQ(prefs->GetString("Gold"), "999") << "the game reads on from memory";
-  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-  sqlite3_close(other);
-  {
-    auto reader = Prefs::Open(file);
-    EXPECT_EQ(reader->GetString("Gold"), "100") << "nothing of the failed commit reached the file";
-    EXPECT_FALSE(reader->HasKey("AudioVolume"));
+    // Another connection holds the write lock past the store's busy wait.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(one.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_TRUE(prefs->SetString("Gold", "999"));
+    EXPECT_TRUE(prefs->SetInt("AudioVolume", 1));
+    const uint64_t commits = prefs->CommitCount();
+    EXPECT_FALSE(prefs->Commit());
+    EXPECT_EQ(prefs->CommitCount(), commits);
+    EXPECT_TRUE(prefs->HasPendingWrites());
+    EXPECT_EQ(prefs->GetString("Gold"), "999") << "the game reads on from memory";
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    {
+      auto reader = Prefs::Open(one);
+      EXPECT_EQ(reader->GetString("Gold"), "100")
+          << "nothing of the failed commit reached the file";
+      EXPECT_FALSE(reader->HasKey("AudioVolume"));
+    }
+
+    if (periodicRetry) {
+      prefs->CommitIfDue(0);
+      prefs->CommitIfDue(Prefs::kCommitInterval);
+      EXPECT_TRUE(Settled(*prefs)) << "works again once the lock is gone";
+    } else {
+      EXPECT_TRUE(prefs->Commit()) << "works again once the lock is gone";
+      EXPECT_FALSE(prefs->HasPendingWrites());
+    }
+    auto reader = Prefs::Open(one);
+    EXPECT_EQ(reader->GetString("Gold"), "999") << periodicRetry;
+    EXPECT_EQ(reader->GetInt("AudioVolume"), 1) << periodicRetry;
   }
-
-  EXPECT_TRUE(prefs->Commit()) << "works again once the lock is gone";
-  EXPECT_FALSE(prefs->HasPendingWrites());
-  auto reader = Prefs::Open(file);
-  EXPECT_EQ(reader->GetString("Gold"), "999");
-  EXPECT_EQ(reader->GetInt("AudioVolume"), 1);
 }
 
 TEST_F(PrefsFile, WritesWaitInMemoryAndCommitTogether) {
@@ -281,6 +303,84 @@ TEST(Prefs, CommitIfDueCommitsWaitingWritesAtMostOnceAnInterval) {
     prefs->CommitIfDue(tick.realtime);
     EXPECT_EQ(prefs->CommitCount(), tick.commitsAfter) << "at " << tick.realtime;
   }
+}
+
+// Through a file layer that counts syncs: a Commit() is synced before it returns, and so is what
+// the periodic commits left unsynced; the periodic commits themselves make no sync of their own
+// and no file call at all on the game's thread, checkpoints of the log included.
+TEST_F(PrefsFile, ACommitIsOnTheDiskWhenItReturnsAndThePeriodicOnesStayOffTheGameThread) {
+  testing::SyncCountingVfs vfs;
+  auto prefs = Prefs::Open(file);
+
+  for (int round = 1; round <= 20; ++round) {
+    prefs->SetInt("Gold", round);
+    const uint64_t walSyncs = vfs.Total().walSyncs;
+    ASSERT_TRUE(prefs->Commit());
+    EXPECT_GT(vfs.Total().walSyncs, walSyncs) << "round " << round;
+    EXPECT_EQ(vfs.UnsyncedFiles(), 0) << "round " << round;
+  }
+
+  // Five 4 KiB pages of new bytes a round, past the log's checkpoint at 1,000 pages.
+  constexpr int kRounds = 300;
+  auto stats = [](int round) { return std::string(5 * 4096, static_cast<char>('a' + round % 26)); };
+  const testing::VfsCalls onGameThread = testing::SyncCountingVfs::ThisThread();
+  const testing::VfsCalls before = vfs.Total();
+  prefs->CommitIfDue(0);  // starts the clock
+  for (int round = 1; round <= kRounds; ++round) {
+    prefs->SetString("Stats", stats(round));
+    prefs->SetInt("RaidBattleDamage", round);
+    prefs->CommitIfDue(round * Prefs::kCommitInterval);
+    ASSERT_TRUE(Settled(*prefs)) << "round " << round;
+  }
+  EXPECT_EQ(testing::SyncCountingVfs::ThisThread(), onGameThread) << "no file call on this thread";
+  const testing::VfsCalls periodic = vfs.Total();
+  EXPECT_GT(periodic.writes, before.writes + kRounds) << "the writer thread wrote them";
+  EXPECT_GT(periodic.syncs, before.syncs) << "a checkpoint ran";
+  EXPECT_LT(periodic.walSyncs - before.walSyncs, uint64_t{kRounds / 10})
+      << "no sync a periodic commit";
+
+  ASSERT_TRUE(prefs->Commit()) << "nothing waits, but the last periodic commit is not synced";
+  EXPECT_GT(vfs.Total().walSyncs, periodic.walSyncs);
+  EXPECT_EQ(vfs.UnsyncedFiles(), 0);
+  const uint64_t commits = prefs->CommitCount();
+  const testing::VfsCalls synced = vfs.Total();
+  ASSERT_TRUE(prefs->Commit());
+  EXPECT_EQ(vfs.Total(), synced) << "all on the disk already: nothing to do";
+  EXPECT_EQ(prefs->CommitCount(), commits);
+
+  prefs.reset();
+  auto reader = Prefs::Open(file);
+  EXPECT_EQ(reader->GetInt("RaidBattleDamage"), kRounds);
+  EXPECT_EQ(reader->GetString("Stats"), stats(kRounds));
+}
+
+// Owner-only, whatever the process's default mode: a new store and its journals, and one that an
+// earlier version left readable by others.
+TEST_F(PrefsFile, TheFileAndItsJournalsAreReadableByTheirOwnerOnly) {
+  const mode_t umask = ::umask(022);
+  auto modeOf = [](const fs::path& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? st.st_mode & 0777 : 01000;
+  };
+  auto expectOwnerOnly = [&](const char* which) {
+    auto prefs = Prefs::Open(file);
+    prefs->SetString("PlayerName", "ann");
+    ASSERT_TRUE(prefs->Commit());
+    for (const char* suffix : {"", "-wal", "-shm"})
+      EXPECT_EQ(modeOf(file.string() + suffix), 0600u) << which << " " << suffix;
+  };
+  expectOwnerOnly("new");
+
+  fs::remove(file);
+  sqlite3* old = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &old), SQLITE_OK);
+  ASSERT_EQ(
+      sqlite3_exec(old, "PRAGMA journal_mode=WAL; CREATE TABLE t (x)", nullptr, nullptr, nullptr),
+      SQLITE_OK);
+  EXPECT_EQ(modeOf(file), 0644u);
+  expectOwnerOnly("from before");
+  sqlite3_close(old);
+  ::umask(umask);
 }
 
 // The engine commits at every scene load and from its frame loop once a second of real time.

@@ -93,16 +93,18 @@ void ScriptRunner::Step() {
     Outcome outcome = Run(c);
     if (failed()) return;
     if (outcome == Outcome::Wait) {
-      // Frame lengths summed, so a pause of the game's time scale does not stop the bound.
+      // Frame lengths summed, so a pause of the game's time scale does not stop the bound. They
+      // count only while nothing is awaited from the server: headless frames run far faster than
+      // the clock, so a reply or a resend pause of a fraction of a second would otherwise use up
+      // the whole bound and fail the wait on the next frame that shows nothing new.
       if (waited_++ == 0) {
         waitedSeconds_ = 0;
         waitSinceReal_ = RealSeconds();
-      } else {
+      } else if (!AwaitingServer() ||
+                 RealSeconds() - waitSinceReal_ >= options_.maxInFlightRealSeconds) {
         waitedSeconds_ += engine_.time().unscaledDeltaTime;
       }
-      const bool replyDue = engine_.HasHttp() && engine_.http().InFlight() > 0 &&
-                            RealSeconds() - waitSinceReal_ < options_.maxInFlightRealSeconds;
-      if (IsWait(c.op) && waitedSeconds_ >= options_.maxWaitSeconds && !replyDue)
+      if (IsWait(c.op) && waitedSeconds_ >= options_.maxWaitSeconds)
         Fail(c, "gave up after " + Seconds(options_.maxWaitSeconds) + " s of game time (" +
                     WhatWasSeen(engine_, c) + ")");
       return;
@@ -112,6 +114,12 @@ void ScriptRunner::Step() {
     if (c.op == ScriptOp::Quit) next_ = commands_.size();
     if (outcome == Outcome::YieldFrame) return;
   }
+}
+
+bool ScriptRunner::AwaitingServer() const {
+  if (!engine_.HasHttp()) return false;
+  const HttpClient& http = engine_.http();
+  return http.InFlight() > 0 || http.HoldingOff(engine_.time().realtime);
 }
 
 ScriptRunner::Outcome ScriptRunner::Run(const ScriptCommand& c) {

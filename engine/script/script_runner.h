@@ -12,12 +12,13 @@
 // Per frame the runner carries out commands until one has to wait: a `wait` whose condition does
 // not hold yet, `frames`, or an input command (`key`, `tap`), which gives the frame to the input.
 // A `tap` presses on its frame and releases on the next. A wait fails once it has lasted
-// `maxWaitSeconds` of game time, but not while a web request is in flight, until that has gone on
-// for `maxInFlightRealSeconds` of real time: headless frames pass far faster than the clock, and a
-// server's reply (a password hashed on a busy machine) comes in real time, so game time alone
-// would give up on a reply that is on its way. Likewise, as does a `click` or `type` that finds
-// nothing to act on (a button that is there but not interactable ignores the click, as it would a
-// player's); a failure ends the script, asks the engine to quit and is kept in error().
+// `maxWaitSeconds` of game time, counted only while nothing is awaited from the server (no web
+// request in flight, no pause before a resend; past `maxInFlightRealSeconds` of real time it
+// counts regardless): headless frames pass far faster than the clock, and a server's reply (a
+// password hashed on a busy machine) comes in real time, so game time alone would give up on a
+// reply that is on its way, or just after it came. A wait fails, as does a `click` or `type` that
+// finds nothing to act on (a button that is there but not interactable ignores the click, as it
+// would a player's); a failure ends the script, asks the engine to quit and is kept in error().
 #pragma once
 
 #include <string>
@@ -60,6 +61,8 @@ class ScriptRunner {
   enum class Outcome { Done, Wait, YieldFrame };
   Outcome Run(const ScriptCommand& c);
   void Fail(const ScriptCommand& c, const std::string& why);
+  // A request is in flight, or the client holds off before sending one again.
+  bool AwaitingServer() const;
 
   Engine& engine_;
   std::vector<ScriptCommand> commands_;

@@ -156,15 +156,25 @@ TEST_F(ScriptRunnerTest, InputCommandsEachTakeAFrameAndATapReleasesOnTheNext) {
   EXPECT_FALSE(engine_.input().PointerHeld());
 }
 
-TEST(ScriptRunnerWaits, AReplyOnItsWayHoldsTheWaitOpenPastItsGameTime) {
+// The greeting form on an engine whose web client answers from a script.
+class ScriptRunnerWaits : public ::testing::Test {
+ protected:
+  ScriptRunnerWaits()
+      : owned_(std::make_unique<ScriptedTransport>()),
+        net(*owned_),
+        http(std::make_shared<HttpClient>(std::move(owned_))) {
+    e.SetHttp(http);
+    e.AddPumpHook([this] { http->Pump(); });
+    e.RegisterScene("Form", BuildForm);
+    e.LoadSceneNow("Form");
+  }
+  std::unique_ptr<ScriptedTransport> owned_;
+  ScriptedTransport& net;
+  std::shared_ptr<HttpClient> http;
   Engine e;
-  auto transport = std::make_unique<ScriptedTransport>();
-  ScriptedTransport& net = *transport;
-  auto http = std::make_shared<HttpClient>(std::move(transport));
-  e.SetHttp(http);
-  e.AddPumpHook([&http] { http->Pump(); });
-  e.RegisterScene("Form", BuildForm);
-  e.LoadSceneNow("Form");
+};
+
+TEST_F(ScriptRunnerWaits, AReplyOnItsWayHoldsTheWaitOpenPastItsGameTime) {
   // The reply takes 50 frames, far past the wait's game time; its handler ends the wait.
   net.Script("Slow.php", ScriptedReply::Text("ok").Delay(50));
   auto request = http->Get("https://game.test/Slow.php");
@@ -176,6 +186,37 @@ TEST(ScriptRunnerWaits, AReplyOnItsWayHoldsTheWaitOpenPastItsGameTime) {
     if (request->IsDone()) e.Find("Status")->GetComponent<ui::Label>()->text = "Hello";
   }
   EXPECT_TRUE(runner.finished()) << runner.error();
+}
+
+TEST_F(ScriptRunnerWaits, GameTimeCountsOnlyWhileNothingIsAwaitedFromTheServer) {
+  auto status = [this]() -> std::string& {
+    return e.Find("Status")->GetComponent<ui::Label>()->text;
+  };
+  const ScriptRunnerOptions options{.maxWaitSeconds = 0.08};  // under five frames
+
+  // A slow reply whose screen comes a few frames after it: the frames of the reply's flight do
+  // not count, so the wait still has its whole bound once the reply is in.
+  net.Script("Slow.php", ScriptedReply::Text("ok").Delay(50));
+  auto request = http->Get("https://game.test/Slow.php");
+  ScriptRunner slow(e, ParseScript("wait text Status Hello\n"), options);
+  slow.Attach();
+  int sinceReply = 0;
+  for (int i = 0; i < 100 && !slow.finished() && !slow.failed(); ++i) {
+    e.Frame(kDt);
+    if (request->IsDone() && ++sinceReply == 3) status() = "Hello";
+  }
+  EXPECT_TRUE(slow.finished()) << slow.error();
+
+  // A pause before a resend holds a wait open like a reply on its way; once it is over, game
+  // time counts again and the wait gives up.
+  status() = "Waiting";
+  http->HoldOffUntil(e.time().realtime + 30 * kDt);
+  ScriptRunner paused(e, ParseScript("wait text Status Hello\n"), options);
+  paused.Attach();
+  for (int i = 0; i < 25; ++i) e.Frame(kDt);
+  EXPECT_FALSE(paused.failed()) << paused.error();
+  for (int i = 0; i < 20; ++i) e.Frame(kDt);
+  EXPECT_TRUE(paused.failed());
 
   // With nothing in flight the same wait gives up on time.
   ScriptRunner alone(e, ParseScript("wait text Status Never\n"),

@@ -12,6 +12,9 @@ namespace engine::ui {
 class Canvas : public Widget {
  public:
   int sortingOrder = 0;
+  // A message drawn over the screen on purpose (a toast, a notice strip): what it covers is meant
+  // to be covered for a while, so the layout check does not count it as a picture over text.
+  bool overlay = false;
 
   std::string TypeName() const override { return "Canvas"; }
   Kind kind() const override { return Kind::Canvas; }

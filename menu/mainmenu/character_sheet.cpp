@@ -10,7 +10,6 @@
 #include "gear/figure_pieces.h"
 #include "gear/figure_rules.h"
 #include "menu/checked_refs.h"
-#include "menu/mainmenu/level_table.h"
 #include "menu/mainmenu/menu_sounds.h"
 #include "menu/mainmenu/menu_stats.h"
 #include "menu/mainmenu/update_from_database.h"
@@ -18,6 +17,7 @@
 #include "profile/class_levels.h"
 #include "profile/colour_string.h"
 #include "profile/field_edit.h"
+#include "profile/level_table.h"
 #include "profile/player_classes.h"
 #include "profile/profile_keys.h"
 #include "profile/profile_store.h"
@@ -171,13 +171,8 @@ void UpdateFromDatabase::ChangeStats() {
   statsRes = StatsText(StatsAux);
   SetText(PlayerStats, statsRes);
   // Each value into its column, so it sits under its caption whatever its width.
-  std::size_t at = 0;
-  for (const auto& column : PlayerStatColumns) {
-    at = statsRes.find_first_not_of(' ', at);
-    const std::size_t end = at == std::string::npos ? at : statsRes.find(' ', at);
-    SetText(column, at == std::string::npos ? "" : statsRes.substr(at, end - at));
-    at = end;
-  }
+  const auto columns = StatColumnTexts(statsRes);
+  for (std::size_t i = 0; i < columns.size(); ++i) SetText(PlayerStatColumns[i], columns[i]);
 }
 
 void UpdateFromDatabase::ShowLife() {

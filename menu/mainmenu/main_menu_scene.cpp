@@ -91,7 +91,6 @@ constexpr int kOverlayOrder = 50;
 constexpr engine::Color kShade = engine::Color::Bytes(0, 0, 0, 170);
 constexpr Vec2 kFigureGround{200, -110};  // the preview's feet
 constexpr float kFigureScale = 2;
-constexpr std::string_view kCoinSprite = "Menu/Coin";
 constexpr std::string_view kSpinnerSprite = "Menu/Spinner";
 
 engine::Object& Panel(engine::Object& parent, std::string_view name, bool shown,
@@ -131,35 +130,23 @@ engine::Object& TextHolder(engine::Object& parent, std::string_view name, Vec2 s
   return holder;
 }
 
+// The holder of a skill's mana cost: its child 0 shows the number, after the caption "Mana cost".
+engine::Object& CostHolder(engine::Object& parent, std::string_view name, Vec2 position) {
+  engine::Object& holder = widgets::AddGroup(parent, name, {420, 40}, position);
+  Label& number = Text(holder, std::string(name) + "Text", {200, 40}, {110, 0}, kSmallText);
+  number.alignment = engine::ui::TextAlign::Left;
+  Label& caption = widgets::AddLabel(holder, std::string(name) + "Caption", "Mana cost", {200, 40},
+                                     {-110, 0}, kSmallText);
+  caption.alignment = engine::ui::TextAlign::Right;
+  return holder;
+}
+
 Image& Icon(engine::Object& parent, std::string_view name, Vec2 position, std::string_view sprite,
             float size = kIconSize) {
   Image& image = widgets::AddImage(parent, name, {size, size}, position, engine::Color::White());
   image.SetSprite(sprite);
   image.preserveAspect = true;
   return image;
-}
-
-// "Skills/DaggerRain" -> "Dagger Rain".
-std::string SkillTitle(int id) {
-  const std::string_view icon = battle::SkillIcon(id);
-  std::string title;
-  for (char c : icon.substr(icon.find('/') + 1)) {
-    if (c >= 'A' && c <= 'Z' && !title.empty() && title.back() != ' ') title += ' ';
-    title += c;
-  }
-  return title;
-}
-
-std::string_view KindTitle(int id) {
-  switch (battle::KindOfSkill(id)) {
-    case battle::SkillKind::Buff:
-      return "Stat buff";
-    case battle::SkillKind::Pet:
-      return "Companion";
-    case battle::SkillKind::Attack:
-      break;
-  }
-  return "Attack";
 }
 
 Vec2 GridCell(int index, int columns, Vec2 topLeft, float cell) {
@@ -169,6 +156,8 @@ Vec2 GridCell(int index, int columns, Vec2 topLeft, float cell) {
 
 void BuildLoadingScreen(engine::Object& canvas, UpdateFromDatabase& sheet) {
   engine::Object& loading = widgets::AddGroup(canvas, "loadingMenu", kScreen, {0, 0});
+  // Above the menu's figure, whose pieces draw on canvases of their own.
+  loading.AddComponent<engine::ui::Canvas>().sortingOrder = kOverlayOrder;
   sheet.loadingMenu = &loading;
   widgets::AddImage(loading, "LoadingBackground", kScreen, {0, 0}, widgets::kBackground);
   engine::Object& tips = widgets::AddGroup(loading, "Tips", {0, 0}, {0, 0});
@@ -447,7 +436,7 @@ void BuildEquipPanel(engine::Object& skills, MainMenuManager& m) {
   Icon(infoIcon, "InfoIconImage", {0, 0}, battle::kNoSkillIcon, 110);
   TextHolder(panel, "InfoName", {420, 50}, {80, 260}, 30);
   TextHolder(panel, "InfoText", {680, 160}, {0, 60});
-  TextHolder(panel, "InfoCost", {420, 40}, {80, 200});
+  CostHolder(panel, "InfoCost", {80, 200});
   TextHolder(panel, "InfoDamage", {680, 60}, {0, -70});
   engine::ui::Button& change =
       MenuButton(panel, "SkillsToEquipMenuChange", "Change skill", kWideButton, {0, -250},
@@ -483,26 +472,29 @@ void BuildUnlockScreen(engine::Object& skills, MainMenuManager& m) {
   engine::Object& unlock = Panel(skills, "unlockskillsMenu", false);
   m.unlockskillsMenu = &unlock;
   widgets::AddLabel(unlock, "UnlockTitle", "Unlock skills", {600, 60}, {0, 470}, 36);
-  engine::Object& name = TextHolder(unlock, "nameSkill", {420, 50}, {80, 390}, 30);
-  engine::Object& formula = TextHolder(unlock, "formulaSkill", {420, 40}, {80, 340});
-  engine::Object& cost = TextHolder(unlock, "costSkill", {420, 40}, {80, 300});
-  engine::Object& text = TextHolder(unlock, "textSkill", {680, 100}, {0, 220});
+  engine::Object& name = TextHolder(unlock, "nameSkill", {420, 50}, {80, 400}, 30);
+  engine::Object& cost = CostHolder(unlock, "costSkill", {80, 345});
+  // The damage line and the text span the page: the longest take two and three lines.
+  engine::Object& formula = TextHolder(unlock, "formulaSkill", {680, 60}, {0, 285});
+  engine::Object& text = TextHolder(unlock, "textSkill", {680, 110}, {0, 195});
   engine::Object& image =
-      Icon(unlock, "imageSkill", {-250, 350}, battle::kNoSkillIcon, 110).object();
+      Icon(unlock, "imageSkill", {-250, 375}, battle::kNoSkillIcon, 110).object();
   engine::Object& details = widgets::AddGroup(unlock, "UnlockDetails", {0, 0}, {0, 0});
-  engine::Object& price = widgets::AddGroup(details, "PriceSkill", {300, 60}, {-150, 120});
+  engine::Object& price = widgets::AddGroup(details, "PriceSkill", {300, 60}, {-150, 100});
   Text(price, "PriceSkillText", {160, 50}, {-40, 0});
   Icon(price, "PriceCoin", {70, 0}, kCoinSprite, 40).object().SetActive(false);
   widgets::AddGroup(price, "PriceExtra", {0, 0}, {0, 0}).SetActive(false);
   widgets::AddLabel(price, "OwnedMark", "Owned", {200, 50}, {0, 0}).object().SetActive(false);
   for (std::size_t i = 0; i < 2; ++i) price.GetChild(i)->SetActive(false);
   engine::ui::Button& buy =
-      MenuButton(details, "Unlock", "Unlock", kSmallButton, {150, 120}, nullptr);
+      MenuButton(details, "Unlock", "Unlock", kSmallButton, {150, 100}, nullptr);
   buy.RemoveAllHandlers();
   auto& seller = buy.object().AddComponent<UnlockSkill>();
   buy.AddClickHandler(Checked(seller, &UnlockSkill::Unlock));
   MenuButton(details, "SkillsMenu4", "Back", kSmallButton, {0, -480},
              Checked(m, &MainMenuManager::SkillsMenu));
+  // Read once as the scene is built: the file the server serves the equip screen from.
+  const std::vector<SkillText> texts = ReadUnlockTexts();
   for (int k = 1; k <= kClassCount; ++k) {
     engine::Object& page =
         widgets::AddGroup(unlock, "UnlockPage" + std::to_string(k), {0, 0}, {0, 0});
@@ -520,9 +512,7 @@ void BuildUnlockScreen(engine::Object& skills, MainMenuManager& m) {
         auto& entry = button.object().AddComponent<SkillToUnlock>();
         entry.ID = id;
         entry.cost = battle::SkillManaCost(id);
-        entry.skillName = SkillTitle(id);
-        entry.skillFormula = std::string(KindTitle(id));
-        entry.skillText = "A skill of the " + std::string(ClassName(k)) + ".";
+        if (std::size_t(id) <= texts.size()) entry.SetTexts(texts[std::size_t(id - 1)]);
         entry.nameSkill = &name;
         entry.formulaSkill = &formula;
         entry.costSkill = &cost;
@@ -650,6 +640,9 @@ void RegisterMainMenu(engine::Engine& engine, MenuPanels panels) {
   engine.assets().AddSprite(std::string(kCoinSprite),
                             engine::art::MakeShapeSprite(engine::art::IconShape::Circle, 64,
                                                          engine::Color::Bytes(222, 180, 60), "G"));
+  engine.assets().AddSprite(std::string(kGemSprite),
+                            engine::art::MakeShapeSprite(engine::art::IconShape::Diamond, 64,
+                                                         engine::Color::Bytes(90, 200, 240), ""));
   engine.assets().AddSprite(std::string(kSpinnerSprite),
                             engine::art::MakeShapeSprite(engine::art::IconShape::Hexagon, 96,
                                                          engine::Color::Bytes(90, 150, 220), ""));

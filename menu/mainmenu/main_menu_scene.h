@@ -3,6 +3,8 @@
 // places and shop frames, forge, equipment, social, fight, skills and credits).
 #pragma once
 
+#include <string_view>
+
 #include "menu/mainmenu/menu_panels.h"
 
 namespace engine {
@@ -17,7 +19,12 @@ MenuPanels StandardMenuPanels();
 
 void BuildMainMenuScene(engine::Engine& engine, const MenuPanels& panels);
 
-// Registers the "MainMenu" scene with `panels` and the "Skills/..." icons it shows.
+// The menu's currency markers: the Gold coin (as on the top bar) and the Gem.
+inline constexpr std::string_view kCoinSprite = "Menu/Coin";
+inline constexpr std::string_view kGemSprite = "Menu/Gem";
+
+// Registers the "MainMenu" scene with `panels`, the "Skills/..." icons and the currency markers it
+// shows.
 void RegisterMainMenu(engine::Engine& engine, MenuPanels panels);
 
 }  // namespace skirmish::profile

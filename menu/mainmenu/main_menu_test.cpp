@@ -13,6 +13,7 @@
 #include "profile/profile_keys.h"
 #include "profile/profile_outbox.h"
 #include "profile/profile_write.h"
+#include "profile/retry_notice.h"
 
 namespace skirmish::profile {
 namespace {
@@ -107,12 +108,19 @@ TEST(ProfileSync, AGarbledDownloadKeepsTheStoredProfileAndIsAskedForAgain) {
   world.net().Script("GetData.php", ScriptedReply::NetworkError());
   world.net().ScriptAlways("GetData.php", ScriptedReply::Text(world.profile.Reply()));
   world.Load("MainMenu");
+  bool told = false;
   ASSERT_TRUE(world.RunUntil([&] {
     if (world.Sheet().synced()) return true;
     EXPECT_EQ(world.store().GetString(keys::kGold), "777");
     EXPECT_TRUE(world.Shown("loadingMenu"));
+    // From the first reply that does not read, the player is told why the loading waits.
+    if (world.net().RequestsTo("GetData.php").size() >= 2)
+      told = told || world.Text("RetryNoticeText") == RetryNotice::kUnreadableText;
     return false;
   }));
+  EXPECT_TRUE(told);
+  world.Frames(1);
+  EXPECT_EQ(world.engine.Find(RetryNotice::kObjectName), nullptr) << "gone once the reply read";
   EXPECT_EQ(world.net().RequestsTo("GetData.php").size(), 5u);
   EXPECT_EQ(world.store().GetString(keys::kGold), "100");
   EXPECT_EQ(world.store().GetString(keys::kHeros), world.profile.values[21]);

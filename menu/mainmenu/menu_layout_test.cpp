@@ -8,10 +8,16 @@
 #include <utility>
 #include <vector>
 
+#include "data/skill_texts.h"
 #include "engine/core/engine.h"
+#include "engine/ui/label.h"
 #include "engine/ui/layout_check.h"
 #include "engine/ui/ui_walk.h"
+#include "menu/mainmenu/loading_tips.h"
 #include "menu/mainmenu/main_menu_test_world.h"
+#include "menu/skills/skill_equip_panel.h"
+#include "menu/skills/skill_tiers.h"
+#include "profile/player_classes.h"
 #include "profile/profile_keys.h"
 
 namespace skirmish::profile {
@@ -74,6 +80,23 @@ INSTANTIATE_TEST_SUITE_P(MenuLayout, EveryScreen, ::testing::ValuesIn(kScreens),
                            return std::string(row.param.name);
                          });
 
+// The loading screen with each of its tips, while the download waits: the fighter figure of the
+// menu behind it draws over none of the tip's text.
+TEST(MenuLayout, EveryLoadingTipShowsWholeAboveTheMenu) {
+  MainMenuWorld world;
+  world.net().ScriptAlways("GetData.php", engine::ScriptedReply::Text("").Delay(1'000'000));
+  world.Load("MainMenu");
+  world.Frames(2);
+  ASSERT_TRUE(world.Shown("loadingMenu"));
+  for (const LoadingTip& tip : LoadingTips()) {
+    SCOPED_TRACE(tip.title);
+    world.Get<engine::ui::Label>("namemat").text = std::string(tip.title);
+    world.Get<engine::ui::Label>("descmat").text = std::string(tip.text);
+    for (const engine::ui::LayoutFault& fault : engine::ui::CheckLayout(world.engine))
+      ADD_FAILURE() << fault.key << " (" << fault.detail << ")";
+  }
+}
+
 // The screen rectangle of the drawn widget so named (min and max corners).
 std::pair<engine::Vec2, engine::Vec2> Bounds(engine::Engine& engine, std::string_view name) {
   std::pair<engine::Vec2, engine::Vec2> box{};
@@ -103,6 +126,54 @@ TEST(MenuLayout, TheClassBadgeLeavesTheSheetsCountersAndButtonsClear) {
   const auto badge = Bounds(world.engine, "PlayerClass");
   for (const char* other : {"PlayerGold", "PlayerGoldCaption", "PlayerLevel", "GoClassMenu"})
     EXPECT_FALSE(Overlap(badge, Bounds(world.engine, other))) << other;
+}
+
+// Every skill's texts fit the boxes of both screens that show them: the unlock page's detail, each
+// entry tapped on its class's page, and the equip screen's info, written as its info routine
+// writes the texts the server serves from the same file.
+TEST(MenuLayout, EverySkillsTextsFitBothSkillScreens) {
+  const std::vector<SkillText> texts = ReadSkillTexts(SkillTextsPath());
+  MainMenuWorld world;
+  world.EnterMenu();
+  world.Click("SkillsMenu2");
+  world.Click("SkillsToUnlockMenu");
+  world.Frames(2);
+  engine::Object& unlock = *world.engine.Find("unlockskillsMenu");
+  auto label = [&world](std::string_view name) {
+    return world.engine.Find(name)->GetComponent<engine::ui::Label>()->text;
+  };
+  for (int k = 1; k <= kClassCount; ++k) {
+    for (int page = 1; page <= kClassCount; ++page)
+      unlock.GetChild(6 + static_cast<std::size_t>(page))->SetActive(page == k);
+    for (int tier = 1; tier <= 6; ++tier)
+      for (int i = 0; i < 3; ++i) {
+        const int id = ClassSkill(k, tier, i);
+        SCOPED_TRACE(::testing::Message() << "unlock page, skill " << id);
+        world.Click("SetSkillInfo" + std::to_string(id));
+        const SkillText& t = texts[static_cast<std::size_t>(id - 1)];
+        EXPECT_EQ(label("nameSkillText"), t.name);
+        EXPECT_EQ(label("formulaSkillText"), "Damage = " + t.damage);
+        EXPECT_EQ(label("costSkillText"), t.cost);
+        EXPECT_EQ(label("textSkillText"), t.text);
+        for (const engine::ui::LayoutFault& fault : engine::ui::CheckLayout(world.engine))
+          ADD_FAILURE() << fault.key << " (" << fault.detail << ")";
+      }
+  }
+  world.Click("SkillsMenu4");
+  world.Click("SkillsToEquipMenu");
+  world.Frames(2);
+  engine::Object& panel = *equip_panel::Panel(world.engine);
+  for (int id = 1; id <= kTextedSkills; ++id) {
+    SCOPED_TRACE(::testing::Message() << "equip screen, skill " << id);
+    const SkillText& t = texts[static_cast<std::size_t>(id - 1)];
+    equip_panel::SetHolderText(panel.GetChild(equip_panel::kInfoName), t.name);
+    equip_panel::SetHolderText(panel.GetChild(equip_panel::kInfoText), t.text);
+    equip_panel::SetHolderText(panel.GetChild(equip_panel::kInfoCost), t.cost);
+    equip_panel::SetHolderText(panel.GetChild(equip_panel::kInfoDamage),
+                               std::string(equip_panel::kDamagePrefix) + t.damage);
+    for (const engine::ui::LayoutFault& fault : engine::ui::CheckLayout(world.engine))
+      ADD_FAILURE() << fault.key << " (" << fault.detail << ")";
+  }
 }
 
 }  // namespace

@@ -30,4 +30,18 @@ std::string StatsText(std::string_view stats) {
   return text;
 }
 
+std::array<std::string, kStatColumns> StatColumnTexts(std::string_view row) {
+  std::array<std::string, kStatColumns> columns;
+  std::size_t at = 0;
+  for (std::string& column : columns) {
+    at = row.find_first_not_of(' ', at);
+    if (at == std::string_view::npos) break;
+    const std::size_t end = row.find(' ', at);
+    column =
+        std::string(row.substr(at, end == std::string_view::npos ? row.size() - at : end - at));
+    at = end;
+  }
+  return columns;
+}
+
 }  // namespace skirmish::profile

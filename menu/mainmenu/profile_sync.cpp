@@ -14,6 +14,7 @@
 #include "profile/profile_store.h"
 #include "profile/profile_write.h"
 #include "profile/resend_backoff.h"
+#include "profile/retry_notice.h"
 #include "profile/server_exchange.h"
 
 namespace skirmish::profile {
@@ -72,8 +73,10 @@ engine::Routine UpdateFromDatabase::GetDatabase() {
   co_await TakeLeavePenalty();
   ProfileStore store = ProfileStore::Of(engine());
   // A reply without the 22 parts of the download (an error page, a cut-off text) is asked for
-  // again like a failed one, so the stored profile is never replaced by garbage.
+  // again like a failed one, so the stored profile is never replaced by garbage; the player is
+  // told meanwhile.
   ResendBackoff unusable;
+  UnreadableReplyNotice notice;
   for (;;) {
     ServerExchange download(
         ProfileReadRequest(store.GetString(keys::kPlayerName), data_post::kAll));
@@ -83,8 +86,10 @@ engine::Routine UpdateFromDatabase::GetDatabase() {
       StoreProfileDownload(store, *parsed);
       break;
     }
+    notice.Show(engine());
     co_await unusable.AfterFailure();
   }
+  notice.Hide();
   synced_ = true;
   loadingScreen = 1;
   SetText(percentageText, std::string(kFullLoad));

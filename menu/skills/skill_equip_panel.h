@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <string_view>
 
 #include "engine/render/sprite.h"
 
@@ -22,6 +23,9 @@ inline constexpr std::size_t kInfoName = 8;  // children 8..11: each child 0 is 
 inline constexpr std::size_t kInfoText = 9;
 inline constexpr std::size_t kInfoCost = 10;
 inline constexpr std::size_t kInfoDamage = 11;
+
+// What the damage line of every skill screen starts with, before the skill's damage text.
+inline constexpr std::string_view kDamagePrefix = "Damage = ";
 
 // Child 2 of the shown "SkillsMenu"; nullptr when it is hidden.
 engine::Object* Panel(engine::Engine& engine);

@@ -21,8 +21,6 @@
 namespace skirmish::profile {
 namespace {
 
-constexpr std::string_view kDamagePrefix = "Damage = ";
-
 UpdateFromDatabase* Sheet(engine::Engine& engine) {
   engine::Object* o = engine.Find("UpdateDatabase");
   return o != nullptr ? o->GetComponent<UpdateFromDatabase>() : nullptr;
@@ -92,7 +90,7 @@ engine::Routine SkillEquiped::SetInfo([[maybe_unused]] BusyButton busy) {
     equip_panel::SetHolderText(panel->GetChild(equip_panel::kInfoText), skillText);
     equip_panel::SetHolderText(panel->GetChild(equip_panel::kInfoCost), cost);
     equip_panel::SetHolderText(panel->GetChild(equip_panel::kInfoDamage),
-                               std::string(kDamagePrefix) + dmgFormula);
+                               std::string(equip_panel::kDamagePrefix) + dmgFormula);
   }
   if (engine::Object* change = changeButton.Get())
     if (auto* button = change->GetComponent<engine::ui::Button>()) button->interactable = true;

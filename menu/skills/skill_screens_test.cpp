@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <set>
 #include <string>
 
 #include "battle/skill_table.h"
+#include "data/data_dir.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -208,7 +212,7 @@ TEST_F(SkillUnlockTest, ABuyUploadsGoldThenInventoryAndStoresBothOnceThrough) {
   EXPECT_TRUE(PriceChild(0));
   EXPECT_TRUE(PriceChild(1));
   EXPECT_EQ(world.Text("PriceSkillText"), "200");
-  EXPECT_EQ(world.Text("nameSkillText"), "Flyer Javelin");
+  EXPECT_EQ(world.Text("nameSkillText"), "Flyer javelin");  // the skill texts file's name
   world.Click("Unlock");
   EXPECT_EQ(world.Text("UnlockText"), BusyButton::kCaption);
   world.Click("Unlock");  // a second tap while the purchase is on its way does nothing
@@ -285,6 +289,32 @@ TEST(SkillUnlock, RefusalsAndNoOps) {
     EXPECT_TRUE(world.net().RequestsTo("PlayerData.php").empty());
     EXPECT_EQ(world.store().GetString(keys::kGold), c.gold);
   }
+}
+
+// Without a readable skill texts file the unlock page still builds and sells: its entries show
+// their icons and prices, and no texts.
+TEST(SkillUnlock, WithoutTheTextsFileTheEntriesShowNoTexts) {
+  const auto empty = std::filesystem::path(::testing::TempDir()) /
+                     ("skirmish_no_texts_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(empty);
+  std::filesystem::copy(DataDir(), empty, std::filesystem::copy_options::recursive);
+  std::filesystem::remove(empty / "server" / "skills.tsv");
+  ::setenv("SKIRMISH_DATA_DIR", empty.c_str(), 1);
+  {
+    ::testing::internal::CaptureStderr();
+    EXPECT_TRUE(ReadUnlockTexts().empty());
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("skills.tsv"), std::string::npos);
+  }
+  ::testing::internal::CaptureStderr();
+  MainMenuWorld world;
+  EnterUnlock(world, "200", "0020,0001,0001,0001,0001,0001,1");
+  ::unsetenv("SKIRMISH_DATA_DIR");
+  ::testing::internal::GetCapturedStderr();
+  Choose(world, 19, 1);
+  EXPECT_EQ(world.Text("nameSkillText"), "");
+  EXPECT_EQ(world.Text("costSkillText"), std::to_string(battle::SkillManaCost(19)));
+  EXPECT_EQ(world.Text("PriceSkillText"), "200");
+  std::filesystem::remove_all(empty);
 }
 
 TEST_F(SkillUnlockTest, NothingChosenNothingBought) {

@@ -1,6 +1,8 @@
 #include "menu/skills/skill_unlock.h"
 
 #include <charconv>
+#include <exception>
+#include <iostream>
 #include <memory>
 
 #include "engine/core/engine.h"
@@ -85,6 +87,21 @@ void ShowSkillPrice(engine::Object* priceSkill, int skillId, bool owned) {
       label->text = std::string(tier->priceText);
   Show(price, true);
   Show(priceSkill->GetChild(kPriceShownWith), true);
+}
+
+void SkillToUnlock::SetTexts(const SkillText& texts) {
+  skillName = texts.name;
+  skillFormula = std::string(equip_panel::kDamagePrefix) + texts.damage;
+  skillText = texts.text;
+}
+
+std::vector<SkillText> ReadUnlockTexts() {
+  try {
+    return ReadSkillTexts(SkillTextsPath());
+  } catch (const std::exception& e) {
+    std::cerr << "skill texts: " << e.what() << "\n";
+    return {};
+  }
 }
 
 void SkillToUnlock::SetSkillInfo() {

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "data/skill_texts.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/object_ref.h"
 
@@ -29,7 +31,14 @@ class SkillToUnlock : public engine::Behaviour {
 
   std::string TypeName() const override { return "SkillToUnlock"; }
   void SetSkillInfo();
+  // The entry's name, damage formula and text, from its skill's texts: the ones the server
+  // serves the equip screen, so both screens say the same.
+  void SetTexts(const SkillText& texts);
 };
+
+// Every player skill's texts (skill id - 1 to its texts) from the data folder's skill texts
+// file; none, after one line on stderr, when the file cannot be read.
+std::vector<SkillText> ReadUnlockTexts();
 
 class UnlockSkill : public engine::Behaviour {
  public:

@@ -6,6 +6,8 @@
 #include "menu/startup/launcher_tuning.h"
 #include "profile/profile_keys.h"
 #include "profile/profile_store.h"
+#include "profile/resend_backoff.h"
+#include "profile/retry_notice.h"
 #include "profile/server_exchange.h"
 #include "profile/server_requests.h"
 
@@ -49,12 +51,23 @@ void LauncherLoader::HandOver() {
 }
 
 engine::Routine LauncherLoader::VerifyVersion() {
-  ServerExchange version(VersionCheckRequest());
-  co_await version.ResendLoop();
-  if (version.text() == versionGame) {
-    versionVerified = true;
-  } else {
-    Show(versionFailed, true);
+  // Only a reply that reads as a version and differs shows the update panel; one that is no
+  // version at all (an error page, a cut-off reply) is asked for again, and the player told so.
+  ResendBackoff unreadable;
+  UnreadableReplyNotice notice;
+  for (;;) {
+    ServerExchange version(VersionCheckRequest());
+    co_await version.ResendLoop();
+    if (version.text() == versionGame) {
+      versionVerified = true;
+      co_return;
+    }
+    if (launcher::IsVersionText(version.text())) {
+      Show(versionFailed, true);
+      co_return;
+    }
+    notice.Show(engine());
+    co_await unreadable.AfterFailure();
   }
 }
 

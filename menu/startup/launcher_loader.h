@@ -31,7 +31,8 @@ class LauncherLoader : public engine::Behaviour {
 
   std::string TypeName() const override { return "LauncherLoader"; }
 
-  // GET GetVersion.php in a resend loop and compare the reply with `versionGame`.
+  // GET GetVersion.php in a resend loop and compare the reply with `versionGame`; a reply that is
+  // no version text is asked for again, with a notice that says so.
   engine::Routine VerifyVersion();
   // The automatic login with the stored account.
   engine::Routine LoginToDB();

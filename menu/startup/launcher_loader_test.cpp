@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "menu/startup/internet_connection.h"
 #include "menu/startup/launcher_tuning.h"
 #include "menu/startup/scene_test_world.h"
 #include "profile/profile_keys.h"
+#include "profile/retry_notice.h"
 #include "profile/server_requests.h"
 
 namespace skirmish::profile {
@@ -62,10 +64,11 @@ TEST_F(LauncherTest, FadeBeginsOnThe299thVerifiedFrameAndHandsOverOnThe41stStep)
   EXPECT_EQ(world.net().RequestsTo("Login.php").size(), 0u);
 }
 
+enum class Outcome { Verified, Mismatch, AskedAgain };
 struct MismatchCase {
   std::string versionGame;
   std::string reply;
-  bool verified;
+  Outcome outcome;
   friend void PrintTo(const MismatchCase& c, std::ostream* os) {
     *os << "\"" << c.reply << "\" against \"" << c.versionGame << "\"";
   }
@@ -74,14 +77,33 @@ struct MismatchCase {
 class LauncherVersionTest : public LauncherTest,
                             public ::testing::WithParamInterface<MismatchCase> {};
 
-TEST_P(LauncherVersionTest, OnlyTheExactTextPasses) {
+TEST_P(LauncherVersionTest, OnlyTheExactTextPassesAndOnlyAVersionShowsTheUpdatePanel) {
   const MismatchCase& c = GetParam();
-  ScriptVersion(c.reply);
+  world.net().Script("GetVersion.php", ScriptedReply::Text(c.reply));
+  ScriptVersion("1.4b");
   world.Load("Launcher");
   Loader().versionGame = c.versionGame;
+  world.Frames(2);
+  auto noticeText = [&]() -> std::string {
+    engine::Object* notice = world.engine.Find(RetryNotice::kObjectName);
+    return notice != nullptr
+               ? notice->GetChild(0)->GetChild(0)->GetComponent<engine::ui::Label>()->text
+               : "";
+  };
+  if (c.outcome == Outcome::AskedAgain) {
+    // The player learns that the reply did not read; the check goes on and then passes.
+    EXPECT_EQ(noticeText(), RetryNotice::kUnreadableText);
+    EXPECT_TRUE(world.engine.Find("versionFailed") == nullptr);
+    ASSERT_TRUE(world.RunUntil([&] { return Loader().versionVerified; }, 200));
+    EXPECT_EQ(world.net().RequestsTo("GetVersion.php").size(), 2u);
+    world.Frames(1);
+    EXPECT_EQ(world.engine.Find(RetryNotice::kObjectName), nullptr);
+    return;
+  }
   world.Frames(400);
   EXPECT_EQ(world.net().RequestsTo("GetVersion.php").size(), 1u) << "no retry after a reply";
-  if (c.verified) {
+  EXPECT_EQ(noticeText(), "");
+  if (c.outcome == Outcome::Verified) {
     EXPECT_TRUE(world.InScene("Login"));
     return;
   }
@@ -93,11 +115,17 @@ TEST_P(LauncherVersionTest, OnlyTheExactTextPasses) {
 
 INSTANTIATE_TEST_SUITE_P(
     Replies, LauncherVersionTest,
-    ::testing::Values(MismatchCase{"1.4b", "1.4b", true}, MismatchCase{"1.4b", "1.4B", false},
-                      MismatchCase{"1.4b", "1.4b\n", false},
-                      MismatchCase{"1.4b", "1.4b\r\n", false}, MismatchCase{"1.4b", " 1.4b", false},
-                      MismatchCase{"1.4b", "1.4", false}, MismatchCase{"1.4b", "", false},
-                      MismatchCase{"1.4b", "<html>500</html>", false}));
+    ::testing::Values(MismatchCase{"1.4b", "1.4b", Outcome::Verified},
+                      MismatchCase{"1.4b", "1.4B", Outcome::Mismatch},
+                      MismatchCase{"1.4b", "1.4b\n", Outcome::Mismatch},
+                      MismatchCase{"1.4b", "1.4b\r\n", Outcome::Mismatch},
+                      MismatchCase{"1.4b", " 1.4b", Outcome::Mismatch},
+                      MismatchCase{"1.4b", "1.4", Outcome::Mismatch},
+                      MismatchCase{"1.4b", "", Outcome::AskedAgain},
+                      MismatchCase{"1.4b", "<html>500</html>", Outcome::AskedAgain},
+                      MismatchCase{"1.4b", "1.4b\n\n", Outcome::AskedAgain},
+                      MismatchCase{"1.4b", std::string(200, '7'), Outcome::AskedAgain},
+                      MismatchCase{"1.4b", "...", Outcome::AskedAgain}));
 
 TEST_F(LauncherTest, TheVersionCheckOutlastsFailuresOneTryAFrame) {
   for (int i = 0; i < 3; ++i) world.net().Script("GetVersion.php", ScriptedReply::NetworkError());

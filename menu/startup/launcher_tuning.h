@@ -10,6 +10,10 @@ namespace skirmish::profile::launcher {
 
 // The build's version text, compared whole with the server's (SKIRMISH_VERSION_TEXT).
 std::string_view VersionGame();
+// A reply that reads as a version text: 1 to 32 letters, digits, blanks and ".", "-", "_" or "+",
+// at least one of them a letter or digit, which may end in one line break ("\n" or "\r\n").
+// An error page or an empty or cut-off reply is none.
+bool IsVersionText(std::string_view reply);
 
 // `delay` counts verified frames from this value until it reaches `time`; then the logo fades in
 // by `kFadeStep` of opacity a frame (32-bit float) and the launcher hands over once it passes 1.

@@ -55,8 +55,11 @@ void PlaceOnCanvas(engine::Object& toast) {
     }
     lowestFree = p.y + kStackStep;
   }
-  if (toast.GetComponent<engine::ui::Canvas>() == nullptr)
-    toast.AddComponent<engine::ui::Canvas>().sortingOrder = kSortingOrder;
+  if (toast.GetComponent<engine::ui::Canvas>() == nullptr) {
+    auto& own = toast.AddComponent<engine::ui::Canvas>();
+    own.sortingOrder = kSortingOrder;
+    own.overlay = true;  // a message over the screen, covering what it covers on purpose
+  }
 }
 
 void Rise(engine::Transform& toast, engine::Vec3 direction, float speed, float deltaTime) {

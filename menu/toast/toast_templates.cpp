@@ -46,6 +46,10 @@ void RegisterToastTemplates(engine::Engine& engine) {
     AddToastLabel(root, toast::kPlacesRefusalText);
     root.AddComponent<UserMessageSkill>();
   });
+  assets.RegisterTemplate(std::string(toast::kSearchNotFoundTemplate), [](engine::Object& root) {
+    AddToastLabel(root, toast::kSearchNotFoundText);
+    root.AddComponent<UserMessageSkill>();
+  });
 }
 
 }  // namespace skirmish::profile

@@ -1,5 +1,6 @@
 // The toast templates: "UserMessage" (the message toast) and the fixed-text toasts
-// "UserMessageSkill" (a refused skill purchase) and "UserMessagePlaces" (a refused place upgrade).
+// "UserMessageSkill" (a refused skill purchase), "UserMessagePlaces" (a refused place upgrade) and
+// "SearchNotFound" (the player search's notice that no player has the name).
 #pragma once
 
 namespace engine {

@@ -32,10 +32,12 @@ inline constexpr int kSortingOrder = 1000;
 inline constexpr std::string_view kMessageTemplate = "UserMessage";
 inline constexpr std::string_view kSkillTemplate = "UserMessageSkill";
 inline constexpr std::string_view kPlacesTemplate = "UserMessagePlaces";
+inline constexpr std::string_view kSearchNotFoundTemplate = "SearchNotFound";
 
-// The fixed texts: the skill purchase refusal (too little Gold or too low a class level) and the
-// place upgrade refusal (too little currency).
+// The fixed texts: the skill purchase refusal (too little Gold or too low a class level), the
+// place upgrade refusal (too little currency) and the player search's not-found notice.
 inline constexpr std::string_view kSkillRefusalText = "Not enough gold or class level.";
 inline constexpr std::string_view kPlacesRefusalText = "Not enough currency for this upgrade.";
+inline constexpr std::string_view kSearchNotFoundText = "No player has that name.";
 
 }  // namespace skirmish::profile::toast

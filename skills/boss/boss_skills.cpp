@@ -145,7 +145,7 @@ void Volley<Id>::Make(float dx, const std::string& caster) {
       break;
     case tuning::Piece::Bubble:
       if (auto* p = e.Instantiate(path(tuning::kBubbleTemplate), at)
-                        .template GetComponent<shots::BubbleToxic>())
+                        .template GetComponent<shots::LeviathanBubble>())
         p->StartBubble(dmg, dir, caster);
       break;
   }
@@ -225,7 +225,7 @@ void RegisterBossSkills(engine::Engine& e) {
       [art = Prepared(e, tuning::kBubbleTemplate)](engine::Object& root) {
         Body(root, *art, tuning::kBubbleRadius);
         root.SetLayer(shots::kPieceLayer);
-        auto& bubble = root.AddComponent<shots::BubbleToxic>();
+        auto& bubble = root.AddComponent<shots::LeviathanBubble>();
         bubble.spd = tuning::kBubbleSpd;
         bubble.Duration = tuning::kBubbleDuration;
       });

@@ -54,8 +54,8 @@ TEST(BossSkills, EachDealsItsShareOfMagAsMagicalDamage) {
   ASSERT_FALSE(b.Live<LeviathanFlame>().empty());
   EXPECT_FLOAT_EQ(b.Live<LeviathanFlame>().back()->Dmg, 70);
   ASSERT_TRUE(b.Cast(111, b.caster));
-  ASSERT_FALSE(b.Live<shots::BubbleToxic>().empty());
-  EXPECT_FLOAT_EQ(b.Live<shots::BubbleToxic>().back()->trueDmg, 100);
+  ASSERT_FALSE(b.Live<shots::LeviathanBubble>().empty());
+  EXPECT_FLOAT_EQ(b.Live<shots::LeviathanBubble>().back()->trueDmg, 100);
 }
 
 // The streams make their pieces from wherever the caster stands then, one each wait, and end

@@ -36,7 +36,8 @@ inline constexpr BoltRow kIceShardHell{"IceShardHell", "StartIceShardHell", "Cas
     0, true, 7, 3, 0.22f, engine::art::EffectShape::Shard, engine::Color::Bytes(190, 235, 255), 70};
 // clang-format on
 
-// The boss's pulsing bubble: the toxic bubble's behaviour, on its own template and look.
+// The boss's pulsing bubble, `LeviathanBubble`: the toxic bubble's kit under its own class, on its
+// own template and look.
 inline constexpr std::string_view kBubbleTemplate = "LeviathanBubble";
 inline constexpr float kBubbleSpd = 3;
 inline constexpr int kBubbleDuration = 5;

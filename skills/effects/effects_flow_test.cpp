@@ -46,7 +46,7 @@ wait active Wombat(Clone)
 wait active Spike(Clone)
 quit
 )";
-  ASSERT_EQ(world.Play("phone", script, "--seed 7 --frames 20000"), 0) << world.Log();
+  ASSERT_EQ(world.Play("phone", script, "--seed 7"), 0) << world.Log();
 }
 
 }  // namespace

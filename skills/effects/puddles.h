@@ -5,7 +5,6 @@
 // Each pair is a `Flask` and a `Puddle` over its row of `tuning::kPuddles`.
 #pragma once
 
-#include <algorithm>
 #include <string>
 
 #include "battle/cast_context.h"
@@ -81,8 +80,8 @@ class Puddle : public engine::Behaviour {
       engine::Vec3& s = transform().localScale;
       s = {s.x - tuning::kPuddleShrink, s.y - tuning::kPuddleShrink, s.z - tuning::kPuddleShrink};
       if (kRow.endsBelowZeroScale && s.x < 0) break;
-      // The steering reads a negative radius as a far reach: it stays at 0 at the least.
-      if (radius_ != nullptr) radius_->radius = std::max(radius_->radius - kRow.radiusStep, 0.0f);
+      // Not held at 0: below it the opponent's sidestep reach is its body less the overshoot.
+      if (radius_ != nullptr) radius_->radius -= kRow.radiusStep;
       dmgDone = false;
       if (++done == kRow.ticks) break;
     }

@@ -103,7 +103,7 @@ TEST(Puddles, TheThrowersOwnFloorNeverTakesTheTicksHit) {
 }
 
 // The members' rows: the flask's damage from its stat, then its puddle's damage type, shrinking
-// and ticks, on a dummy standing in the middle of it all its life.
+// (its danger radius past 0 too) and ticks, on a dummy standing in the middle of it all its life.
 TEST(Puddles, EachPairsDamageTypeRadiusAndTicks) {
   struct Case {
     int id;
@@ -135,6 +135,7 @@ TEST(Puddles, EachPairsDamageTypeRadiusAndTicks) {
         b.engine.Instantiate(std::string("SkillsPrefabsOffline/") + c.puddle, at);
     StartPuddleOn(made, 20, at);
     auto& radius = *made.GetComponent<battle::RadiusDamage>();
+    radius.radius = 0.02f;  // soon below 0, where it goes on falling
     const float startRadius = radius.radius;
     b.Step(int(kTicks * 5) + 1);
     EXPECT_NEAR(radius.radius, startRadius - 5 * c.radiusStep, 1e-5f);

@@ -49,7 +49,7 @@ engine::Routine ScreamOffline::CastEcho() {
   const std::string caster = playerCaster ? playerCaster->name() : nameplay;
   for (float lean : {-kSplitX, kSplitX})
     if (auto* half = e.Instantiate(kHalfTemplate, at).GetComponent<DividedScreamOffline>())
-      half->StartDividedScream(Dmg * 0.5f, {Dir.x + lean, Dir.y, 0}, caster, pos);
+      half->StartDividedScream(Dmg * kHalfShare, {Dir.x + lean, Dir.y, 0}, caster, pos);
   e.Destroy(&object());
 }
 
@@ -59,7 +59,7 @@ void ScreamOffline::OnUpdate() {
 }
 
 void ScreamOffline::OnTriggerEnter(engine::Collider& other) {
-  effects::StandardHit(object(), other, Dmg, 1, nameplay, dmgDone);
+  effects::StandardHit(object(), other, Dmg, kType, nameplay, dmgDone);
 }
 
 // ---- DividedScreamOffline
@@ -81,7 +81,7 @@ void DividedScreamOffline::OnUpdate() {
 }
 
 void DividedScreamOffline::OnTriggerEnter(engine::Collider& other) {
-  effects::StandardHit(object(), other, Dmg, 1, nameplay, dmgDone);
+  effects::StandardHit(object(), other, Dmg, kType, nameplay, dmgDone);
 }
 
 // ---- HalfmoonOffline
@@ -106,7 +106,7 @@ void HalfmoonOffline::OnUpdate() {
 }
 
 void HalfmoonOffline::OnTriggerEnter(engine::Collider& other) {
-  effects::StandardHit(object(), other, Dmg, 1, nameplay, dmgDone);
+  effects::StandardHit(object(), other, Dmg, kType, nameplay, dmgDone);
 }
 
 // ---- CurvedBladeOffline
@@ -127,12 +127,13 @@ void CurvedBladeOffline::OnUpdate() {
 }
 
 void CurvedBladeOffline::OnTriggerEnter(engine::Collider& other) {
-  effects::StandardHit(object(), other, Dmg, 1, nameplay, dmgDone);
+  effects::StandardHit(object(), other, Dmg, kType, nameplay, dmgDone);
 }
 
-// ---- BubbleToxic
+// ---- The pulsing bubbles
 
-void BubbleToxic::StartBubble(float dmg, engine::Vec3 dir, const std::string& caster) {
+template <const BubbleRow& Row>
+void PulsingBubble<Row>::StartBubble(float dmg, engine::Vec3 dir, const std::string& caster) {
   Begin(*this, dmg, dir, caster);
   trueDmg = dmg;
   rndSize = engine().random().Range(0.5f, 1.0f);
@@ -140,9 +141,13 @@ void BubbleToxic::StartBubble(float dmg, engine::Vec3 dir, const std::string& ca
   StartRoutine(CastFlame());
 }
 
-engine::Routine BubbleToxic::CastFlame() { return Lifetime(*this); }
+template <const BubbleRow& Row>
+engine::Routine PulsingBubble<Row>::CastFlame() {
+  return Lifetime(*this);
+}
 
-void BubbleToxic::OnUpdate() {
+template <const BubbleRow& Row>
+void PulsingBubble<Row>::OnUpdate() {
   engine::Transform& t = transform();
   effects::Travel(t, Dir, pos, spd, engine().time().deltaTime);
   const float size = t.localScale.x;
@@ -152,9 +157,13 @@ void BubbleToxic::OnUpdate() {
   t.localScale = t.localScale + engine::Vec3{grow, grow, grow};
 }
 
-void BubbleToxic::OnTriggerEnter(engine::Collider& other) {
-  effects::StandardHit(object(), other, Dmg, 2, nameplay, dmgDone);
+template <const BubbleRow& Row>
+void PulsingBubble<Row>::OnTriggerEnter(engine::Collider& other) {
+  effects::StandardHit(object(), other, Dmg, kType, nameplay, dmgDone);
 }
+
+template class PulsingBubble<kBubbleToxicRow>;
+template class PulsingBubble<kLeviathanBubbleRow>;
 
 // ---- Beam
 
@@ -179,7 +188,7 @@ void Beam::OnUpdate() {
 }
 
 void Beam::OnTriggerEnter(engine::Collider& other) {
-  effects::StandardHit(object(), other, Dmg, 2, nameplay, dmgDone);
+  effects::StandardHit(object(), other, Dmg, kType, nameplay, dmgDone);
 }
 
 }  // namespace skirmish::shots

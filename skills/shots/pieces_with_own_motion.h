@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/object_ref.h"
@@ -21,6 +22,9 @@ namespace skirmish::shots {
 // becomes two "SkillsPrefabsOffline/EchoDivided" halves of half its damage, 0.75 to either side.
 class ScreamOffline final : public engine::Behaviour {
  public:
+  static constexpr int kType = 1;            // damage type of its hit
+  static constexpr float kHalfShare = 0.5f;  // of its damage, for each half
+
   float Dmg = 0;
   float spd = 0;
   float Duration = 0;
@@ -45,6 +49,8 @@ class ScreamOffline final : public engine::Behaviour {
 // "SkillsPrefabsOffline/EchoDivided": a half of a scream, flying on the scream's side.
 class DividedScreamOffline final : public engine::Behaviour {
  public:
+  static constexpr int kType = 1;
+
   float Dmg = 0;
   float spd = 0;
   int Duration = 0;
@@ -69,6 +75,8 @@ class DividedScreamOffline final : public engine::Behaviour {
 // step reverses whenever it is left of "PointUp" or right of "PointUpRight".
 class HalfmoonOffline final : public engine::Behaviour {
  public:
+  static constexpr int kType = 1;
+
   float Dmg = 0;
   float spd = 0;
   int Duration = 0;
@@ -96,6 +104,8 @@ class HalfmoonOffline final : public engine::Behaviour {
 // direction falls by a sixtieth of its start every frame, so it curves across.
 class CurvedBladeOffline final : public engine::Behaviour {
  public:
+  static constexpr int kType = 1;
+
   float Dmg = 0;
   float spd = 0;
   int Duration = 0;
@@ -117,11 +127,20 @@ class CurvedBladeOffline final : public engine::Behaviour {
   engine::Routine CastTwinBlade();
 };
 
-// "SkillsPrefabsOffline/BubbleToxic": damage type 2, neither turned nor spinning; starts at a
-// random size from 0.5 to 1 and swells and shrinks by 0.03 a frame between about 0.5 and 1, its
-// damage its given damage times its size.
-class BubbleToxic final : public engine::Behaviour {
+// The pulsing bubble: damage type 2, neither turned nor spinning; starts at a random size from 0.5
+// to 1 and swells and shrinks by 0.03 a frame between about 0.5 and 1, its damage its given damage
+// times its size. One kit over a row that names its class: the toxic bubbles' "BubbleToxic"
+// (template "SkillsPrefabsOffline/BubbleToxic") and the raid boss's "LeviathanBubble".
+struct BubbleRow {
+  std::string_view className;
+};
+
+template <const BubbleRow& Row>
+class PulsingBubble final : public engine::Behaviour {
  public:
+  static constexpr const BubbleRow& row = Row;
+  static constexpr int kType = 2;
+
   float Dmg = 0;
   float trueDmg = 0;
   float spd = 0;
@@ -133,7 +152,7 @@ class BubbleToxic final : public engine::Behaviour {
   float rndSize = 0;
   int turnSize = 1;
 
-  std::string TypeName() const override { return "BubbleToxic"; }
+  std::string TypeName() const override { return std::string(Row.className); }
 
   void StartBubble(float dmg, engine::Vec3 dir, const std::string& caster);
   void OnTriggerEnter(engine::Collider& other) override;
@@ -145,12 +164,20 @@ class BubbleToxic final : public engine::Behaviour {
   engine::Routine CastFlame();
 };
 
+inline constexpr BubbleRow kBubbleToxicRow{"BubbleToxic"};
+inline constexpr BubbleRow kLeviathanBubbleRow{"LeviathanBubble"};
+
+using BubbleToxic = PulsingBubble<kBubbleToxicRow>;
+using LeviathanBubble = PulsingBubble<kLeviathanBubbleRow>;
+
 // "SkillsPrefabsOffline/Beam": damage type 2, turned along its path. The middle beam (way 1)
 // flies straight; a side beam (way 2 or 3) flies 2 units a second slower but takes two steps a
 // frame, and the x of its direction falls by a fiftieth of its start every frame, so it bends
 // across the middle beam's line.
 class Beam final : public engine::Behaviour {
  public:
+  static constexpr int kType = 2;
+
   float Dmg = 0;
   float spd = 0;
   int Duration = 0;

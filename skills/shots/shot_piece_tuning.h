@@ -75,10 +75,6 @@ inline constexpr PieceLook kPieces[] = {
 };
 // clang-format on
 
-// A homing piece has no lifetime of its own; it still ends after this much game time, so one
-// that never reaches its target does not stay for the rest of the battle.
-inline constexpr float kHomingLimitSeconds = 15;
-
 // The sprite paths of the pieces' looks.
 inline constexpr std::string_view kPieceSpritePrefix = "Effects/Pieces/";
 

@@ -7,7 +7,6 @@
 #include "engine/physics/collider.h"
 #include "profile/profile_keys.h"
 #include "profile/profile_store.h"
-#include "skills/shots/shot_piece_tuning.h"
 
 namespace skirmish::shots {
 
@@ -93,18 +92,12 @@ void HomingPiece<Row>::Start(float dmg, const std::string& caster) {
   bool opponentCast = false;
   playerTarget = ChaseTarget(e, playerCaster ? playerCaster->name() : caster, &opponentCast);
   if (Row.turnsForOpponent && opponentCast) transform().Rotate({0, 0, 180});
-  StartRoutine(Vanish());
-}
-
-template <const HomingRow& Row>
-engine::Routine HomingPiece<Row>::Vanish() {
-  return effects::DestroyAfter(object(), tuning::kHomingLimitSeconds);
 }
 
 template <const HomingRow& Row>
 void HomingPiece<Row>::OnUpdate() {
   engine::Object* target = playerTarget.Get();
-  if (target == nullptr) return;  // its target is gone: it waits for its limit
+  if (target == nullptr) return;  // its target is gone: it stays where it is
   engine::Transform& t = transform();
   t.SetPosition(engine::MoveTowards(t.Position(), target->transform().Position(),
                                     speed * engine().time().deltaTime));

@@ -121,8 +121,9 @@ using BloodOffline = ShotPiece<kBloodRow>;
 using Horn = ShotPiece<kHornRow>;
 
 // The homing pieces: made beside their caster with no direction, they chase the dummy, or else
-// their caster's opponent, at `speed`, and hit by magic (type 2). Each ends on its hit, on touching
-// any other skill effect that is not of its own kind, or after a generous limit of game time.
+// their caster's opponent, at `speed`, and hit by magic (type 2). Each ends on its hit or on
+// touching any other skill effect that is not of its own kind; it has no lifetime, so one that
+// never arrives chases on until the battle scene ends.
 struct HomingRow {
   std::string_view className;
   std::string_view entry;
@@ -150,9 +151,6 @@ class HomingPiece final : public engine::Behaviour {
 
  protected:
   void OnUpdate() override;
-
- private:
-  engine::Routine Vanish();
 };
 
 inline constexpr HomingRow kGhostRow{"GhostOffline", "StartGhost", "Ghost(Clone)", false};

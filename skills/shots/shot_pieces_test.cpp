@@ -461,15 +461,31 @@ TEST(ShotPieces, ChasersHurtTheOtherFighterOnceByTheirType) {
   }
 }
 
-TEST(Ghosts, AGhostThatNeverArrivesStillEnds) {
+// Ghosts and ghouls have no lifetime: a long chase still ends in its hit, and one whose target
+// is gone stays until the battle scene ends.
+TEST(Ghosts, ChaseUntilTheyHitHoweverLongItTakes) {
   VolleyFixture b;
   b.Start();
-  b.Find("Trainer").SetActive(false);
-  MakeGhostAt(b, bt::kArenaCentre);
-  b.Step(int(tuning::kHomingLimitSeconds * 60) - 10);
-  EXPECT_EQ(b.Live<GhostOffline>().size(), 1u);
-  b.Step(20);
-  EXPECT_TRUE(b.Live<GhostOffline>().empty());
+  b.Dummy().def = 60;
+  b.Dummy().res = 0;
+  // 45 units off, from either side (a ghost and a ghoul that meet end each other): some 18 s
+  // for the ghost, 22.5 s for the ghoul.
+  const engine::Vec3 at = b.Dummy().transform().Position();
+  MakeHomingAt<GhostOffline>(b, at + engine::Vec3{-45, 0, 0});
+  MakeHomingAt<GhoulOffline>(b, at + engine::Vec3{45, 0, 0});
+  b.Step(60 * 17);
+  EXPECT_EQ(b.Dummy().hits(), 0);
+  EXPECT_EQ(b.Live<GhostOffline>().size() + b.Live<GhoulOffline>().size(), 2u);
+  b.Step(60 * 7);
+  EXPECT_EQ(b.Dummy().hits(), 2);
+  EXPECT_FLOAT_EQ(b.Dummy().lastShown(), 21);
+  EXPECT_TRUE(b.Live<GhostOffline>().empty() && b.Live<GhoulOffline>().empty());
+
+  b.Find("Trainer").SetActive(false);  // nothing left to chase
+  MakeGhostAt(b, bt::kArenaCentre + engine::Vec3{-3, 0, 0});
+  MakeHomingAt<GhoulOffline>(b, bt::kArenaCentre + engine::Vec3{3, 0, 0});
+  b.Step(60 * 90);
+  EXPECT_EQ(b.Live<GhostOffline>().size() + b.Live<GhoulOffline>().size(), 2u);
 }
 
 // The degenerate starts: a piece with no direction, a seeker handed a point at x 0 or started on

@@ -73,7 +73,7 @@ void CaosVortexOffline::OnUpdate() {
   engine::Vec3& scale = transform().localScale;
   if (scale.x < 1) {
     scale = scale + engine::Vec3{0.006f, 0.006f, 0.006f};
-    if (mult < 2.5f) mult += 0.0055f;
+    if (mult < kTopMult) mult += 0.0055f;
     Dmg = mult * playerMag;
   }
 }
@@ -125,7 +125,7 @@ void SpikedTrap::StartTrap(const battle::CastContext& cast) {
 engine::Routine SpikedTrap::CastTrap() {
   co_await engine::WaitSeconds(Duration);
   spd = 0;
-  co_await engine::WaitSeconds(5);
+  co_await engine::WaitSeconds(kLieSeconds);
   PlayTrapSound();
   engine().Destroy(&object());
 }

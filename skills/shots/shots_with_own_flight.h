@@ -87,6 +87,9 @@ class Corruption final : public engine::Behaviour {
 class CaosVortexOffline final : public engine::Behaviour {
  public:
   static constexpr const ShotRow& kRow = rows::OwnFlight("CaosVortexOffline");
+  // Its damage multiplier of the caster's magic: from the start up to the top as it grows.
+  static constexpr float kStartMult = 1.2f;
+  static constexpr float kTopMult = 2.5f;
   float Dmg = 0;
   float spd = 0;
   int Duration = 0;
@@ -96,7 +99,7 @@ class CaosVortexOffline final : public engine::Behaviour {
   bool dmgDone = false;
   float playerMag = 0;
   std::string getStats;
-  float mult = 1.2f;
+  float mult = kStartMult;
 
   std::string TypeName() const override { return std::string(kRow.className); }
 
@@ -139,6 +142,7 @@ class BoomerangOffline final : public engine::Behaviour {
 class SpikedTrap final : public engine::Behaviour {
  public:
   static constexpr const ShotRow& kRow = rows::OwnFlight("SpikedTrap");
+  static constexpr float kLieSeconds = 5;  // lying still once its flight is over
   float Dmg = 0;
   float spd = 0;
   engine::Vec3 Dir{};

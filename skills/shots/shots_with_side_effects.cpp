@@ -12,9 +12,6 @@ namespace skirmish::shots {
 namespace effects = battle::effects;
 
 namespace {
-constexpr float kWoundShare = 5.0f / 100;  // of the caster's current health
-constexpr float kArming = 0.35f;           // seconds between re-armings
-constexpr int kArmings = 15;
 constexpr std::string_view kMiniBolt = "SkillsPrefabsOffline/MiniForkedBolt";
 constexpr engine::Vec3 kMirrored{0.4f, -0.3f, 1};
 }  // namespace
@@ -56,8 +53,7 @@ engine::Routine DrainingBallOffline::CastDrainingball() {
 
 void DrainingBallOffline::OnUpdate() { FlyShot(*this, kRow); }
 
-// The first step of a contact counts as much as the steps while it lasts.
-void DrainingBallOffline::OnTriggerEnter(engine::Collider& other) { Drain(other); }
+// No handler for the first touch: the ball drains at every step while a contact lasts.
 void DrainingBallOffline::OnTriggerStay(engine::Collider& other) { Drain(other); }
 
 void DrainingBallOffline::Drain(engine::Collider& other) {

@@ -34,6 +34,7 @@ consteval const ShotRow& SideEffects(std::string_view className) {
 class SharePain final : public engine::Behaviour {
  public:
   static constexpr const ShotRow& kRow = rows::SideEffects("SharePain");
+  static constexpr float kWoundShare = 5.0f / 100;  // of the caster's current health
   float Dmg = 0;
   float spd = 0;
   int Duration = 0;
@@ -59,10 +60,12 @@ class SharePain final : public engine::Behaviour {
 // "SkillsPrefabsOffline/DrainingBall": spins 8 degrees a frame; while it touches a fighter other
 // than its caster it hurts it once per arming (damage type 2) and heals its caster by the damage
 // less the fighter's resistance; re-armed every 0.35 s, it ends after its 15th arming or at its
-// first hit on the dummy.
+// first hit on the dummy. It acts only while a contact lasts, from the step after the touch.
 class DrainingBallOffline final : public engine::Behaviour {
  public:
   static constexpr const ShotRow& kRow = rows::SideEffects("DrainingBallOffline");
+  static constexpr float kArming = 0.35f;  // seconds between re-armings
+  static constexpr int kArmings = 15;
   float Dmg = 0;
   float spd = 0;
   int Duration = 0;
@@ -78,7 +81,6 @@ class DrainingBallOffline final : public engine::Behaviour {
   std::string TypeName() const override { return std::string(kRow.className); }
 
   void StartDrainingball(const battle::CastContext& cast);
-  void OnTriggerEnter(engine::Collider& other) override;
   void OnTriggerStay(engine::Collider& other) override;
 
  protected:

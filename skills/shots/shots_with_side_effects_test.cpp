@@ -69,6 +69,30 @@ TEST(DrainingBall, HitsOncePerArmingAndHealsItsCaster) {
   EXPECT_FLOAT_EQ(b.Fighter().health.CurrentVal(), 1000);
 }
 
+// The ball has no handler for the first touch: a contact that lasts one physics step does
+// nothing, and a lasting one acts from its second step on, on the dummy as on a fighter.
+TEST(DrainingBall, ActsOnlyWhileAContactLasts) {
+  SideEffectFixture b;
+  b.Start();
+  b.profile().SetString(keys::kStatsFight, "005,040,005,005,005,010,001,001");
+  const engine::Vec3 dummy = b.Dummy().transform().Position();
+  auto& ball = b.CastLive<DrainingBallOffline>(31);
+  ball.spd = 0;
+  ball.transform().SetPosition(dummy);
+  b.Step(1);  // the touch
+  ball.transform().SetPosition(dummy + engine::Vec3{0, -6, 0});
+  b.Step(3);  // parted after one step
+  EXPECT_EQ(b.Dummy().hits(), 0);
+  EXPECT_EQ(b.Live<DrainingBallOffline>().size(), 1u);
+  ball.transform().SetPosition(dummy);
+  b.Step(1);
+  EXPECT_EQ(b.Dummy().hits(), 0);
+  b.Step(1);  // the contact lasts: the dummy takes the hit and ends the ball
+  EXPECT_EQ(b.Dummy().hits(), 1);
+  b.Step(1);
+  EXPECT_TRUE(b.Live<DrainingBallOffline>().empty());
+}
+
 // The bolt hurts the first thing it touches and flies on; at the end of its flight it forks into
 // two small bolts with its damage, flying right and left. Ended early, it forks nothing.
 TEST(ForkedBolt, HitsOnceFliesOnAndForks) {

@@ -50,7 +50,7 @@ click Skill4
 wait text DmgText(Clone) 101
 quit
 )";
-  ASSERT_EQ(world.Play("phone", script, "--seed 7 --frames 20000"), 0) << world.Log();
+  ASSERT_EQ(world.Play("phone", script, "--seed 7"), 0) << world.Log();
 }
 
 }  // namespace

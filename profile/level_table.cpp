@@ -1,4 +1,4 @@
-#include "menu/mainmenu/level_table.h"
+#include "profile/level_table.h"
 
 #include <algorithm>
 #include <array>
