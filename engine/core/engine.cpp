@@ -118,22 +118,23 @@ void Engine::Destroy(Object* o, float delaySeconds) {
     delayedDestroys_.emplace(time_.time + delaySeconds, o->id_);
     return;
   }
-  // Mark the whole subtree: no more per-frame calls, routines end now; the objects stay (and
-  // may still touch triggers) until the end of the frame.
-  std::vector<Object*> stack{o};
-  while (!stack.empty()) {
-    Object* cur = stack.back();
-    stack.pop_back();
-    cur->destroyRequested_ = true;
-    Unlist(*cur);
-    for (auto& c : cur->components_)
-      if (auto* b = ComponentAs<Behaviour>(*c)) {
-        b->acting_ = false;
-        routines_.StopAll(*b);
-      }
-    for (Object* child : cur->children_) stack.push_back(child);
-  }
+  RequestDestroy(*o);
   destroyQueue_.push_back(o);
+}
+
+void Engine::RequestDestroy(Object& o) {
+  // The whole subtree: no more per-frame calls, routines end now; the objects stay (and may still
+  // touch triggers) until the end of the frame. Walked by index: an ended routine's locals may
+  // add components or children as they go.
+  o.destroyRequested_ = true;
+  Unlist(o);
+  for (size_t i = 0; i < o.components_.size(); ++i)
+    if (auto* b = ComponentAs<Behaviour>(*o.components_[i])) {
+      b->acting_ = false;
+      routines_.StopAll(*b);
+    }
+  for (size_t i = 0; i < o.children_.size(); ++i)
+    if (!o.children_[i]->destroyRequested_) RequestDestroy(*o.children_[i]);
 }
 
 Object* Engine::Find(std::string_view name) const {
@@ -386,9 +387,22 @@ void Engine::EndOfFrame() {
 }
 
 void Engine::DestroyNow(Object& root) {
-  // Pre-order: the parent is switched off before its children, as when it is deactivated.
-  std::vector<Object*> order;
-  std::vector<Object*> stack{&root};
+  // Pre-order: the parent is switched off before its children, as when it is deactivated. The
+  // walk's lists are kept from one destroy to the next (a shot goes with every hit); a teardown
+  // that unloads the scene from inside one gets lists of its own.
+  std::vector<Object*> ownOrder, ownStack;
+  const bool nested = destroyWalking_;
+  std::vector<Object*>& order = nested ? ownOrder : destroyOrder_;
+  std::vector<Object*>& stack = nested ? ownStack : destroyStack_;
+  struct Walking {
+    bool& flag;
+    bool before;
+    ~Walking() { flag = before; }
+  } walking{destroyWalking_, nested};
+  destroyWalking_ = true;
+  order.clear();
+  stack.clear();
+  stack.push_back(&root);
   while (!stack.empty()) {
     Object* cur = stack.back();
     stack.pop_back();

@@ -195,6 +195,7 @@ class Engine {
   void RunFixedSteps();
   void RunUpdates();
   void EndOfFrame();
+  void RequestDestroy(Object& o);  // marks the subtree, stops its routines
   void DestroyNow(Object& o);
   void FreeDestroyed();
   void UnloadAll();
@@ -229,6 +230,8 @@ class Engine {
   std::vector<Component*> batchPending_;
   int batchDepth_ = 0;
   std::vector<Object*> destroyQueue_;
+  std::vector<Object*> destroyOrder_, destroyStack_;  // DestroyNow's walk, kept between calls
+  bool destroyWalking_ = false;
   std::multimap<double, uint64_t> delayedDestroys_;  // game time -> object id
   uint64_t nextObjectId_ = 1;
   bool behavioursDirty_ = false;
