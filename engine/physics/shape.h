@@ -72,7 +72,7 @@ Penetration Collide(const Shape& a, const Shape& b);
 
 // Touching counts as overlapping. Two circles, two boxes along the axes and a circle against such
 // a box are told apart here, inline: most pairs are; only turned boxes take the full test.
-inline bool Overlaps(const Shape& a, const Shape& b) {
+[[gnu::always_inline]] inline bool Overlaps(const Shape& a, const Shape& b) {
   const bool aCircle = a.kind == Shape::Kind::kCircle, bCircle = b.kind == Shape::Kind::kCircle;
   if (aCircle && bCircle) {
     const float r = a.radius + b.radius;
