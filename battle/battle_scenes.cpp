@@ -2,12 +2,15 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "battle/battle_tuning.h"
 #include "battle/boss_finder.h"
 #include "battle/effect_registry.h"
 #include "battle/enemy_finder.h"
+#include "battle/hero_catalogue.h"
 #include "battle/hero_finder.h"
 #include "battle/mana_bar_enemy.h"
 #include "battle/opponent_templates.h"
@@ -27,6 +30,9 @@
 #include "gear/battle_fighter_look.h"
 #include "gear/figure_builders.h"
 #include "gear/visor_enemy_battle.h"
+#include "profile/outbox_sender.h"
+#include "profile/profile_keys.h"
+#include "profile/profile_store.h"
 
 namespace skirmish::battle {
 
@@ -132,6 +138,21 @@ FinishPanel BuildFinish(engine::Engine& e, engine::Object& canvas, std::function
   return out;
 }
 
+// The hero the store names or the raid boss, known as the scene loads: its look, portrait and
+// slots drawn now, not in the frame it is made in. Gives its skills.
+std::vector<int> PrepareKnownOpponent(engine::Engine& e, bool hero) {
+  if (!hero) {
+    e.assets().FindSprite(kBossSprite);
+    e.assets().FindSprite(std::string(kPortraitPrefix) + std::string(kBossName));
+    return BossFinder::BossSkills();
+  }
+  const HeroRow* row = FindHero(profile::ProfileStore::Of(e).GetInt(profile::keys::kHeroID));
+  if (row == nullptr) return {};
+  gear::PrepareBattleLook(e, gear::FighterView::Front, row->gear, row->colour);
+  e.assets().FindSprite(std::string(kPortraitPrefix) + std::string(row->name));
+  return {row->skills.begin(), row->skills.end()};
+}
+
 // What every battle scene holds; the finders are wired to it.
 struct BattleScene {
   engine::Object* canvas = nullptr;
@@ -144,10 +165,13 @@ struct BattleScene {
   LifeBar* enemyHealth = nullptr;
 };
 
-BattleScene BuildBattleScene(engine::Engine& e) {
+BattleScene BuildBattleScene(engine::Engine& e, std::span<const int> opponentSkills) {
   BattleScene s;
-  // Every effect's art and the numbers' glyphs, before the first cast needs them.
-  EffectRegistry::Of(e).Prepare(e);
+  // The art of the effects in play, the numbers' glyphs and the local fighter's look and slots,
+  // before a first cast or the first frame needs them.
+  PrepareFighters(e, opponentSkills);
+  // What the menu left in the profile outbox goes on while the battle runs.
+  profile::KeepSending(e);
   BuildCamera(e);
   BuildArena(e);
   BuildDivider(e);
@@ -200,7 +224,10 @@ void WireFinder(Finder& f, const BattleScene& s) {
 
 void BuildRanked(engine::Engine& e) {
   engine::Engine::Batch batch(e);
-  BattleScene s = BuildBattleScene(e);
+  // The opponent is known only once the server answers; the female body it may have is the same
+  // for every opponent, so it is drawn now.
+  BattleScene s = BuildBattleScene(e, {});
+  gear::PrepareBattleLook(e, gear::FighterView::Front, "", "2");
   engine::Object& opponent = BuildOpponent(e, tuning::kOpponentStart, *s.canvas);
   auto& controller = *opponent.GetComponent<PlayerController>();
   controller.health.bar = s.enemyHealth;
@@ -231,7 +258,7 @@ template <typename Finder>
 void BuildSpawnedBattle(engine::Engine& e, const char* finderName, bool heroes,
                         void (Finder::*onVictory)(), void (Finder::*onDefeat)()) {
   engine::Engine::Batch batch(e);
-  BattleScene s = BuildBattleScene(e);
+  BattleScene s = BuildBattleScene(e, PrepareKnownOpponent(e, heroes));
   engine::Object& spawn = e.CreateObject("Spawn");
   spawn.transform().localPosition = tuning::kOpponentStart;
   auto& finder = e.CreateObject(finderName).AddComponent<Finder>();

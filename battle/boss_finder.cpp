@@ -48,6 +48,12 @@ void FillBossSlots(PlayerController& boss) {
 }
 }  // namespace
 
+std::vector<int> BossFinder::BossSkills() {
+  std::vector<int> ids;
+  for (const BossSlot& s : kBossSlots) ids.push_back(s.id);
+  return ids;
+}
+
 std::string_view BossFinder::BossStats(int level) {
   for (const StatsBand& band : kBossBands)
     if (level >= band.fromLevel) return band.stats;

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/object_ref.h"
@@ -50,6 +51,8 @@ class BossFinder : public engine::Behaviour {
 
   // The boss's stats string for the player's level.
   static std::string_view BossStats(int level);
+  // The skill ids of the boss's six slots (0: empty).
+  static std::vector<int> BossSkills();
   // The boss's remaining health as the server is told it: a whole decimal number (rounded up, so
   // a boss left with a sliver of health is never reported beaten).
   static std::string LifeText(float health);

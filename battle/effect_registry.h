@@ -1,8 +1,9 @@
 // The skill effects one engine can start, by the names the skill table gives them: the behaviour
 // class and its start method. Each effect family registers its members when the game (or a test)
 // sets up the engine; the skill table, companions and tests reach an effect only through here.
-// A family may also add a step that prepares its art when a battle scene loads, so no first cast
-// draws inside a frame.
+// A family may also add steps that prepare an effect's art when a battle scene loads, so no first
+// cast draws inside a frame: keyed by the effect's template, and run only for the templates of the
+// skills in play and what their effects make in turn (a volley its pieces, a companion its shots).
 //
 //   EffectRegistry& effects = EffectRegistry::Of(engine);
 //   effects.Add(&FireballOffline::Start, "FireballOffline", "StartFireball");
@@ -11,6 +12,7 @@
 
 #include <functional>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -50,14 +52,34 @@ class EffectRegistry {
   bool Start(engine::Object& effect, std::string_view behaviourClass, std::string_view startMethod,
              const CastContext& cast) const;
 
-  // Steps run when a battle scene is built (drawing art, laying out texts), in the order added.
-  void AddPrepare(std::function<void(engine::Engine&)> step);
-  void Prepare(engine::Engine& e) const;
+  using PrepareStep = std::function<void(engine::Engine&)>;
+  // A step run when a battle scene is built (drawing art, laying out texts): for every battle,
+  // or only when the effect of the template at `templatePath` is in play.
+  void AddPrepare(PrepareStep step);
+  void AddPrepare(std::string_view templatePath, PrepareStep step);
+  // The effect of `templatePath` makes objects of the template `made`: in play with it.
+  void AddMade(std::string_view templatePath, std::string_view made);
+
+  // The templates of the skills `ids` (unknown ids and 0 left out) and all they make.
+  std::vector<std::string> InPlay(std::span<const int> ids) const;
+  // The steps for every battle, then those of `templates` (from InPlay), each once, in the order
+  // they were added.
+  std::vector<const PrepareStep*> StepsFor(std::span<const std::string> templates) const;
+  // Runs StepsFor(InPlay(ids)).
+  void Prepare(engine::Engine& e, std::span<const int> ids) const;
 
  private:
+  struct Keyed {
+    std::string templatePath;  // empty: every battle
+    PrepareStep step;
+  };
   // Keyed by "class.method".
   std::map<std::string, EffectStarter, std::less<>> starters_;
-  std::vector<std::function<void(engine::Engine&)>> prepares_;
+  std::vector<Keyed> prepares_;
+  std::multimap<std::string, std::string, std::less<>> made_;
 };
+
+// The skill ids of a skills string ("007,025,..."): the three-digit fields, unreadable ones 0.
+std::vector<int> SkillIds(std::string_view skills);
 
 }  // namespace skirmish::battle

@@ -46,13 +46,39 @@ TEST(EffectRegistry, AnUnregisteredEffectCastsNothing) {
   EXPECT_EQ(static_cast<int>(b.engine.Objects().size()), before);
 }
 
-TEST(EffectRegistry, PrepareStepsRunInOrder) {
+// A battle prepares the steps of every battle and those of the templates in play: the skills'
+// own and what their effects make, and what that makes in turn; each once, in the order added.
+TEST(EffectRegistry, PrepareRunsTheStepsOfTheSkillsInPlayAndWhatTheyMake) {
   BattleFixture b;
-  std::vector<int> order;
-  EffectRegistry::Of(b.engine).AddPrepare([&order](engine::Engine&) { order.push_back(1); });
-  EffectRegistry::Of(b.engine).AddPrepare([&order](engine::Engine&) { order.push_back(2); });
-  EffectRegistry::Of(b.engine).Prepare(b.engine);
-  EXPECT_EQ(order, (std::vector<int>{1, 2}));
+  EffectRegistry& effects = EffectRegistry::Of(b.engine);
+  const std::string fireball(FindSkill(7)->templatePath), dagger(FindSkill(3)->templatePath),
+      axe(FindSkill(10)->templatePath);
+  std::vector<std::string> ran;
+  auto step = [&ran](std::string name) {
+    return [&ran, name](engine::Engine&) { ran.push_back(name); };
+  };
+  effects.AddPrepare(step("always"));
+  effects.AddPrepare(fireball, step("fireball"));
+  effects.AddPrepare(dagger, step("daggers"));
+  effects.AddPrepare("Pieces/Blade", step("blade"));
+  effects.AddPrepare("Pieces/Spark", step("spark"));
+  effects.AddPrepare(axe, step("axe"));
+  effects.AddMade(dagger, "Pieces/Blade");
+  effects.AddMade("Pieces/Blade", "Pieces/Spark");
+  effects.AddMade(fireball, "Pieces/Spark");
+
+  const int inPlay[] = {3, 0, 7, 7, 999};  // an empty slot, a repeat, an unknown id
+  effects.Prepare(b.engine, inPlay);
+  EXPECT_EQ(ran, (std::vector<std::string>{"always", "fireball", "daggers", "blade", "spark"}));
+  ran.clear();
+  effects.Prepare(b.engine, std::vector<int>{});
+  EXPECT_EQ(ran, std::vector<std::string>{"always"});
+}
+
+TEST(EffectRegistry, SkillIdsReadEveryFieldOfASkillsString) {
+  EXPECT_EQ(SkillIds("007,025,000,108,0x1,002"), (std::vector<int>{7, 25, 0, 108, 0, 2}));
+  EXPECT_EQ(SkillIds("007,02"), std::vector<int>{7});
+  EXPECT_TRUE(SkillIds("").empty());
 }
 
 }  // namespace

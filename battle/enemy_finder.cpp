@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "battle/effect_registry.h"
 #include "battle/finder_rules.h"
 #include "battle/player_controller.h"
 #include "engine/http/http_client.h"
@@ -82,6 +83,7 @@ engine::Routine EnemyFinder::GetDatabase() {
     co_await LeaveBattle(engine(), std::string(kNoOpponentMessage));
     co_return;
   }
+  StartRoutine(PrepareOpponentEffects(battle::SkillIds(store.GetString(keys::kEnemySkills))));
   SetText(playerName, store.GetString(keys::kPlayerName));
   SetText(enemyName, store.GetString(keys::kEnemyName));
   co_await FinishLoading(*this);
@@ -100,6 +102,16 @@ engine::Routine EnemyFinder::GetDatabase() {
   BattleCall(*this);
   BattleBegins(*this);
   co_await ClearCall(*this);
+}
+
+engine::Routine EnemyFinder::PrepareOpponentEffects(std::vector<int> skills) {
+  const EffectRegistry& effects = EffectRegistry::Of(engine());
+  std::vector<EffectRegistry::PrepareStep> steps;
+  for (const auto* step : effects.StepsFor(effects.InPlay(skills))) steps.push_back(*step);
+  for (const auto& step : steps) {
+    step(engine());
+    co_await engine::NextFrame();
+  }
 }
 
 void EnemyFinder::OnUpdate() {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/object_ref.h"
@@ -44,6 +45,9 @@ class EnemyFinder : public engine::Behaviour {
 
   engine::Routine GetDatabase();
   engine::Routine SetDBCrowns();
+  // The art of the opponent's effects, one step a frame (it casts nothing before "Battle!"), so
+  // no frame carries it all.
+  engine::Routine PrepareOpponentEffects(std::vector<int> skills);
   // The finish panel's buttons: both lead to the reward scene, which reads `Result`.
   void GoToBounty();
   void GoToMenu();

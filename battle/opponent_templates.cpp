@@ -20,8 +20,6 @@ namespace {
 using engine::Color;
 namespace art = engine::art;
 
-constexpr std::string_view kBossSprite = "Bosses/Leviathan";
-
 Color TierColour(HeroTier tier) {
   static constexpr Color kColours[] = {
       Color::Bytes(150, 150, 150), Color::Bytes(80, 170, 80),  Color::Bytes(70, 120, 220),

@@ -14,6 +14,8 @@ class Object;
 namespace skirmish::battle {
 
 inline constexpr std::string_view kPortraitPrefix = "Portraits/";
+// The raid boss's figure.
+inline constexpr std::string_view kBossSprite = "Bosses/Leviathan";
 
 void RegisterOpponentTemplates(engine::Engine& engine);
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "battle/battle_art.h"
 #include "battle/battle_tuning.h"
@@ -16,6 +17,7 @@
 #include "battle/player_controller_offline.h"
 #include "battle/skill.h"
 #include "battle/skill_icons.h"
+#include "battle/skill_table.h"
 #include "battle/skills_manager.h"
 #include "battle/stat.h"
 #include "battle/trainer.h"
@@ -34,7 +36,10 @@
 #include "engine/ui/joystick.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_rect.h"
+#include "gear/battle_fighter_look.h"
 #include "gear/figure_builders.h"
+#include "profile/profile_keys.h"
+#include "profile/profile_store.h"
 
 namespace skirmish::battle {
 
@@ -246,6 +251,16 @@ void RegisterBattleParts(engine::Engine& engine) {
     NumberArt::Of(e).Prepare(kDmgColour);
     NumberArt::Of(e).Prepare(kHealColour);
   });
+}
+
+void PrepareFighters(engine::Engine& engine, std::span<const int> opponentSkills) {
+  const profile::ProfileStore store = profile::ProfileStore::Of(engine);
+  std::vector<int> skills = SkillIds(store.GetString(profile::keys::kSkills));
+  skills.insert(skills.end(), opponentSkills.begin(), opponentSkills.end());
+  EffectRegistry::Of(engine).Prepare(engine, skills);
+  for (int id : skills) engine.assets().FindSprite(SkillIcon(id));
+  gear::PrepareBattleLook(engine, gear::FighterView::Back, store.GetString(profile::keys::kGear),
+                          store.GetString(profile::keys::kColor));
 }
 
 void BuildCamera(engine::Engine& e) {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -64,6 +65,10 @@ engine::Object& BuildCanvas(engine::Engine& e);
 
 // The local fighter at `at` (tag "Player", built from the profile when it starts).
 engine::Object& BuildLocalFighter(engine::Engine& engine, engine::Vec3 at);
+// Before a battle scene's first frame: the art of the effects in play (the local fighter's skills
+// and `opponentSkills`, with all they make), the numbers' glyphs, the local fighter's look and
+// the slots' icons of both, so neither a first cast nor the first frame draws.
+void PrepareFighters(engine::Engine& engine, std::span<const int> opponentSkills);
 // The training dummy (tag "Trainer").
 engine::Object& BuildTrainer(engine::Engine& engine, engine::Vec3 at);
 // An opponent's parts on `root`, which carries its `PlayerController`: the rig dressed from the

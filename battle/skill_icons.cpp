@@ -1,5 +1,7 @@
 #include "battle/skill_icons.h"
 
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -30,15 +32,20 @@ std::string_view MenuSkillIcon(int skillId) {
 }
 
 void RegisterSkillIcons(engine::Engine& engine) {
-  // Each picture is drawn the first time a scene asks for it and kept for the engine's life.
+  // Each picture is drawn the first time a scene asks for it and kept for the engine's life; the
+  // tile of each skill kind is drawn once and each icon's motif laid on a copy of it.
+  auto tiles = std::make_shared<std::map<SkillKind, engine::Image>>();
   engine.assets().RegisterSpriteFamily(
-      std::string(kPrefix), [](std::string_view path) -> std::optional<engine::Sprite> {
+      std::string(kPrefix), [tiles](std::string_view path) -> std::optional<engine::Sprite> {
         if (path == kNoSkillIcon) return DrawEmptySkillTile(kIconSize);
         if (path == kCooldownShade) return DrawSkillTileShade(kIconSize);
         const auto id = SkillOfIcon(path);
         const SkillPicture* picture = id ? FindSkillPicture(*id) : nullptr;
         if (picture == nullptr) return std::nullopt;
-        return DrawSkillPicture(*picture, kIconSize);
+        auto tile = tiles->find(KindOfSkill(*id));
+        if (tile == tiles->end())
+          tile = tiles->emplace(KindOfSkill(*id), DrawSkillTile(*picture, kIconSize)).first;
+        return DrawSkillPicture(*picture, tile->second);
       });
 }
 

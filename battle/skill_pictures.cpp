@@ -313,10 +313,15 @@ Color HueColour(Hue hue) {
   return Color::White();
 }
 
-engine::Sprite DrawSkillPicture(const SkillPicture& picture, int size) {
+engine::Image DrawSkillTile(const SkillPicture& picture, int size) {
   engine::Image image(size, size);
   art::Canvas canvas(image, float(size) / 100);
   DrawTile(canvas, TileColour(battle::KindOfSkill(picture.id)));
+  return image;
+}
+
+engine::Sprite DrawSkillPicture(const SkillPicture& picture, engine::Image tile) {
+  art::Canvas canvas(tile, float(tile.width) / 100);
   const Color colour = HueColour(picture.hue);
   for (const auto& [at, r] : Copies(picture.motif, picture.count)) {
     // An orb glows; everything gets a dark edge so it reads on the tile.
@@ -326,7 +331,11 @@ engine::Sprite DrawSkillPicture(const SkillPicture& picture, int size) {
     canvas.Stroke(shape, 3, art::WithAlpha(art::Darker(colour, 0.8f), 0.8f));
     canvas.FillShaded(shape, colour, 1.5f);
   }
-  return art::ToSprite(std::move(image), "");
+  return art::ToSprite(std::move(tile), "");
+}
+
+engine::Sprite DrawSkillPicture(const SkillPicture& picture, int size) {
+  return DrawSkillPicture(picture, DrawSkillTile(picture, size));
 }
 
 engine::Sprite DrawSkillTileShade(int size) {

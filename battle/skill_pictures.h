@@ -81,6 +81,12 @@ engine::Color HueColour(Hue hue);
 
 // The icon of `picture`, `size` pixels square: the motif on a tile tinted by the skill's kind.
 engine::Sprite DrawSkillPicture(const SkillPicture& picture, int size);
+// The tile under the motif of `picture`: the same for every skill of its kind, so a family of
+// icons draws it once a kind and lays each motif on a copy.
+engine::Image DrawSkillTile(const SkillPicture& picture, int size);
+// The icon of `picture` on `tile`, its kind's tile at the icon's size (the same pixels as
+// drawing both at once).
+engine::Sprite DrawSkillPicture(const SkillPicture& picture, engine::Image tile);
 // The tile of a slot that holds no skill.
 engine::Sprite DrawEmptySkillTile(int size);
 // The tile's outline filled white, `size` pixels square: tinted and laid over a slot of the same

@@ -69,11 +69,12 @@ TEST(SkillPictures, BuffsAreArrowsAndCompanionsCreatures) {
 }
 
 // The battle slots and the menu ask the same family by the skill table's paths (the menu also by
-// its own spelling of the tornado's): each gets the skill's picture, drawn once.
+// its own spelling of the tornado's): each gets the skill's picture, drawn once, the same whether
+// its kind's tile was drawn for it or for another skill of the kind before.
 TEST(SkillPictures, TheIconPathsGiveTheSkillsPictures) {
   engine::Engine e;
   RegisterSkillIcons(e);
-  for (int id : {1, 7, 59, 108}) {
+  for (int id : {1, 7, 2, 5, 9, 23, 59, 108}) {  // attacks, buffs, companions
     SCOPED_TRACE(id);
     const auto icon = e.assets().FindSprite(battle::SkillIcon(id));
     ASSERT_NE(icon, nullptr);

@@ -14,6 +14,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "profile/outbox_sender.h"
 
 namespace skirmish::battle {
 
@@ -64,8 +65,9 @@ void RegisterTraining(engine::Engine& engine) {
   RegisterBattleParts(engine);
   engine.RegisterScene("Training", [](engine::Engine& e) {
     engine::Engine::Batch batch(e);
-    // Every effect's art and the numbers' glyphs, before the first cast needs them.
-    EffectRegistry::Of(e).Prepare(e);
+    PrepareFighters(e, {});
+    // What the menu left in the profile outbox goes on while the training runs.
+    profile::KeepSending(e);
     BuildCamera(e);
     BuildArena(e);
     engine::Object& trainer = BuildTrainer(e, tuning::kTrainerStart);

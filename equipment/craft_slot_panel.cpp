@@ -12,8 +12,8 @@
 #include "profile/item_info.h"
 #include "profile/material_catalogue.h"
 #include "profile/materials_inventory.h"
+#include "profile/profile_action.h"
 #include "profile/profile_keys.h"
-#include "profile/profile_outbox.h"
 #include "profile/profile_store.h"
 #include "profile/profile_write.h"
 #include "profile/server_exchange.h"
@@ -33,45 +33,12 @@ constexpr int kCraftPreviewNegativeBlanks = 6;
 void SetPicture(const engine::ComponentRef<engine::ui::Image>& image, std::string_view sprite,
                 engine::Color colour = engine::Color::White()) {
   if (auto* i = image.Get()) {
-    i->SetSprite(sprite);
+    i->SetSpriteWhenShown(sprite);
     i->color = colour;
   }
 }
 
-void SetVisorGold(engine::Engine& engine, const std::string& gold) {
-  engine::Object* visor = engine.Find("VisorCoin");
-  engine::Object* label = visor != nullptr ? visor->GetChild(1) : nullptr;
-  if (label != nullptr)
-    if (auto* text = label->GetComponent<engine::ui::Label>()) text->text = gold;
-}
-
-// The craft's three writes are in the outbox before this starts; the store takes the new values
-// once the server has them all, so it never shows an item that was not paid for or a charge
-// without its item. A craft cut by leaving the menu or a kill is completed by the next loader.
-engine::Routine UploadCraft(engine::Engine& engine, std::shared_ptr<CraftGate> gate,
-                            engine::ComponentRef<CraftSlotPanel> panel, int slotIndex, int itemId,
-                            CraftValues values) {
-  co_await profile::SendPendingWrites(engine);
-  const GearSlotRow& row = kGearSlotRows[static_cast<std::size_t>(slotIndex)];
-  ProfileStore store = ProfileStore::Of(engine);
-  store.SetString(keys::kGold, values.gold);
-  store.SetString(keys::kInventoryMaterials, values.materials);
-  store.SetString(row.inventoryKey, values.gearInventory);
-  SetVisorGold(engine, values.gold);
-  gate->Set(false);
-  if (auto* page = panel.Get()) {
-    page->RefreshItems();
-    if (store.GetInt(row.idToCraftKey) == itemId) page->ShowItem(itemId);
-  }
-}
-
 }  // namespace
-
-void CraftGate::Set(bool on) {
-  busy = on;
-  for (const auto& page : pages)
-    if (auto* p = page.Get()) p->ShowWaiting();
-}
 
 void CraftSlotPanel::OnStart() {
   // A tap can come in the very frame the page opens, before this runs: it keeps its choice.
@@ -176,14 +143,27 @@ void CraftSlotPanel::Fill(int id, const Recipe& recipe, const std::string& stats
       SetText(materialTexts[k], std::to_string(have) + "/" + std::to_string(part.amount));
     }
   }
-  detail_ = Detail{id, price, recipe};
+  detail_ = Detail{id, price, recipe, statsText, itemName};
+  shown_ = detail_;
+}
+
+void CraftSlotPanel::OnEnable() {
+  ShowWaiting();
+  // The item still chosen is shown again from the store: what a craft, a purchase or a reward
+  // changed meanwhile shows in its counts and price at once.
+  const int chosen = ProfileStore::Of(engine()).GetInt(
+      kGearSlotRows[static_cast<std::size_t>(slotIndex)].idToCraftKey);
+  if (shown_ && shown_->id == chosen) {
+    const Detail again = *shown_;
+    Fill(again.id, again.recipe, again.statsText, again.itemName);
+  }
 }
 
 void CraftSlotPanel::Craft() {
   const GearSlotRow& row = kGearSlotRows[static_cast<std::size_t>(slotIndex)];
   ProfileStore store = ProfileStore::Of(engine());
   const int id = store.GetInt(row.idToCraftKey);
-  if (id < 1 || id > gear::kLastItemId || gate->busy) return;
+  if (id < 1 || id > gear::kLastItemId) return;
   const auto state = profile::ReadGearState(store.GetString(row.inventoryKey), id);
   if (!state) return;
   if (*state == profile::GearState::NotOwned)
@@ -201,25 +181,24 @@ void CraftSlotPanel::Craft() {
     if (*refusal != CraftRefusal::BadProfile) Refuse(id, RefusalText(*refusal));
     return;
   }
-  CraftValues next = std::get<CraftValues>(std::move(plan));
+  // The charge and the item go into the store and the outbox in one commit (Gold, then the
+  // materials, then the item), so the next craft or purchase plans from them at once.
+  const CraftValues next = std::get<CraftValues>(std::move(plan));
   const std::string player = store.GetString(keys::kPlayerName);
   using profile::ProfileWriteRequest;
-  profile::ProfileOutbox::Of(engine()).Add(
-      {ProfileWriteRequest(player, "Gold", next.gold),
-       ProfileWriteRequest(player, "Inventory_Materials", next.materials),
-       ProfileWriteRequest(player, row.inventoryKey, next.gearInventory)});
-
-  engine::Object* runner = engine().Find("MainMenuManager");
-  auto* host = runner != nullptr ? runner->GetComponent<engine::Behaviour>() : nullptr;
-  if (host == nullptr) host = this;
-  gate->Set(true);
-  const auto started = host->StartRoutine(UploadCraft(
-      engine(), gate, engine::ComponentRef<CraftSlotPanel>(this), slotIndex, id, std::move(next)));
-  if (!started.valid()) gate->Set(false);
+  profile::CommitAction(engine(),
+                        {{keys::kGold, next.gold},
+                         {keys::kInventoryMaterials, next.materials},
+                         {row.inventoryKey, next.gearInventory}},
+                        {ProfileWriteRequest(player, "Gold", next.gold),
+                         ProfileWriteRequest(player, "Inventory_Materials", next.materials),
+                         ProfileWriteRequest(player, row.inventoryKey, next.gearInventory)});
+  RefreshItems();
+  ShowItem(id);  // the item again, now crafted
 }
 
 void CraftSlotPanel::ShowWaiting() {
-  if (engine::Object* w = waiting.Get()) w->SetActive(fetching_ || gate->busy);
+  if (engine::Object* w = waiting.Get()) w->SetActive(fetching_);
 }
 
 void CraftSlotPanel::Refuse(int id, std::string_view message) {

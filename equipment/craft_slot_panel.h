@@ -4,17 +4,14 @@
 //
 // A craft is made only for the item the detail shows and only once its detail has arrived. Its
 // checks are made on the store's values at the tap, and the charge (Gold, then materials) and the
-// crafted item go into the profile outbox together, in that order; the store takes the new values
-// once the server has taken all three. One craft runs at a time over the six pages (`CraftGate`),
-// and the upload runs on the menu's manager, so leaving the page does not cut it.
+// crafted item are one profile action (profile_action.h): the store holds them at once and the
+// outbox carries the three writes to the server in that order, whatever screen or scene follows.
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/object_ref.h"
@@ -27,15 +24,6 @@ class Label;
 }  // namespace engine::ui
 
 namespace skirmish::equipment {
-
-class CraftSlotPanel;
-
-// Shared by the six craft pages: a craft's upload is under way, and the pages that show it.
-struct CraftGate {
-  bool busy = false;
-  std::vector<engine::ComponentRef<CraftSlotPanel>> pages;
-  void Set(bool on);
-};
 
 class CraftSlotPanel : public engine::Behaviour {
  public:
@@ -51,7 +39,6 @@ class CraftSlotPanel : public engine::Behaviour {
   std::array<engine::ComponentRef<engine::ui::Image>, kRecipeParts> materialIcons{};
   std::array<engine::ComponentRef<engine::ui::Label>, kRecipeParts> materialTexts{};
   engine::ObjectRef waiting;  // shown while the page waits on the server
-  std::shared_ptr<CraftGate> gate = std::make_shared<CraftGate>();
 
   std::string TypeName() const override { return "CraftSlotPanel"; }
 
@@ -63,7 +50,7 @@ class CraftSlotPanel : public engine::Behaviour {
   // Recolours every item button from the store.
   void RefreshItems();
 
-  // Shows the waiting mark while a reply or a craft's upload is out.
+  // Shows the waiting mark while the detail's replies are out.
   void ShowWaiting();
 
   // The item whose detail has arrived and is shown; 0 while none.
@@ -73,13 +60,16 @@ class CraftSlotPanel : public engine::Behaviour {
   void OnStart() override;
   // Switching the page off ends its routines: no reply is awaited any more.
   void OnDisable() override { fetching_ = false; }
-  void OnEnable() override { ShowWaiting(); }
+  // Shown again: the detail's counts are those the store holds now.
+  void OnEnable() override;
 
  private:
   struct Detail {
     int id = 0;
     int price = 0;
     Recipe recipe{};
+    std::string statsText;
+    std::string itemName;
   };
   engine::Routine GetDatabase(int id, std::uint64_t tap);
   void Fill(int id, const Recipe& recipe, const std::string& statsText,
@@ -89,6 +79,7 @@ class CraftSlotPanel : public engine::Behaviour {
   std::uint64_t taps_ = 0;
   bool fetching_ = false;
   std::optional<Detail> detail_;
+  std::optional<Detail> shown_;  // the last detail filled in, kept while another is asked for
 };
 
 }  // namespace skirmish::equipment

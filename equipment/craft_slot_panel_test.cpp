@@ -3,19 +3,24 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "engine/assets/assets.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "equipment/gear_inventory_item.h"
 #include "equipment/testing/equipment_world.h"
 #include "equipment/testing/item_queries.h"
 #include "equipment/testing/stats_table_check.h"
+#include "gear/gear_art.h"
 #include "gear/gear_catalogue.h"
 #include "profile/gear_inventory.h"
 #include "profile/materials_inventory.h"
 #include "profile/profile_keys.h"
+#include "profile/profile_outbox.h"
 #include "profile/starting_profile.h"
 
 namespace skirmish::equipment {
@@ -79,7 +84,7 @@ class CraftWorld : public testing::EquipmentWorld {
   }
 };
 
-TEST(CraftSlotPanel, ACraftPostsTheChargeBeforeTheItemAndTheStoreWaitsForTheServer) {
+TEST(CraftSlotPanel, ACraftIsStoredAtOnceAndPostsTheChargeBeforeTheItem) {
   CraftWorld world;
   world.OpenHelmets();
   ASSERT_TRUE(world.ShowDetail("Helmet1", 1));
@@ -90,18 +95,21 @@ TEST(CraftSlotPanel, ACraftPostsTheChargeBeforeTheItemAndTheStoreWaitsForTheServ
   testing::ExpectStatsTable(world.engine, "HelmetsStats",
                             {"5", "-3", "10", "0", "0", "0", "0", "0"});
 
-  for (int i = 0; i < 3; ++i)
-    world.net().Script("PlayerData.php", ScriptedReply::Text("").Delay(3));
+  world.net().ScriptAlways("PlayerData.php", ScriptedReply::Text("").Delay(3));
   const std::size_t before = world.Writes().size();
   world.Click("CraftHelmetButton");
-  EXPECT_TRUE(world.Shown("HelmetsWaiting"));
-  ASSERT_TRUE(world.RunUntil([&] { return world.Writes().size() == before + 3; }));
-  // The item's write is out, but not yet taken: the store still holds the old values.
-  EXPECT_EQ(world.store().GetString(keys::kGold), "150");
-  EXPECT_EQ(world.HelmetState(1), "1");
-  ASSERT_TRUE(world.RunUntil([&] { return world.store().GetString(keys::kGold) == "0"; }));
+  // The store and the counter hold the craft at once; the outbox carries it to the server.
+  EXPECT_EQ(world.store().GetString(keys::kGold), "0");
+  EXPECT_EQ(world.HelmetState(1), "2");
+  EXPECT_EQ(world.Text("VisorCoinText"), "0");
+  EXPECT_EQ(profile::ProfileOutbox::Of(world.engine).Pending().size(), 3u);
+  ASSERT_TRUE(world.RunUntil([&] {
+    world.AnswerQueries();
+    return profile::ProfileOutbox::Of(world.engine).Pending().empty();
+  }));
 
   const auto writes = world.Writes();
+  ASSERT_EQ(writes.size(), before + 3);
   const char* things[] = {"Gold", "Inventory_Materials", "Inventory_Gear_Helmets"};
   const char* sections[] = {"GoldPost", "InventorymaterialsPost", "InventoryhelmetsPost"};
   for (int i = 0; i < 3; ++i) {
@@ -115,7 +123,6 @@ TEST(CraftSlotPanel, ACraftPostsTheChargeBeforeTheItemAndTheStoreWaitsForTheServ
   EXPECT_EQ(writes[before + 1].Section("InventorymaterialsPost"), materials);
   EXPECT_EQ(materials.substr(16, 3), "000");
   EXPECT_EQ(materials.substr(64, 3), "000");
-  EXPECT_EQ(world.HelmetState(1), "2");
   EXPECT_EQ(writes[before + 2].Section("InventoryhelmetsPost"),
             world.store().GetString(keys::kInventoryGearHelmets));
   // The page shows the item crafted once its detail has come again.
@@ -124,6 +131,7 @@ TEST(CraftSlotPanel, ACraftPostsTheChargeBeforeTheItemAndTheStoreWaitsForTheServ
     return world.Page().shownItem() == 1;
   }));
   EXPECT_EQ(world.Text("HelmetsCost"), "crafted");
+  EXPECT_EQ(world.Text("MaterialCount1"), "0/10");
   EXPECT_FALSE(world.Shown("HelmetsWaiting"));
 }
 
@@ -138,7 +146,8 @@ TEST(CraftSlotPanel, AFailingNetworkAtAnyWriteLeavesServerAndStoreAgreeing) {
     world.net().Script("PlayerData.php", ScriptedReply::Status(500));
     const std::size_t before = world.Writes().size();
     world.Click("CraftHelmetButton");
-    ASSERT_TRUE(world.RunUntil([&] { return world.HelmetState(1) == "2"; }));
+    ASSERT_TRUE(
+        world.RunUntil([&] { return profile::ProfileOutbox::Of(world.engine).Pending().empty(); }));
     const auto writes = world.Writes();
     ASSERT_EQ(writes.size(), before + 5);  // three writes, one of them sent three times
     // What the server took last of each value is what the store now holds.
@@ -155,19 +164,23 @@ TEST(CraftSlotPanel, AFailingNetworkAtAnyWriteLeavesServerAndStoreAgreeing) {
   }
 }
 
-TEST(CraftSlotPanel, TapsWhileACraftIsOutDoNothingInThisOrAnotherSlot) {
+// A craft in another slot while the first craft's writes are held by a slow server plans from
+// what the first left: both are charged once, and the server ends with what the device holds. A
+// second tap on the crafted item is refused as crafted already.
+TEST(CraftSlotPanel, ACraftWhileAnotherIsOutIsChargedOnTopOfIt) {
   CraftWorld world;
   std::string armors = profile::starting::ArmorsInventory();
   profile::WriteGearState(armors, 2, GearState::RecipeOwned);
   world.profile.Set(keys::kInventoryGearArmors, armors);
   world.profile.Set(keys::kGold, "1000");
+  world.profile.Set(keys::kInventoryMaterials, Materials(25, 9));
   world.OpenHelmets();
   ASSERT_TRUE(world.ShowDetail("Helmet1", 1));
-  world.net().Script("PlayerData.php", ScriptedReply::Text("").Delay(30));
+  world.net().ScriptAlways("PlayerData.php", ScriptedReply::Text("").Delay(30));
   const std::size_t before = world.Writes().size();
   world.Click("CraftHelmetButton");
   world.Click("CraftHelmetButton");
-  // The armour page, opened while the helmet's craft is out.
+  EXPECT_EQ(world.store().GetString(keys::kUserMessage), "this object is already crafted!");
   world.Click("CraftSelectHelmet");
   world.Click("CraftArmors");
   world.Frames(2);
@@ -176,14 +189,31 @@ TEST(CraftSlotPanel, TapsWhileACraftIsOutDoNothingInThisOrAnotherSlot) {
     world.AnswerQueries();
     return world.Get<CraftSlotPanel>("craftarmors").shownItem() == 2;
   }));
+  const int armourPrice = std::stoi(world.Text("ArmorsCost"));
+  EXPECT_EQ(world.Text("MaterialCount1"), "15/10") << "the helmet's charge shows at once";
   world.Click("CraftArmorButton");
-  EXPECT_TRUE(world.Shown("ArmorsWaiting"));
-  ASSERT_TRUE(world.RunUntil([&] { return world.store().GetString(keys::kGold) == "850"; }));
-  EXPECT_FALSE(world.Shown("ArmorsWaiting"));
-  world.Frames(5);
-  EXPECT_EQ(world.Writes().size(), before + 3);
+  EXPECT_EQ(world.store().GetString(keys::kGold), std::to_string(1000 - 150 - armourPrice));
+  ASSERT_TRUE(world.RunUntil([&] {
+    world.AnswerQueries();
+    return profile::ProfileOutbox::Of(world.engine).Pending().empty();
+  }));
+  const auto writes = world.Writes();
+  ASSERT_EQ(writes.size(), before + 6);
+  std::map<std::string, std::string> server;
+  for (std::size_t i = before; i < writes.size(); ++i)
+    server[*writes[i].Section("ThingPost")] = writes[i].sections.back().value;
+  EXPECT_EQ(writes[before].Section("GoldPost"), "850");
+  EXPECT_EQ(server["Gold"], world.store().GetString(keys::kGold));
+  EXPECT_EQ(server["Inventory_Materials"], world.store().GetString(keys::kInventoryMaterials));
+  EXPECT_EQ(world.store().GetString(keys::kInventoryMaterials).substr(16, 3), "005");
+  EXPECT_EQ(server["Inventory_Gear_Armors"], world.store().GetString(keys::kInventoryGearArmors));
   EXPECT_EQ(profile::ReadGearState(world.store().GetString(keys::kInventoryGearArmors), 2),
-            GearState::RecipeOwned);
+            GearState::Crafted);
+  // Back on the helmet page, its detail counts what the armour took.
+  world.Click("CraftSelectArmor");
+  world.Click("CraftHelmets");
+  world.Frames(1);
+  EXPECT_EQ(world.Text("MaterialCount1"), "5/10");
 }
 
 TEST(CraftSlotPanel, NoCraftBeforeTheItemsDetailHasArrived) {
@@ -302,8 +332,8 @@ TEST(CraftSlotPanel, GloveAndBootPicturesShowBothPiecesInTheItemsColours) {
     const auto* first = icon->GetComponent<engine::ui::Image>();
     const auto* pair = icon->GetChild(0)->GetComponent<engine::ui::Image>();
     ASSERT_NE(pair, nullptr);
-    EXPECT_EQ(first->sprite, world.engine.assets().FindSprite(keys[0]));
-    EXPECT_EQ(pair->sprite, world.engine.assets().FindSprite(keys[1]));
+    EXPECT_EQ(first->sprite, world.engine.assets().FindSprite(gear::GearIconPath(keys[0])));
+    EXPECT_EQ(pair->sprite, world.engine.assets().FindSprite(gear::GearIconPath(keys[1])));
     EXPECT_EQ(first->color, colour);
     EXPECT_EQ(pair->color, colour);
   }
@@ -335,6 +365,42 @@ TEST(CraftSlotPanel, AnUnreadableRecipeIsNotShownAndCraftsNothing) {
   world.Click("CraftHelmetButton");
   world.Frames(2);
   EXPECT_EQ(world.Writes().size(), before);
+}
+
+// The menu draws the item pictures of a craft or equipment page when the page first shows, not
+// with the menu: a player who never opens the forge waits for none of its 360 pictures.
+TEST(CraftSlotPanel, ItemPicturesAreDrawnWhenTheirPageFirstShows) {
+  CraftWorld world;
+  std::map<std::string, int> drawn;  // every list icon asked of the assets, by path
+  world.engine.assets().RegisterSpriteFamily(std::string(gear::kGearIconPrefix),
+                                             [&drawn](std::string_view path) {
+                                               ++drawn[std::string(path)];
+                                               engine::Sprite sprite;
+                                               sprite.image = std::make_shared<engine::Image>(2, 2);
+                                               return std::optional<engine::Sprite>(sprite);
+                                             });
+  const gear::GearCatalogue& catalogue = gear::GearCatalogue::Default();
+  auto helmetsDrawn = [&] {
+    int n = 0;
+    for (int id = 1; id <= gear::kLastItemId; ++id)
+      n += drawn.count(gear::GearIconPath(catalogue.Find(gear::Slot::Helmet, id)->spriteKeys[0]));
+    return n;
+  };
+  world.EnterMenu();
+  world.Click("ForgeMenu");
+  world.Click("ForgeMenuCraft");
+  world.Frames(1);
+  EXPECT_TRUE(drawn.empty());  // neither the menu nor the slot choice shows an item
+  world.Click("CraftHelmets");
+  world.Frames(1);
+  EXPECT_EQ(helmetsDrawn(), gear::kLastItemId);
+  ASSERT_TRUE(world.Get<GearInventoryItem>("Helmet7").icon->sprite);
+
+  // The equipment screen's helmets share the pictures: each was drawn once.
+  world.Click("EquipMenu");
+  world.Click("EnableHelmets");
+  world.Frames(1);
+  for (const auto& [path, times] : drawn) EXPECT_EQ(times, 1) << path;
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "equipment/crafting_menu.h"
 
-#include <memory>
 #include <string>
 
 #include "engine/core/engine.h"
@@ -10,6 +9,7 @@
 #include "equipment/craft_slot_panel.h"
 #include "equipment/gear_inventory_item.h"
 #include "equipment/panel_widgets.h"
+#include "gear/gear_art.h"
 #include "gear/gear_catalogue.h"
 #include "menu/checked_refs.h"
 #include "menu/mainmenu/main_menu_manager.h"
@@ -46,15 +46,19 @@ constexpr float kPairedShift = 0.2f;
 
 // An item's picture: the item's sprite, and in the slots whose items come in pairs (gloves, boots)
 // the second piece beside it, as the picture's child. The pair shares the space of one picture.
+// A list's small pictures are the pieces' list icons.
 struct ItemPicture {
   engine::ui::Image* picture = nullptr;
   engine::ui::Image* paired = nullptr;
 };
 ItemPicture AddItemPicture(engine::Object& parent, std::string_view name, Vec2 at, float size,
-                           const GearSlotRow& row, const gear::GearItem* item) {
-  auto key = [item](std::size_t k) -> std::string_view {
-    return item != nullptr && item->spriteKeys.size() > k ? std::string_view(item->spriteKeys[k])
-                                                          : "Sets/Empty";
+                           const GearSlotRow& row, const gear::GearItem* item,
+                           bool listIcon = false) {
+  auto key = [item, listIcon](std::size_t k) -> std::string {
+    const std::string_view piece = item != nullptr && item->spriteKeys.size() > k
+                                       ? std::string_view(item->spriteKeys[k])
+                                       : "Sets/Empty";
+    return listIcon ? gear::GearIconPath(piece) : std::string(piece);
   };
   if (!row.pairedIcon) return {&Picture(parent, name, at, size, key(0)), nullptr};
   const float piece = size * kPairedPiece;
@@ -90,8 +94,8 @@ void BuildItems(engine::Object& page, CraftSlotPanel& panel, const GearSlotRow& 
     item.text = Description(row, id);
     item.background = &background;
     item.panel = &panel;
-    const ItemPicture icon =
-        AddItemPicture(button, "Icon", {0, 0}, kItemSize - 8, row, catalogue.Find(row.slot, id));
+    const ItemPicture icon = AddItemPicture(button, "Icon", {0, 0}, kItemSize - 8, row,
+                                            catalogue.Find(row.slot, id), true);
     item.icon = icon.picture;
     item.pairedIcon = icon.paired;
     auto& click = button.AddComponent<engine::ui::Button>();
@@ -129,12 +133,9 @@ void BuildDetail(engine::Object& page, CraftSlotPanel& panel, const GearSlotRow&
   panel.waiting = &waiting.object();
 }
 
-void BuildPage(engine::Object& page, CraftingManager& manager, std::shared_ptr<CraftGate> gate,
-               const GearSlotRow& row) {
+void BuildPage(engine::Object& page, CraftingManager& manager, const GearSlotRow& row) {
   auto& panel = page.AddComponent<CraftSlotPanel>();
   panel.slotIndex = static_cast<int>(&row - kGearSlotRows.data());
-  gate->pages.push_back(&panel);
-  panel.gate = std::move(gate);
   widgets::AddLabel(page, std::string(row.panelWord) + "Title", row.panelWord, {600, 60}, {0, 470},
                     36);
   BuildItems(page, panel, row);
@@ -152,12 +153,11 @@ void BuildCrafting(const profile::MenuPanelSite& site) {
   engine::Object& select = *craft->GetChild(0);
   manager.select = &select;
   widgets::AddLabel(select, "craftfirstpageTitle", "Craft", {600, 60}, {0, 470}, 36);
-  auto gate = std::make_shared<CraftGate>();
   for (int i = 0; i < kGearSlots; ++i) {
     const GearSlotRow& row = kGearSlotRows[static_cast<std::size_t>(i)];
     engine::Object& page = *craft->GetChild(static_cast<std::size_t>(i + 1));
     manager.pages[static_cast<std::size_t>(i)] = &page;
-    BuildPage(page, manager, gate, row);
+    BuildPage(page, manager, row);
     auto open = [ref = engine::ComponentRef<CraftingManager>(manager), i] {
       if (auto* m = ref.Get()) m->Open(i);
     };

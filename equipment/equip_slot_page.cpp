@@ -12,8 +12,8 @@
 #include "profile/gear_inventory.h"
 #include "profile/gear_string.h"
 #include "profile/item_info.h"
+#include "profile/profile_action.h"
 #include "profile/profile_keys.h"
-#include "profile/profile_outbox.h"
 #include "profile/profile_store.h"
 #include "profile/profile_write.h"
 #include "profile/server_exchange.h"
@@ -48,10 +48,6 @@ void ShowLabels(const ItemLabels& labels, int id, std::string_view name, std::st
 void SetUsable(const engine::ComponentRef<engine::ui::Button>& button, bool usable) {
   if (auto* b = button.Get()) b->interactable = usable;
 }
-
-// Runs on the menu's manager, so leaving the page does not cut it; what is cut anyway is sent
-// by the next menu's loader.
-engine::Routine UploadGear(engine::Engine& engine) { co_await profile::SendPendingWrites(engine); }
 
 }  // namespace
 
@@ -138,7 +134,9 @@ void EquipSlotPage::EquipItem() {
   profile::UpdateFromDatabase* figure = sheet.Get();
   if (figure == nullptr) return;
 
-  // What comes off is the worn item's own modifiers, read here from the catalogue.
+  // What comes off is the worn item's own modifiers, read here from the catalogue. The figure's
+  // setter recomputes `Stats` in the store; the new gear and stats and their two writes are then
+  // committed together as one profile action.
   store.SetString(keys::kStatsToSustract, wornItem->modifiers);
   store.SetString(keys::kGear, gear);
   (figure->*kSetters[static_cast<std::size_t>(slotIndex)])(id);
@@ -148,14 +146,10 @@ void EquipSlotPage::EquipItem() {
   const std::string player = store.GetString(keys::kPlayerName);
   using profile::ProfileWriteRequest;
   using profile::SectionOrder;
-  profile::ProfileOutbox::Of(engine()).Add(
-      {ProfileWriteRequest(player, "Gear", gear, SectionOrder::ValueFirst),
-       ProfileWriteRequest(player, "Stats", store.GetString(keys::kStats),
-                           SectionOrder::ValueFirst)});
-  engine::Object* runner = engine().Find("MainMenuManager");
-  auto* host = runner != nullptr ? runner->GetComponent<engine::Behaviour>() : nullptr;
-  (host != nullptr ? host : static_cast<engine::Behaviour*>(this))
-      ->StartRoutine(UploadGear(engine()));
+  profile::CommitAction(engine(), {},
+                        {ProfileWriteRequest(player, "Gear", gear, SectionOrder::ValueFirst),
+                         ProfileWriteRequest(player, "Stats", store.GetString(keys::kStats),
+                                             SectionOrder::ValueFirst)});
 
   wornShown_ = -1;
   StartRoutine(ShowItem(worn, id, ++wornTaps_, false));

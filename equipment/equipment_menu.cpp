@@ -8,6 +8,7 @@
 #include "engine/ui/label.h"
 #include "equipment/equip_slot_page.h"
 #include "equipment/panel_widgets.h"
+#include "gear/gear_art.h"
 #include "gear/gear_catalogue.h"
 #include "menu/checked_refs.h"
 #include "menu/mainmenu/main_menu_manager.h"
@@ -64,8 +65,9 @@ void BuildList(engine::Object& menu, EquipSlotPage& page, const GearSlotRow& row
     entry.slotIndex = slotIndex;
     entry.page = &page;
     const gear::GearItem* item = id == 0 ? nullptr : catalogue.Find(row.slot, id);
-    Picture(button, "Icon", {0, 0}, kEntrySize - 8,
-            item != nullptr ? std::string_view(item->spriteKeys[0]) : "Sets/Empty");
+    Picture(
+        button, "Icon", {0, 0}, kEntrySize - 8,
+        gear::GearIconPath(item != nullptr ? std::string_view(item->spriteKeys[0]) : "Sets/Empty"));
     if (id == 0) widgets::AddLabel(button, "NoneText", "None", {kEntrySize, 24}, {0, 0}, 16);
     button.AddComponent<engine::ui::Button>().AddClickHandler(
         Checked(entry, &ItemGetedToEquip::OnClick));

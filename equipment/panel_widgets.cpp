@@ -27,7 +27,7 @@ engine::ui::Image& Picture(engine::Object& parent, std::string_view name, engine
                            float size, std::string_view sprite) {
   engine::ui::Image& image =
       profile::widgets::AddImage(parent, name, {size, size}, position, engine::Color::White());
-  image.SetSprite(sprite);
+  image.SetSpriteWhenShown(sprite);
   image.preserveAspect = true;
   image.raycastTarget = false;
   return image;

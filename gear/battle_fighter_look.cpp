@@ -1,5 +1,12 @@
 #include "gear/battle_fighter_look.h"
 
+#include <charconv>
+
+#include "engine/core/engine.h"
+#include "gear/figure_rules.h"
+#include "profile/appearance.h"
+#include "profile/colour_string.h"
+
 namespace skirmish::gear {
 
 WorldPieces BattleFighterLook::Pieces() const {
@@ -18,5 +25,25 @@ void BattleFighterLook::SetArmorArms(int Gearvalue) { Dress(Slot::Arms, Gearvalu
 void BattleFighterLook::SetArmorLegs(int Gearvalue) { Dress(Slot::Legs, Gearvalue); }
 void BattleFighterLook::SetArmorWeapon(int Gearvalue) { Dress(Slot::Weapon, Gearvalue); }
 void BattleFighterLook::SetArmorTrinket(int Gearvalue) { Dress(Slot::Trinket, Gearvalue); }
+
+void PrepareBattleLook(engine::Engine& engine, FighterView view, std::string_view gear,
+                       std::string_view colour) {
+  engine::Assets& assets = engine.assets();
+  const Dresser dresser = view == FighterView::Front ? Dresser::BattleFront : Dresser::BattleBack;
+  for (int slot = 0; slot < kSlotCount; ++slot) {
+    const std::size_t at = static_cast<std::size_t>(slot) * 4;
+    if (at + 3 > gear.size()) break;
+    int id = 0;
+    const auto [end, ec] = std::from_chars(gear.data() + at, gear.data() + at + 3, id);
+    if (ec != std::errc() || end != gear.data() + at + 3) continue;
+    for (Dresser d : {dresser, Dresser::BattleFront})  // the portrait shows the front
+      for (const auto& [piece, key] : PlanSlot(d, static_cast<Slot>(slot), id).sprites)
+        assets.FindSprite(key);
+  }
+  if (!colour.empty() && colour[0] == '0' + profile::kFemaleGender)
+    for (int part = 0; part < profile::kBodyPartCount; ++part)
+      assets.FindSprite(
+          profile::BodySpritePath(static_cast<profile::BodyPart>(part), profile::kFemaleGender));
+}
 
 }  // namespace skirmish::gear

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/behaviour.h"
 #include "gear/figure_pieces.h"
@@ -47,5 +48,11 @@ class BattleFighterLook : public engine::Behaviour {
   void Dress(Slot slot, int id);
   FighterView view_;
 };
+
+// Draws what a battle fighter seen from `view` shows in `gear` and `colour`: its pieces, the body
+// a female colour string gives it, and for the local fighter (seen from behind) the front pieces
+// of its portrait. For a scene's load, so dressing the fighter in a frame draws nothing.
+void PrepareBattleLook(engine::Engine& engine, FighterView view, std::string_view gear,
+                       std::string_view colour);
 
 }  // namespace skirmish::gear

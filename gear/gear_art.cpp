@@ -1,5 +1,6 @@
 #include "gear/gear_art.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -66,12 +67,24 @@ ArtIndex BuildIndex(const GearCatalogue& catalogue) {
   return index;
 }
 
+engine::Sprite EmptyPicture() {
+  engine::Sprite empty;
+  empty.image = std::make_shared<engine::Image>(1, 1, 0u);
+  return empty;
+}
+
+std::optional<engine::Sprite> DrawPiece(const GearArt& art, float scale) {
+  gear::art::GearStyle style;
+  style.back = art.back;
+  style.left = art.left;
+  style.tier = (art.id - 1) / kItemsPerTier;
+  style.variant = static_cast<uint32_t>(art.id);
+  style.scale = scale;
+  return gear::art::MakeGearSprite(art.kind, TierColour(art.id), style);
+}
+
 std::optional<engine::Sprite> DrawGear(const ArtIndex& index, std::string_view path) {
-  if (path == kEmptyKey) {
-    engine::Sprite empty;
-    empty.image = std::make_shared<engine::Image>(1, 1, 0u);
-    return empty;
-  }
+  if (path == kEmptyKey) return EmptyPicture();
   gear::art::FigureStyle body;
   body.scale = kGearArtScale;
   if (path == kArenaHairKey) return gear::art::MakeBodyPartSprite(gear::art::BodyPart::Hair, body);
@@ -79,14 +92,17 @@ std::optional<engine::Sprite> DrawGear(const ArtIndex& index, std::string_view p
     return gear::art::MakeBodyPartSprite(gear::art::BodyPart::HairBack, body);
   const auto it = index.find(std::string(path));
   if (it == index.end()) return std::nullopt;
-  const GearArt& art = it->second;
-  gear::art::GearStyle style;
-  style.back = art.back;
-  style.left = art.left;
-  style.tier = (art.id - 1) / kItemsPerTier;
-  style.variant = static_cast<uint32_t>(art.id);
-  style.scale = kGearArtScale;
-  return gear::art::MakeGearSprite(art.kind, TierColour(art.id), style);
+  return DrawPiece(it->second, kGearArtScale);
+}
+
+std::optional<engine::Sprite> DrawGearIcon(const ArtIndex& index, std::string_view path) {
+  if (!path.starts_with(kGearIconPrefix)) return std::nullopt;
+  const std::string_view key = path.substr(kGearIconPrefix.size());
+  if (key == kEmptyKey) return EmptyPicture();
+  const auto it = index.find(std::string(key));
+  if (it == index.end()) return std::nullopt;
+  const engine::Vec2 frame = gear::art::GearFrameSize(it->second.kind);
+  return DrawPiece(it->second, kGearIconPixels / std::max(frame.x, frame.y));
 }
 
 }  // namespace
@@ -160,6 +176,13 @@ void RegisterGearArt(engine::Engine& engine) {
   assets.RegisterSpriteFamily("Weapons/", draw);
   assets.RegisterSpriteFamily("Trinkets/", draw);
   assets.RegisterSpriteFamily("Nude/", DrawBody);
+  assets.RegisterSpriteFamily(std::string(kGearIconPrefix), [index](std::string_view path) {
+    return DrawGearIcon(*index, path);
+  });
+}
+
+std::string GearIconPath(std::string_view key) {
+  return std::string(kGearIconPrefix) + std::string(key);
 }
 
 }  // namespace skirmish::gear

@@ -7,6 +7,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "engine/render/sprite.h"
 #include "gear/paper_doll_art.h"
@@ -20,6 +22,13 @@ namespace skirmish::gear {
 
 // Resolution of the generated pictures (pixels per base pixel of the art recipes).
 inline constexpr float kGearArtScale = 2;
+
+// The list icon of a gear picture: "Icons/" + its key, the same picture drawn with its longer
+// side kGearIconPixels, for item lists whose boxes are a third of the figure's size (at the
+// figure's resolution a list would draw nine times the pixels it shows).
+inline constexpr std::string_view kGearIconPrefix = "Icons/";
+inline constexpr float kGearIconPixels = 80;
+std::string GearIconPath(std::string_view key);
 
 void RegisterGearArt(engine::Engine& engine);
 

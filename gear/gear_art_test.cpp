@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -39,8 +40,29 @@ TEST(GearArt, EveryKeyOfEveryDresserDraws) {
 
 TEST(GearArt, UnknownKeysDrawNothing) {
   testing::GearWorld world;
-  for (const char* key : {"Sets/E", "Sets/Nothing", "Weapons/Empty", "Trinkets/", "Nude/Tail"})
+  for (const char* key : {"Sets/E", "Sets/Nothing", "Weapons/Empty", "Trinkets/", "Nude/Tail",
+                          "Icons/Sets/Nothing", "Icons/Nude/HeadMale", "Icons/"})
     EXPECT_FALSE(world.engine.assets().FindSprite(key)) << key;
+}
+
+// A list icon is its piece drawn at the list's size: the longer side kGearIconPixels, in the
+// piece's proportions, for every kind of piece.
+TEST(GearArt, ListIconsAreThePiecesAtTheListsSize) {
+  testing::GearWorld world;
+  for (const char* key : {"Sets/IudexHelmet", "Sets/IudexChestplate", "Weapons/ShortBow",
+                          "Sets/IudexGauntletLeft", "Trinkets/AetherFlag", "Sets/Empty"}) {
+    SCOPED_TRACE(key);
+    auto piece = world.engine.assets().FindSprite(key);
+    auto icon = world.engine.assets().FindSprite(GearIconPath(key));
+    ASSERT_TRUE(piece && icon);
+    const engine::Vec2 p = piece->SizeInPixels(), i = icon->SizeInPixels();
+    if (p.x <= 1) {  // the empty picture stays empty
+      EXPECT_EQ(i, p);
+      continue;
+    }
+    EXPECT_NEAR(std::max(i.x, i.y), kGearIconPixels, 1);
+    EXPECT_NEAR(i.x / i.y, p.x / p.y, 0.05f);
+  }
 }
 
 TEST(GearArt, GearTakesItsTierColour) {

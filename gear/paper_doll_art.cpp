@@ -493,6 +493,29 @@ Sprite MakeGearSprite(GearKind kind, Color colour, const GearStyle& style) {
   return Helmet(colour, st);
 }
 
+Vec2 GearFrameSize(GearKind kind) {
+  auto size = [](const Frame& f) { return Vec2{f.w, f.h}; };
+  switch (kind) {
+    case GearKind::Helmet:
+      return size(kHeadFrame);
+    case GearKind::ChestArmour:
+      return size(kTorsoFrame);
+    case GearKind::Glove:
+      return size(kArmFrame);
+    case GearKind::Boot:
+      return size(kLegFrame);
+    case GearKind::Sword:
+      return size(kSwordFrame);
+    case GearKind::Staff:
+      return size(kStaffFrame);
+    case GearKind::Bow:
+      return size(kBowFrame);
+    case GearKind::Trinket:
+      return size(kTrinketFrame);
+  }
+  return size(kHeadFrame);
+}
+
 Vec2 GearAnchor(GearKind kind, bool left, bool female) {
   switch (kind) {
     case GearKind::Helmet:

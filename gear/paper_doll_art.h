@@ -66,6 +66,8 @@ struct GearStyle {
 };
 
 engine::Sprite MakeGearSprite(GearKind kind, engine::Color colour, const GearStyle& style = {});
+// The size of a piece's picture in base pixels (times the style's scale in pixels).
+engine::Vec2 GearFrameSize(GearKind kind);
 
 // Where a piece's pivot goes in the assembled figure (as BodyPartAnchor): the anchor of the part
 // it covers; weapons at the hand on the `left` or right side; the trinket at the neckline.

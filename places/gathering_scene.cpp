@@ -20,7 +20,7 @@
 #include "places/gathering_rows.h"
 #include "places/material_layer.h"
 #include "places/material_spawner.h"
-#include "profile/profile_outbox.h"
+#include "profile/outbox_sender.h"
 
 namespace skirmish::places {
 namespace {
@@ -47,15 +47,6 @@ std::optional<engine::Sprite> DrawPlacePicture(std::string_view path) {
   }
   return std::nullopt;
 }
-
-// The scene keeps the writes of an upgrade made just before entering going.
-class PlaceArrival : public engine::Behaviour {
- public:
-  std::string TypeName() const override { return "PlaceArrival"; }
-
- protected:
-  void OnStart() override { StartRoutine(profile::SendPendingWrites(engine())); }
-};
 
 void BuildPaths(engine::Engine& engine, const GatheringRow& row) {
   if (row.motion == Motion::None) {
@@ -117,7 +108,8 @@ void BuildGatheringScene(engine::Engine& engine, const GatheringRow& row) {
     camera->GetComponent<engine::Camera>()->backgroundColor = row.background;
     if (row.motion == Motion::None) camera->AddComponent<MoveCamMine>();
   }
-  engine.CreateObject("PlaceArrival").AddComponent<PlaceArrival>();
+  // The writes of an action made just before entering (an upgrade) go on here.
+  profile::KeepSending(engine);
   auto& spawner = engine.CreateObject(std::string(row.spawnerName)).AddComponent<MaterialSpawner>();
   spawner.row = &row;
   BuildPaths(engine, row);

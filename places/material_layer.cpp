@@ -9,8 +9,8 @@
 #include "places/material_spawner.h"
 #include "profile/material_catalogue.h"
 #include "profile/materials_inventory.h"
+#include "profile/profile_action.h"
 #include "profile/profile_keys.h"
-#include "profile/profile_outbox.h"
 #include "profile/profile_store.h"
 #include "profile/profile_write.h"
 
@@ -61,10 +61,10 @@ void MaterialLayer::AppearLayer() {
   if (auto* label = amountMat.Get()) label->text = std::to_string(amount) + "/999";
   if (amount == *have) return;  // a full stack: shown, nothing to send
   profile::WriteMaterialAmount(inventory, ID, amount);
-  store.SetString(profile::keys::kInventoryMaterials, inventory);
-  profile::ProfileOutbox::Of(engine()).Add({profile::ProfileWriteRequest(
-      store.GetString(profile::keys::kPlayerName), profile::keys::kInventoryMaterials, inventory)});
-  StartRoutine(profile::SendPendingWrites(engine()));
+  profile::CommitAction(
+      engine(), {{profile::keys::kInventoryMaterials, inventory}},
+      {profile::ProfileWriteRequest(store.GetString(profile::keys::kPlayerName),
+                                    profile::keys::kInventoryMaterials, inventory)});
 }
 
 void MaterialLayer::HideLayer() {

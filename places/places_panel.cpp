@@ -46,8 +46,7 @@ engine::ui::Button& Button(engine::Object& parent, std::string_view name, std::s
 }
 
 void BuildPlace(engine::Object& screen, const PlaceRow& row, std::size_t index,
-                const std::shared_ptr<UpgradeGate>& gate, engine::Object& waiting,
-                engine::Object& host, std::vector<PlacesSetInfo*>& panels) {
+                const std::shared_ptr<PlacePanels>& all, std::vector<PlacesSetInfo*>& panels) {
   const std::string word(row.scene);
   engine::Object& panel =
       widgets::AddImage(screen, row.key, kPlaceSize,
@@ -56,11 +55,9 @@ void BuildPlace(engine::Object& screen, const PlaceRow& row, std::size_t index,
           .object();
   auto& info = panel.AddComponent<PlacesSetInfo>();
   info.place = std::string(row.key);
-  info.gate = gate;
+  info.panels = all;
   panels.push_back(&info);
-  gate->panels.emplace_back(&info);
-  info.waiting = &waiting;
-  info.host = &host;
+  all->panels.emplace_back(&info);
   widgets::AddLabel(panel, word + "Name", word, {220, 44}, {-220, 60}, 32);
   widgets::AddLabel(panel, word + "LevelCaption", "Level", {110, 36}, {-270, 12}, kSmallText);
   info.lvl = &widgets::AddLabel(panel, word + "Level", "", {80, 36}, {-170, 12}, kSmallText);
@@ -102,15 +99,11 @@ void BuildPlaces(const profile::MenuPanelSite& site) {
   engine::Object& screen = frame.object();
   site.manager.placesmenu = &screen;
   widgets::AddLabel(screen, "placesmenuTitle", "Places", {600, 60}, {0, 470}, 36);
-  engine::Object& waiting = widgets::AddLabel(screen, "PlacesWaiting", "Waiting for the server...",
-                                              {600, 36}, {0, -480}, kSmallText)
-                                .object();
-  waiting.SetActive(false);
 
-  auto gate = std::make_shared<UpgradeGate>();
+  auto all = std::make_shared<PlacePanels>();
   std::vector<PlacesSetInfo*> panels;
   for (std::size_t i = 0; i < kPlaceRows.size(); ++i)
-    BuildPlace(screen, kPlaceRows[i], i, gate, waiting, site.manager.object(), panels);
+    BuildPlace(screen, kPlaceRows[i], i, all, panels);
   for (std::size_t i = 0; i < kPlaceRows.size(); ++i)
     BuildInfo(screen, kPlaceRows[i], i, *panels[i]);
   // Made last, so it is drawn over the places; closed by its own button.

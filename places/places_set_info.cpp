@@ -7,8 +7,8 @@
 #include "engine/ui/label.h"
 #include "menu/checked_refs.h"
 #include "places/place_upgrade.h"
+#include "profile/profile_action.h"
 #include "profile/profile_keys.h"
-#include "profile/profile_outbox.h"
 #include "profile/profile_store.h"
 #include "profile/profile_write.h"
 
@@ -27,22 +27,9 @@ const PlaceRow* RowOf(std::string_view key) {
   return nullptr;
 }
 
-void SetCounter(engine::Engine& engine, std::string_view name, const std::string& text) {
-  engine::Object* counter = engine.Find(name);
-  engine::Object* label = counter != nullptr ? counter->GetChild(1) : nullptr;
-  if (label != nullptr)
-    if (auto* l = label->GetComponent<engine::ui::Label>()) l->text = text;
-}
-
-engine::Routine UploadUpgrade(engine::Engine& engine, std::shared_ptr<UpgradeGate> gate) {
-  co_await profile::SendPendingWrites(engine);
-  gate->busy = false;
-  gate->RefreshAll();
-}
-
 }  // namespace
 
-void UpgradeGate::RefreshAll() {
+void PlacePanels::RefreshAll() {
   for (const auto& panel : panels)
     if (auto* p = panel.Get()) p->Actualice();
 }
@@ -60,17 +47,14 @@ void PlacesSetInfo::Actualice() {
     const bool gems = price && price->currencyKey == keys::kGems;
     profile::Show(costIconCoins, price && !gems);
     profile::Show(costIconGems, gems);
-    if (auto* b = upgradeButton.Get()) b->interactable = price.has_value() && !gate->busy;
+    if (auto* b = upgradeButton.Get()) b->interactable = price.has_value();
     if (auto* b = entryButton.Get()) b->interactable = *level > 0;
   }
-  profile::Show(waiting, gate->busy);
-  SetCounter(engine(), "VisorCoin", store.GetString(keys::kGold));
-  SetCounter(engine(), "VisorGem", store.GetString(keys::kGems));
 }
 
 void PlacesSetInfo::Upgrade() {
   const PlaceRow* row = RowOf(place);
-  if (row == nullptr || gate->busy) return;
+  if (row == nullptr) return;
   ProfileStore store = ProfileStore::Of(engine());
   const std::string levels = store.GetString(keys::kPlaceLevels);
   const auto level = profile::ReadPlaceLevel(levels, row->place);
@@ -83,18 +67,11 @@ void PlacesSetInfo::Upgrade() {
   }
   const auto& up = std::get<places::Upgrade>(plan);
   const std::string player = store.GetString(keys::kPlayerName);
-  profile::ProfileOutbox::Of(engine()).Add(
-      {profile::ProfileWriteRequest(player, up.currencyKey, up.currency),
-       profile::ProfileWriteRequest(player, keys::kPlaceLevels, up.levels)});
-  store.SetString(up.currencyKey, up.currency);
-  store.SetString(keys::kPlaceLevels, up.levels);
+  profile::CommitAction(engine(), {{up.currencyKey, up.currency}, {keys::kPlaceLevels, up.levels}},
+                        {profile::ProfileWriteRequest(player, up.currencyKey, up.currency),
+                         profile::ProfileWriteRequest(player, keys::kPlaceLevels, up.levels)});
   profile::Show(panelLevelUp, true);
-  gate->busy = true;
-  engine::Object* runner = host.Get();
-  auto* behaviour = runner != nullptr ? runner->GetComponent<engine::Behaviour>() : nullptr;
-  if (behaviour == nullptr) behaviour = this;
-  if (!behaviour->StartRoutine(UploadUpgrade(engine(), gate)).valid()) gate->busy = false;
-  gate->RefreshAll();
+  panels->RefreshAll();
 }
 
 void PlacesSetInfo::Go() {

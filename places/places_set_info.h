@@ -1,11 +1,10 @@
 // One place's panel in the main menu: its level and the price of the next upgrade, the upgrade,
 // the entry into the place's scene (locked at level 0) and its info panel.
 //
-// An upgrade stores the charge and the new levels at once, so the panel, the counters and the
-// place itself see them, and puts both writes (currency, then `PlaceLevels`) into the profile
-// outbox, which sends them in the order they were made: a late resend of an earlier value never
-// overwrites a later one, and writes cut by entering a place or a kill go out at the next send.
-// One upgrade's writes are out at a time over the four panels.
+// An upgrade is one profile action (profile_action.h): the store takes the charge and the new
+// levels at once, so the panels, the counters, the place itself and the next action see them, and
+// the outbox carries both writes (currency, then `PlaceLevels`) in the order they were made,
+// from this scene and every later one.
 #pragma once
 
 #include <memory>
@@ -14,7 +13,6 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/object_ref.h"
-#include "engine/routine/routine.h"
 
 namespace engine::ui {
 class Button;
@@ -25,9 +23,8 @@ namespace skirmish::places {
 
 class PlacesSetInfo;
 
-// Shared by the four panels: an upgrade's writes are on their way, and every panel shows it.
-struct UpgradeGate {
-  bool busy = false;
+// The four panels, shown anew together after an upgrade.
+struct PlacePanels {
   std::vector<engine::ComponentRef<PlacesSetInfo>> panels;
   void RefreshAll();
 };
@@ -42,10 +39,8 @@ class PlacesSetInfo : public engine::Behaviour {
   engine::ObjectRef costIconGems;
   engine::ComponentRef<engine::ui::Button> upgradeButton;
   engine::ComponentRef<engine::ui::Button> entryButton;
-  engine::ObjectRef waiting;  // shown while an upgrade's writes are out
-  engine::ObjectRef host;     // runs the upload, so closing the panel does not cut it
-  std::string place;          // "PlaceMine" ..
-  std::shared_ptr<UpgradeGate> gate = std::make_shared<UpgradeGate>();
+  std::string place;  // "PlaceMine" ..
+  std::shared_ptr<PlacePanels> panels = std::make_shared<PlacePanels>();
 
   std::string TypeName() const override { return "PlacesSetInfo"; }
 

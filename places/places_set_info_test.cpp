@@ -62,29 +62,30 @@ TEST(PlacesSetInfo, NewPlacesAreClosedAndShowTheirFirstPrice) {
   }
 }
 
-TEST(PlacesSetInfo, AnUpgradePaysPostsInOrderAndOpensThePlace) {
+TEST(PlacesSetInfo, AnUpgradePaysAtOncePostsInOrderAndOpensThePlace) {
   PlacesWorld world;
   world.profile.Set(keys::kGold, "20000");
   world.OpenPlaces();
   const std::size_t before = world.Writes().size();
-  world.net().Script("PlayerData.php", ScriptedReply::Text("OK").Delay(4));
+  world.net().ScriptAlways("PlayerData.php", ScriptedReply::Text("OK").Delay(4));
   world.Click("UpgradeMine");
   EXPECT_EQ(world.store().GetString(keys::kGold), "10000");
   EXPECT_EQ(world.store().GetString(keys::kPlaceLevels), "1,0,0,0");
   EXPECT_TRUE(world.Shown("PanelLevelUp"));
-  EXPECT_TRUE(world.Shown("PlacesWaiting"));
   EXPECT_EQ(world.Text("MineLevel"), "1");
   EXPECT_EQ(world.Text("MineCost"), "50000");
+  EXPECT_EQ(world.Text("VisorCoinText"), "10000");
   EXPECT_TRUE(world.Interactable("GoMine"));
-  // While the writes are out another upgrade cannot be tapped, nor does a tap do anything.
-  EXPECT_FALSE(world.Interactable("UpgradeSea"));
+  // Another upgrade while the writes are out plans from what this one left.
+  EXPECT_TRUE(world.Interactable("UpgradeSea"));
   world.Get<PlacesSetInfo>("PlaceSea").Upgrade();
-  EXPECT_EQ(world.store().GetString(keys::kPlaceLevels), "1,0,0,0");
+  EXPECT_EQ(world.store().GetString(keys::kPlaceLevels), "1,1,0,0");
+  EXPECT_EQ(world.store().GetString(keys::kGold), "0");
   ASSERT_TRUE(world.Settle());
-  world.Frames(1);
-  EXPECT_FALSE(world.Shown("PlacesWaiting"));
   const auto writes = world.Writes();
-  ASSERT_EQ(writes.size(), before + 2);
+  ASSERT_EQ(writes.size(), before + 4);
+  EXPECT_EQ(writes[before + 2].Section("GoldPost"), "0");
+  EXPECT_EQ(writes[before + 3].Section("PlacelevelsPost"), "1,1,0,0");
   EXPECT_EQ(writes[before].SectionNames(),
             (std::vector<std::string>{"NamePost", "ThingPost", "GoldPost"}));
   EXPECT_EQ(writes[before].Section("GoldPost"), "10000");
@@ -116,6 +117,7 @@ TEST(PlacesSetInfo, TheLastLevelsPayGemsAndTooLittleShowsTheToast) {
 
   world.store().SetString(keys::kGems, "1500");
   world.Click("UpgradeSea");
+  EXPECT_EQ(world.Text("VisorGemText"), "0") << "the top bar's gem counter shows the charge";
   ASSERT_TRUE(world.Settle());
   world.Frames(1);
   EXPECT_EQ(world.store().GetString(keys::kGems), "0");

@@ -1,22 +1,23 @@
 #include "profile/profile_outbox.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <set>
 #include <string>
-#include <unordered_set>
 
 #include "engine/core/engine.h"
 #include "engine/prefs/prefs.h"
-#include "profile/profile_keys.h"
-#include "profile/profile_store.h"
-#include "profile/server_exchange.h"
 
 namespace skirmish::profile {
 namespace {
 
 // The record: length-prefixed fields ("5:Hello"), so any byte of a value survives. A format tag,
-// the next entry id, then per entry its id, method, path, section count and sections.
-constexpr std::string_view kFormat = "outbox1";
+// the next entry id, then per entry its id, its action, method, path, section count and sections.
+// The first format, written by earlier versions, had no action: each of its entries is read as an
+// action of its own.
+constexpr std::string_view kFormat = "outbox2";
+constexpr std::string_view kFirstFormat = "outbox1";
 
 void PutField(std::string& out, std::string_view field) {
   out += std::to_string(field.size());
@@ -67,17 +68,20 @@ std::optional<Record> Parse(std::string_view text) {
   Reader in(text);
   const auto format = in.Field();
   const auto nextId = in.NumberField();
-  if (!format || *format != kFormat || !nextId) return std::nullopt;
+  if (!format || (*format != kFormat && *format != kFirstFormat) || !nextId) return std::nullopt;
+  const bool withActions = *format == kFormat;
   record.nextId = *nextId;
   while (!in.AtEnd()) {
     OutboxEntry entry;
     const auto id = in.NumberField();
+    const auto action = withActions ? in.NumberField() : id;
     const auto method = in.Field();
     const auto path = in.Field();
     const auto count = in.NumberField();
-    if (!id || !method || !path || !count || (*method != "GET" && *method != "POST"))
+    if (!id || !action || !method || !path || !count || (*method != "GET" && *method != "POST"))
       return std::nullopt;
     entry.id = *id;
+    entry.action = *action;
     entry.request.method = *method == "GET" ? engine::HttpMethod::Get : engine::HttpMethod::Post;
     entry.request.path = std::string(*path);
     for (uint64_t i = 0; i < *count; ++i) {
@@ -97,6 +101,7 @@ std::string Format(const Record& record) {
   PutNumber(out, record.nextId);
   for (const OutboxEntry& e : record.entries) {
     PutNumber(out, e.id);
+    PutNumber(out, e.action);
     PutField(out, e.request.method == engine::HttpMethod::Get ? "GET" : "POST");
     PutField(out, e.request.path);
     PutNumber(out, e.request.sections.size());
@@ -117,42 +122,35 @@ Record Load(const engine::Prefs& prefs) {
 }
 
 // An empty outbox leaves no key behind.
-bool Save(engine::Prefs& prefs, const Record& record) {
+void Save(engine::Prefs& prefs, const Record& record) {
   if (record.entries.empty())
     prefs.DeleteKey(ProfileOutbox::kKey);
   else
     prefs.SetString(ProfileOutbox::kKey, Format(record));
-  return prefs.Commit();
 }
 
-std::string_view PlayerOf(const ServerRequest& request) {
+std::string_view SectionOf(const ServerRequest& request, std::string_view name) {
   for (const engine::FormSection& s : request.sections)
-    if (s.name == "NamePost") return s.value;
+    if (s.name == name) return s.value;
   return {};
 }
-
-// The stores whose outbox a routine is sending now; a sender's frame holds its entry.
-std::unordered_set<const engine::Prefs*>& Sending() {
-  static std::unordered_set<const engine::Prefs*> sending;
-  return sending;
-}
-
-struct SendingMark {
-  explicit SendingMark(const engine::Prefs* prefs) : prefs(prefs) { Sending().insert(prefs); }
-  ~SendingMark() { Sending().erase(prefs); }
-  SendingMark(const SendingMark&) = delete;
-  SendingMark& operator=(const SendingMark&) = delete;
-  const engine::Prefs* prefs;
-};
+std::string_view PlayerOf(const ServerRequest& request) { return SectionOf(request, "NamePost"); }
+// What a profile write writes: its `ThingPost`.
+std::string_view ThingOf(const ServerRequest& request) { return SectionOf(request, "ThingPost"); }
 
 }  // namespace
 
 ProfileOutbox ProfileOutbox::Of(engine::Engine& engine) { return ProfileOutbox(engine.prefs()); }
 
-bool ProfileOutbox::Add(const std::vector<ServerRequest>& writes) {
+uint64_t ProfileOutbox::Add(const std::vector<ServerRequest>& writes) {
+  if (writes.empty()) return 0;
   Record record = Load(*prefs_);
-  for (const ServerRequest& write : writes) record.entries.push_back({record.nextId++, write});
-  return Save(*prefs_, record);
+  const uint64_t action = record.nextId;
+  for (const ServerRequest& write : writes)
+    record.entries.push_back({record.nextId++, action, write});
+  Save(*prefs_, record);
+  prefs_->Commit();
+  return action;
 }
 
 std::vector<OutboxEntry> ProfileOutbox::Pending() const { return Load(*prefs_).entries; }
@@ -163,27 +161,45 @@ std::optional<OutboxEntry> ProfileOutbox::NextFor(std::string_view player) const
   return std::nullopt;
 }
 
-bool ProfileOutbox::Remove(uint64_t id) {
-  Record record = Load(*prefs_);
-  std::erase_if(record.entries, [id](const OutboxEntry& e) { return e.id == id; });
-  return Save(*prefs_, record);
+bool ProfileOutbox::Holds(uint64_t action) const {
+  for (const OutboxEntry& e : Load(*prefs_).entries)
+    if (e.action == action) return true;
+  return false;
 }
 
-engine::Routine SendPendingWrites(engine::Engine& engine) {
-  const engine::Prefs* prefs = &engine.prefs();
-  while (Sending().contains(prefs)) {
-    co_await engine::WaitUntil([prefs] { return !Sending().contains(prefs); });
+void ProfileOutbox::Remove(uint64_t id) {
+  Record record = Load(*prefs_);
+  std::erase_if(record.entries, [id](const OutboxEntry& e) { return e.id == id; });
+  Save(*prefs_, record);
+}
+
+void ProfileOutbox::RemoveRefused(uint64_t id) {
+  Record record = Load(*prefs_);
+  const auto refused = std::find_if(record.entries.begin(), record.entries.end(),
+                                    [id](const OutboxEntry& e) { return e.id == id; });
+  if (refused == record.entries.end()) return;
+  const std::string player(PlayerOf(refused->request));
+  // The player's actions from the refused one on, in order, each with what it writes.
+  std::vector<std::pair<uint64_t, std::set<std::string_view>>> actions;
+  for (auto e = refused; e != record.entries.end(); ++e) {
+    if (PlayerOf(e->request) != player) continue;
+    if (actions.empty() || actions.back().first != e->action) actions.push_back({e->action, {}});
+    actions.back().second.insert(ThingOf(e->request));
   }
-  SendingMark mark(prefs);
-  ProfileOutbox outbox = ProfileOutbox::Of(engine);
-  const std::string player = ProfileStore::Of(engine).GetString(keys::kPlayerName);
-  for (;;) {
-    const std::optional<OutboxEntry> next = outbox.NextFor(player);
-    if (!next) break;
-    ServerExchange write(next->request);
-    co_await write.ResendLoop();
-    outbox.Remove(next->id);
+  std::set<uint64_t> struck{refused->action};
+  std::set<std::string_view> tainted;
+  for (const auto& [action, things] : actions) {
+    bool hit = struck.contains(action);
+    for (const std::string_view thing : things) hit = hit || tainted.contains(thing);
+    if (!hit) continue;
+    struck.insert(action);
+    tainted.insert(things.begin(), things.end());
   }
+  std::erase_if(record.entries, [&](const OutboxEntry& e) {
+    return PlayerOf(e.request) == player && struck.contains(e.action);
+  });
+  Save(*prefs_, record);
+  prefs_->Commit();
 }
 
 }  // namespace skirmish::profile

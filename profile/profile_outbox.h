@@ -1,13 +1,14 @@
 // The outbox of profile writes: the `PlayerData.php` posts an action has decided on, kept in the
-// preferences store (committed to disk at once) before the first goes out, sent in order, each
-// resent after a network or HTTP error until the server takes it, and struck off once it has.
-// A purchase cut by a crash, a kill or a lost connection therefore completes at the next send
-// (the main menu's loader sends what is pending before the profile download) instead of leaving
-// the server with half of it. The writes go out byte for byte as they were built.
+// preferences store before the first goes out, sent in order, each resent after a network or HTTP
+// error until the server takes it, and struck off once it has. The writes of one `Add` are one
+// action: they are committed in one transaction together with every store value the action wrote
+// before the call, so a kill at any moment leaves the action's values and its writes both old or
+// both new, and whatever of it the server has not yet taken goes out at the next send (the sender
+// of outbox_sender.h, which every scene keeps going). The writes go out byte for byte as built.
 //
+//   store.SetString(keys::kGold, gold);                      // the device's side, at once
 //   ProfileOutbox::Of(engine()).Add({ProfileWriteRequest(player, "Gold", gold, ValueFirst),
 //                                    ProfileWriteRequest(player, "Inventory_Gear_Skills", ...)});
-//   co_await SendPendingWrites(engine());   // resumes once nothing of this player is pending
 //
 // Every write carries its player (`NamePost`), and the server takes a write only from that
 // player's session: a write of another account on the device waits for that account's login
@@ -19,7 +20,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/routine/routine.h"
 #include "profile/server_request.h"
 
 namespace engine {
@@ -30,7 +30,8 @@ class Prefs;
 namespace skirmish::profile {
 
 struct OutboxEntry {
-  uint64_t id = 0;  // unique within the device's store
+  uint64_t id = 0;      // unique within the device's store
+  uint64_t action = 0;  // the id of the action's first write: shared by the writes of one Add
   ServerRequest request;
   bool operator==(const OutboxEntry&) const = default;
 };
@@ -43,24 +44,29 @@ class ProfileOutbox {
   explicit ProfileOutbox(engine::Prefs& prefs) : prefs_(&prefs) {}
   static ProfileOutbox Of(engine::Engine& engine);
 
-  // Queues `writes` behind those already pending and commits the store at once. False when the
-  // commit failed: the writes then still go out in this run but would not outlive a kill.
-  bool Add(const std::vector<ServerRequest>& writes);
+  // Queues `writes` as one action behind those already pending and commits the store at once,
+  // with every waiting write of it in the same transaction. Returns the action's number (0 for no
+  // writes). When the commit fails the writes still go out in this run; the store retries the
+  // commit at its next one.
+  uint64_t Add(const std::vector<ServerRequest>& writes);
   // Every pending write, oldest first. A record that does not read (edited by hand) is dropped
   // with one error line.
   std::vector<OutboxEntry> Pending() const;
   // The oldest pending write of `player` (its `NamePost`).
   std::optional<OutboxEntry> NextFor(std::string_view player) const;
-  // Strikes off an acknowledged write, committed at once.
-  bool Remove(uint64_t id);
+  // Whether a write of action `action` is still pending.
+  bool Holds(uint64_t action) const;
+  // Strikes off an acknowledged write. Not committed at once: until the store's next commit a kill
+  // only makes the write go out once more, in its place in the order, which changes nothing on
+  // the server; so the frame that hears a reply never waits for the disk.
+  void Remove(uint64_t id);
+  // Strikes off write `id`, which the server refused, with the rest of its action (which makes no
+  // sense without it) and every later action of its player that writes a value one of those
+  // wrote: planned on the refused values, it would carry them to the server. Committed at once.
+  void RemoveRefused(uint64_t id);
 
  private:
   engine::Prefs* prefs_;
 };
-
-// Sends the pending writes of the logged-in player (`PlayerName`) in order, one at a time, each in
-// a resend loop, and strikes each off once acknowledged; finishes when none of them is left. While
-// another routine is sending the outbox this one waits for it, so nothing goes out twice.
-engine::Routine SendPendingWrites(engine::Engine& engine);
 
 }  // namespace skirmish::profile

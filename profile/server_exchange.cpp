@@ -14,6 +14,7 @@ struct ServerExchange::State {
   std::shared_ptr<engine::WebRequest> inFlight;
   std::string text;
   bool failed = false;
+  bool refused = false;
   int tries = 0;
   ResendBackoff backoff;
 
@@ -58,6 +59,7 @@ struct ServerExchange::State {
     }
     if (!inFlight || !inFlight->IsDone()) return false;
     failed = Failed(*inFlight);
+    refused = Refused(*inFlight);
     text = inFlight->text;
     const bool refused = renewal != nullptr && SessionRefused(*inFlight);
     inFlight.reset();
@@ -90,9 +92,14 @@ ServerExchange::ServerExchange(ServerRequest request) : state_(std::make_shared<
   state_->request = std::move(request);
 }
 
-engine::UntilAwaiter ServerExchange::ResendLoop() {
-  state_->Start();
-  return engine::WaitUntil([state = state_] {
+engine::UntilAwaiter ServerExchange::ResendLoop() { return Resend(state_, false); }
+
+engine::UntilAwaiter ServerExchange::ResendUnlessRefused() { return Resend(state_, true); }
+
+engine::UntilAwaiter ServerExchange::Resend(const std::shared_ptr<State>& exchange,
+                                            bool untilRefused) {
+  exchange->Start();
+  return engine::WaitUntil([state = exchange, untilRefused] {
     const double now = engine::Engine::Current().time().realtime;
     if (state->failingSince) state->Failing(now);
     if (!state->Busy()) {
@@ -100,7 +107,7 @@ engine::UntilAwaiter ServerExchange::ResendLoop() {
       return false;
     }
     if (!state->Finish()) return false;
-    if (!state->failed) {
+    if (!state->failed || (untilRefused && state->refused)) {
       state->backoff.Succeeded();
       state->EndOutage();
       return true;
@@ -131,6 +138,7 @@ engine::UntilAwaiter ServerExchange::SendOnce() {
 
 const std::string& ServerExchange::text() const { return state_->text; }
 bool ServerExchange::failed() const { return state_->failed; }
+bool ServerExchange::refused() const { return state_->refused; }
 int ServerExchange::tries() const { return state_->tries; }
 
 std::shared_ptr<engine::WebRequest> FireAndForget(const ServerRequest& request) {

@@ -34,6 +34,9 @@ class ServerExchange {
   // nothing shown, after a growing wait of real time (ResendBackoff: one frame, then twice as
   // long each time, at most 2 s); the routine resumes once a reply passes the error test.
   engine::UntilAwaiter ResendLoop();
+  // The resend loop of a write the server may turn down: as ResendLoop, but a refusal (Refused(),
+  // server_request.h) ends it too, with refused() set and text() the server's reason.
+  engine::UntilAwaiter ResendUnlessRefused();
   // scene reload: after a network or HTTP error `scene` is loaded and the routine never resumes
   // (the scene change ends it); otherwise it resumes with the reply.
   engine::UntilAwaiter SceneReload(std::string scene);
@@ -44,11 +47,14 @@ class ServerExchange {
   const std::string& text() const;
   // The last try ended in a network or HTTP error.
   bool failed() const;
+  // The last try was refused for good (Refused()).
+  bool refused() const;
   // How many times the request was sent.
   int tries() const;
 
  private:
   struct State;
+  static engine::UntilAwaiter Resend(const std::shared_ptr<State>& state, bool untilRefused);
   std::shared_ptr<State> state_;
 };
 

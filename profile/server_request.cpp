@@ -30,4 +30,10 @@ std::shared_ptr<engine::WebRequest> Send(const ServerRequest& request) {
 
 bool Failed(const engine::WebRequest& request) { return request.networkError || request.httpError; }
 
+bool Refused(const engine::WebRequest& request) {
+  const long code = request.responseCode;
+  return !request.networkError && code >= 400 && code < 500 && code != 403 && code != 408 &&
+         code != 429;
+}
+
 }  // namespace skirmish::profile

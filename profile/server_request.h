@@ -51,5 +51,9 @@ std::shared_ptr<engine::WebRequest> Send(const ServerRequest& request);
 
 // The error test: a network error or an HTTP error status.
 bool Failed(const engine::WebRequest& request);
+// The server turned the request down for what it says and will do so again however often it is
+// sent: an HTTP 4xx status other than 403 (the session, which a re-login renews), 408 and 429
+// (try again later). Its body is one line the player may read.
+bool Refused(const engine::WebRequest& request);
 
 }  // namespace skirmish::profile

@@ -2,7 +2,6 @@
 
 #include "engine/core/engine.h"
 #include "profile/heroes_string.h"
-#include "profile/materials_inventory.h"
 #include "profile/profile_keys.h"
 #include "profile/profile_store.h"
 #include "profile/profile_write.h"
@@ -19,7 +18,6 @@ using profile::ProfileStore;
 void BountyHeroManager::OnStart() {
   engine().time().timeScale = 1;
   ProfileStore store = ProfileStore::Of(engine());
-  player_ = store.GetString(keys::kPlayerName);
   heroStates = store.GetString(keys::kHeros);
   const int hero = store.GetInt(keys::kHeroID);
   // Only a hero that reads as not yet beaten opens the chest; any other id opens nothing.
@@ -32,8 +30,8 @@ void BountyHeroManager::OnStart() {
     return;
   }
   profile::WriteHeroBeaten(heroStates, hero, true);
-  const std::string stored = store.GetString(keys::kInventoryMaterials);
-  if (profile::IsMaterialsInventory(stored)) materials_ = stored;
+  payment_.emplace(engine());
+  level = payment_->Number(keys::kLevel);
 }
 
 void BountyHeroManager::ChestReduce() {
@@ -65,9 +63,10 @@ void BountyHeroManager::ShowNextBountyWin() {
     case Step::End:
       ending_ = true;
       ShowCover(*this);
-      // The whole reward and then the beaten mark, at once.
-      PayAndLeave(*this, std::move(writes_), materials_, player_,
-                  profile::ProfileWriteRequest(player_, keys::kHeros, heroStates));
+      // The whole reward, the materials and then the beaten mark, at once.
+      payment_->Set(keys::kHeros, heroStates);
+      PayAndLeave(*this, *payment_,
+                  profile::ProfileWriteRequest(payment_->player(), keys::kHeros, heroStates));
       return;
     default:
       return SetInfo();
@@ -75,19 +74,15 @@ void BountyHeroManager::ShowNextBountyWin() {
 }
 
 void BountyHeroManager::GiveExp() {
-  ProfileStore store = ProfileStore::Of(engine());
-  level = StoredNumber(store, keys::kLevel);
   const int amount = level == kMaxLevel ? 0 : reward_->exp;
   ShowAmount(*this, "Experience", amount, kExperienceText);
-  for (auto& write :
-       ExperienceWrites(player_, ApplyExperience(level, StoredNumber(store, keys::kExp), amount)))
-    writes_.push_back(std::move(write));
+  payment_->AddExperience(level, amount);
 }
 
 void BountyHeroManager::GiveGold() {
   ShowPicture(*this, kCoinSprite, 0.5f);
   ShowAmount(*this, "Gold", reward_->gold, kGoldText);
-  writes_.push_back(CappedTotalWrite(ProfileStore::Of(engine()), keys::kGold, reward_->gold));
+  payment_->AddTotal(keys::kGold, reward_->gold);
 }
 
 void BountyHeroManager::SetInfo() {
@@ -96,7 +91,7 @@ void BountyHeroManager::SetInfo() {
   const profile::Material* row = profile::MaterialOfTier(rarity, selectMat);
   ID = row->id;
   ShowMaterial(*this, *row);
-  if (materials_) materials_ = RaiseMaterial(*materials_, ID);
+  payment_->AddMaterial(ID);
 }
 
 }  // namespace skirmish::rewards

@@ -8,14 +8,13 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/object_ref.h"
 #include "engine/routine/routine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "profile/server_request.h"
+#include "rewards/chest_kit.h"
 #include "rewards/reward_rules.h"
 
 namespace engine {
@@ -64,9 +63,8 @@ class BountyHeroManager : public engine::Behaviour {
   std::optional<HeroReward> reward_;
   bool opened_ = false;
   bool ending_ = false;
-  std::string player_;
-  std::optional<std::string> materials_;  // the stored inventory with this visit's materials
-  std::vector<profile::ServerRequest> writes_;
+  // The visit's reward, paid only at its end.
+  std::optional<ChestPayment> payment_;
 };
 
 }  // namespace skirmish::rewards

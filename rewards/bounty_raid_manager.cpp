@@ -3,9 +3,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/ui/label.h"
-#include "profile/materials_inventory.h"
+#include "profile/outbox_sender.h"
 #include "profile/profile_keys.h"
-#include "profile/profile_outbox.h"
 #include "profile/profile_read.h"
 #include "profile/profile_store.h"
 #include "profile/profile_write.h"
@@ -44,12 +43,12 @@ void BountyRaidManager::OnStart() {
 engine::Routine BountyRaidManager::Confirm() {
   co_await profile::SendPendingWrites(engine());
   ProfileStore store = ProfileStore::Of(engine());
-  player_ = store.GetString(keys::kPlayerName);
+  const std::string player = store.GetString(keys::kPlayerName);
   profile::ResendBackoff backoff;
   std::optional<profile::RaidStats> stats;
   for (;;) {
     profile::ServerExchange read(
-        profile::ProfileReadRequest(player_, profile::data_post::kRaidStats));
+        profile::ProfileReadRequest(player, profile::data_post::kRaidStats));
     co_await read.ResendLoop();
     stats = profile::ParseRaidStats(read.text());
     if (stats) break;
@@ -63,8 +62,7 @@ engine::Routine BountyRaidManager::Confirm() {
   level_ = StoredNumber(store, keys::kLevel);
   rank = RaidTiersReached(level_, stats->damage);
   store.SetInt(keys::kRankValueRaid, rank);
-  const std::string stored = store.GetString(keys::kInventoryMaterials);
-  if (profile::IsMaterialsInventory(stored)) materials_ = stored;
+  payment_.emplace(engine());
   confirmed_ = true;
   SetChestHint(chest, kOpenHint);
   if (engine::Object* cover = backCharge.Get()) cover->SetActive(false);
@@ -97,8 +95,8 @@ void BountyRaidManager::ShowNextBountyWin() {
     case Step::End:
       ending_ = true;
       ShowCover(*this);
-      PayAndLeave(*this, std::move(writes_), materials_, player_,
-                  profile::RaidBountyRequest(player_));
+      // The gold, the materials and then the claim, at once.
+      PayAndLeave(*this, *payment_, profile::RaidBountyRequest(payment_->player()));
       return;
     default:
       return SetInfo();
@@ -109,7 +107,7 @@ void BountyRaidManager::GiveGold() {
   const int amount = RaidGoldBase(level_) * rank;
   ShowPicture(*this, kCoinSprite, 0.5f);
   ShowAmount(*this, "Gold", amount, kGoldText);
-  writes_.push_back(CappedTotalWrite(ProfileStore::Of(engine()), keys::kGold, amount));
+  payment_->AddTotal(keys::kGold, amount);
 }
 
 void BountyRaidManager::SetInfo() {
@@ -118,7 +116,7 @@ void BountyRaidManager::SetInfo() {
   const profile::Material* row = profile::MaterialOfTier(rarity, selectMat);
   ID = row->id;
   ShowMaterial(*this, *row);
-  if (materials_) materials_ = RaiseMaterial(*materials_, ID);
+  payment_->AddMaterial(ID);
 }
 
 }  // namespace skirmish::rewards

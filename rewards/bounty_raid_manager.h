@@ -1,21 +1,21 @@
 // The raid chest of "BountyRaid": gold for each raid reward tier reached, then 3 x tiers + 3
 // materials of the player's level band. It opens only after the server's raid stats say a reward
 // waits (the cover shows the wait), and it takes its tiers from the damage in that same reply.
-// Nothing is paid while the chest is shown: the gold, the materials and then the claim go into the
-// outbox together once the last reward is passed, so a visit cut short leaves the reward waiting
-// and a finished one pays once (a later visit finds the flag cleared and opens nothing).
+// Nothing is paid while the chest is shown: the gold, the materials and then the claim are one
+// profile action (the store and the outbox in one commit) once the last reward is passed, so a
+// visit cut short leaves the reward waiting and a finished one pays once (a later visit finds the
+// flag cleared and opens nothing).
 #pragma once
 
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/object_ref.h"
 #include "engine/routine/routine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "profile/server_request.h"
+#include "rewards/chest_kit.h"
 #include "rewards/reward_rules.h"
 
 namespace engine {
@@ -65,9 +65,8 @@ class BountyRaidManager : public engine::Behaviour {
   bool confirmed_ = false;
   bool opened_ = false;
   bool ending_ = false;
-  std::string player_;
-  std::optional<std::string> materials_;
-  std::vector<profile::ServerRequest> writes_;
+  // The visit's reward, paid only at its end.
+  std::optional<ChestPayment> payment_;
 };
 
 }  // namespace skirmish::rewards

@@ -1,15 +1,19 @@
 // The reward chest of "BountyBattle" (after a ranked battle, won or lost), "BountyDaily" and
 // "Bounty4Hours" (the menu's timer chests): a closed chest that shrinks away when tapped, then one
-// reward per tap of the next button, each paid as it is shown; after the last the loading cover
-// and "MainMenu". The profile store's `Result` tells the four cases apart.
+// reward per tap of the next button; after the last the loading cover and "MainMenu". The profile
+// store's `Result` tells the four cases apart.
 //
-// Every payment is a profile write through the durable outbox, so a write cut by a lost
-// connection or a closed game goes out at the next send rather than being lost or sent twice, and
-// the writes reach the server in the order they were shown (the level after the experience).
+// Every payment is one profile action (the store and the outbox in one commit), so the next
+// reward and the next screen build on it at once, and the writes reach the server in the order
+// drawn (the level after the experience) whatever scene follows. After a battle the class level
+// point is paid as the scene starts and each reward as it is shown, so a visit cut short pays what
+// it showed. A timer chest draws its whole visit as the scene starts and pays it there together
+// with its opening time, before anything is shown: cut short at any moment it has paid all it
+// drew, once, and quitting never draws it again. Every step draws from the level the visit started
+// with: a level-up in the experience step counts from the next visit on.
 #pragma once
 
-#include <deque>
-#include <optional>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -18,7 +22,7 @@
 #include "engine/routine/routine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "profile/server_request.h"
+#include "rewards/chest_kit.h"
 #include "rewards/reward_rules.h"
 
 namespace engine {
@@ -54,32 +58,36 @@ class BountySceneManager : public engine::Behaviour {
 
   // The chest has opened and the first reward is shown.
   bool opened() const { return opened_; }
-  // The last reward was passed; the cover is up until every material is queued.
+  // The last reward was passed; the cover is up and the menu loads.
   bool ending() const { return ending_; }
 
  protected:
   void OnStart() override;
 
  private:
-  void ShowStep(Step step);
-  void GiveExp();
-  void GiveGold();
-  void GiveGems();
-  void GiveRecept();
-  void SetInfo();
+  // One reward as drawn: its step and what it drew.
+  struct Drawn {
+    Step step = Step::End;
+    int amount = 0;  // experience, gold, gems
+    RecipePick recipe{};
+    MaterialPick material{};
+    int next = 0;  // the step counter after it
+  };
+  // Draws the reward of `step` and adds its payment; nothing is shown.
+  Drawn DrawReward(Step step, ChestPayment& payment);
+  void Show(const Drawn& reward);
+  // The next step of the step list, drawn (after a battle: and paid).
+  void ShowNextStep();
   engine::Routine Scale();
-  engine::Routine AppearLayer();
-  engine::Routine Finish();
 
   ChestPlan plan_;
+  int visitLevel_ = 0;
   bool opened_ = false;
   bool ending_ = false;
-  // Materials shown but not yet queued as writes, oldest first, and the inventory they are added
-  // to: read from the server once per visit, after every earlier write has gone through, so no
-  // step builds on a stale copy.
-  std::deque<int> materialsToPay_;
-  std::optional<std::string> materials_;
-  bool paying_ = false;
+  // A timer chest's whole visit, drawn and paid at the start, and the next one to show.
+  bool drawnAtStart_ = false;
+  std::vector<Drawn> drawn_;
+  std::size_t nextShown_ = 0;
 };
 
 }  // namespace skirmish::rewards

@@ -9,6 +9,7 @@
 #include "engine/ui/ui_rect.h"
 #include "menu/checked_refs.h"
 #include "menu/startup/scene_widgets.h"
+#include "profile/outbox_sender.h"
 #include "rewards/bounty_hero_manager.h"
 #include "rewards/bounty_raid_manager.h"
 #include "rewards/bounty_scene_manager.h"
@@ -35,6 +36,8 @@ constexpr int kKindSize = 30;
 template <typename M>
 void BuildChestScene(engine::Engine& engine, std::string_view managerName) {
   PrepareRewardArt(engine);
+  // What an earlier scene left in the profile outbox goes on here.
+  profile::KeepSending(engine);
   engine::Object& canvas = widgets::AddScreen(engine);
   widgets::AddLabel(canvas, "Title", "Reward", {600, 70}, {0, 520}, 48).bold = true;
 

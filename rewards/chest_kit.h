@@ -2,7 +2,7 @@
 // (the managers carry the same field names, `chest`, `reduced`, `imageMat`, `shineMat`,
 // `nameMat`, `rarityMat`, `audioS`, `backCharge`, and no common base): the opening, the reward
 // layer with its picture, texts and sound, the material display, the loading cover, and the
-// payment of a step's writes through the outbox.
+// payment of the rewards (`ChestPayment`), one profile action at a time.
 #pragma once
 
 #include <optional>
@@ -20,6 +20,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "profile/material_catalogue.h"
+#include "profile/profile_action.h"
+#include "profile/profile_keys.h"
 #include "profile/profile_store.h"
 #include "profile/server_request.h"
 #include "rewards/chest_materials.h"
@@ -35,22 +37,59 @@ inline constexpr float kChestShrinkSpeed = 1.5f;  // of the chest's scale, a sec
 inline constexpr int kRewardLayerChildren = 4;    // glow, picture, texts, next button
 inline constexpr int kHiddenChildren = 5;
 
-// Queues `writes` in the durable outbox and starts sending them, in order.
-void Pay(engine::Behaviour& owner, const std::vector<profile::ServerRequest>& writes);
+// What a chest pays, built up reward by reward: the profile values its rewards build on (the
+// store's, with what this payment has drawn so far on top) and the writes that carry them to the
+// server, in the order drawn. Commit() makes it one profile action: the store and the outbox take
+// all of it in one commit, so a chest cut short at any moment has paid all of it or none.
+// Keys are the profile's constants (`keys::kGold`, GearInventoryKey): they are held, not copied.
+class ChestPayment {
+ public:
+  explicit ChestPayment(engine::Engine& engine);
 
-// The experience write and, after it, the level write when the level changes.
-std::vector<profile::ServerRequest> ExperienceWrites(std::string_view player, const LevelUp& up);
+  // The value as this payment leaves it.
+  std::string Value(std::string_view key) const;
+  // A stored number (decimal text); one that does not read counts as 0 rather than failing a step.
+  int Number(std::string_view key) const;
 
-// The write of `key`'s new total: the stored one plus `amount`, at most kMaxTotal.
-profile::ServerRequest CappedTotalWrite(const profile::ProfileStore& store, std::string_view key,
-                                        int amount);
+  // `key` := `value` on the device only.
+  void Set(std::string_view key, std::string value);
+  // `key` := `value`, and its write (`ThingPost` `key`).
+  void Write(std::string_view key, std::string value);
+  // A write as built, after those before it (the raid claim has no value on the device).
+  void Post(profile::ServerRequest request);
 
-// The end of a chest that pays only once it is through: `writes`, then the materials inventory
-// (when it read), then `mark` (what says the reward was taken) go into the outbox together, the
-// cover goes up and "MainMenu" is loaded.
-void PayAndLeave(engine::Behaviour& owner, std::vector<profile::ServerRequest> writes,
-                 const std::optional<std::string>& materials, std::string_view player,
-                 profile::ServerRequest mark);
+  // `key` (Gold, Gems) raised by `amount`, at most kMaxTotal, and written.
+  void AddTotal(std::string_view key, int amount);
+  // `amount` experience at `level`: the experience and, after it, the level when it changes,
+  // both written.
+  void AddExperience(int level, int amount);
+  // One more of material `id` in the inventory (not yet written); false when the stored inventory
+  // does not read, which pays no material.
+  bool AddMaterial(int id);
+  // Writes `key` when this payment has changed it (the materials of a chest that pays at its end).
+  void WriteIfChanged(std::string_view key);
+
+  const std::string& player() const { return player_; }
+  bool empty() const { return values_.empty() && writes_.empty(); }
+  // Commits the values and writes as one profile action, and starts afresh.
+  void Commit();
+
+ private:
+  engine::Engine* engine_;
+  std::string player_;
+  std::vector<profile::StoredValue> values_;
+  std::vector<profile::ServerRequest> writes_;
+};
+
+// The end of a chest that pays only once it is through: its materials written, then `mark` (what
+// says the reward was taken), all of it committed, and "MainMenu" loaded.
+template <typename M>
+void PayAndLeave(M& m, ChestPayment& payment, profile::ServerRequest mark) {
+  payment.WriteIfChanged(profile::keys::kInventoryMaterials);
+  payment.Post(std::move(mark));
+  payment.Commit();
+  m.engine().LoadScene("MainMenu");
+}
 
 // A stored number (decimal text); one that does not read counts as 0 rather than failing a step.
 int StoredNumber(const profile::ProfileStore& store, std::string_view key);

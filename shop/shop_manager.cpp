@@ -12,8 +12,8 @@
 #include "menu/mainmenu/update_from_database.h"
 #include "profile/gear_inventory.h"
 #include "profile/material_catalogue.h"
+#include "profile/profile_action.h"
 #include "profile/profile_keys.h"
-#include "profile/profile_outbox.h"
 #include "profile/profile_read.h"
 #include "profile/profile_store.h"
 #include "profile/profile_write.h"
@@ -27,13 +27,6 @@ namespace keys = profile::keys;
 using profile::ProfileStore;
 using profile::SetText;
 
-void SetVisorGold(engine::Engine& engine, const std::string& gold) {
-  engine::Object* visor = engine.Find("VisorCoin");
-  engine::Object* label = visor != nullptr ? visor->GetChild(1) : nullptr;
-  if (label != nullptr)
-    if (auto* text = label->GetComponent<engine::ui::Label>()) text->text = gold;
-}
-
 const equipment::GearSlotRow& KindRow(int kind) {
   return equipment::kGearSlotRows[static_cast<std::size_t>(kind - 1)];
 }
@@ -41,7 +34,6 @@ const equipment::GearSlotRow& KindRow(int kind) {
 }  // namespace
 
 void ShopManager::OnStart() {
-  ShowCounters();
   ShowWaiting();
   StartRoutine(GetDatabaseShop());
 }
@@ -62,7 +54,6 @@ engine::Routine ShopManager::GetDatabaseShop() {
     const auto* download = sheet.Get();
     return download == nullptr || download->synced();
   });
-  ShowCounters();
   ShowOffer();
   ShowWaiting();
 }
@@ -101,11 +92,9 @@ void ShopManager::MarkOwned(int offer) {
 }
 
 void ShopManager::Buy(Goods goods, int offer) {
-  if (busy_ || !offer_ || offer < 1 || offer > kOffers) return;
+  if (!offer_ || offer < 1 || offer > kOffers) return;
   ProfileStore store = ProfileStore::Of(engine());
   const std::string player = store.GetString(keys::kPlayerName);
-  // Writes still on their way (a craft's, an equip's) would be planned over here: wait for them.
-  if (profile::ProfileOutbox::Of(engine()).NextFor(player)) return;
   const Price price = PriceOf(goods, offer);
   const std::string currency = store.GetString(price.currencyKey);
   std::optional<Purchase> plan;
@@ -118,22 +107,13 @@ void ShopManager::Buy(Goods goods, int offer) {
                               store.GetString(KindRow(r.kind).inventoryKey));
   }
   if (!plan) return;
+  // The goods and the charge go into the store and the outbox in one commit (the inventory
+  // write, then the currency's): the next purchase, here or on another screen, plans from them.
   using profile::ProfileWriteRequest;
-  profile::ProfileOutbox::Of(engine()).Add(
+  profile::CommitAction(
+      engine(), {{plan->inventoryKey, plan->inventory}, {plan->currencyKey, plan->currency}},
       {ProfileWriteRequest(player, plan->inventoryKey, plan->inventory),
        ProfileWriteRequest(player, plan->currencyKey, plan->currency)});
-  busy_ = true;
-  ShowWaiting();
-  if (!StartRoutine(Upload(std::move(*plan), goods, offer)).valid()) busy_ = false;
-  ShowWaiting();
-}
-
-engine::Routine ShopManager::Upload(Purchase purchase, Goods goods, int offer) {
-  co_await profile::SendPendingWrites(engine());
-  ProfileStore store = ProfileStore::Of(engine());
-  store.SetString(purchase.inventoryKey, purchase.inventory);
-  store.SetString(purchase.currencyKey, purchase.currency);
-  ShowCounters();
   if (goods == Goods::Recipe) {
     // Every craft page, every item of each, so the recipe can be crafted at once.
     engine::Object* pages = menu.Get() != nullptr ? menu.Get()->forgemenucraft.Get() : nullptr;
@@ -143,20 +123,10 @@ engine::Routine ShopManager::Upload(Purchase purchase, Goods goods, int offer) {
           page->RefreshItems();
     MarkOwned(offer);
   }
-  busy_ = false;
-  ShowWaiting();
-}
-
-void ShopManager::ShowCounters() {
-  ProfileStore store = ProfileStore::Of(engine());
-  const std::string gold = store.GetString(keys::kGold);
-  SetText(GoldText, gold);
-  SetText(GemText, store.GetString(keys::kGems));
-  SetVisorGold(engine(), gold);
 }
 
 void ShopManager::ShowWaiting() {
-  if (engine::Object* w = waiting.Get()) w->SetActive(!offer_ || busy_);
+  if (engine::Object* w = waiting.Get()) w->SetActive(!offer_);
 }
 
 }  // namespace skirmish::shop

@@ -2,12 +2,11 @@
 // Gold or Gems.
 //
 // The offer is asked for once per start and asked again, after a growing wait, until a whole offer
-// comes. A purchase is planned on the store's values at the tap; its inventory write and its
-// currency write go into the profile outbox together, in that order, and the store takes the new
-// values once the server has taken both, so the player is never charged without the goods or given
-// them without the charge. One purchase runs at a time (and none while other profile writes are
-// pending); the upload runs on this object, which lives outside the screen, so leaving the screen
-// does not cut it.
+// comes. A purchase is planned on the store's values at the tap and is one profile action
+// (profile_action.h): the store holds the goods and the charge at once, and the outbox carries the
+// inventory write and then the currency write to the server, so the player is never charged
+// without the goods or given them without the charge, and the next tap plans from what this one
+// left.
 #pragma once
 
 #include <array>
@@ -45,9 +44,10 @@ class ShopManager : public engine::Behaviour {
  public:
   std::array<OfferView, kOffers> mat{};
   std::array<OfferView, kOffers> rec{};
+  // The shop's counters, AmountCounters of `Gold` and `Gems`: they show what the store holds.
   engine::ComponentRef<engine::ui::Label> GoldText;
   engine::ComponentRef<engine::ui::Label> GemText;
-  engine::ObjectRef waiting;  // shown while the offer or a purchase waits on the server
+  engine::ObjectRef waiting;  // shown while the offer is awaited
   // Its forge's craft pages are recoloured after a recipe purchase.
   engine::ComponentRef<profile::MainMenuManager> menu;
   // The menu's profile download: the offer is matched against the inventories once it is in.
@@ -55,41 +55,24 @@ class ShopManager : public engine::Behaviour {
 
   std::string TypeName() const override { return "ShopManager"; }
 
-  // Buy one of material offer or recipe offer `offer` (1..6); a tap before the offer is in, while
-  // a purchase is out or that the player cannot pay does nothing.
+  // Buy one of material offer or recipe offer `offer` (1..6); a tap before the offer is in or that
+  // the player cannot pay does nothing.
   void BuyMat(int offer) { Buy(Goods::Material, offer); }
   void BuyRecipe(int offer) { Buy(Goods::Recipe, offer); }
 
   const std::optional<ShopOffer>& offer() const { return offer_; }
-  bool busy() const { return busy_; }
-  // Writes the stored Gold and Gems into the counters.
-  void ShowCounters();
 
  protected:
   void OnStart() override;
 
  private:
   engine::Routine GetDatabaseShop();
-  engine::Routine Upload(Purchase purchase, Goods goods, int offer);
   void Buy(Goods goods, int offer);
   void ShowOffer();
   void ShowWaiting();
   void MarkOwned(int offer);
 
   std::optional<ShopOffer> offer_;
-  bool busy_ = false;
-};
-
-// On the shop screen: its counters are read again each time it opens.
-class ShopScreen : public engine::Behaviour {
- public:
-  engine::ComponentRef<ShopManager> manager;
-  std::string TypeName() const override { return "ShopScreen"; }
-
- protected:
-  void OnEnable() override {
-    if (auto* m = manager.Get()) m->ShowCounters();
-  }
 };
 
 }  // namespace skirmish::shop

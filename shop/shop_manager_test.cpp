@@ -63,10 +63,9 @@ class ShopWorld : public profile::testing::MainMenuWorld {
       }
     }
   }
-  // Runs until the purchase's writes are all taken and the shop is free again.
+  // Runs until the purchase's writes are all taken.
   bool Settle() {
-    return RunUntil(
-        [this] { return !Shop().busy() && profile::ProfileOutbox::Of(engine).Pending().empty(); });
+    return RunUntil([this] { return profile::ProfileOutbox::Of(engine).Pending().empty(); });
   }
 
   ShopManager& Shop() { return Get<ShopManager>("ShopManager"); }
@@ -116,9 +115,12 @@ TEST(ShopManager, AMaterialPurchasePostsTheGoodsThenTheChargeForEitherCurrency) 
     const std::size_t before = world.Writes().size();
     world.net().Script("PlayerData.php", ScriptedReply::Text("OK").Delay(3));
     world.Click(c.button);
-    EXPECT_TRUE(world.Shown("ShopWaiting"));
-    // Nothing changes here until the server has taken both writes.
-    EXPECT_EQ(world.store().GetString(c.currency), "100");
+    // The store and the counters take the purchase at once; nothing waits on the server.
+    EXPECT_EQ(world.store().GetString(c.currency), "0");
+    EXPECT_EQ(world.Text(c.counter), "0");
+    EXPECT_EQ(world.Text(std::string(c.counter) == "ShopGold" ? "VisorCoinText" : "VisorGemText"),
+              "0");
+    EXPECT_FALSE(world.Shown("ShopWaiting"));
     ASSERT_TRUE(world.Settle());
     const auto writes = world.Writes();
     ASSERT_EQ(writes.size(), before + 2) << c.button;
@@ -137,7 +139,9 @@ TEST(ShopManager, AMaterialPurchasePostsTheGoodsThenTheChargeForEitherCurrency) 
   }
 }
 
-TEST(ShopManager, TapsThatCannotBePaidOrComeWhileOneIsOutDoNothing) {
+// Each tap buys once, planned on what the taps before it left, however slow the server is; a tap
+// the player cannot pay does nothing.
+TEST(ShopManager, EachPaidTapBuysOnceOnTopOfTheLastAndOthersDoNothing) {
   ShopWorld world;
   world.profile.Set(keys::kGold, "250");
   std::string materials = profile::starting::MaterialsInventory();
@@ -150,18 +154,19 @@ TEST(ShopManager, TapsThatCannotBePaidOrComeWhileOneIsOutDoNothing) {
   world.Frames(3);
   EXPECT_EQ(world.Writes().size(), before);
 
-  world.net().Script("PlayerData.php", ScriptedReply::Text("OK").Delay(5));
+  world.net().ScriptAlways("PlayerData.php", ScriptedReply::Text("OK").Delay(5));
   world.Click("BuyMat1");
   world.Click("BuyMat1");
-  ASSERT_TRUE(world.Settle());
-  world.Click("BuyMat1");
-  ASSERT_TRUE(world.Settle());
-  EXPECT_EQ(world.Writes().size(), before + 4);
-  EXPECT_EQ(world.Material(5), 2);
-  EXPECT_EQ(world.store().GetString(keys::kGold), "50");
   world.Click("BuyMat1");  // 50 Gold left
-  world.Frames(3);
-  EXPECT_EQ(world.Writes().size(), before + 4);
+  EXPECT_EQ(world.store().GetString(keys::kGold), "50");
+  EXPECT_EQ(world.Material(5), 2);
+  ASSERT_TRUE(world.Settle());
+  const auto writes = world.Writes();
+  ASSERT_EQ(writes.size(), before + 4);
+  EXPECT_EQ(writes[before + 1].Section("GoldPost"), "150");
+  EXPECT_EQ(writes[before + 3].Section("GoldPost"), "50");
+  EXPECT_EQ(writes[before + 2].Section("InventorymaterialsPost"),
+            world.store().GetString(keys::kInventoryMaterials));
 }
 
 TEST(ShopManager, APurchaseCompletesWhicheverWriteTheNetworkDrops) {
@@ -184,6 +189,29 @@ TEST(ShopManager, APurchaseCompletesWhicheverWriteTheNetworkDrops) {
     EXPECT_EQ(world.store().GetString(keys::kGold), "200");
     EXPECT_EQ(world.Material(5), 1);
   }
+}
+
+// The server refuses the purchase's first write: the charge is never sent, a toast says why, and
+// the next profile sync brings the server's values back to the device and its counters.
+TEST(ShopManager, ARefusedPurchaseIsUndoneByTheNextSync) {
+  ShopWorld world;
+  world.profile.Set(keys::kGold, "300");
+  world.EnterShop();
+  const std::size_t before = world.Writes().size();
+  world.net().Script("PlayerData.php",
+                     ScriptedReply::Status(422, "Refused: Inventory_Materials out of range"));
+  world.Click("BuyMat1");
+  EXPECT_EQ(world.Text("ShopGold"), "200");
+  ASSERT_TRUE(world.Settle());
+  world.Frames(1);
+  EXPECT_EQ(world.Writes().size(), before + 1) << "the Gold write of the refused purchase stays";
+  EXPECT_EQ(world.Text("UserMessage(Clone)"),
+            "The server refused a change: Inventory_Materials out of range");
+  world.EnterShop();  // the next sync
+  EXPECT_EQ(world.store().GetString(keys::kGold), "300");
+  EXPECT_EQ(world.Material(5), 0);
+  EXPECT_EQ(world.Text("ShopGold"), "300");
+  EXPECT_EQ(world.Text("VisorCoinText"), "300");
 }
 
 TEST(ShopManager, ABoughtRecipeForTheLastItemCanBeCraftedAtOnce) {

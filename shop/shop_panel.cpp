@@ -10,6 +10,8 @@
 #include "menu/mainmenu/main_menu_manager.h"
 #include "menu/mainmenu/menu_panels.h"
 #include "menu/startup/scene_widgets.h"
+#include "profile/amount_counter.h"
+#include "profile/profile_keys.h"
 #include "shop/shop_manager.h"
 #include "shop/shop_purchase.h"
 
@@ -71,7 +73,6 @@ void BuildShop(const profile::MenuPanelSite& site) {
   engine::Object& screen = frame.object();
   screen.SetActive(false);
   site.manager.shopmenu = &screen;
-  screen.AddComponent<ShopScreen>().manager = &manager;
   widgets::AddLabel(screen, "shopmenuTitle", "Shop", {600, 60}, {0, 470}, 36);
   for (int k = 1; k <= kOffers; ++k) {
     manager.mat[static_cast<std::size_t>(k - 1)] = BuildOffer(screen, manager, Goods::Material, k);
@@ -79,8 +80,11 @@ void BuildShop(const profile::MenuPanelSite& site) {
   }
   widgets::AddLabel(screen, "ShopGoldCaption", "Gold", {110, 36}, {-kColumnX - 100, -425});
   manager.GoldText = &widgets::AddLabel(screen, "ShopGold", "", {200, 36}, {-kColumnX + 60, -425});
+  manager.GoldText.Get()->object().AddComponent<profile::AmountCounter>().key =
+      profile::keys::kGold;
   widgets::AddLabel(screen, "ShopGemsCaption", "Gems", {110, 36}, {kColumnX - 100, -425});
   manager.GemText = &widgets::AddLabel(screen, "ShopGems", "", {200, 36}, {kColumnX + 60, -425});
+  manager.GemText.Get()->object().AddComponent<profile::AmountCounter>().key = profile::keys::kGems;
   engine::ui::Label& waiting = widgets::AddLabel(screen, "ShopWaiting", "Waiting for the server...",
                                                  {600, 36}, {0, -480}, kSmallText);
   manager.waiting = &waiting.object();

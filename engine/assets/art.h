@@ -2,13 +2,18 @@
 // distance functions in pixels, so every edge is anti-aliased the same way (about one pixel of
 // soft edge) and the same calls always give the same pixels.
 //
+// A shape is a small tree of primitives and combinations. The canvas evaluates it a row at a time:
+// each primitive fills its distances over the row in a plain loop, only across the pixels within
+// reach of its edge (the rest of the row gets a far value), and a polygon finds its inside by the
+// row's edge crossings and measures only the edges near each pixel.
+//
 // Coordinates are image pixels with the origin at the top-left corner and y growing downwards
 // (the Image's row order); a pixel's centre is at (x + 0.5, y + 0.5). Colours are straight
 // (not premultiplied) alpha and are laid over what is there.
 #pragma once
 
 #include <cstdint>
-#include <functional>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -26,11 +31,16 @@ struct Rect {
   Rect Inset(float d) const { return {x + d, y + d, w - 2 * d, h - 2 * d}; }
 };
 
-// A region: `distance` is negative inside, positive outside and 0 on the edge, in pixels (or
-// close to it, for ellipses). `bounds` holds every inside point.
+struct ShapeNode;  // what a shape is made of (art.cpp)
+
+// A region with a signed distance: negative inside, positive outside and 0 on the edge, in pixels
+// (or close to it, for ellipses). `bounds` holds every inside point.
 struct Shape {
-  std::function<float(Vec2)> distance;
+  std::shared_ptr<const ShapeNode> node;
   Rect bounds;
+
+  // The distance at one point (the canvas evaluates whole rows instead).
+  float Distance(Vec2 p) const;
 };
 
 Shape Box(Rect r);
@@ -80,8 +90,11 @@ class Canvas {
   float scale() const { return scale_; }
 
  private:
-  template <typename CoverFn, typename ColourFn>
-  void Paint(const Rect& bounds, CoverFn&& cover, ColourFn&& colour);
+  // Lays each layer's colour at the row's y over every pixel of `bounds` (plus a pixel of soft
+  // edge) by its cover of the pixel's distance, the layers in order on each pixel; the distances
+  // are exact within `band` of the edge.
+  template <typename... Layers>
+  void Paint(const Shape& s, const Rect& bounds, float band, const Layers&... layers);
 
   Image& image_;
   float scale_;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/assets/art_text.h"
@@ -129,6 +131,121 @@ TEST(Art, DrawingIsDeterministic) {
   };
   EXPECT_EQ(draw({0.2f, 0.5f, 0.9f, 1}), draw({0.2f, 0.5f, 0.9f, 1}));
   EXPECT_NE(draw({0.2f, 0.5f, 0.9f, 1}), draw({0.9f, 0.5f, 0.2f, 1}));
+}
+
+// The plain way to draw what the canvas draws by rows: every pixel of the painted rectangle
+// measured on its own, with the same coverage rules.
+struct PlainCanvas {
+  Image& image;
+  float scale;
+
+  template <typename Cover, typename Colour>
+  void Paint(const Rect& b, Cover cover, Colour colour) {
+    int x0 = std::max(0, int(std::floor(b.x * scale)) - 1);
+    int y0 = std::max(0, int(std::floor(b.y * scale)) - 1);
+    int x1 = std::min(image.width, int(std::ceil(b.Right() * scale)) + 1);
+    int y1 = std::min(image.height, int(std::ceil(b.Bottom() * scale)) + 1);
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) {
+        Vec2 p{(float(x) + 0.5f) / scale, (float(y) + 0.5f) / scale};
+        float c = cover(p);
+        if (c > 0) Blend(image.At(x, y), colour(p), c);
+      }
+  }
+  float Edge(float d) const { return std::clamp(0.5f - d * scale, 0.0f, 1.0f); }
+  void Fill(const Shape& s, Color c) {
+    Paint(
+        s.bounds, [&](Vec2 p) { return Edge(s.Distance(p)); }, [&](Vec2) { return c; });
+  }
+  void Fill(const Shape& s, const Gradient& g) {
+    Paint(
+        s.bounds, [&](Vec2 p) { return Edge(s.Distance(p)); }, [&](Vec2 p) { return g.At(p.y); });
+  }
+  void Stroke(const Shape& s, float w, Color c) {
+    Paint(
+        s.bounds.Inset(-w / 2), [&](Vec2 p) { return Edge(std::fabs(s.Distance(p)) - w / 2); },
+        [&](Vec2) { return c; });
+  }
+  void InnerStroke(const Shape& s, float w, Color c) {
+    Paint(
+        s.bounds,
+        [&](Vec2 p) {
+          float d = s.Distance(p);
+          return Edge(std::max(d, -d - w));
+        },
+        [&](Vec2) { return c; });
+  }
+};
+
+// Drawing by rows skips what is out of reach and finds a polygon's inside by its crossings; the
+// pixels must be exactly those of measuring every pixel, for every kind of shape and operation.
+TEST(Art, RowsDrawTheSamePixelsAsMeasuringEveryPixel) {
+  const Shape star = Polygon({{32, 2},
+                              {39, 24},
+                              {62, 24},
+                              {44, 38},
+                              {51, 61},
+                              {32, 47},
+                              {13, 61},
+                              {20, 38},
+                              {2, 24},
+                              {25, 24}});
+  const struct {
+    const char* name;
+    Shape shape;
+  } shapes[] = {
+      {"box", Box({10.5f, 12.5f, 30, 20})},
+      {"rounded box", RoundedBox({6, 9, 50, 30}, 40)},
+      {"circle", Circle({30.2f, 33.7f}, 19.6f)},
+      {"round ellipse", Ellipse({32, 32}, {20, 18})},
+      {"thin ellipse", Ellipse({32, 30}, {0.6f, 24})},
+      {"flat ellipse", Ellipse({31, 20}, {28, 1.5f})},
+      {"star (crossing the pixel rows at vertices)", star},
+      {"self-crossing", Polygon({{4, 4}, {60, 60}, {60, 4}, {4, 60}})},
+      {"flat polygon edges", Polygon({{8, 8}, {56, 8}, {56, 56}, {40, 56}, {40, 24}, {8, 24}})},
+      {"too few points", Polygon({{1, 1}, {40, 40}})},
+      {"segment", Segment({10, 54}, {54, 10}, 5)},
+      {"dot segment", Segment({30, 30}, {30, 30}, 9)},
+      {"arc across 0 degrees", Arc({32, 34}, 22, 300, 60, 5)},
+      {"wide arc", Arc({32, 40}, 20, 20, 340, 7)},
+      {"union of far parts", Union(Circle({8, 8}, 5), Union(Ellipse({54, 54}, {6, 2}), star))},
+      {"ring", Subtract(Circle({32, 32}, 26), Circle({32, 32}, 13))},
+      {"lens", Intersect(Circle({24, 32}, 20), Ellipse({40, 32}, {20, 12}))},
+      {"grown", Offset(star, 3)},
+      {"shrunk", Offset(Union(Box({6, 6, 30, 20}), Ellipse({40, 40}, {16, 10})), -4)},
+      {"mirrored", MirrorX(Union(star, Segment({2, 60}, {20, 40}, 3)), 40)},
+      {"mirrored cut", Subtract(MirrorX(Ellipse({20, 30}, {14, 22}), 32), Offset(star, -6))},
+  };
+  const Color ink{0.9f, 0.4f, 0.2f, 0.85f};
+  const Gradient shade{{1, 1, 0.6f, 1}, {0.1f, 0.2f, 0.5f, 0.7f}, 4, 60};
+  for (const auto& [name, shape] : shapes) {
+    for (float scale : {1.0f, 1.37f, 2.5f}) {
+      SCOPED_TRACE(std::string(name) + " at scale " + std::to_string(scale));
+      const int size = int(std::ceil(64 * scale));
+      // Over a half-covered background, so every blend case is taken.
+      Image rows(size, size, PackRGBA(20, 200, 90, 120)), plain = rows;
+      Canvas fast(rows, scale);
+      PlainCanvas slow{plain, scale};
+      fast.Fill(shape, shade);
+      slow.Fill(shape, shade);
+      fast.Stroke(shape, 2.5f, ink);
+      slow.Stroke(shape, 2.5f, ink);
+      fast.InnerStroke(shape, 4, Color::Black());
+      slow.InnerStroke(shape, 4, Color::Black());
+      fast.Fill(Offset(shape, -1), WithAlpha(Color::White(), 0.5f));
+      slow.Fill(Offset(shape, -1), WithAlpha(Color::White(), 0.5f));
+      // The shaded fill lays its gradient and its rim from one measuring of each row.
+      const Color tint{0.3f, 0.6f, 0.9f, 0.9f};
+      fast.FillShaded(shape, tint, 2.5f);
+      slow.Fill(shape, Gradient{Lighter(tint, 0.25f), Darker(tint, 0.2f), shape.bounds.y,
+                                shape.bounds.Bottom()});
+      slow.InnerStroke(shape, 2.5f, Darker(tint, 0.5f));
+      int differing = 0;
+      for (size_t i = 0; i < rows.pixels.size(); ++i)
+        differing += rows.pixels[i] != plain.pixels[i];
+      EXPECT_EQ(differing, 0);
+    }
+  }
 }
 
 TEST(Art, HashesAndKeyColoursAreStable) {

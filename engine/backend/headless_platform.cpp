@@ -24,6 +24,11 @@ bool HeadlessPlatform::Screenshot(Engine& engine, const std::string& path) {
   return target.SavePng(path);
 }
 
+void HeadlessPlatform::Draw(Engine& engine) {
+  OffscreenTarget& target = Target();
+  if (target.ok()) target.Draw(engine);
+}
+
 Image HeadlessPlatform::ReadPixels(Engine& engine) {
   OffscreenTarget& target = Target();
   target.Draw(engine);

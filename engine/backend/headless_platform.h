@@ -25,6 +25,8 @@ class HeadlessPlatform : public Platform {
 
   // The current scene drawn to pixels (top row first).
   Image ReadPixels(Engine& engine);
+  // The current scene drawn offscreen, as a window would draw it, the pixels left unread.
+  void Draw(Engine& engine);
 
  private:
   OffscreenTarget& Target();

@@ -15,6 +15,7 @@ void Image::SetFillAmount(float amount) {
 }
 
 bool Image::SetSprite(std::string_view path) {
+  waitingPath_.clear();
   sprite = engine().assets().FindSprite(path);
   if (sprite) return true;
   std::fprintf(stderr, "Image: no sprite at path \"%.*s\"\n", int(path.size()), path.data());
@@ -28,6 +29,31 @@ void Image::SetNativeSize() {
   r.SetSizeDelta(sprite->SizeInPixels());
 }
 
+void Image::SetSpriteWhenShown(std::string_view path) {
+  if (shown_) {
+    SetSprite(path);
+    return;
+  }
+  sprite.reset();
+  waitingPath_ = path;
+}
+
+const std::shared_ptr<const Sprite>& Image::DrawnSprite() {
+  if (!waitingPath_.empty()) {
+    const std::string path = std::move(waitingPath_);
+    waitingPath_.clear();
+    if (!sprite) SetSprite(path);
+  }
+  return sprite;
+}
+
 void Image::OnCreate() { UiRect::Of(object()); }
+
+void Image::OnEnable() {
+  shown_ = true;
+  DrawnSprite();
+}
+
+void Image::OnDisable() { shown_ = false; }
 
 }  // namespace engine::ui

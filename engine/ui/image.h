@@ -34,14 +34,24 @@ class Image : public Widget {
   // The sprite at an asset path. An unknown path leaves no sprite, reports the path on stderr and
   // returns false.
   bool SetSprite(std::string_view path);
+  // The sprite at an asset path, drawn only when the image shows: at once if it shows now, else
+  // when its object first becomes active (a picture on a page nobody opens is never drawn). Until
+  // then `sprite` stays empty; a sprite set meanwhile wins over the waiting path.
+  void SetSpriteWhenShown(std::string_view path);
+  // `sprite`, drawing first the one waiting for the image to show.
+  const std::shared_ptr<const Sprite>& DrawnSprite();
   // Sizes the rectangle to the sprite's pixel size (the anchors close on anchorMin).
   void SetNativeSize();
 
  protected:
   void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   float fillAmount_ = 1;
+  bool shown_ = false;       // between OnEnable and OnDisable
+  std::string waitingPath_;  // the sprite to draw at the first show
 };
 
 }  // namespace engine::ui

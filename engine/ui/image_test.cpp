@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/render/test_scene.h"
 #include "engine/ui/image_fill.h"
@@ -39,6 +42,49 @@ TEST_F(ImageWidget, SetNativeSizeTakesTheSpritesPixelSize) {
   img.sprite = nullptr;
   img.SetNativeSize();  // nothing to measure: unchanged
   EXPECT_EQ(r.Size(), (Vec2{64, 32}));
+}
+
+// A picture set to draw when shown is drawn the first time its image shows, once, whether that
+// is at once, when a parent page opens, or when code asks for it.
+TEST_F(ImageWidget, APictureWaitingForItsShowIsDrawnOnlyWhenItShows) {
+  std::vector<std::string> drawn;
+  engine_.assets().RegisterSpriteFamily("Art/", [&drawn](std::string_view path) {
+    drawn.emplace_back(path);
+    return std::optional<Sprite>(
+        engine::testing::MakeSprite(4, 4, [](int, int) { return PackRGBA(9, 9, 9); }));
+  });
+  Object& canvas = AddCanvas("Canvas", 0);
+  Object& page = AddWidget("page", canvas, {0, 0}, {100, 100});
+  page.SetActive(false);
+  auto& hidden = AddWidget("hidden", page, {0, 0}, {10, 10}).AddComponent<Image>();
+  auto& asked = AddWidget("asked", page, {0, 0}, {10, 10}).AddComponent<Image>();
+  auto& replaced = AddWidget("replaced", page, {0, 0}, {10, 10}).AddComponent<Image>();
+  auto& shown = AddWidget("shown", canvas, {0, 0}, {10, 10}).AddComponent<Image>();
+  engine_.Frame(engine::testing::kFrame);
+
+  hidden.SetSpriteWhenShown("Art/Hidden");
+  asked.SetSpriteWhenShown("Art/Asked");
+  replaced.SetSpriteWhenShown("Art/Replaced");
+  shown.SetSpriteWhenShown("Art/Shown");
+  EXPECT_EQ(drawn, std::vector<std::string>{"Art/Shown"});  // only the one that shows
+  ASSERT_TRUE(shown.sprite);
+  EXPECT_FALSE(hidden.sprite);
+
+  // Code that needs a waiting picture draws it.
+  ASSERT_TRUE(asked.DrawnSprite());
+  EXPECT_EQ(asked.sprite->path, "Art/Asked");
+  // A sprite put on meanwhile wins over the waiting one.
+  replaced.sprite = shown.sprite;
+
+  page.SetActive(true);
+  EXPECT_EQ(drawn, (std::vector<std::string>{"Art/Shown", "Art/Asked", "Art/Hidden"}));
+  ASSERT_TRUE(hidden.sprite);
+  EXPECT_EQ(hidden.sprite->path, "Art/Hidden");
+  EXPECT_EQ(replaced.sprite, shown.sprite);
+  // Shown again later, nothing is drawn anew.
+  page.SetActive(false);
+  page.SetActive(true);
+  EXPECT_EQ(drawn.size(), 3u);
 }
 
 TEST(ImageFill, TrianglesCoverTheFilledShare) {

@@ -7,11 +7,12 @@
 #include "menu/checked_refs.h"
 #include "profile/class_levels.h"
 #include "profile/field_edit.h"
+#include "profile/outbox_sender.h"
 #include "profile/player_classes.h"
+#include "profile/profile_action.h"
 #include "profile/profile_keys.h"
 #include "profile/profile_store.h"
 #include "profile/profile_write.h"
-#include "profile/server_exchange.h"
 
 namespace skirmish::profile {
 namespace {
@@ -62,17 +63,19 @@ void ChangeClass::SwitchTo(int classId) {
   auto busy = BusyButton::Hold(classButtons[static_cast<std::size_t>(classId - 1)], classButtons);
   if (!busy) return;  // a switch is still on its way
   clasesLevels = std::move(switched);
-  store.SetString(keys::kClasesLevels, clasesLevels);
-  StartRoutine(InsertDatabase(std::move(*busy)));
+  // The store and the outbox take the switch in one commit; the menu closes once the server has
+  // answered it (the outbox resends it until then, after whatever was queued before it).
+  const uint64_t action = CommitAction(
+      engine(), {{keys::kClasesLevels, clasesLevels}},
+      {ProfileWriteRequest(store.GetString(keys::kPlayerName), "ClasesLevels", clasesLevels)});
+  StartRoutine(InsertDatabase(std::move(*busy), action));
   if (auto* image = object().GetComponent<engine::ui::Image>())
     image->SetSprite(ClassName(classId));
   if (auto* badge = sheetBadge.Get()) badge->SetSprite(ClassName(classId));
 }
 
-engine::Routine ChangeClass::InsertDatabase([[maybe_unused]] BusyButton busy) {
-  ServerExchange upload(ProfileWriteRequest(ProfileStore::Of(engine()).GetString(keys::kPlayerName),
-                                            "ClasesLevels", clasesLevels));
-  co_await upload.SendOnce();
+engine::Routine ChangeClass::InsertDatabase([[maybe_unused]] BusyButton busy, uint64_t action) {
+  co_await UntilSent(engine(), action);
   ReturnMainMenu();
 }
 

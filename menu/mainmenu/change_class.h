@@ -1,9 +1,10 @@
 // The class menu: the level of each class, and the six buttons that make a class the current one
-// (only the class digit of `ClasesLevels` changes) and upload it. Its own image shows the chosen
-// class's icon. `FillClassBar` is one class's level bar.
+// (only the class digit of `ClasesLevels` changes) and upload it through the profile outbox. Its
+// own image shows the chosen class's icon. `FillClassBar` is one class's level bar.
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "engine/core/behaviour.h"
@@ -50,9 +51,9 @@ class ChangeClass : public engine::Behaviour {
   void Warrior() { SwitchTo(4); }
   void Necromancer() { SwitchTo(5); }
   void Paladin() { SwitchTo(6); }
-  // Sends the class levels as they are now; closes the menu once the server has answered. The
-  // class buttons stay busy until then.
-  engine::Routine InsertDatabase(BusyButton busy);
+  // Closes the menu once the server has taken (or refused) the switch's write, outbox `action`.
+  // The class buttons stay busy until then.
+  engine::Routine InsertDatabase(BusyButton busy, uint64_t action);
 
  protected:
   void OnUpdate() override;

@@ -13,6 +13,7 @@
 #include "menu/mainmenu/menu_sounds.h"
 #include "menu/mainmenu/menu_stats.h"
 #include "menu/mainmenu/update_from_database.h"
+#include "profile/amount_counter.h"
 #include "profile/appearance.h"
 #include "profile/class_levels.h"
 #include "profile/colour_string.h"
@@ -47,14 +48,9 @@ void UpdateFromDatabase::SetInfo() {
   Show(craftMenu, true);
   Show(equipMenu, true);
 
-  const std::string gold = store.GetString(keys::kGold);
   SetText(PlayerName, store.GetString(keys::kPlayerName));
-  SetText(PlayerGold, gold);
+  SetText(PlayerGold, store.GetString(keys::kGold));
   SetText(PlayerLevel, store.GetString(keys::kLevel));
-  // The shop and skill screens' gold counter starts at the downloaded amount too.
-  if (engine::Object* visor = engine().Find("VisorCoin"))
-    if (engine::Object* child = visor->GetChild(1))
-      if (auto* label = child->GetComponent<engine::ui::Label>()) label->text = gold;
 
   const int level = ReadIntOr(store.GetString(keys::kLevel), 0);
   const std::string exp = store.GetString(keys::kExp);
@@ -65,6 +61,8 @@ void UpdateFromDatabase::SetInfo() {
         ExperienceFill(static_cast<float>(ReadIntOr(exp, 0)), static_cast<float>(needed)));
   SetText(PlayerGems, store.GetString(keys::kGems));
   SetText(PlayerCrowns, store.GetString(keys::kCrowns));
+  // Every other counter (the top bar's, the shop's) shows the downloaded amounts too.
+  ShowStoredAmounts(engine());
 
   const std::string levels = store.GetString(keys::kClasesLevels);
   if (auto* icon = PlayerClass.Get(); icon && levels.size() > kCurrentClassPosition) {

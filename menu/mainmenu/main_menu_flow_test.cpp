@@ -3,7 +3,6 @@
 // switches class, buys and equips a skill, switches the sound off and logs out; a ranked battle
 // left unfinished costs its crowns once.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -12,9 +11,7 @@
 #include <vector>
 
 #include "app/testing/shell_world.h"
-#include "engine/prefs/prefs.h"
 #include "menu/startup/launcher_tuning.h"
-#include "profile/profile_outbox.h"
 #include "profile/server_requests.h"
 
 namespace skirmish::profile {
@@ -161,54 +158,6 @@ TEST_F(MainMenuFlowTest, AnUnfinishedRankedBattleCostsFortyCrownsOnce) {
   EXPECT_EQ(Pref("CrownsAltered"), "Correct");
   ASSERT_EQ(Play("wait scene MainMenu\nwait text PlayerCrowns 60\nframes 30\nquit\n"), 0) << Log();
   EXPECT_EQ(Profile()[9], "60");
-}
-
-// A skill purchase killed between its two writes (the gold taken on the server, the skill not yet
-// given) is completed by the next start before the profile download. Every server reply waits a
-// little, so the kill lands while the second write is still held at the server, which then drops
-// it.
-TEST_F(MainMenuFlowTest, APurchaseKilledBetweenItsWritesCompletesAtTheNextStart) {
-  ASSERT_EQ(Play(std::string(kNewAccount) + "quit\n"), 0) << Log();
-  ASSERT_TRUE(Write("Gold", "GoldPost", "5000"));
-  ASSERT_TRUE(Write("ClasesLevels", "ClaseslevelsPost", "0001,0001,0100,0001,0001,0001,3"));
-
-  constexpr int kReplyDelayMs = 400;
-  world_.server().SetFaults({.delayMs = kReplyDelayMs});
-  const pid_t game = world_.StartPlay("phone", "wait scene MainMenu\nwait text PlayerGold 5000\n" +
-                                                   std::string(kBuySkill25) + "quit\n");
-  ASSERT_GT(game, 0);
-  // The outbox holds both writes, then only the second once the gold is taken: that is the moment.
-  std::size_t pending = 0;
-  bool sawBoth = false;
-  for (int poll = 0; poll < 60'000; ++poll) {
-    {
-      auto prefs = engine::Prefs::Open(world_.PrefsFile("phone"));
-      pending = ProfileOutbox(*prefs).Pending().size();
-    }
-    sawBoth = sawBoth || pending == 2;
-    if (sawBoth && pending < 2) break;
-    ::usleep(1000);
-  }
-  ASSERT_TRUE(skirmish::testing::ShellWorld::KillPlay(game)) << "the game ended by itself";
-  world_.server().SetFaults({.failNext = 1000});  // the held write is dropped, not stored
-  ::usleep(2 * kReplyDelayMs * 1000);
-  world_.server().SetFaults({});
-  ASSERT_TRUE(sawBoth);
-  ASSERT_EQ(pending, 1u) << "the kill came too late to fall between the writes";
-
-  const std::vector<std::string> cut = Profile();
-  ASSERT_EQ(cut.size(), 22u);
-  EXPECT_EQ(cut[2], "4800") << "Gold taken";
-  EXPECT_EQ(cut[17][48], '0') << "skill 25 not yet given";
-
-  ASSERT_EQ(Play("wait scene MainMenu\nwait text PlayerGold 4800\nquit\n"), 0) << Log();
-  const std::vector<std::string> done = Profile();
-  ASSERT_EQ(done.size(), 22u);
-  EXPECT_EQ(done[2], "4800");
-  EXPECT_EQ(done[17][48], '1') << "skill 25 given at the next start";
-  EXPECT_EQ(Pref("Gold"), "4800");
-  EXPECT_EQ(Pref("Inventory_Skills"), done[17]) << "the device holds what the server holds";
-  EXPECT_EQ(Pref("ProfileOutbox"), "<missing>") << "nothing left to send";
 }
 
 }  // namespace

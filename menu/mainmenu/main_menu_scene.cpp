@@ -26,12 +26,15 @@
 #include "menu/skills/skill_tiers.h"
 #include "menu/skills/skill_unlock.h"
 #include "menu/startup/scene_widgets.h"
+#include "profile/amount_counter.h"
 #include "profile/appearance.h"
 #include "profile/colour_string.h"
 #include "profile/player_classes.h"
+#include "profile/profile_keys.h"
 
 // Objects that code finds by name: Canvas, MainMenuManager, UpdateDatabase, SkillsMenu (child 2
-// SkillsToRead), VisorCoin (child 1 its label), PriceSkill, AudioSource, SoundSource.
+// SkillsToRead), VisorCoin and VisorGem (child 1 of each its label), PriceSkill, AudioSource,
+// SoundSource.
 //
 // Objects named after the field that refers to them: the sheet's labels and images (PlayerName,
 // PlayerGold, PlayerGems, PlayerLevel, PlayerExp, PlayerCrowns, PlayerStats, PlayerLife,
@@ -144,7 +147,7 @@ engine::Object& CostHolder(engine::Object& parent, std::string_view name, Vec2 p
 Image& Icon(engine::Object& parent, std::string_view name, Vec2 position, std::string_view sprite,
             float size = kIconSize) {
   Image& image = widgets::AddImage(parent, name, {size, size}, position, engine::Color::White());
-  image.SetSprite(sprite);
+  image.SetSpriteWhenShown(sprite);
   image.preserveAspect = true;
   return image;
 }
@@ -266,16 +269,22 @@ engine::Object& BuildSheet(engine::Object& canvas, UpdateFromDatabase& sheet) {
                                         engine::Color::Bytes(90, 170, 230));
   sheet.fillBarExp->fillMethod = engine::ui::FillMethod::Horizontal;
   sheet.PlayerExp = &Text(panel, "PlayerExp", {410, 30}, {60, 390}, 20);
-  const std::pair<const char*, engine::ComponentRef<Label>*> counters[] = {
-      {"PlayerGold", &sheet.PlayerGold},
-      {"PlayerGems", &sheet.PlayerGems},
-      {"PlayerCrowns", &sheet.PlayerCrowns}};
+  // Each shows what the store holds (AmountCounter), after every action as after the download.
+  const struct {
+    const char* name;
+    engine::ComponentRef<Label>* label;
+    std::string_view key;
+  } counters[] = {{"PlayerGold", &sheet.PlayerGold, keys::kGold},
+                  {"PlayerGems", &sheet.PlayerGems, keys::kGems},
+                  {"PlayerCrowns", &sheet.PlayerCrowns, keys::kCrowns}};
   const char* captions[] = {"Gold", "Gems", "Crowns"};
   for (std::size_t i = 0; i < std::size(counters); ++i) {
     const float x = -240 + 240.0f * static_cast<float>(i);
-    widgets::AddLabel(panel, std::string(counters[i].first) + "Caption", captions[i], {200, 30},
+    widgets::AddLabel(panel, std::string(counters[i].name) + "Caption", captions[i], {200, 30},
                       {x, 330}, kSmallText);
-    *counters[i].second = &Text(panel, counters[i].first, {200, 40}, {x, 295});
+    Label& label = Text(panel, counters[i].name, {200, 40}, {x, 295});
+    label.object().AddComponent<AmountCounter>().key = counters[i].key;
+    *counters[i].label = &label;
   }
   sheet.PlayerClass = &Icon(panel, "PlayerClass", {-300, 220}, ClassName(1), 80);
   sheet.PlayerClass->raycastTarget = false;
@@ -422,7 +431,7 @@ void BuildEquipPanel(engine::Object& skills, MainMenuManager& m) {
     button.RemoveAllHandlers();
     Image& image = *button.object().GetComponent<Image>();
     image.color = engine::Color::White();
-    image.SetSprite(battle::kNoSkillIcon);
+    image.SetSpriteWhenShown(battle::kNoSkillIcon);
     auto& slot = button.object().AddComponent<SkillEquiped>();
     slot.slot = k;
     button.AddClickHandler(Checked(slot, &SkillEquiped::OnClick));
@@ -457,7 +466,7 @@ void BuildEquipList(engine::Object& skills, MainMenuManager& m) {
     button.RemoveAllHandlers();
     Image& image = *button.object().GetComponent<Image>();
     image.color = engine::Color::White();
-    image.SetSprite(battle::SkillIcon(id));
+    image.SetSpriteWhenShown(battle::SkillIcon(id));
     auto& entry = button.object().AddComponent<SkillEquiped>();
     entry.ID = id;
     button.AddClickHandler(Checked(entry, &SkillEquiped::ChangeSkill));
@@ -508,7 +517,7 @@ void BuildUnlockScreen(engine::Object& skills, MainMenuManager& m) {
         button.RemoveAllHandlers();
         Image& icon = *button.object().GetComponent<Image>();
         icon.color = engine::Color::White();
-        icon.SetSprite(battle::SkillIcon(id));
+        icon.SetSpriteWhenShown(battle::SkillIcon(id));
         auto& entry = button.object().AddComponent<SkillToUnlock>();
         entry.ID = id;
         entry.cost = battle::SkillManaCost(id);
@@ -556,11 +565,25 @@ void BuildCredits(engine::Object& canvas, MainMenuManager& m) {
              Checked(m, &MainMenuManager::CreditsMenuDisable));
 }
 
+// The Gold and Gems counters, "VisorCoin" and "VisorGem" (child 1 of each its label), over every
+// page of the menu; both show what the store holds.
 void BuildTopBar(engine::Object& canvas) {
   engine::Object& bar = widgets::AddGroup(canvas, "TopBar", {768, 90}, {0, 590});
-  engine::Object& visor = widgets::AddGroup(bar, "VisorCoin", {260, 70}, {230, 0});
-  Icon(visor, "VisorCoinIcon", {-90, 0}, kCoinSprite, 50).raycastTarget = false;
-  Text(visor, "VisorCoinText", {180, 60}, {30, 0});
+  const struct {
+    std::string_view name;
+    std::string_view sprite;
+    std::string_view key;
+    float x;
+  } visors[] = {{"VisorGem", kGemSprite, keys::kGems, -40},
+                {"VisorCoin", kCoinSprite, keys::kGold, 230}};
+  for (const auto& v : visors) {
+    engine::Object& visor = widgets::AddGroup(bar, v.name, {260, 70}, {v.x, 0});
+    Icon(visor, std::string(v.name) + "Icon", {-90, 0}, v.sprite, 50).raycastTarget = false;
+    Text(visor, std::string(v.name) + "Text", {180, 60}, {30, 0})
+        .object()
+        .AddComponent<AmountCounter>()
+        .key = v.key;
+  }
 }
 
 void BuildNavigation(engine::Object& canvas, MainMenuManager& m) {

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
+#include <optional>
 #include <string>
 
+#include "battle/skill_table.h"
 #include "engine/audio/audio_source.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -362,6 +366,35 @@ TEST(MainMenuPanels, TheMusicIsMadeWhenItStartsNotWhenTheMenuIsBuilt) {
   ASSERT_NE(music.clip, nullptr);
   EXPECT_TRUE(music.isPlaying());
   EXPECT_TRUE(music.loop);
+}
+
+// The skill lists (the equip list, its icon list, the unlock pages) hold every skill's icon but
+// draw each only when it first shows: entering the menu draws the sheet's skills alone.
+TEST(MainMenuPanels, SkillIconsOfHiddenListsAreDrawnWhenTheyShow) {
+  MainMenuWorld world;  // skills 1..18 owned, 1..3 in the slots
+  std::map<std::string, int> drawn;
+  world.engine.assets().RegisterSpriteFamily("Skills/", [&drawn](std::string_view path) {
+    ++drawn[std::string(path)];
+    engine::Sprite sprite;
+    sprite.image = std::make_shared<engine::Image>(2, 2);
+    return std::optional<engine::Sprite>(sprite);
+  });
+  world.EnterMenu();
+  EXPECT_EQ(drawn.size(), 4u);  // "Skills/None" and the three skills of the sheet
+  world.Click("SkillsMenu2");
+  world.Click("SkillsToEquipMenu");
+  world.net().ScriptAlways("CraftingInfo.php", ScriptedReply::Text("1"));  // the skill's details
+  world.Click("OnClick1");
+  ASSERT_TRUE(world.RunUntil(
+      [&] { return world.Get<engine::ui::Button>("SkillsToEquipMenuChange").interactable; }));
+  world.Click("SkillsToEquipMenuChange");
+  world.Frames(1);
+  EXPECT_EQ(drawn.size(), 4u + 15u);  // and the owned skills the list shows
+  // A skill put in a slot takes its picture from the hidden icon list, drawn as it is asked for.
+  world.Click("ChangeSkill4");
+  ASSERT_TRUE(world.Get<engine::ui::Image>("OnClick1").sprite);
+  EXPECT_EQ(world.Get<engine::ui::Image>("OnClick1").sprite->path, battle::SkillIcon(4));
+  for (const auto& [path, times] : drawn) EXPECT_EQ(times, 1) << path;
 }
 
 TEST(MainMenuPanels, ClicksSoundOnlyWhileTheSoundIsOn) {

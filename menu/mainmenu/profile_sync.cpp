@@ -8,8 +8,9 @@
 #include "menu/checked_refs.h"
 #include "menu/mainmenu/menu_widgets.h"
 #include "menu/mainmenu/update_from_database.h"
+#include "profile/outbox_sender.h"
+#include "profile/profile_action.h"
 #include "profile/profile_keys.h"
-#include "profile/profile_outbox.h"
 #include "profile/profile_read.h"
 #include "profile/profile_store.h"
 #include "profile/profile_write.h"
@@ -59,11 +60,14 @@ engine::Routine UpdateFromDatabase::TakeLeavePenalty() {
   // the next entry instead.
   const auto crowns = ReadInt(store.GetString(keys::kCrowns));
   if (!crowns) co_return;
-  const int penalised = *crowns > kLeavePenalty ? *crowns - kLeavePenalty : 0;
-  ProfileOutbox::Of(engine()).Add({ProfileWriteRequest(store.GetString(keys::kPlayerName), "Crowns",
-                                                       std::to_string(penalised))});
+  // The penalty, its mark as taken and its write in one commit: a kill cannot make it taken twice.
+  const std::string penalised =
+      std::to_string(*crowns > kLeavePenalty ? *crowns - kLeavePenalty : 0);
+  CommitAction(
+      engine(),
+      {{keys::kCrowns, penalised}, {keys::kCrownsAltered, std::string(values::kCrownsCorrect)}},
+      {ProfileWriteRequest(store.GetString(keys::kPlayerName), "Crowns", penalised)});
   co_await SendPendingWrites(engine());
-  store.SetString(keys::kCrownsAltered, values::kCrownsCorrect);
 }
 
 engine::Routine UpdateFromDatabase::GetDatabase() {

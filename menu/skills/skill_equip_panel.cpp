@@ -18,7 +18,7 @@ std::shared_ptr<const engine::Sprite> ListIcon(engine::Object* panel, int id) {
   if (list == nullptr || id < 1) return nullptr;
   engine::Object* icon = list->GetChild(static_cast<std::size_t>(id - 1));
   auto* image = icon != nullptr ? icon->GetComponent<engine::ui::Image>() : nullptr;
-  return image != nullptr ? image->sprite : nullptr;
+  return image != nullptr ? image->DrawnSprite() : nullptr;
 }
 
 void SetImage(engine::Object* o, std::shared_ptr<const engine::Sprite> sprite) {

@@ -16,6 +16,7 @@
 #include "menu/skills/skill_equiped.h"
 #include "menu/skills/skill_unlock.h"
 #include "profile/profile_keys.h"
+#include "profile/profile_outbox.h"
 #include "profile/skills_inventory.h"
 #include "profile/starting_profile.h"
 
@@ -202,7 +203,7 @@ class SkillUnlockTest : public ::testing::Test {
   MainMenuWorld world;
 };
 
-TEST_F(SkillUnlockTest, ABuyUploadsGoldThenInventoryAndStoresBothOnceThrough) {
+TEST_F(SkillUnlockTest, ABuyStoresGoldAndSkillAtOnceAndUploadsGoldThenInventory) {
   Enter("200", "0001,0020,0001,0001,0001,0001,2");
   world.net().Script("PlayerData.php", ScriptedReply::NetworkError());
   world.net().Script("PlayerData.php", ScriptedReply::Text(""));
@@ -214,18 +215,15 @@ TEST_F(SkillUnlockTest, ABuyUploadsGoldThenInventoryAndStoresBothOnceThrough) {
   EXPECT_EQ(world.Text("PriceSkillText"), "200");
   EXPECT_EQ(world.Text("nameSkillText"), "Flyer javelin");  // the skill texts file's name
   world.Click("Unlock");
-  EXPECT_EQ(world.Text("UnlockText"), BusyButton::kCaption);
-  world.Click("Unlock");  // a second tap while the purchase is on its way does nothing
-  // Until both writes have gone through the store keeps the old gold and inventory.
-  ASSERT_TRUE(world.RunUntil(
-      [&] {
-        if (world.store().GetString(keys::kGold) == "0") return true;
-        EXPECT_FALSE(*IsSkillOwned(world.store().GetString(keys::kInventorySkills), 22));
-        return false;
-      },
-      60));
-  EXPECT_TRUE(*IsSkillOwned(world.store().GetString(keys::kInventorySkills), 22));
+  // The store, the counters and the page take the purchase at once; the server follows.
+  EXPECT_EQ(world.store().GetString(keys::kGold), "0");
   EXPECT_EQ(world.store().GetString(keys::kInventorySkills)[42], '1');
+  EXPECT_EQ(world.Text("VisorCoinText"), "0");
+  EXPECT_TRUE(PriceChild(3));
+  EXPECT_FALSE(PriceChild(0));
+  EXPECT_FALSE(world.Shown("Unlock")) << "owned: nothing left to buy";
+  EXPECT_EQ(ProfileOutbox::Of(world.engine).Pending().size(), 2u);
+  ASSERT_TRUE(world.RunUntil([&] { return ProfileOutbox::Of(world.engine).Pending().empty(); }));
   const auto posts = world.net().RequestsTo("PlayerData.php");
   ASSERT_EQ(posts.size(), 4u);
   for (std::size_t i : {0u, 1u}) {
@@ -240,25 +238,47 @@ TEST_F(SkillUnlockTest, ABuyUploadsGoldThenInventoryAndStoresBothOnceThrough) {
     EXPECT_EQ(posts[i].Section("InventoryskillsPost"),
               world.store().GetString(keys::kInventorySkills));
   }
-  EXPECT_EQ(world.Text("VisorCoinText"), "0");
-  // Owned now: the mark instead of the price, and nothing left to buy.
-  EXPECT_TRUE(PriceChild(3));
-  EXPECT_FALSE(PriceChild(0));
-  EXPECT_FALSE(PriceChild(1));
-  EXPECT_FALSE(world.Shown("Unlock"));
-  world.Frames(2);
-  EXPECT_EQ(world.net().RequestsTo("PlayerData.php").size(), 4u);
   EXPECT_EQ(Toasts(), 0);
+  world.Click("PlayerMenu");
+  EXPECT_EQ(world.Text("PlayerGold"), "0") << "the character sheet shows the stored Gold too";
+}
+
+// A second purchase while the first one's writes are still held by a slow server plans from what
+// the first left: both are charged, and the server ends with what the device holds.
+TEST_F(SkillUnlockTest, ASecondBuyWhileTheFirstIsOutIsChargedOnTopOfIt) {
+  Enter("450", "0001,0020,0001,0001,0001,0001,2");
+  world.net().ScriptAlways("PlayerData.php", ScriptedReply::Text("").Delay(20));
+  Choose(22, 2);
+  world.Click("Unlock");
+  world.Frames(3);
+  Choose(23, 2);
+  world.Click("Unlock");
+  EXPECT_EQ(world.store().GetString(keys::kGold), "50");
+  Choose(24, 2);
+  world.Click("Unlock");  // 50 left: refused
+  EXPECT_EQ(Toasts(), 1);
+  ASSERT_TRUE(world.RunUntil([&] { return ProfileOutbox::Of(world.engine).Pending().empty(); }));
+  std::vector<std::string> gold;
+  std::string inventory;
+  for (const auto& post : world.net().RequestsTo("PlayerData.php")) {
+    if (auto g = post.Section("GoldPost")) gold.push_back(*g);
+    if (auto i = post.Section("InventoryskillsPost")) inventory = *i;
+  }
+  EXPECT_EQ(gold, (std::vector<std::string>{"250", "50"}));
+  EXPECT_EQ(inventory, world.store().GetString(keys::kInventorySkills));
+  EXPECT_EQ(inventory.substr(42, 5), "1,1,0");
 }
 
 TEST_F(SkillUnlockTest, APurchaseFinishesWhenThePageIsLeft) {
   Enter("1000", "0001,0001,0001,0001,0001,0080,6");
-  world.net().Script("PlayerData.php", ScriptedReply::Text("").Delay(5));
+  world.net().ScriptAlways("PlayerData.php", ScriptedReply::Text("").Delay(5));
   Choose(54, 6);
   world.Click("Unlock");
   world.Click("PlayerMenu");
-  ASSERT_TRUE(world.RunUntil([&] { return world.store().GetString(keys::kGold) == "0"; }, 60));
-  EXPECT_TRUE(*IsSkillOwned(world.store().GetString(keys::kInventorySkills), 54));
+  ASSERT_TRUE(world.RunUntil([&] { return world.net().RequestsTo("PlayerData.php").size() == 2; }));
+  ASSERT_TRUE(world.RunUntil([&] { return ProfileOutbox::Of(world.engine).Pending().empty(); }));
+  EXPECT_EQ(world.net().RequestsTo("PlayerData.php")[1].Section("InventoryskillsPost"),
+            world.store().GetString(keys::kInventorySkills));
 }
 
 TEST(SkillUnlock, RefusalsAndNoOps) {

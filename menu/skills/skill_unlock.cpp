@@ -3,18 +3,15 @@
 #include <charconv>
 #include <exception>
 #include <iostream>
-#include <memory>
 
 #include "engine/core/engine.h"
-#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "menu/busy_button.h"
 #include "menu/skills/skill_equip_panel.h"
 #include "menu/skills/skill_tiers.h"
 #include "profile/class_levels.h"
+#include "profile/profile_action.h"
 #include "profile/profile_keys.h"
-#include "profile/profile_outbox.h"
 #include "profile/profile_store.h"
 #include "profile/profile_write.h"
 #include "profile/skills_inventory.h"
@@ -40,31 +37,6 @@ std::optional<int> ReadInt(std::string_view text) {
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
   return value;
-}
-
-void SetVisorGold(engine::Engine& engine, const std::string& gold) {
-  engine::Object* visor = engine.Find("VisorCoin");
-  engine::Object* label = visor != nullptr ? visor->GetChild(1) : nullptr;
-  if (label != nullptr)
-    if (auto* text = label->GetComponent<engine::ui::Label>()) text->text = gold;
-}
-
-// The purchase's two writes are in the outbox before this starts; they go one after the other,
-// each until it has gone through, and the store takes both new values only then: the store never
-// holds the gold taken without the skill or the skill without the gold. Run by a behaviour that
-// lives as long as the menu, so hiding the unlock page does not cut the purchase in half; a
-// purchase cut anyway (the menu left, the game killed) is completed by the next menu's loader.
-engine::Routine UploadPurchase(engine::Engine& engine, std::shared_ptr<bool> buying,
-                               [[maybe_unused]] BusyButton busy, int skillId, std::string gold,
-                               std::string inventory) {
-  co_await SendPendingWrites(engine);
-  ProfileStore store = ProfileStore::Of(engine);
-  store.SetString(keys::kGold, gold);
-  SetVisorGold(engine, gold);
-  store.SetString(keys::kInventorySkills, inventory);
-  if (store.GetInt(keys::kSkillIDUnlock) == skillId)
-    ShowSkillPrice(engine.Find("PriceSkill"), skillId, true);
-  *buying = false;
 }
 
 }  // namespace
@@ -121,7 +93,7 @@ void UnlockSkill::OnStart() { ProfileStore::Of(engine()).SetInt(keys::kSkillIDUn
 
 void UnlockSkill::Unlock() {
   ProfileStore store = ProfileStore::Of(engine());
-  if (store.GetInt(keys::kSkillIDUnlock) == 0 || *buying_) return;
+  if (store.GetInt(keys::kSkillIDUnlock) == 0) return;
   ID = store.GetInt(keys::kSkillIDUnlock);
   std::string inventory = store.GetString(keys::kInventorySkills);
   const auto owned = IsSkillOwned(inventory, ID);
@@ -135,21 +107,17 @@ void UnlockSkill::Unlock() {
   const auto level = current ? ReadClassLevel(levels, *current) : std::nullopt;
   if (!level || *level < tier.levelNeeded) return Refuse();
 
-  auto busy = BusyButton::Hold(object().GetComponent<engine::ui::Button>());
-  if (!busy) return;
+  // The store takes the new values at once, in one commit with the writes that carry them to the
+  // server, so the next action (here or on any screen) plans from them; the outbox sends the two
+  // writes in order from this scene and every later one.
   WriteSkillOwned(inventory, ID, true);
-  engine::Object* runner = engine().Find("MainMenuManager");
-  auto* host = runner != nullptr ? runner->GetComponent<engine::Behaviour>() : nullptr;
-  if (host == nullptr) host = this;
-  *buying_ = true;
   const std::string player = store.GetString(keys::kPlayerName);
-  std::string newGold = std::to_string(gold - tier.price);
-  ProfileOutbox::Of(engine()).Add(
+  const std::string newGold = std::to_string(gold - tier.price);
+  CommitAction(
+      engine(), {{keys::kGold, newGold}, {keys::kInventorySkills, inventory}},
       {ProfileWriteRequest(player, "Gold", newGold, SectionOrder::ValueFirst),
        ProfileWriteRequest(player, "Inventory_Gear_Skills", inventory, SectionOrder::ValueFirst)});
-  const auto started = host->StartRoutine(
-      UploadPurchase(engine(), buying_, std::move(*busy), ID, std::move(newGold), inventory));
-  if (!started.valid()) *buying_ = false;
+  ShowSkillPrice(engine().Find("PriceSkill"), ID, true);
 }
 
 void UnlockSkill::Refuse() { engine().Instantiate(kRefusalToast, kToastPosition); }

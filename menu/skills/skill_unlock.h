@@ -1,6 +1,8 @@
 // The skill unlock screen: an entry per skill (`SkillToUnlock`) fills the detail view and chooses
 // the skill; the buy button (`UnlockSkill`) sells the chosen skill for its tier's gold to a
-// current class of the tier's level, or shows the refusal toast.
+// current class of the tier's level, or shows the refusal toast. A purchase is one profile action
+// (profile_action.h): the store holds the new Gold and skill at once and the outbox carries the
+// Gold write and then the skills-inventory write to the server.
 #pragma once
 
 #include <string>
@@ -46,16 +48,12 @@ class UnlockSkill : public engine::Behaviour {
 
   std::string TypeName() const override { return "UnlockSkill"; }
   void Unlock();
-  // A purchase is being uploaded; further taps wait for it.
-  bool buying() const { return *buying_; }
 
  protected:
   void OnStart() override;
 
  private:
   void Refuse();
-  // Shared with the upload, which outlives a hidden buy button.
-  std::shared_ptr<bool> buying_ = std::make_shared<bool>(false);
 };
 
 // The price area "PriceSkill": hides children 0..3, then shows the owned mark (child 3) or, for a

@@ -8,12 +8,14 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/layout_check.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_walk.h"
 #include "menu/startup/scene_test_world.h"
 #include "menu/startup/scene_widgets.h"
 #include "menu/toast/toast_tuning.h"
 #include "menu/toast/user_message_skill.h"
+#include "profile/outbox_sender.h"
 #include "profile/profile_keys.h"
 
 namespace skirmish::profile {
@@ -191,6 +193,18 @@ TEST_F(ToastTest, FixedTextToastsKeepTheirOwnText) {
   EXPECT_EQ(skill.parent(), world.engine.Find("Canvas"));
   EXPECT_NE(skill.GetComponent<UserMessageSkill>(), nullptr);
   EXPECT_EQ(skill.GetComponent<UserMessageSkill>()->speed, toast::kSpeed);
+}
+
+// The longest message a refused write can show, in words of the widest letter, fits on its plate.
+TEST_F(ToastTest, TheLongestRefusalFitsItsPlate) {
+  world.Load("Toasts");
+  std::string reason = "Refused:";
+  while (reason.size() < kMaxReason + 20) reason += " WWWWW";
+  world.store().SetString(keys::kUserMessage, RefusalMessage(reason));
+  Make("UserMessage");
+  world.Frames(1, kDt);
+  for (const auto& fault : engine::ui::CheckLayout(world.engine))
+    ADD_FAILURE() << fault.key << ": " << fault.detail;
 }
 
 TEST_F(ToastTest, WithoutACanvasTheToastStillFadesAndGoes) {

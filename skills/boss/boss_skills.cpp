@@ -162,8 +162,25 @@ std::string ArtPath(std::string_view name) {
   return std::string(tuning::kArtPrefix) + std::string(name);
 }
 
+std::string TemplatePath(std::string_view name) {
+  return std::string(tuning::kTemplatePrefix) + std::string(name);
+}
+
 std::shared_ptr<effect_art::PreparedArt> Prepared(engine::Engine& e, std::string_view name) {
-  return effect_art::PrepareArt(e, ArtPath(name));
+  return effect_art::PrepareArt(e, TemplatePath(name), ArtPath(name));
+}
+
+// The template of the piece a volley fires.
+std::string_view PieceTemplate(tuning::Piece piece) {
+  switch (piece) {
+    case tuning::Piece::Flame:
+      return tuning::kLeviathanFlame.templateName;
+    case tuning::Piece::Shard:
+      return tuning::kIceShardHell.templateName;
+    case tuning::Piece::Bubble:
+      break;
+  }
+  return tuning::kBubbleTemplate;
 }
 
 // The flying object's root: tag, picture, trigger and the danger the opponent sidesteps.
@@ -192,10 +209,11 @@ template <int Id>
 void RegisterVolley(engine::Engine& e) {
   using V = Volley<Id>;
   // It shows nothing and carries no collider: no clearing can end a volley half-way.
-  e.assets().RegisterTemplate(
-      std::string(tuning::kTemplatePrefix) + std::string(V::Row.templateName),
-      [](engine::Object& root) { root.AddComponent<V>(); });
-  battle::EffectRegistry::Of(e).Add(&V::Start, V::Row.className, V::Row.entry);
+  e.assets().RegisterTemplate(TemplatePath(V::Row.templateName),
+                              [](engine::Object& root) { root.AddComponent<V>(); });
+  battle::EffectRegistry& effects = battle::EffectRegistry::Of(e);
+  effects.Add(&V::Start, V::Row.className, V::Row.entry);
+  effects.AddMade(TemplatePath(V::Row.templateName), TemplatePath(PieceTemplate(V::Row.piece)));
 }
 
 std::optional<engine::Sprite> Paint(std::string_view path) {

@@ -379,10 +379,11 @@ std::optional<engine::Sprite> Paint(std::string_view path) {
 }
 }  // namespace
 
-std::shared_ptr<PreparedArt> PrepareArt(engine::Engine& engine, std::string path) {
+std::shared_ptr<PreparedArt> PrepareArt(engine::Engine& engine, std::string_view templatePath,
+                                        std::string path) {
   auto art = std::make_shared<PreparedArt>(PreparedArt{std::move(path), nullptr});
   battle::EffectRegistry::Of(engine).AddPrepare(
-      [art](engine::Engine& e) { art->sprite = e.assets().FindSprite(art->path); });
+      templatePath, [art](engine::Engine& e) { art->sprite = e.assets().FindSprite(art->path); });
   return art;
 }
 
@@ -399,10 +400,6 @@ engine::SpriteRenderer& DrawArt(engine::Object& o, const PreparedArt& art, int o
 void RegisterEffectArt(engine::Engine& engine) {
   engine.assets().RegisterSpriteFamily(std::string(kArtPrefix), Paint);
   engine.assets().RegisterSpriteFamily(std::string(kCompanionPrefix), Paint);
-  // Drawn when a battle scene is built (each once: the assets keep them), so no first cast draws.
-  battle::EffectRegistry::Of(engine).AddPrepare([](engine::Engine& e) {
-    for (const auto& [path, paint] : Paintings()) e.assets().FindSprite(path);
-  });
 }
 
 }  // namespace skirmish::effects

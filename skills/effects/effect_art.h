@@ -1,7 +1,8 @@
 // The generated pictures of the area and buff effects: each buff's glow and label, the heals'
 // drops, the dashes' streaks and after-image, the flasks and their puddles, the waves' rings, the
 // blades, the cross, the shields' bubbles and the walls' pieces, and the companions' front and
-// back sprites under "SkillsAnimated/". Each is drawn once, when a battle scene is built (or first asked for).
+// back sprites under "SkillsAnimated/". Each is drawn once, when a battle scene is built (or first
+// asked for).
 #pragma once
 
 #include <memory>
@@ -38,13 +39,15 @@ std::string DropSprite(std::string_view healTemplate);
 
 void RegisterEffectArt(engine::Engine& engine);
 
-// A template's picture: fetched once when a battle scene is built, then handed to each new
-// instance without a lookup (by its path only before any battle scene was prepared).
+// A template's picture: fetched once when a battle scene with the template's effect in play is
+// built, then handed to each new instance without a lookup (by its path only before then).
 struct PreparedArt {
   std::string path;
   std::shared_ptr<const engine::Sprite> sprite;
 };
-std::shared_ptr<PreparedArt> PrepareArt(engine::Engine& engine, std::string path);
+// The picture at `path` that the objects of the template `templatePath` show.
+std::shared_ptr<PreparedArt> PrepareArt(engine::Engine& engine, std::string_view templatePath,
+                                        std::string path);
 // A sprite renderer on `o` drawing `art` at `order`.
 engine::SpriteRenderer& DrawArt(engine::Object& o, const PreparedArt& art, int order);
 

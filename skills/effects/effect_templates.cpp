@@ -143,10 +143,12 @@ void RegisterBuff(engine::Engine& engine) {
   constexpr const tuning::StatBuffRow& row = tuning::kStatBuffs[I];
   using Buff = StatBuff<row.id>;
   std::array<ArtRef, 6> labels;
-  for (int k = 0; k < 6; ++k) labels[k] = PrepareArt(engine, LabelSprite(k));
+  for (int k = 0; k < 6; ++k)
+    labels[k] = PrepareArt(engine, TemplatePath(row.templateName), LabelSprite(k));
   engine.assets().RegisterTemplate(
       TemplatePath(row.templateName),
-      [glow = PrepareArt(engine, GlowSprite(row.labelChild)), labels](engine::Object& root) {
+      [glow = PrepareArt(engine, TemplatePath(row.templateName), GlowSprite(row.labelChild)),
+       labels](engine::Object& root) {
         engine::Engine& e = root.engine();
         DrawArt(root, *glow, kGlowOrder).color.a = tuning::kGlowAlpha;
         // The six label children; the entry switches on its own.
@@ -170,7 +172,8 @@ void RegisterPuddle(engine::Engine& engine) {
   using FlaskClass = Flask<row.id>;
   engine.assets().RegisterTemplate(
       TemplatePath(row.flaskTemplate),
-      [art = PrepareArt(engine, TemplateSprite(row.flaskTemplate))](engine::Object& root) {
+      [art = PrepareArt(engine, TemplatePath(row.flaskTemplate),
+                        TemplateSprite(row.flaskTemplate))](engine::Object& root) {
         root.SetTag("AttackObject");
         DrawArt(root, *art, kFlyingOrder);
         auto& hit = root.AddComponent<engine::CircleCollider>();
@@ -181,7 +184,8 @@ void RegisterPuddle(engine::Engine& engine) {
       });
   engine.assets().RegisterTemplate(
       TemplatePath(row.puddleTemplate),
-      [art = PrepareArt(engine, TemplateSprite(row.puddleTemplate))](engine::Object& root) {
+      [art = PrepareArt(engine, TemplatePath(row.puddleTemplate),
+                        TemplateSprite(row.puddleTemplate))](engine::Object& root) {
         root.SetTag("AttackObject");
         root.transform().localScale = {row.puddleScale, row.puddleScale, row.puddleScale};
         DrawArt(root, *art, kPuddleOrder);
@@ -192,6 +196,8 @@ void RegisterPuddle(engine::Engine& engine) {
         root.AddComponent<typename FlaskClass::PuddleClass>();
       });
   Starter(engine, row.flaskClass, row.flaskEntry, EntryOf<FlaskClass>());
+  battle::EffectRegistry::Of(engine).AddMade(TemplatePath(row.flaskTemplate),
+                                             TemplatePath(row.puddleTemplate));
 }
 
 // ---- Sweeps ----
@@ -202,7 +208,8 @@ void RegisterSweep(engine::Engine& engine) {
   using SweepClass = Sweep<row.id>;
   engine.assets().RegisterTemplate(
       TemplatePath(row.templateName),
-      [art = PrepareArt(engine, TemplateSprite(row.templateName))](engine::Object& root) {
+      [art = PrepareArt(engine, TemplatePath(row.templateName), TemplateSprite(row.templateName))](
+          engine::Object& root) {
         root.SetTag("AttackObject");
         DrawArt(root, *art, kStandingOrder);
         // The blade reaches out from the pivot, the point it turns about.
@@ -223,8 +230,9 @@ void RegisterCarrier(engine::Engine& engine) {
   using Carrier = FlameCarrier<row.id>;
   engine.assets().RegisterTemplate(
       TemplatePath(row.templateName),
-      [ring = PrepareArt(engine, TemplateSprite(row.templateName)),
-       flame = PrepareArt(engine, FlameSprite(row.templateName))](engine::Object& root) {
+      [ring = PrepareArt(engine, TemplatePath(row.templateName), TemplateSprite(row.templateName)),
+       flame = PrepareArt(engine, TemplatePath(row.templateName), FlameSprite(row.templateName))](
+          engine::Object& root) {
         constexpr const tuning::CarrierRow& r = tuning::kCarriers[I];
         root.SetTag("AttackObject");
         DrawArt(root, *ring, kFlyingOrder - 1);
@@ -246,7 +254,8 @@ void RegisterCompanion(engine::Engine& engine) {
   std::array<ArtRef, 2> wings;
   if (row.frontChildOrder != 0)
     for (int i = 0; i < 2; ++i)
-      wings[i] = PrepareArt(engine, CompanionWingSprite(row.templateName, i));
+      wings[i] = PrepareArt(engine, TemplatePath(row.templateName),
+                            CompanionWingSprite(row.templateName, i));
   engine.assets().RegisterTemplate(TemplatePath(row.templateName), [wings](engine::Object& root) {
     root.AddComponent<engine::SpriteRenderer>().sortingOrder = tuning::kCompanionOrder;
     // Children 0 and 1, whose drawing order the entry sets by side: its wings.
@@ -258,6 +267,12 @@ void RegisterCompanion(engine::Engine& engine) {
     root.AddComponent<C>();
   });
   Starter(engine, row.behaviourClass, row.startMethod, EntryOf<C>());
+  battle::EffectRegistry& effects = battle::EffectRegistry::Of(engine);
+  effects.AddPrepare(TemplatePath(row.templateName), [](engine::Engine& e) {
+    e.assets().FindSprite(row.frontSprite);
+    e.assets().FindSprite(row.backSprite);
+  });
+  effects.AddMade(TemplatePath(row.templateName), row.shotTemplate);
 }
 
 // ---- Heals and dashes ----
@@ -268,7 +283,8 @@ void RegisterHeal(engine::Engine& engine) {
   using HealClass = Heal<row.id>;
   engine.assets().RegisterTemplate(
       TemplatePath(row.templateName),
-      [drop = PrepareArt(engine, DropSprite(row.templateName))](engine::Object& root) {
+      [drop = PrepareArt(engine, TemplatePath(row.templateName), DropSprite(row.templateName))](
+          engine::Object& root) {
         // Its drops round the fighter's feet, the children it fades.
         for (int i = 0; i < tuning::kHealDrops; ++i) {
           engine::Object& d = root.engine().CreateObject("Drop" + std::to_string(i), &root);
@@ -288,7 +304,8 @@ void RegisterDash(engine::Engine& engine) {
   using DashClass = Dash<row.id>;
   engine.assets().RegisterTemplate(
       TemplatePath(row.templateName),
-      [art = PrepareArt(engine, TemplateSprite(row.templateName))](engine::Object& root) {
+      [art = PrepareArt(engine, TemplatePath(row.templateName), TemplateSprite(row.templateName))](
+          engine::Object& root) {
         DrawArt(root, *art, kGlowOrder);
         root.AddComponent<DashClass>();
       });
@@ -303,7 +320,8 @@ void RegisterWave(engine::Engine& engine) {
   using W = GrowingWave<row.id>;
   engine.assets().RegisterTemplate(
       TemplatePath(row.templateName),
-      [art = PrepareArt(engine, TemplateSprite(row.templateName))](engine::Object& root) {
+      [art = PrepareArt(engine, TemplatePath(row.templateName), TemplateSprite(row.templateName))](
+          engine::Object& root) {
         constexpr const tuning::WaveRow& r = tuning::kWaves[I];
         // Tagged so shields stop it: its rooting is guarded, so its caster walks again.
         root.SetTag("AttackObject");
@@ -325,7 +343,8 @@ void RegisterShield(engine::Engine& engine) {
   using S = Shield<row.id>;
   engine.assets().RegisterTemplate(
       TemplatePath(row.templateName),
-      [art = PrepareArt(engine, TemplateSprite(row.templateName))](engine::Object& root) {
+      [art = PrepareArt(engine, TemplatePath(row.templateName), TemplateSprite(row.templateName))](
+          engine::Object& root) {
         DrawArt(root, *art, kStandingOrder);
         auto& body = root.AddComponent<engine::CircleCollider>();
         body.radius = tuning::kShields[I].radius;
@@ -341,7 +360,8 @@ void RegisterWall(engine::Engine& engine) {
   using W = Wall<row.id>;
   engine.assets().RegisterTemplate(
       TemplatePath(row.templateName),
-      [piece = PrepareArt(engine, PieceSprite(row.templateName))](engine::Object& root) {
+      [piece = PrepareArt(engine, TemplatePath(row.templateName), PieceSprite(row.templateName))](
+          engine::Object& root) {
         constexpr const tuning::WallRow& r = tuning::kWalls[I];
         Ring<Bone>(root, r.pieces, r.ring, "Bone", *piece, kStandingOrder, r.pieceRadius, nullptr);
         root.AddComponent<W>().time = r.time;
@@ -373,7 +393,8 @@ void RegisterEffects(engine::Engine& engine) {
 
   engine.assets().RegisterTemplate(
       "SkillsPrefabsOffline/SacredCross",
-      [art = PrepareArt(engine, TemplateSprite("SacredCross"))](engine::Object& root) {
+      [art = PrepareArt(engine, "SkillsPrefabsOffline/SacredCross", TemplateSprite("SacredCross"))](
+          engine::Object& root) {
         root.SetTag("AttackObject");
         DrawArt(root, *art, kStandingOrder);
         auto& body = root.AddComponent<engine::BoxCollider>();

@@ -35,26 +35,26 @@ void RegisterShotTemplate(engine::Engine& e, const ShotRow& row, AddShot add,
   // a lookup at each cast.
   auto art = std::make_shared<std::shared_ptr<const engine::Sprite>>();
   const std::string sprite = std::string(kSpritePrefix) + std::string(row.templateName);
+  const std::string path = std::string(kTemplatePrefix) + std::string(row.templateName);
   battle::EffectRegistry::Of(e).AddPrepare(
-      [art, sprite](engine::Engine& en) { *art = en.assets().FindSprite(sprite); });
-  e.assets().RegisterTemplate(std::string(kTemplatePrefix) + std::string(row.templateName),
-                              [&row, add, extra, art, sprite](engine::Object& root) {
-                                root.SetTag("AttackObject");
-                                const float scale = row.extra.startScale;
-                                if (scale != 1) root.transform().localScale = {scale, scale, scale};
-                                auto& renderer = root.AddComponent<engine::SpriteRenderer>();
-                                if (*art)
-                                  renderer.sprite = *art;
-                                else
-                                  renderer.SetSprite(sprite);
-                                renderer.sortingOrder = kShotOrder;
-                                auto& hit = root.AddComponent<engine::CircleCollider>();
-                                hit.radius = row.radius;
-                                hit.isTrigger = true;
-                                root.AddComponent<battle::RadiusDamage>().radius = row.radius;
-                                add(root, row);
-                                if (extra) extra(root);
-                              });
+      path, [art, sprite](engine::Engine& en) { *art = en.assets().FindSprite(sprite); });
+  e.assets().RegisterTemplate(path, [&row, add, extra, art, sprite](engine::Object& root) {
+    root.SetTag("AttackObject");
+    const float scale = row.extra.startScale;
+    if (scale != 1) root.transform().localScale = {scale, scale, scale};
+    auto& renderer = root.AddComponent<engine::SpriteRenderer>();
+    if (*art)
+      renderer.sprite = *art;
+    else
+      renderer.SetSprite(sprite);
+    renderer.sortingOrder = kShotOrder;
+    auto& hit = root.AddComponent<engine::CircleCollider>();
+    hit.radius = row.radius;
+    hit.isTrigger = true;
+    root.AddComponent<battle::RadiusDamage>().radius = row.radius;
+    add(root, row);
+    if (extra) extra(root);
+  });
 }
 }  // namespace detail
 

@@ -164,7 +164,9 @@ void RegisterOwnFlightShots(engine::Engine& e) {
   RegisterShotRow(e, BoomerangOffline::kRow, &BoomerangOffline::StartBoomerang);
   RegisterShotRow(e, SpikedTrap::kRow, &SpikedTrap::StartTrap, &SpikedTrap::AddSnap);
   // The snap is made when a battle scene loads, not at the first trap.
-  battle::EffectRegistry::Of(e).AddPrepare([](engine::Engine&) { TrapSnap(); });
+  battle::EffectRegistry::Of(e).AddPrepare(
+      std::string(kTemplatePrefix) + std::string(SpikedTrap::kRow.templateName),
+      [](engine::Engine&) { TrapSnap(); });
 }
 
 }  // namespace skirmish::shots

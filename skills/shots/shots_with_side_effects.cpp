@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "battle/effect_registry.h"
 #include "battle/fighter_ref.h"
 #include "battle/trainer.h"
 #include "engine/core/engine.h"
@@ -143,6 +144,8 @@ void RegisterSideEffectShots(engine::Engine& e) {
   RegisterShotRow(e, DrainingBallOffline::kRow, &DrainingBallOffline::StartDrainingball);
   RegisterShotRow(e, ForkedBoltOffline::kRow, &ForkedBoltOffline::StartForkedBolt);
   // Started by the forked bolt, not from a slot: its template only.
+  battle::EffectRegistry::Of(e).AddMade(
+      std::string(kTemplatePrefix) + std::string(ForkedBoltOffline::kRow.templateName), kMiniBolt);
   detail::RegisterShotTemplate(
       e, MiniBoltOffline::kRow,
       [](engine::Object& root, const ShotRow& row) -> engine::Behaviour& {

@@ -49,9 +49,11 @@ void RegisterPiece(engine::Engine& e, const tuning::PieceLook& look) {
 template <typename Spawner>
 void RegisterSpawner(engine::Engine& e) {
   constexpr const VolleyRow& row = Spawner::row;
-  e.assets().RegisterTemplate(std::string(kTemplatePrefix) + std::string(row.spawnerTemplate),
-                              [](engine::Object& root) { root.AddComponent<Spawner>(); });
-  battle::EffectRegistry::Of(e).Add(&Spawner::Start, row.className, row.entry);
+  const std::string path = std::string(kTemplatePrefix) + std::string(row.spawnerTemplate);
+  e.assets().RegisterTemplate(path, [](engine::Object& root) { root.AddComponent<Spawner>(); });
+  battle::EffectRegistry& effects = battle::EffectRegistry::Of(e);
+  effects.Add(&Spawner::Start, row.className, row.entry);
+  for (std::string_view piece : row.pieces) effects.AddMade(path, piece);
 }
 
 template <typename... Spawners>
@@ -72,10 +74,15 @@ void RegisterVolleys(engine::Engine& engine) {
         return s;
       });
   for (const auto& look : tuning::kPieces) RegisterPiece(engine, look);
-  // Drawn when a battle scene is built, not inside the frame of a first cast.
-  battle::EffectRegistry::Of(engine).AddPrepare([](engine::Engine& e) {
-    for (const auto& look : tuning::kPieces) e.assets().GetSprite(SpritePath(look.name));
-  });
+  // Each piece's picture is drawn when a battle scene with its volley in play is built, not inside
+  // the frame of a first cast.
+  for (const auto& look : tuning::kPieces)
+    battle::EffectRegistry::Of(engine).AddPrepare(
+        std::string(kTemplatePrefix) + std::string(look.name),
+        [&look](engine::Engine& e) { e.assets().GetSprite(SpritePath(look.name)); });
+  // A scream left unhit splits into two halves.
+  battle::EffectRegistry::Of(engine).AddMade(std::string(kTemplatePrefix) + "Echo",
+                                             std::string(kTemplatePrefix) + "EchoDivided");
   engine.physics().SetLayerCollision(kPieceLayer, kPieceLayer, false);
   RegisterSpawners<ShurikensOffline, DaggerRainOffline, MultishotOffline, GutturalRoarOffline,
                    MinighostsOffline, PurifierFireOffline, PiercingDartsOffline, IceStormOffline,
