@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/behaviour.h"
 #include "engine/core/component.h"
 #include "engine/core/component_type.h"
 #include "engine/core/pool.h"
@@ -69,6 +70,8 @@ class Object : public Pooled {
     static_assert(std::is_base_of_v<Component, T>);
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *owned;
+    if constexpr (std::is_base_of_v<Behaviour, T>)
+      ref.Behaviour::contactCallbacks_ = Behaviour::ContactCallbacksOf<T>();
     Attach(std::move(owned), ComponentTypeId<T>());
     return ref;
   }

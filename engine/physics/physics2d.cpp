@@ -31,14 +31,25 @@ bool ActiveChain(const Object& o) {
   return true;
 }
 
+// The same bits (so a NaN equals itself and -0 differs from 0), as 32-bit words compared inline.
 template <typename T>
 bool SameBits(const T& a, const T& b) {
-  return std::memcmp(&a, &b, sizeof(T)) == 0;
+  static_assert(sizeof(T) % 4 == 0);
+  constexpr size_t kWords = sizeof(T) / 4;
+  uint32_t x[kWords], y[kWords];
+  std::memcpy(x, &a, sizeof(T));
+  std::memcpy(y, &b, sizeof(T));
+  uint32_t differ = 0;
+  for (size_t i = 0; i < kWords; ++i) differ |= x[i] ^ y[i];
+  return differ == 0;
 }
 
 }  // namespace
 
-Physics2D::Physics2D(Engine& engine) : engine_(engine) { layerMask_.fill(~0u); }
+Physics2D::Physics2D(Engine& engine) : engine_(engine) {
+  layerMask_.fill(~0u);
+  groupsMeet_.fill(~uint64_t{0});
+}
 
 [[gnu::always_inline]] inline void Physics2D::Emit(Collider* a, Collider* b, uint32_t contact,
                                                    Callback callback) {
@@ -64,6 +75,10 @@ void Physics2D::SetLayerCollision(int a, int b, bool collide) {
     layerMask_[a] &= ~(1u << b);
     layerMask_[b] &= ~(1u << a);
   }
+  // The grid's groups are the layers, and 32 for an object outside the matrix, which meets all.
+  const uint64_t outside = uint64_t{1} << kLayerCount;
+  for (int l = 0; l < kLayerCount; ++l)
+    groupsMeet_[static_cast<size_t>(l)] = layerMask_[static_cast<size_t>(l)] | outside;
 }
 
 bool Physics2D::GetLayerCollision(int a, int b) const {
@@ -235,7 +250,7 @@ void Physics2D::Step(float /*dt*/) {
   // A step made by a handler of exits sent outside a step keeps those still waiting below its own.
   const size_t begin = eventCount_;
   RefreshShapes();
-  if (ResolveBodies()) RefreshShapes();  // pushed bodies carry their children along
+  if (ResolveBodies()) RefreshPushed();
   CollectTriggerPairs();
   CollectSeparations();
   lastPairs_.swap(pairsNow_);
@@ -251,17 +266,22 @@ void Physics2D::RefreshComponents(uint32_t slot) {
   l = {};
   l.object = e.object;
   e.body = nullptr;
+  e.hears = 0;
   for (const auto& c : comps) {
     if (auto* b = ComponentAs<Behaviour>(*c)) {
-      if (l.count < l.list.size())
+      const uint8_t callbacks = b->contactCallbacks();
+      if (callbacks == 0) continue;  // hears nothing: never called
+      e.hears |= callbacks;
+      if (l.count < l.list.size()) {
+        l.callbacks[l.count] = callbacks;
         l.list[l.count++] = b;
-      else
+      } else {
         l.many = true;
+      }
     } else if (auto* body = ComponentAs<Body>(*c); body != nullptr && e.body == nullptr) {
       e.body = body;
     }
   }
-  e.behaviourCount = l.count;
 }
 
 [[gnu::always_inline]] inline bool Physics2D::Reshape(Entry& e, Placement& last, Pose& up) {
@@ -305,7 +325,8 @@ void Physics2D::RefreshComponents(uint32_t slot) {
     last.offset = c.offset;
     last.size = size;
   }
-  c.PlaceShape(ColliderFrame::Of(t.Position(), t.Rotation(), t.LossyScale()), e.shape);
+  const Transform::Placement w = t.World();
+  c.PlaceShape(ColliderFrame::Of(w.position, w.rotation, w.scale), e.shape);
   return true;
 }
 
@@ -334,6 +355,7 @@ void Physics2D::RefreshShapes() {
       e.wall = wall;
       wallsChanged_ = true;
     }
+    e.boxIndex = e.valid ? boxes : PairMap::kNone;
     if (!e.valid) continue;
     if (e.moving) bodies_.push_back(i);
     boxes_[boxes] = e.box;
@@ -345,6 +367,28 @@ void Physics2D::RefreshShapes() {
   boxes_.resize(boxes);
   boxOwner_.resize(boxes);
   boxGroup_.resize(boxes);
+}
+
+void Physics2D::RefreshPushed() {
+  // Nothing ran between the shapes being made and the pushes: only the pushed objects' colliders
+  // and those of children (whose parent may have been pushed) can have moved.
+  auto pushed = [this](const Object* o) {
+    return std::find(pushedObjects_.begin(), pushedObjects_.end(), o) != pushedObjects_.end();
+  };
+  const auto count = static_cast<uint32_t>(entries_.size());
+  for (uint32_t i = 0; i < count; ++i) {
+    Entry& e = entries_[i];
+    if (e.object->parent() == nullptr && !pushed(e.object)) continue;
+    if (!Reshape(e, placements_[i], ups_[i])) continue;
+    e.box = Bounds(e.shape);
+    e.valid = IsFinite(e.box);
+    if (e.wall) wallsChanged_ = true;
+    if (e.valid != (e.boxIndex != PairMap::kNone)) {
+      RefreshShapes();  // a shape turned finite or not: the pair search's input is made anew
+      return;
+    }
+    if (e.valid) boxes_[e.boxIndex] = e.box;
+  }
 }
 
 void Physics2D::SortWalls() {
@@ -387,7 +431,6 @@ void Physics2D::SortWalls() {
 }
 
 [[gnu::always_inline]] inline void Physics2D::Record(Entry& a, Entry& b, Kind kind) {
-  const bool heard = a.behaviourCount > 0 || b.behaviourCount > 0;
   const Callback enter =
       kind == Kind::kTrigger ? Callback::kTriggerEnter : Callback::kCollisionEnter;
   const uint64_t key = PairMap::Key(a.id, b.id);
@@ -397,7 +440,7 @@ void Physics2D::SortWalls() {
     states_[n].memo = static_cast<uint32_t>(pairsNow_.size());
     pairsNow_.push_back({key, n});
     ++seen_;
-    if (heard) Emit(a.collider, b.collider, n, enter);
+    if (Heard(a, b, enter)) Emit(a.collider, b.collider, n, enter);
     return;
   }
   ContactState& k = states_[n];
@@ -407,15 +450,16 @@ void Physics2D::SortWalls() {
   pairsNow_.push_back({key, n});
   ++seen_;
   if (k.kind == kind) {
-    if (kind == Kind::kTrigger && heard) Emit(a.collider, b.collider, n, Callback::kTriggerStay);
+    if (kind == Kind::kTrigger && Heard(a, b, Callback::kTriggerStay))
+      Emit(a.collider, b.collider, n, Callback::kTriggerStay);
     return;
   }
   // One side turned trigger or solid: the old contact ends and the new one begins.
-  if (heard)
-    Emit(a.collider, b.collider, PairMap::kNone,
-         k.kind == Kind::kTrigger ? Callback::kTriggerExit : Callback::kCollisionExit);
+  const Callback exit =
+      k.kind == Kind::kTrigger ? Callback::kTriggerExit : Callback::kCollisionExit;
+  if (Heard(a, b, exit)) Emit(a.collider, b.collider, PairMap::kNone, exit);
   k.kind = kind;
-  if (heard) Emit(a.collider, b.collider, n, enter);
+  if (Heard(a, b, enter)) Emit(a.collider, b.collider, n, enter);
 }
 
 bool Physics2D::ResolveBodies() {
@@ -423,7 +467,7 @@ bool Physics2D::ResolveBodies() {
   if (wallsChanged_) SortWalls();  // walls stand still: most steps keep last step's order
   if (walls_.empty()) return false;
 
-  bool pushed = false;
+  pushedObjects_.clear();
   for (const uint32_t index : bodies_) {
     Entry& body = entries_[index];
     // Walls whose x range may reach the body's (grown by the contact skin).
@@ -455,7 +499,8 @@ bool Physics2D::ResolveBodies() {
       Vec3 pos = t.Position();
       Vec2 move = deepest.normal * deepest.depth;
       t.SetPosition({pos.x - move.x, pos.y - move.y, pos.z});
-      pushed = true;
+      if (pushedObjects_.empty() || pushedObjects_.back() != body.object)
+        pushedObjects_.push_back(body.object);
       body.shape = body.collider->WorldShape();
       body.box = Bounds(body.shape);
       body.valid = IsFinite(body.box);
@@ -469,16 +514,12 @@ bool Physics2D::ResolveBodies() {
         Record(body, wall, Kind::kCollision);
     });
   }
-  return pushed;
+  return !pushedObjects_.empty();
 }
 
 void Physics2D::CollectTriggerPairs() {
   // Layers that never meet are not even paired by the grid (pieces of one volley at one spot).
-  std::array<uint64_t, Broadphase::kGroups> meets;
-  const uint64_t outside = uint64_t{1} << kLayerCount;
-  for (int l = 0; l < kLayerCount; ++l) meets[static_cast<size_t>(l)] = layerMask_[l] | outside;
-  meets[kLayerCount] = ~uint64_t{0};
-  const Broadphase::Groups groups{boxGroup_, &meets};
+  const Broadphase::Groups groups{boxGroup_, &groupsMeet_};
   const std::span<const Broadphase::Pair> pairs = broadphase_.FindPairs(boxes_, &groups);
   // The pairs come in grid order, the entries in the order they were made. First the pairs that
   // touch, kept in place (as entry indices), then their contacts: apart, each loop can ask for
@@ -515,7 +556,7 @@ void Physics2D::CollectTriggerPairs() {
         st.memo = static_cast<uint32_t>(pairsNow_.size());
         pairsNow_.push_back({key, n});
         ++seen_;
-        if (a.behaviourCount > 0 || b.behaviourCount > 0)
+        if (Heard(a, b, Callback::kTriggerStay))
           Emit(a.collider, b.collider, n, Callback::kTriggerStay);
         continue;
       }
@@ -530,9 +571,10 @@ void Physics2D::CollectSeparations() {
     const ContactState& k = states_[n];
     if (k.kind == Kind::kFree || k.stamp == stamp_) continue;
     const Contact& c = contacts_[n];
-    if (EntryOf(*c.side[0]).behaviourCount > 0 || EntryOf(*c.side[1]).behaviourCount > 0)
-      Emit(c.side[0], c.side[1], PairMap::kNone,
-           k.kind == Kind::kTrigger ? Callback::kTriggerExit : Callback::kCollisionExit);
+    const Callback exit =
+        k.kind == Kind::kTrigger ? Callback::kTriggerExit : Callback::kCollisionExit;
+    if (Heard(EntryOf(*c.side[0]), EntryOf(*c.side[1]), exit))
+      Emit(c.side[0], c.side[1], PairMap::kNone, exit);
     RemoveContact(n);
   }
 }
@@ -587,9 +629,11 @@ void Physics2D::CollectSeparations() {
     if (!l.many) [[likely]] {
       // Copied: handlers may add components (and so rebuild the list) or move the entry.
       const auto list = l.list;
+      const auto callbacks = l.callbacks;
       const size_t n = l.count;
+      const uint8_t bit = Bit(callback);
       for (size_t i = 0; i < n; ++i)
-        if (Hears(*list[i])) Invoke(*list[i], other, callback);
+        if ((callbacks[i] & bit) != 0 && Hears(*list[i])) Invoke(*list[i], other, callback);
       return;
     }
   }
@@ -600,8 +644,10 @@ void Physics2D::DeliverToEach(Collider& self, Collider& other, Callback callback
   // Walked by index over what exists now: handlers may add components.
   const auto& comps = self.object().components();
   const size_t n = comps.size();
+  const uint8_t bit = Bit(callback);
   for (size_t i = 0; i < n; ++i)
-    if (auto* b = ComponentAs<Behaviour>(*comps[i]); b != nullptr && Hears(*b))
+    if (auto* b = ComponentAs<Behaviour>(*comps[i]);
+        b != nullptr && (b->contactCallbacks() & bit) != 0 && Hears(*b))
       Invoke(*b, other, callback);
 }
 

@@ -106,21 +106,24 @@ class Physics2D {
     uint32_t id;
     int layer = 0;
     bool trigger = false;
-    bool valid = false;          // finite shape
-    bool moving = false;         // solid, on an object with a live Body
-    bool wall = false;           // solid, on an object without a live Body
-    uint8_t behaviourCount = 0;  // up to the number that fit in its Listeners
+    bool valid = false;   // finite shape
+    bool moving = false;  // solid, on an object with a live Body
+    bool wall = false;    // solid, on an object without a live Body
+    uint8_t hears = 0;    // the callbacks some behaviour of its object overrides (Callback bits)
     Shape shape;
     Aabb box;
     size_t componentsSeen = SIZE_MAX;  // components are only ever added: a count tells change
     Body* body = nullptr;
     uint32_t contacts = PairMap::kNone;  // first of its contacts
+    uint32_t boxIndex = PairMap::kNone;  // its place in the pair search's input, if it has one
   };
-  // Who hears an entry's contacts: the object's behaviours; one with more than fit here is walked
-  // directly. Kept apart from the entries, small, for the delivery loop.
+  // Who hears an entry's contacts: the object's behaviours that override a contact callback, with
+  // the callbacks each overrides; an object with more than fit here is walked directly. Kept apart
+  // from the entries, small, for the delivery loop.
   struct Listeners {
     Object* object = nullptr;
     std::array<Behaviour*, 3> list{};
+    std::array<uint8_t, 3> callbacks{};
     uint8_t count = 0;
     bool many = false;
   };
@@ -160,12 +163,21 @@ class Physics2D {
   // Makes the entry's shape anew when what it is made from changed; true when it did.
   static bool Reshape(Entry& e, Placement& last, Pose& up);
   void RefreshShapes();
+  // After bodies were pushed: the shapes that moved with them.
+  void RefreshPushed();
   void SortWalls();
   bool ResolveBodies();
   void CollectTriggerPairs();
   uint32_t FindContact(uint64_t key);
   void Record(Entry& a, Entry& b, Kind kind);
   void CollectSeparations();
+  // Whether a side of the pair overrides the callback.
+  static bool Heard(const Entry& a, const Entry& b, Callback callback) {
+    return ((a.hears | b.hears) & Bit(callback)) != 0;
+  }
+  static uint8_t Bit(Callback callback) {
+    return static_cast<uint8_t>(1u << static_cast<unsigned>(callback));
+  }
   void Emit(Collider* a, Collider* b, uint32_t contact, Callback callback);
   // Delivers the events from `begin` to the end of the buffer, then drops them. `slotsHold`:
   // no collider was taken out since they were made, so the entries they name are where they were.
@@ -181,6 +193,7 @@ class Physics2D {
 
   [[maybe_unused]] Engine& engine_;
   std::array<uint32_t, kLayerCount> layerMask_;
+  std::array<uint64_t, Broadphase::kGroups> groupsMeet_;  // layerMask_ as the grid's groups
   std::vector<Entry> entries_;
   std::vector<Placement> placements_;  // beside entries_
   std::vector<Pose> ups_;              // beside entries_
@@ -209,6 +222,7 @@ class Physics2D {
   std::vector<uint32_t> walls_;  // sorted by the left edge of their boxes
   float widestWall_ = 0;
   std::vector<uint32_t> bodies_;
+  std::vector<const Object*> pushedObjects_;  // in this step, by ResolveBodies
   std::vector<Aabb> boxes_;
   std::vector<uint32_t> boxOwner_;
   std::vector<uint8_t> boxGroup_;           // the layer, or 32 for one outside the matrix
