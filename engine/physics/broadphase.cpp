@@ -171,7 +171,7 @@ size_t Broadphase::Candidates(uint32_t buckets) const {
   return tests;
 }
 
-std::span<const Broadphase::Pair> Broadphase::FindPairs(std::span<const Aabb> boxes,
+std::span<Broadphase::Pair> Broadphase::FindPairs(std::span<const Aabb> boxes,
                                                         const Groups* groups) {
   const auto n = static_cast<uint32_t>(boxes.size());
   if (n < 2) return {};
@@ -275,7 +275,7 @@ std::span<const Broadphase::Pair> Broadphase::FindPairs(std::span<const Aabb> bo
   return {pairs_.data(), found};
 }
 
-std::span<const Broadphase::Pair> Broadphase::AllPairs() {
+std::span<Broadphase::Pair> Broadphase::AllPairs() {
   const auto n = static_cast<uint32_t>(boxes_.size());
   Reserve(size_t{n} * (n - 1) / 2, 0);
   // The boxes' edges side by side, four to a vector, so one test covers four boxes; the room past

@@ -33,7 +33,8 @@ class Broadphase {
   // Every pair of indices into `boxes` whose boxes overlap (touching counts), each pair once;
   // with `groups`, only pairs whose groups meet. The boxes must be finite. The pairs are held
   // here until the next call.
-  std::span<const Pair> FindPairs(std::span<const Aabb> boxes, const Groups* groups = nullptr);
+  // The caller may rewrite them.
+  std::span<Pair> FindPairs(std::span<const Aabb> boxes, const Groups* groups = nullptr);
 
  private:
   struct CellRange {
@@ -52,7 +53,7 @@ class Broadphase {
   // So few boxes that testing every pair (four at a time, a box's partners as one word of bits)
   // costs less than filing them into a grid.
   static constexpr uint32_t kFewBoxes = 64;
-  std::span<const Pair> AllPairs();
+  std::span<Pair> AllPairs();
   int32_t CellOf(float v, float origin) const;
   template <bool kHashed, typename BucketOf>
   void Bucketize(uint32_t buckets, BucketOf bucketOf);

@@ -252,6 +252,29 @@ TEST_F(PhysicsTest, EveryBehaviourOnTheObjectHears) {
   EXPECT_EQ(Count(Take(), "crowd:enter:shot"), 5);
 }
 
+// Who hears is kept between contacts: switching a behaviour off and on between steps, and a
+// handler switching off a behaviour of its object that comes later in the same delivery, are both
+// seen at once.
+TEST_F(PhysicsTest, ABehaviourSwitchedOffHearsNothingUntilSwitchedOnAgain) {
+  Object& fighter = Circle("fighter", {0, 0}, 0.5f, false);
+  Circle("puddle", {0.5f, 0}, 1, true);
+  Step();
+  Take();
+  Rec(fighter).SetEnabled(false);
+  Step();
+  EXPECT_THAT(Take(), ElementsAre("puddle:stay:fighter"));
+  Rec(fighter).SetEnabled(true);
+  Step();
+  EXPECT_THAT(Take(), UnorderedElementsAre("fighter:stay:puddle", "puddle:stay:fighter"));
+
+  Object& crowd = Circle("crowd", {5, 5}, 0.5f, false);
+  Recorder& later = crowd.AddComponent<Recorder>(log);
+  Rec(crowd).onEnter = [&](Recorder&, Collider&) { later.SetEnabled(false); };
+  Circle("shot", {5.3f, 5}, 0.2f, true);
+  Step();
+  EXPECT_EQ(Count(Take(), "crowd:enter:shot"), 1);
+}
+
 // Behaviours overriding a few of the contact callbacks, writing to one log.
 Log* gHeard = nullptr;
 struct Quiet : Behaviour {};
