@@ -172,7 +172,7 @@ size_t Broadphase::Candidates(uint32_t buckets) const {
 }
 
 std::span<Broadphase::Pair> Broadphase::FindPairs(std::span<const Aabb> boxes,
-                                                        const Groups* groups) {
+                                                  const Groups* groups) {
   const auto n = static_cast<uint32_t>(boxes.size());
   if (n < 2) return {};
   boxes_ = boxes;

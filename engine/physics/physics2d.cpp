@@ -69,8 +69,8 @@ void Physics2D::Emit(Collider* a, Collider* b, uint32_t contact, Callback callba
   Emit(a, b, static_cast<uint32_t>(a->slot_), static_cast<uint32_t>(b->slot_), contact, callback);
 }
 
-[[gnu::always_inline]] inline void Physics2D::Emit(const Entry& a, const Entry& b,
-                                                   uint32_t contact, Callback callback) {
+[[gnu::always_inline]] inline void Physics2D::Emit(const Entry& a, const Entry& b, uint32_t contact,
+                                                   Callback callback) {
   Emit(a.collider, b.collider, static_cast<uint32_t>(&a - entries_.data()),
        static_cast<uint32_t>(&b - entries_.data()), contact, callback);
 }
@@ -570,8 +570,7 @@ void Physics2D::CollectTriggerPairs() {
         st.memo = static_cast<uint32_t>(pairsNow_.size());
         pairsNow_.push_back(n);
         ++seen_;
-        if (Heard(a, b, Callback::kTriggerStay))
-          Emit(a, b, n, Callback::kTriggerStay);
+        if (Heard(a, b, Callback::kTriggerStay)) Emit(a, b, n, Callback::kTriggerStay);
         continue;
       }
     }
@@ -668,7 +667,8 @@ void Physics2D::Rehear(Listeners& l, uint64_t now) {
   for (unsigned i = 0; i < l.count; ++i) {
     if (!Hears(*l.list[i])) continue;
     for (unsigned callback = 0; callback < kCallbacks; ++callback)
-      if ((l.callbacks[i] >> callback & 1) != 0) l.ready |= static_cast<uint16_t>(1u << (3 * callback + i));
+      if ((l.callbacks[i] >> callback & 1) != 0)
+        l.ready |= static_cast<uint16_t>(1u << (3 * callback + i));
   }
   l.heardAt = now;
 }

@@ -246,7 +246,7 @@ class Physics2D {
   std::vector<const Object*> pushedObjects_;  // in this step, by ResolveBodies
   std::vector<Aabb> boxes_;
   std::vector<uint32_t> boxOwner_;
-  std::vector<uint8_t> boxGroup_;           // the layer, or 32 for one outside the matrix
+  std::vector<uint8_t> boxGroup_;  // the layer, or 32 for one outside the matrix
   Broadphase broadphase_;
 };
 

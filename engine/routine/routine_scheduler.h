@@ -83,12 +83,13 @@ class RoutineScheduler {
 inline bool RoutineScheduler::IsDue(RoutineState& s) {
   if (s.finished) return false;
   const Routine::promise_type& p = s.handle.promise();
-  if (p.cancelled || p.running) return false;
+  if (p.cancelled || p.running()) return false;
   if (p.wait == WaitKind::Child) return s.child == nullptr;
   // Every other wait lasts at least until the next frame: a resend loop always yields a turn.
-  if (time_.frameCount <= p.suspendFrame) return false;
+  if (time_.frameCount <= p.suspendFrame()) return false;
   switch (p.wait) {
     case WaitKind::NextFrame:
+    case WaitKind::FrameAfter:
       return true;
     case WaitKind::GameSeconds:
       return time_.time >= s.wakeAt;

@@ -152,6 +152,24 @@ TEST(RoutineOwners, DestroyingSomeHostsEndsExactlyTheirRoutines) {
   EXPECT_EQ(e.routines().Count(), 0u);
 }
 
+// A wait for the next frame begun anywhere in a frame (here in OnUpdate, before routines resume)
+// lasts until the next frame; one begun as routines resume, until the next frame too.
+TEST_F(Fixture, NextFrameWaitsLastOneFrameWhereverTheyBegin) {
+  struct Starter : Behaviour {
+    Host* host = nullptr;
+    void OnUpdate() override {
+      if (host->log.empty()) host->StartRoutine(host->Forever());
+    }
+  };
+  e.CreateObject("starter").AddComponent<Starter>().host = &host;
+  Frames(1);  // the routine starts in the starter's first OnUpdate and ticks once at its start
+  EXPECT_EQ(host.log.size(), 1u);
+  Frames(1);
+  EXPECT_EQ(host.log.size(), 2u);
+  Frames(3);
+  EXPECT_EQ(host.log.size(), 5u);
+}
+
 TEST_F(Fixture, AwaitingARoutineRunsItAsAChild) {
   host.StartRoutine(host.Parent());
   EXPECT_EQ(host.log, (Log{"parent-1", "child-1"}));
