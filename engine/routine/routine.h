@@ -118,12 +118,15 @@ class RoutineHandle {
  public:
   RoutineHandle() = default;
   bool valid() const { return id_ != 0; }
+  // Unique among every routine started: the scheduler's slot for it under that slot's use count.
   uint64_t id() const { return id_; }
   bool operator==(const RoutineHandle&) const = default;
 
  private:
   friend class RoutineScheduler;
-  explicit RoutineHandle(uint64_t id) : id_(id) {}
+  RoutineHandle(uint32_t slot, uint32_t use) : id_(uint64_t{use} << 32 | slot) {}
+  uint32_t slot() const { return static_cast<uint32_t>(id_); }
+  uint32_t use() const { return static_cast<uint32_t>(id_ >> 32); }
   uint64_t id_ = 0;
 };
 

@@ -26,7 +26,14 @@ constexpr size_t kResumeAhead = 8;
 
 RoutineState* RoutineScheduler::NewState(Behaviour& owner, Routine routine) {
   auto* s = new RoutineState;
-  s->id = nextId_++;
+  if (freeSlots_.empty()) {
+    s->slot = static_cast<uint32_t>(slots_.size());
+    slots_.emplace_back();
+  } else {
+    s->slot = freeSlots_.back();
+    freeSlots_.pop_back();
+  }
+  slots_[s->slot].state = s;
   s->handle = routine.Release();
   s->handle.promise().state = s;
   s->index = static_cast<uint32_t>(states_.size());
@@ -44,7 +51,7 @@ RoutineState* RoutineScheduler::NewState(Behaviour& owner, Routine routine) {
 RoutineHandle RoutineScheduler::Start(Behaviour& owner, Routine routine) {
   if (!routine.valid() || !owner.enabled() || !owner.object().activeInHierarchy()) return {};
   RoutineState* s = NewState(owner, std::move(routine));
-  RoutineHandle handle(s->id);
+  RoutineHandle handle(s->slot, slots_[s->slot].use);
   Resume(*s);
   return handle;
 }
@@ -201,7 +208,7 @@ void RoutineScheduler::Sweep() {
     RoutineState* s = states_[i];
     if (s->finished && !(s->handle && s->handle.promise().running())) {
       DestroyFrame(*s);
-      delete s;
+      Free(s);
       continue;
     }
     s->index = static_cast<uint32_t>(kept);
@@ -213,13 +220,22 @@ void RoutineScheduler::Sweep() {
   frames_.resize(kept);
 }
 
+void RoutineScheduler::Free(RoutineState* s) {
+  Slot& slot = slots_[s->slot];
+  slot.state = nullptr;
+  ++slot.use;
+  freeSlots_.push_back(s->slot);
+  delete s;
+}
+
+RoutineState* RoutineScheduler::Named(RoutineHandle handle) const {
+  if (!handle.valid() || handle.slot() >= slots_.size()) return nullptr;
+  const Slot& slot = slots_[handle.slot()];
+  return slot.use == handle.use() ? slot.state : nullptr;
+}
+
 void RoutineScheduler::Stop(RoutineHandle handle) {
-  if (!handle.valid()) return;
-  for (RoutineState* s : states_)
-    if (s->id == handle.id()) {
-      Cancel(*s);
-      return;
-    }
+  if (RoutineState* s = Named(handle)) Cancel(*s);
 }
 
 void RoutineScheduler::StopAll(Behaviour& owner) {
@@ -240,16 +256,15 @@ void RoutineScheduler::StopAll(Behaviour& owner) {
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
-  for (RoutineState* s : states_)
-    if (s->id == handle.id()) return !s->finished;
-  return false;
+  const RoutineState* s = Named(handle);
+  return s != nullptr && !s->finished;
 }
 
 void RoutineScheduler::Clear() {
   for (RoutineState* s : states_) {
     if (!s->finished && s->owner != nullptr) s->owner->routines_ = nullptr;
     if (s->handle) s->handle.destroy();
-    delete s;
+    Free(s);
   }
   states_.clear();
   frames_.clear();
