@@ -6,6 +6,7 @@
 #include "battle/opponent_templates.h"
 #include "battle/skill.h"
 #include "engine/audio/audio_source.h"
+#include "engine/ui/label_text.h"
 #include "profile/date_time_text.h"
 #include "profile/profile_formats.h"
 #include "profile/profile_write.h"
