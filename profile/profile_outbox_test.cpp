@@ -191,6 +191,47 @@ TEST_F(OutboxTest, ARefusedWriteIsStruckOffWithWhatBuildsOnItAndSaysWhy) {
   }
 }
 
+// A raid claim sent again after a kill (its strike-off rides on the store's next commit) is
+// answered that the reward has been claimed: that is the claim done, struck off with no toast.
+// Any other refusal of the claim, or that text refusing another write, is a refusal.
+TEST_F(OutboxTest, AResentRaidClaimTheServerHoldsIsTakenWithoutAToast) {
+  struct Case {
+    const char* name;
+    ServerRequest refused;
+    const char* reply;
+    bool told;
+  };
+  const ServerRequest claim = RaidBountyRequest("ann");
+  for (const Case& c : {
+           Case{"claimed", claim, "Refused: this raid's reward has already been claimed", false},
+           Case{"nothing waits", claim, "Refused: no raid reward waits: fight the raid boss first",
+                true},
+           Case{"another write", ProfileWriteRequest("ann", "Gems", "3"),
+                "Refused: already been claimed", true},
+       }) {
+    SCOPED_TRACE(c.name);
+    ServerWorld here;
+    here.store().SetString(keys::kPlayerName, "ann");
+    here.engine.assets().RegisterTemplate("UserMessage", [](engine::Object&) {});
+    here.net().Script("PlayerData.php", ScriptedReply::Text("OK"));
+    here.net().Script("PlayerData.php", ScriptedReply::Status(422, c.reply));
+    here.net().ScriptAlways("PlayerData.php", ScriptedReply::Text("OK"));
+    ProfileOutbox box = ProfileOutbox::Of(here.engine);
+    box.Add({gold, c.refused});
+    box.Add({ProfileWriteRequest("ann", "Crowns", "60")});
+    auto& probe = here.engine.CreateObject("probe").AddComponent<OutboxProbe>();
+    probe.StartRoutine(probe.Send());
+    for (int frame = 0; frame < 2000 && !probe.done; ++frame) here.Frames(1);
+    ASSERT_TRUE(probe.done);
+    EXPECT_TRUE(box.Pending().empty());
+    const auto sent = here.net().RequestsTo("PlayerData.php");
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(sent[2].Section("ThingPost"), "Crowns") << "the next action goes out either way";
+    EXPECT_EQ(here.engine.Find("UserMessage(Clone)") != nullptr, c.told);
+    EXPECT_EQ(here.store().GetString(keys::kUserMessage).empty(), !c.told);
+  }
+}
+
 TEST(RefusalMessage, OneReadableLineOfTheServersReason) {
   const std::string longReason(200, 'x');
   // "é" across the cut.

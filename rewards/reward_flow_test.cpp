@@ -14,8 +14,11 @@
 #include <vector>
 
 #include "app/testing/shell_world.h"
+#include "engine/prefs/prefs.h"
 #include "menu/startup/launcher_tuning.h"
 #include "profile/material_catalogue.h"
+#include "profile/profile_outbox.h"
+#include "profile/profile_write.h"
 #include "rewards/reward_rules.h"
 #include "server/account_store.h"
 #include "server/profile_schema.h"
@@ -396,6 +399,22 @@ TEST_F(RewardFlowTest, ARaidFoughtShowsOnTheBoardAndItsChestPaysOnce) {
   ASSERT_NE(reward, nullptr);
   EXPECT_FALSE((*reward)["activeSelf"].get<bool>()) << "the reward is offered again";
   EXPECT_EQ(world_.Pref("phone", "ProfileOutbox"), "<missing>");
+
+  // Killed between the claim's reply and the commit that strikes it off, the game sends the claim
+  // again at its next start: the server's "already claimed" is that claim done, with no toast.
+  {
+    auto prefs = engine::Prefs::Open(world_.PrefsFile("phone"));
+    profile::ProfileOutbox(*prefs).Add({profile::RaidBountyRequest(kName)});
+  }
+  const std::string goldClaimed = Stored("Gold");
+  ASSERT_EQ(world_.Play("phone", "wait scene MainMenu\nwait text PlayerName " + std::string(kName) +
+                                     "\nquit\n"),
+            0)
+      << world_.Log();
+  EXPECT_EQ(world_.Pref("phone", "ProfileOutbox"), "<missing>");
+  EXPECT_EQ(world_.Pref("phone", "UserMessage").find("refused"), std::string::npos)
+      << world_.Pref("phone", "UserMessage");
+  EXPECT_EQ(Stored("Gold"), goldClaimed);
 }
 
 // Twenty-two players registered as any player is, each with more crowns than the last: the
