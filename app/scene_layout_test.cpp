@@ -162,7 +162,7 @@ class SceneLayout : public ::testing::Test {
     dir_ = mkdtemp(pattern.data());
     server::ServerOptions options;
     options.databasePath = (dir_ / "server.db").string();
-    options.versionText = std::string(profile::launcher::VersionGame());
+    options.versionText = std::string(menu::launcher::VersionGame());
     options.passwordCost = server::PasswordCost::Minimum;
     server_ = std::make_unique<server::LocalServer>(std::move(options));
     server_->Start();

@@ -60,7 +60,7 @@ struct MenuWorld {
 
   bool SheetBuilt() {
     engine::Object* o = engine().Find("UpdateDatabase");
-    auto* sheet = o != nullptr ? o->GetComponent<skirmish::profile::UpdateFromDatabase>() : nullptr;
+    auto* sheet = o != nullptr ? o->GetComponent<skirmish::menu::UpdateFromDatabase>() : nullptr;
     return sheet != nullptr && sheet->synced();
   }
 

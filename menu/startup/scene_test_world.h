@@ -25,11 +25,11 @@
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "gear/gear_art.h"
-#include "menu/profile_scenes.h"
+#include "menu/account_scenes.h"
 #include "profile/profile_store.h"
 #include "profile/server_address.h"
 
-namespace skirmish::profile::testing {
+namespace skirmish::menu::testing {
 
 class SceneTestWorld {
  public:
@@ -50,9 +50,9 @@ class SceneTestWorld {
       if (keyToTap_) engine.input().TapKey(*keyToTap_);
       keyToTap_.reset();
     });
-    SetServerBaseAddress(engine, kServer);
+    profile::SetServerBaseAddress(engine, kServer);
     gear::RegisterGearArt(engine);  // the login preview draws its body with the gear art
-    RegisterProfileScenes(engine);
+    RegisterAccountScenes(engine);
     engine.RegisterScene("MainMenu", [](engine::Engine& e) { e.CreateObject("MainMenuStub"); });
   }
   ~SceneTestWorld() {
@@ -63,7 +63,7 @@ class SceneTestWorld {
   SceneTestWorld& operator=(const SceneTestWorld&) = delete;
 
   engine::ScriptedTransport& net() { return *net_; }
-  ProfileStore store() { return ProfileStore::Of(engine); }
+  profile::ProfileStore store() { return profile::ProfileStore::Of(engine); }
   const std::filesystem::path& dir() const { return dir_; }
 
   void Load(std::string_view scene) { engine.LoadSceneNow(scene); }
@@ -105,4 +105,4 @@ class SceneTestWorld {
   std::optional<engine::Key> keyToTap_;
 };
 
-}  // namespace skirmish::profile::testing
+}  // namespace skirmish::menu::testing
