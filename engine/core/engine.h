@@ -151,7 +151,7 @@ class Engine {
   Physics2D& physics() { return *physics_; }
   UiSystem& ui() { return *ui_; }
   AudioSystem& audio() { return *audio_; }
-  // What the game keeps per engine (registries, caches), one instance per type.
+  // What the game keeps per engine (registries, caches, shared request state), one per type.
   Services& services() { return services_; }
 
   // Platform services set up by the shell (or a test).
@@ -214,7 +214,7 @@ class Engine {
   std::shared_ptr<HttpClient> http_;
   std::shared_ptr<Prefs> prefs_;
   std::shared_ptr<CredentialStore> credentials_;
-  Services services_;
+  Services services_{*this};  // dropped before the platform services it may still use
 
   std::vector<Object*> objects_;  // live, creation order; owned (freed in FreeDestroyed)
   std::unordered_map<uint64_t, Object*> byId_;
