@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "app/shell.h"
 #include "battle/battle_scenes.h"
 #include "battle/training_scene.h"
 #include "engine/core/engine.h"
@@ -13,7 +12,6 @@
 #include "menu/mainmenu/main_menu_scene.h"
 #include "places/gathering_scene.h"
 #include "places/places_panel.h"
-#include "profile/server_address.h"
 #include "rewards/bounty_scenes.h"
 #include "rewards/hero_selection.h"
 #include "rewards/player_search.h"
@@ -29,7 +27,6 @@
 namespace skirmish {
 
 void RegisterGame(engine::Engine& engine) {
-  profile::SetServerBaseAddress(CurrentGameSettings().serverUrl);
   gear::RegisterGearArt(engine);
   gear::RegisterFigureTemplates(engine);
   battle::RegisterTraining(engine);

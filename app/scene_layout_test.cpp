@@ -173,12 +173,10 @@ class SceneLayout : public ::testing::Test {
     engine_.AddPumpHook([client = http_.get()] { client->Pump(); });
     engine_.SetPrefs(engine::Prefs::InMemory());
     engine_.SetCredentials(std::make_shared<profile::testing::MemoryCredentialStore>());
-    previousAddress_ = profile::ServerBaseAddress();
+    profile::SetServerBaseAddress(engine_, server_->BaseUrl());
     RegisterGame(engine_);
-    profile::SetServerBaseAddress(server_->BaseUrl());
   }
   void TearDown() override {
-    profile::SetServerBaseAddress(previousAddress_);
     if (server_) server_->Stop();
     std::error_code ignored;
     fs::remove_all(dir_, ignored);
@@ -192,7 +190,6 @@ class SceneLayout : public ::testing::Test {
 
   fs::path dir_;
   std::unique_ptr<server::LocalServer> server_;
-  std::string previousAddress_;
   std::shared_ptr<engine::HttpClient> http_;
   engine::Engine engine_;
 };

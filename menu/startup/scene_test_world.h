@@ -50,14 +50,12 @@ class SceneTestWorld {
       if (keyToTap_) engine.input().TapKey(*keyToTap_);
       keyToTap_.reset();
     });
-    previousAddress_ = profile::ServerBaseAddress();
-    profile::SetServerBaseAddress(kServer);
+    profile::SetServerBaseAddress(engine, kServer);
     gear::RegisterGearArt(engine);  // the login preview draws its body with the gear art
     RegisterAccountScenes(engine);
     engine.RegisterScene("MainMenu", [](engine::Engine& e) { e.CreateObject("MainMenuStub"); });
   }
   ~SceneTestWorld() {
-    profile::SetServerBaseAddress(previousAddress_);
     std::error_code ignored;
     std::filesystem::remove_all(dir_, ignored);
   }
@@ -104,7 +102,6 @@ class SceneTestWorld {
   std::filesystem::path dir_;
   engine::ScriptedTransport* net_ = nullptr;
   std::shared_ptr<engine::HttpClient> http_;
-  std::string previousAddress_;
   std::optional<engine::Key> keyToTap_;
 };
 
