@@ -4,12 +4,10 @@
 // left unfinished costs its crowns once.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/testing/shell_world.h"
@@ -96,10 +94,6 @@ dump )" + dump.string() +
   // Enough gold and mage levels for a skill of the second tier.
   ASSERT_TRUE(Write("Gold", "GoldPost", "5000"));
   ASSERT_TRUE(Write("ClasesLevels", "ClaseslevelsPost", "0001,0001,0100,0001,0001,0001,1"));
-  // A new account's chests open once more than a day has passed since their stamp, a day before
-  // it was made: a second of the clock later. Headless frames can run the script's waits through
-  // in less than that, so the second is let pass here.
-  std::this_thread::sleep_for(std::chrono::milliseconds(1100));
   ASSERT_EQ(Play(R"(wait scene MainMenu
 wait text PlayerGold 5000
 click GoClassMenu
