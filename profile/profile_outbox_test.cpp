@@ -9,6 +9,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/prefs/prefs.h"
+#include "engine/testing/scratch_folder.h"
 #include "engine/ui/label.h"
 #include "profile/amount_counter.h"
 #include "profile/outbox_sender.h"
@@ -294,9 +295,8 @@ TEST_F(OutboxTest, TheSenderGoesOnFromSceneToScene) {
 
 // An action's values and writes reach the file in one commit, and the counters show them.
 TEST(Outbox, AnActionsValuesAndWritesOutliveTheProcessTogether) {
-  std::string folder = (std::filesystem::temp_directory_path() / "outbox-XXXXXX").string();
-  ASSERT_NE(::mkdtemp(folder.data()), nullptr);
-  const std::filesystem::path file = std::filesystem::path(folder) / "prefs.sqlite3";
+  const engine::testing::ScratchFolder folder("outbox");
+  const std::filesystem::path file = folder / "prefs.sqlite3";
   {
     engine::Engine game;
     game.SetPrefs(engine::Prefs::Open(file));
@@ -319,7 +319,6 @@ TEST(Outbox, AnActionsValuesAndWritesOutliveTheProcessTogether) {
     EXPECT_EQ(pending[0].request, gold);
     EXPECT_FALSE(reader->HasKey("RaidBattleDamage"));
   }
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace
