@@ -117,7 +117,9 @@ bool PlayerController::RankedSteps() {
   const std::string stats = store.GetString(keys::kEnemyStats);
   StartHealth(health, StatField(stats, profile::Stat::Constitution) * 10);
   StatsSteps(kRankedSpeedBase);
-  ApplyLooks(store.GetString(keys::kEnemyColor));
+  const std::string colour = store.GetString(keys::kEnemyColor);
+  rankedFemale_ = !colour.empty() && colour[0] == '2';
+  ApplyLooks(colour);
   DressGear(*this, store.GetString(keys::kEnemyGear));
   FillSkills(*this, store.GetString(keys::kEnemySkills));
   if (engine::Object* bar = manaBar.Get())
@@ -196,21 +198,15 @@ void PlayerController::SetSkills(int IDSkill, int skillSlot) {
 
 void PlayerController::GetDmg(float dmg, int type) {
   const int k = engine().random().Range(0, 3);
-  auto store = profile::ProfileStore::Of(engine());
-  bool female = false;
-  if (!isBoss) {
-    if (isHero) {
-      female = heroFemale;
-    } else {
-      const std::string colour = store.GetString(keys::kEnemyColor);
-      female = !colour.empty() && colour[0] == '2';
-    }
-  }
+  const bool female = !isBoss && (isHero ? heroFemale : rankedFemale_);
   PlayHurt(Audio.Get(), hurt, female, isBoss, k);
   const float amount = TakeDamage(health, isBoss ? DamageTarget::RaidBoss : DamageTarget::Fighter,
                                   dmg, type, def, res);
-  store.SetInt(keys::kRaidBattleDamage,
-               store.GetInt(keys::kRaidBattleDamage) + static_cast<int>(amount));
+  // Every hit adds to the store's value (read, add, write back): a memory write, kept on the
+  // disk with the store's next commit.
+  if (!raidBattleDamage_)
+    raidBattleDamage_ = profile::ProfileStore::Of(engine()).HoldInt(keys::kRaidBattleDamage);
+  raidBattleDamage_.Set(raidBattleDamage_.Get() + static_cast<int>(amount));
   ShowAmount(object(), textDmg, amount);
 }
 

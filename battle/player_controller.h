@@ -20,6 +20,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/object_ref.h"
 #include "engine/math/vec.h"
+#include "engine/prefs/prefs.h"
 #include "engine/render/sprite.h"
 #include "gear/fighter_colours.h"
 
@@ -122,6 +123,13 @@ class PlayerController : public engine::Behaviour {
   void StatsSteps(float speedBase);
   void ShowPortrait(int childNumber);
   void ApplyLooks(const std::string& colour);
+
+  // A ranked opponent's `EnemyColor` digit 0 is "2": the female hurt sounds (read at set-up, the
+  // only time it is written).
+  bool rankedFemale_ = false;
+  // `RaidBattleDamage`, held from the first hit on so a hit finds no key by name (the store
+  // lives as long as the engine, which outlives its scenes).
+  engine::Prefs::IntKey raidBattleDamage_;
 };
 
 }  // namespace skirmish::battle

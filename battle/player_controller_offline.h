@@ -73,6 +73,8 @@ class PlayerControllerOffline : public engine::Behaviour {
 
  private:
   void ApplyLooks(const std::string& colour);
+
+  bool female_ = false;  // digit 0 of `Color` is "2": the female hurt sounds
 };
 
 }  // namespace skirmish::battle
