@@ -12,13 +12,13 @@
 #include "battle/radius_damage.h"
 #include "battle/skill_table.h"
 #include "battle/testing/battle_fixture.h"
+#include "battle/testing/test_shot.h"
 #include "battle/vision_circle.h"
 #include "engine/anim/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/label.h"
 #include "gear/fighter_colours.h"
-#include "skills/shots/shot_templates.h"
 
 namespace skirmish::battle {
 namespace {
@@ -47,7 +47,7 @@ void EnsureCastable(BattleFixture& b, int id) {
 }
 
 TEST(OpponentSetup, TheRecordBuildsTheRankedOpponent) {
-  BattleFixture b(shots::RegisterShots);
+  BattleFixture b(testing::RegisterTestShots);
   b.Start();
   ASSERT_TRUE(b.AddOpponent());
   PlayerController& o = b.Opponent();
@@ -94,7 +94,7 @@ TEST(OpponentSetup, TheRecordBuildsTheRankedOpponent) {
 }
 
 TEST(OpponentSetup, FemaleAndImmobileRecords) {
-  BattleFixture b(shots::RegisterShots);
+  BattleFixture b(testing::RegisterTestShots);
   b.Start();
   ASSERT_TRUE(b.AddOpponent(
       Record(kGear, "000,000,000,000,000,000", "010,005,003,005,004,-05,001,001", "2111", "")));
@@ -117,7 +117,7 @@ TEST(OpponentSetup, NoOpponentRecordChangesNothing) {
   };
   for (const std::string& record : cases) {
     SCOPED_TRACE(record);
-    BattleFixture b(shots::RegisterShots);
+    BattleFixture b(testing::RegisterTestShots);
     b.Start();
     auto store = b.profile();
     store.SetString(keys::kEnemyName, "before");
@@ -158,7 +158,7 @@ PlayerController& AddTemplateOpponent(BattleFixture& b, bool hero, bool boss) {
 }
 
 TEST(OpponentSetup, HeroesAndTheBossReadOnlyTheirStats) {
-  BattleFixture b(shots::RegisterShots);
+  BattleFixture b(testing::RegisterTestShots);
   b.Start();
   auto store = b.profile();
   store.SetString(keys::kEnemyStats, kStats);
@@ -180,7 +180,7 @@ TEST(OpponentSetup, HeroesAndTheBossReadOnlyTheirStats) {
   };
   for (const Case& c : {Case{"5000", 5000}, Case{"12000000", 10'000'000}}) {
     SCOPED_TRACE(c.life);
-    BattleFixture r(shots::RegisterShots);
+    BattleFixture r(testing::RegisterTestShots);
     r.Start();
     r.profile().SetString(keys::kEnemyStats, kStats);
     r.profile().SetString(keys::kLifeBoss, c.life);
@@ -201,7 +201,7 @@ TEST(OpponentSetup, HeroesAndTheBossReadOnlyTheirStats) {
 }
 
 TEST(OpponentSetup, DamageAndHealOfTheRankedOpponent) {
-  BattleFixture b(shots::RegisterShots);
+  BattleFixture b(testing::RegisterTestShots);
   b.Start();
   ASSERT_TRUE(b.AddOpponent());
   PlayerController& o = b.Opponent();
@@ -215,7 +215,7 @@ TEST(OpponentSetup, DamageAndHealOfTheRankedOpponent) {
 // --- Steering -------------------------------------------------------------------------------
 
 struct Steered {
-  BattleFixture b{shots::RegisterShots};
+  BattleFixture b{testing::RegisterTestShots};
   PlayerController* o = nullptr;
   explicit Steered(engine::Vec3 at = {-2, 1, 0}) {
     b.Start();
@@ -382,7 +382,7 @@ TEST(OpponentSteering, WallsAndPatrolFieldsReverseThePatrol) {
 // --- Skill choice ---------------------------------------------------------------------------
 
 TEST(OpponentSkillChoice, BuffsThenCompanionsThenAttacks) {
-  BattleFixture b(shots::RegisterShots);
+  BattleFixture b(testing::RegisterTestShots);
   b.Start();
   EnsureCastable(b, 5);
   EnsureCastable(b, 9);
@@ -416,7 +416,7 @@ TEST(OpponentSkillChoice, BuffsThenCompanionsThenAttacks) {
 }
 
 TEST(OpponentSkillChoice, EmptySlotsNeverCastAndTheBarFills) {
-  BattleFixture b(shots::RegisterShots);
+  BattleFixture b(testing::RegisterTestShots);
   b.Start();
   ASSERT_TRUE(b.AddOpponent(Record(kGear, "000,000,000,000,000,000", kStats, "1322", "rival")));
   b.profile().SetInt(keys::kManaBarRun, 1);
@@ -429,7 +429,7 @@ TEST(OpponentSkillChoice, EmptySlotsNeverCastAndTheBarFills) {
 // The bar keeps its slots and its pick by weak handles: a slot gone from the scene is dropped
 // from the pick and never chosen again, instead of being cast through a dead object.
 TEST(OpponentSkillChoice, ASlotThatIsGoneIsDroppedNotCast) {
-  BattleFixture b(shots::RegisterShots);
+  BattleFixture b(testing::RegisterTestShots);
   b.Start();
   ASSERT_TRUE(b.AddOpponent(Record(kGear, "007,010,000,000,000,000", kStats, "1322", "rival")));
   b.profile().SetInt(keys::kManaBarRun, 1);
@@ -448,7 +448,7 @@ TEST(OpponentSkillChoice, ASlotThatIsGoneIsDroppedNotCast) {
 }
 
 TEST(OpponentSkillChoice, TheCooldownFloorHoldsForTheOpponentToo) {
-  BattleFixture b(shots::RegisterShots);
+  BattleFixture b(testing::RegisterTestShots);
   b.Start();
   ASSERT_TRUE(b.AddOpponent(
       Record(kGear, "007,000,000,000,000,000", "010,005,003,005,004,010,001,999", "1322", "r")));
