@@ -2,8 +2,11 @@
 // and its skill choice.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "battle/battle_tuning.h"
 #include "battle/detect_trigger_fields.h"
@@ -17,7 +20,9 @@
 #include "engine/anim/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "gear/battle_fighter_look.h"
 #include "gear/fighter_colours.h"
 
 namespace skirmish::battle {
@@ -104,6 +109,34 @@ TEST(OpponentSetup, FemaleAndImmobileRecords) {
   EXPECT_TRUE(o.object().GetChild(4)->activeSelf());
   EXPECT_EQ(o.Realspd, 0);
   EXPECT_EQ(b.profile().GetString(keys::kEnemyName), "");  // an 81-character record: no name
+}
+
+// Whatever the set-up shows of a ranked opponent is among the pictures its finder draws before
+// it arrives (each once), so the frame it arrives in draws none.
+TEST(OpponentSetup, ItShowsOnlyTheRecordsPictures) {
+  const std::string record =
+      Record("044,001,009,051,044,000", "007,009,000,036,000,000", kStats, "2111", "rival");
+  const std::vector<std::string> pictures = PlayerController::RecordPictures(record);
+  EXPECT_EQ(std::set<std::string>(pictures.begin(), pictures.end()).size(), pictures.size());
+  BattleFixture b(testing::RegisterTestShots);
+  b.Start();
+  ASSERT_TRUE(b.AddOpponent(record));
+  PlayerController& o = b.Opponent();
+  std::vector<const engine::SpriteRenderer*> renderers = {
+      o.PlayerHair.Get(),     o.PlayerFace.Get(),   o.PlayerBackHair.Get(), o.PlayerEyes.Get(),
+      o.PlayerHead.Get(),     o.PlayerBody.Get(),   o.PlayerArmRight.Get(), o.PlayerArmLeft.Get(),
+      o.PlayerLegRight.Get(), o.PlayerLegLeft.Get()};
+  for (const engine::SpriteRenderer* piece : o.look->Pieces()) renderers.push_back(piece);
+  std::vector<std::string> shown;
+  for (const engine::SpriteRenderer* r : renderers)
+    if (r != nullptr && r->sprite) shown.push_back(r->sprite->path);
+  for (int n = 1; n <= 6; ++n)
+    if (auto* icon = b.EnemySlot(n).object().GetComponent<engine::ui::Image>();
+        icon && icon->sprite)
+      shown.push_back(icon->sprite->path);
+  ASSERT_GE(shown.size(), 10u + 6u);
+  for (const std::string& path : shown)
+    EXPECT_NE(std::find(pictures.begin(), pictures.end(), path), pictures.end()) << path;
 }
 
 TEST(OpponentSetup, NoOpponentRecordChangesNothing) {

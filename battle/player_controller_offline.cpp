@@ -106,11 +106,12 @@ void PlayerControllerOffline::OnUpdate() {
 void PlayerControllerOffline::GetDmg(float dmg, int type) {
   const int k = engine().random().Range(0, 3);
   PlayHurt(Audio.Get(), hurt, female_, false, k);
-  ShowAmount(object(), textDmg, TakeDamage(health, DamageTarget::Fighter, dmg, type, def, res));
+  dmgNumber_.Show(object(), textDmg,
+                  TakeDamage(health, DamageTarget::Fighter, dmg, type, def, res));
 }
 
 void PlayerControllerOffline::GetHeal(float heal) {
-  ShowAmount(object(), textHeal, TakeHeal(health, heal));
+  healNumber_.Show(object(), textHeal, TakeHeal(health, heal));
 }
 
 }  // namespace skirmish::battle
