@@ -1,7 +1,6 @@
 #include "skills/shots/shot_kit.h"
 
 #include <memory>
-#include <unordered_map>
 
 #include "battle/radius_damage.h"
 #include "engine/physics/collider.h"
@@ -15,15 +14,7 @@ constexpr int kShotOrder = 120;
 }  // namespace
 
 engine::Sprite DrawShotArt(const ShotRow& row) {
-  // The rows never change, so each picture is drawn once for every engine of the process.
-  static std::unordered_map<const ShotRow*, engine::Sprite> drawn;
-  auto it = drawn.find(&row);
-  if (it == drawn.end())
-    it = drawn
-             .emplace(&row,
-                      engine::art::MakeEffectSprite(row.look.shape, row.look.colour, row.look.size))
-             .first;
-  engine::Sprite s = it->second;
+  engine::Sprite s = engine::art::MakeEffectSprite(row.look.shape, row.look.colour, row.look.size);
   s.path = std::string(kSpritePrefix) + std::string(row.templateName);
   return s;
 }
