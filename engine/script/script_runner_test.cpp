@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/http/http_client.h"
 #include "engine/testing/scripted_transport.h"
+#include "engine/testing/test_engine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/input_field.h"
@@ -186,19 +187,14 @@ TEST_F(ScriptRunnerTest, AWaitLastsItsFloorOfRealTimeHoweverFastTheFramesRun) {
 // The greeting form on an engine whose web client answers from a script.
 class ScriptRunnerWaits : public ::testing::Test {
  protected:
-  ScriptRunnerWaits()
-      : owned_(std::make_unique<ScriptedTransport>()),
-        net(*owned_),
-        http(std::make_shared<HttpClient>(std::move(owned_))) {
-    e.SetHttp(http);
-    e.AddPumpHook([this] { http->Pump(); });
+  ScriptRunnerWaits() {
     e.RegisterScene("Form", BuildForm);
     e.LoadSceneNow("Form");
   }
-  std::unique_ptr<ScriptedTransport> owned_;
-  ScriptedTransport& net;
-  std::shared_ptr<HttpClient> http;
-  Engine e;
+  testing::TestEngine world;
+  Engine& e = world.engine;
+  ScriptedTransport& net = world.net();
+  HttpClient* http = &world.http();
 };
 
 TEST_F(ScriptRunnerWaits, AReplyOnItsWayHoldsTheWaitOpenPastItsGameTime) {
