@@ -9,7 +9,7 @@
 #include "battle/fighter_guard.h"
 #include "battle/testing/battle_fixture.h"
 #include "engine/physics/collider.h"
-#include "skills/shots/self_cast_shots.h"
+#include "skills/shots/shot_rows.h"
 #include "skills/shots/shot_templates.h"
 
 namespace skirmish::battle {
@@ -105,7 +105,7 @@ TEST(EffectRules, ShotsFlyAwayFromTheirEnd) {
   BattleFixture b(shots::RegisterShots);
   b.Start();
   ASSERT_TRUE(b.Cast(7));
-  auto* shot = b.Live<shots::FireballOffline>().at(0);
+  auto* shot = b.Live<shots::Shot<7>>().at(0);
   EXPECT_EQ(shot->pos, 2);
   const float y0 = shot->transform().Position().y;
   b.Step(10);
@@ -115,8 +115,8 @@ TEST(EffectRules, ShotsFlyAwayFromTheirEnd) {
   // The fighter standing in the far half casts back toward its own end.
   b.Fighter().transform().SetPosition({-2.5f, 4, 0});
   ASSERT_TRUE(b.Cast(7));
-  shots::FireballOffline* back = nullptr;
-  for (auto* s : b.Live<shots::FireballOffline>())
+  shots::Shot<7>* back = nullptr;
+  for (auto* s : b.Live<shots::Shot<7>>())
     if (s != shot) back = s;
   ASSERT_NE(back, nullptr);
   EXPECT_EQ(back->pos, 1);
@@ -132,7 +132,7 @@ TEST(EffectRules, AShotHitsTheDummyOnceAndPassesItsCaster) {
   b.Step(150);
   EXPECT_EQ(b.Dummy().hits(), 1);
   EXPECT_FLOAT_EQ(b.Dummy().lastShown(), 4);
-  EXPECT_TRUE(b.Live<shots::FireballOffline>().empty());
+  EXPECT_TRUE(b.Live<shots::Shot<7>>().empty());
   EXPECT_FLOAT_EQ(b.Fighter().health.CurrentVal(), 50);  // passed its own caster
 }
 
@@ -151,13 +151,13 @@ TEST(EffectRules, DummyAndFighterTouchedInOneFrameGiveOneHit) {
   auto& rivalCollider = *rival.object().GetComponent<engine::Collider>();
   const int dummyBefore = b.Dummy().hits(), rivalBefore = HitsOn(rival);
   ASSERT_TRUE(b.Cast(7));
-  auto* first = b.Live<shots::FireballOffline>().back();
+  auto* first = b.Live<shots::Shot<7>>().back();
   first->OnTriggerEnter(dummyCollider);
   first->OnTriggerEnter(rivalCollider);
   EXPECT_EQ(b.Dummy().hits(), dummyBefore + 1);
   EXPECT_EQ(HitsOn(rival), rivalBefore);
   ASSERT_TRUE(b.Cast(7));
-  auto* second = b.Live<shots::FireballOffline>().back();
+  auto* second = b.Live<shots::Shot<7>>().back();
   ASSERT_NE(second, first);
   second->OnTriggerEnter(rivalCollider);
   second->OnTriggerEnter(dummyCollider);
@@ -171,7 +171,7 @@ TEST(EffectRules, TheHandlerSkipsTheCasterAndOtherTags) {
   PlayerControllerOffline& rival = AddRival(b, "rival", {2, 0, 0});
   engine::Object& enemy = rival.object();
   ASSERT_TRUE(b.Cast(7));
-  auto* shot = b.Live<shots::FireballOffline>().back();
+  auto* shot = b.Live<shots::Shot<7>>().back();
   shot->OnTriggerEnter(*b.Fighter().object().GetComponent<engine::Collider>());  // its caster
   shot->OnTriggerEnter(*b.Find("DmgFloorTrainer").GetComponent<engine::Collider>());
   EXPECT_FALSE(shot->dmgDone);
@@ -183,7 +183,7 @@ TEST(EffectRules, TheHandlerSkipsTheCasterAndOtherTags) {
   b.profile().SetString(keys::kEnemyStats, "005,005,005,030,005,010,001,001");
   enemy.transform().SetPosition({0, 3, 0});
   ASSERT_TRUE(b.Cast(7, "rival"));
-  auto* theirs = b.Live<shots::FireballOffline>().back();
+  auto* theirs = b.Live<shots::Shot<7>>().back();
   EXPECT_EQ(theirs->pos, 1);
   EXPECT_FLOAT_EQ(theirs->Dmg, 48);
   theirs->OnTriggerEnter(*b.Fighter().object().GetComponent<engine::Collider>());
@@ -195,19 +195,19 @@ TEST(EffectRules, LifetimeEndsAShotThatHitsNothing) {
   b.Start();
   b.Find("Trainer").SetActive(false);
   ASSERT_TRUE(b.Cast(7));
-  auto* shot = b.Live<shots::FireballOffline>().at(0);
+  auto* shot = b.Live<shots::Shot<7>>().at(0);
   const int lifetime = shot->Duration;
   b.Step(lifetime * 60 - 2);
-  EXPECT_EQ(b.Live<shots::FireballOffline>().size(), 1u);
+  EXPECT_EQ(b.Live<shots::Shot<7>>().size(), 1u);
   b.Step(3);
-  EXPECT_TRUE(b.Live<shots::FireballOffline>().empty());
+  EXPECT_TRUE(b.Live<shots::Shot<7>>().empty());
 }
 
 TEST(EffectRules, TimeScaleZeroFreezesShots) {
   BattleFixture b(shots::RegisterShots);
   b.Start();
   ASSERT_TRUE(b.Cast(10));  // the spinning axe
-  auto* axe = b.Live<shots::ThrowingAxeOffline>().at(0);
+  auto* axe = b.Live<shots::Shot<10>>().at(0);
   b.Step(1);
   b.engine.time().timeScale = 0;
   const engine::Vec3 at = axe->transform().Position();
@@ -215,7 +215,7 @@ TEST(EffectRules, TimeScaleZeroFreezesShots) {
   b.Step(400);
   EXPECT_EQ(axe->transform().Position().y, at.y);
   EXPECT_EQ(axe->transform().EulerAngles().z, angle);
-  EXPECT_EQ(b.Live<shots::ThrowingAxeOffline>().size(), 1u);
+  EXPECT_EQ(b.Live<shots::Shot<10>>().size(), 1u);
 }
 
 TEST(EffectRules, RootingHoldsAndReleasesTheCaster) {

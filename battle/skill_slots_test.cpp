@@ -13,7 +13,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/ui_rect.h"
 #include "profile/stats_string.h"
-#include "skills/shots/self_cast_shots.h"
+#include "skills/shots/shot_rows.h"
 #include "skills/shots/shot_templates.h"
 
 namespace skirmish::battle {
@@ -84,12 +84,12 @@ TEST(SkillSlots, ExactlyEnoughManaCastsAndLessDoesNot) {
   b.SetMana(0.39f);
   b.Slot(1).CastSkill();
   EXPECT_NEAR(b.ManaImage().fillAmount(), 0.39f, 1e-6);
-  EXPECT_TRUE(b.Live<shots::FireballOffline>().empty());
+  EXPECT_TRUE(b.Live<shots::Shot<7>>().empty());
   EXPECT_FALSE(b.Slot(1).isReloading);
   b.SetMana(0.4f);
   b.Slot(1).CastSkill();
   EXPECT_NEAR(b.ManaImage().fillAmount(), 0, 1e-6);
-  EXPECT_EQ(b.Live<shots::FireballOffline>().size(), 1u);
+  EXPECT_EQ(b.Live<shots::Shot<7>>().size(), 1u);
 }
 
 TEST(SkillSlots, OneCastPutsTheWholeSideOnCooldown) {
@@ -156,7 +156,7 @@ TEST(SkillSlots, ACastThatCreatesNothingCostsNothing) {
   slot.CastSkill();
   EXPECT_FLOAT_EQ(b.ManaImage().fillAmount(), 1);
   EXPECT_FALSE(slot.isReloading);
-  EXPECT_TRUE(b.Live<shots::FireballOffline>().empty());
+  EXPECT_TRUE(b.Live<shots::Shot<7>>().empty());
 }
 
 TEST(SkillSlots, DigitKeysCastTheFirstPressedSlotOnly) {
@@ -171,8 +171,8 @@ TEST(SkillSlots, DigitKeysCastTheFirstPressedSlotOnly) {
     }
   });
   b.Step(2);
-  EXPECT_EQ(b.Live<shots::ThrowingAxeOffline>().size(), 1u);  // slot 2
-  EXPECT_TRUE(b.Live<shots::FlyerJavelinOffline>().empty());  // not slot 5
+  EXPECT_EQ(b.Live<shots::Shot<10>>().size(), 1u);  // slot 2
+  EXPECT_TRUE(b.Live<shots::Shot<22>>().empty());   // not slot 5
   EXPECT_TRUE(b.Slot(1).isReloading);
 }
 

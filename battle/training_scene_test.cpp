@@ -13,7 +13,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "profile/appearance.h"
-#include "skills/shots/self_cast_shots.h"
+#include "skills/shots/shot_rows.h"
 #include "skills/shots/shot_templates.h"
 
 namespace skirmish::battle {
@@ -77,7 +77,7 @@ TEST(TrainingScene, ScreenshotWithAShotInFlight) {
   ASSERT_TRUE(b.Cast(10));
   b.Step(40);
   EXPECT_EQ(b.Dummy().hits(), 1);
-  ASSERT_FALSE(b.Live<shots::ThrowingAxeOffline>().empty());
+  ASSERT_FALSE(b.Live<shots::Shot<10>>().empty());
   const char* dir = std::getenv("SKIRMISH_SCREENSHOT_DIR");
   // Without a folder asked for, a per-process name: other builds' runs share the temporary folder.
   const std::filesystem::path out = dir != nullptr

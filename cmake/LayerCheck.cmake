@@ -52,12 +52,12 @@ set(SHARED
 # Known crossings, as "includer|included". Each one says why it is still here.
 set(ALLOWED
   # Battle tests cast real shots, which sit in the layer above; they are to move beside the shots.
-  "battle/effect_rules_test.cpp|skills/shots/self_cast_shots.h"
+  "battle/effect_rules_test.cpp|skills/shots/shot_rows.h"
   "battle/effect_rules_test.cpp|skills/shots/shot_templates.h"
   "battle/opponent_test.cpp|skills/shots/shot_templates.h"
-  "battle/skill_slots_test.cpp|skills/shots/self_cast_shots.h"
+  "battle/skill_slots_test.cpp|skills/shots/shot_rows.h"
   "battle/skill_slots_test.cpp|skills/shots/shot_templates.h"
-  "battle/training_scene_test.cpp|skills/shots/self_cast_shots.h"
+  "battle/training_scene_test.cpp|skills/shots/shot_rows.h"
   "battle/training_scene_test.cpp|skills/shots/shot_templates.h")
 
 if(NOT ROOT)

@@ -1,0 +1,38 @@
+// A template's picture: fetched once when a battle scene with the template's effect in play is
+// built, then handed to each new instance without a lookup (by its path only before then).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/render/sprite.h"
+
+namespace engine {
+class Engine;
+class Object;
+class SpriteRenderer;
+}  // namespace engine
+
+namespace skirmish::kit {
+
+struct PreparedArt {
+  std::string path;
+  std::shared_ptr<const engine::Sprite> sprite;
+};
+
+// The picture at `path` that the objects of the template `templatePath` show: a prepare step of
+// that template fetches it.
+std::shared_ptr<PreparedArt> PrepareArt(engine::Engine& engine, std::string_view templatePath,
+                                        std::string path);
+// A sprite renderer on `o` drawing `art` at `order`.
+engine::SpriteRenderer& DrawArt(engine::Object& o, const PreparedArt& art, int order);
+
+// Skill effects that fly draw above the fighters, with the standing ones.
+inline constexpr int kFlyingOrder = 120;
+
+// The body of a flying effect's template: the tag every effect that blocks or clears looks for,
+// its picture, its trigger circle and the danger of the same radius that the opponent sidesteps.
+void AddFlyingBody(engine::Object& root, const PreparedArt& art, float radius);
+
+}  // namespace skirmish::kit
