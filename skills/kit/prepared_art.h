@@ -16,6 +16,12 @@ class SpriteRenderer;
 
 namespace skirmish::kit {
 
+// The last part of a template's path: the name its instances get before "(Clone)", which names
+// its art too.
+constexpr std::string_view TemplateName(std::string_view templatePath) {
+  return templatePath.substr(templatePath.rfind('/') + 1);
+}
+
 struct PreparedArt {
   std::string path;
   std::shared_ptr<const engine::Sprite> sprite;

@@ -1,14 +1,13 @@
 #include "skills/shots/piece_kit.h"
 
 #include "skills/kit/prepared_art.h"
-#include "skills/shots/shot_kit.h"
 
 namespace skirmish::shots::detail {
 
 void RegisterPieceTemplate(engine::Engine& e, const PieceLook& look, AddPiece add) {
   const std::shared_ptr<kit::PreparedArt> art = kit::PrepareArt(
       e, look.templatePath,
-      std::string(kPieceSpritePrefix) + std::string(TemplateName(look.templatePath)));
+      std::string(kPieceSpritePrefix) + std::string(kit::TemplateName(look.templatePath)));
   e.assets().RegisterTemplate(std::string(look.templatePath),
                               [&look, add, art](engine::Object& root) {
                                 kit::AddFlyingBody(root, *art, look.radius);

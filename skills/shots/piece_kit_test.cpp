@@ -13,6 +13,7 @@
 #include "engine/core/object_ref.h"
 #include "engine/math/quat.h"
 #include "engine/physics/collider.h"
+#include "skills/kit/prepared_art.h"
 #include "skills/kit/rows.h"
 #include "skills/shots/piece_rows.h"
 #include "skills/shots/testing/volley_fixture.h"
@@ -169,7 +170,7 @@ TEST_P(ShotPieceMembers, FliesDrawsAndHitsByItsRow) { GetParam().check(GetParam(
 
 INSTANTIATE_TEST_SUITE_P(Rows, ShotPieceMembers, ::testing::ValuesIn(PlainPieceCases()),
                          [](const ::testing::TestParamInfo<PieceCase>& row) {
-                           return std::string(TemplateName(row.param.name));
+                           return std::string(kit::TemplateName(row.param.name));
                          });
 
 // A crimson dagger ignores the damage it is handed: it reads its caster's attack at its own start
@@ -251,7 +252,7 @@ TEST(ShotPieces, TemplatesCarryTheirDangerRadiusAndValues) {
       EXPECT_FLOAT_EQ(danger->radius, o.GetComponent<engine::CircleCollider>()->radius);
       // Only pieces that end on other skill effects meet one another; the raid boss's shards,
       // which clear them, sit on a layer the clearing spares.
-      const std::string_view name = TemplateName(look.templatePath);
+      const std::string_view name = kit::TemplateName(look.templatePath);
       const bool endsOnEffects = name == "Ghost" || name == "Ghoul" || name == "ArrowTeledirected";
       const bool clears = name == "IceShardHell";
       EXPECT_EQ(o.layer() == kPieceLayer, !endsOnEffects && !clears);

@@ -16,15 +16,15 @@ engine::Sprite DrawShotArt(const ShotRow& row) {
                       engine::art::MakeEffectSprite(row.look.shape, row.look.colour, row.look.size))
              .first;
   engine::Sprite s = it->second;
-  s.path = std::string(kSpritePrefix) + std::string(TemplateName(row.templatePath));
+  s.path = std::string(kSpritePrefix) + std::string(kit::TemplateName(row.templatePath));
   return s;
 }
 
 namespace detail {
 void RegisterShotTemplate(engine::Engine& e, const ShotRow& row, AddShot add) {
-  const std::shared_ptr<kit::PreparedArt> art =
-      kit::PrepareArt(e, row.templatePath,
-                      std::string(kSpritePrefix) + std::string(TemplateName(row.templatePath)));
+  const std::shared_ptr<kit::PreparedArt> art = kit::PrepareArt(
+      e, row.templatePath,
+      std::string(kSpritePrefix) + std::string(kit::TemplateName(row.templatePath)));
   e.assets().RegisterTemplate(std::string(row.templatePath),
                               [&row, add, art](engine::Object& root) {
                                 const float scale = row.extra.startScale;

@@ -11,7 +11,6 @@
 #pragma once
 
 #include <cstddef>
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -91,11 +90,6 @@ struct ShotRow {
 };
 
 inline constexpr std::string_view kSpritePrefix = "Effects/";
-
-// The last part of a template's path, which names its art.
-constexpr std::string_view TemplateName(std::string_view templatePath) {
-  return templatePath.substr(templatePath.rfind('/') + 1);
-}
 
 // ---- The steps every shot takes
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/engine.h"
+#include "skills/kit/prepared_art.h"
 #include "skills/shots/shot_rows.h"
 
 namespace skirmish::shots {
@@ -11,7 +12,7 @@ namespace skirmish::shots {
 namespace {
 const ShotRow* RowOfArt(std::string_view templateName) {
   for (const ShotRow& row : rows::kShots)
-    if (TemplateName(row.templatePath) == templateName) return &row;
+    if (kit::TemplateName(row.templatePath) == templateName) return &row;
   return nullptr;
 }
 }  // namespace

@@ -72,7 +72,8 @@ constexpr std::string_view VolleyPiece(const VolleyRow& row, const PieceRow& pie
   return row.pieces.empty() ? PieceTemplate(piece, n) : row.pieces[n % row.pieces.size()];
 }
 
-// A caster-side helper of every spawner: the dx of a stream piece, drawn from the row's range.
+// The steps every spawner takes, written once. The dx of a stream piece, drawn from the row's
+// closed range.
 float DrawStreamDx(engine::Engine& e, const VolleyRow& row);
 // Where piece number `n` is made, by the row's `at`.
 engine::Vec3 PieceOrigin(engine::Engine& e, const VolleyRow& row, engine::Vec3 own,

@@ -5,6 +5,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/physics/physics2d.h"
+#include "skills/kit/prepared_art.h"
 #include "skills/shots/shot_kit.h"
 #include "skills/shots/volley_rows.h"
 
@@ -13,9 +14,9 @@ namespace skirmish::shots {
 namespace {
 const PieceLook* LookOf(std::string_view name) {
   for (const PieceRow& row : rows::kPieces) {
-    if (TemplateName(row.look.templatePath) == name) return &row.look;
+    if (kit::TemplateName(row.look.templatePath) == name) return &row.look;
     for (const PieceLook& look : row.extra.more)
-      if (TemplateName(look.templatePath) == name) return &look;
+      if (kit::TemplateName(look.templatePath) == name) return &look;
   }
   return nullptr;
 }
