@@ -16,6 +16,11 @@ std::shared_ptr<PreparedArt> PrepareArt(engine::Engine& engine, std::string_view
   return art;
 }
 
+void RegisterTemplate(engine::Engine& e, std::string_view path,
+                      std::function<void(engine::Object&)> build) {
+  e.assets().RegisterTemplate(std::string(path), std::move(build));
+}
+
 engine::SpriteRenderer& DrawArt(engine::Object& o, const PreparedArt& art, int order) {
   auto& r = o.AddComponent<engine::SpriteRenderer>();
   if (art.sprite)

@@ -2,9 +2,11 @@
 // built, then handed to each new instance without a lookup (by its path only before then).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/render/sprite.h"
 
@@ -31,6 +33,10 @@ struct PreparedArt {
 // that template fetches it.
 std::shared_ptr<PreparedArt> PrepareArt(engine::Engine& engine, std::string_view templatePath,
                                         std::string path);
+// Registers the object template at `path`, built by `build`.
+void RegisterTemplate(engine::Engine& e, std::string_view path,
+                      std::function<void(engine::Object&)> build);
+
 // A sprite renderer on `o` drawing `art` at `order`.
 engine::SpriteRenderer& DrawArt(engine::Object& o, const PreparedArt& art, int order);
 
@@ -40,5 +46,17 @@ inline constexpr int kFlyingOrder = 120;
 // The body of a flying effect's template: the tag every effect that blocks or clears looks for,
 // its picture, its trigger circle and the danger of the same radius that the opponent sidesteps.
 void AddFlyingBody(engine::Object& root, const PreparedArt& art, float radius);
+
+// The template of a flying effect at `templatePath`: its body, drawing the picture at `spritePath`
+// (fetched when a battle scene with it in play loads), then what `add` puts on its root.
+template <typename Add>
+void RegisterFlyingTemplate(engine::Engine& e, std::string_view templatePath,
+                            std::string spritePath, float radius, Add add) {
+  const std::shared_ptr<PreparedArt> art = PrepareArt(e, templatePath, std::move(spritePath));
+  RegisterTemplate(e, templatePath, [art, radius, add](engine::Object& root) {
+    AddFlyingBody(root, *art, radius);
+    add(root);
+  });
+}
 
 }  // namespace skirmish::kit

@@ -22,6 +22,7 @@
 #include "engine/math/vec.h"
 #include "engine/physics/collider.h"
 #include "skills/kit/flight.h"
+#include "skills/kit/prepared_art.h"
 #include "skills/kit/rows.h"
 #include "skills/shots/shot_art.h"
 
@@ -169,27 +170,25 @@ class PieceKit final
 
 // ---- Registration
 
-namespace detail {
-// Adds a piece's behaviour to the root of its template and sets its template values.
-using AddPiece = void (*)(engine::Object& root, const PieceLook& look);
-// The object template of a piece's look (its picture, trigger and danger radius, then `add`) and
-// the step that fetches its picture when a battle scene with it in play loads.
-void RegisterPieceTemplate(engine::Engine& e, const PieceLook& look, AddPiece add);
-}  // namespace detail
+// The path of a look's picture.
+std::string PieceSprite(const PieceLook& look);
 
 // A row of a table: a template for each of its looks; a piece of a later kind is made by the one
 // of kind 0.
 template <const auto& Rows, std::size_t I>
 void RegisterPieceRow(engine::Engine& e) {
   using P = PieceKit<Rows, Rows[I].id, Rows[I].n>;
-  const auto add = [](engine::Object& root, const PieceLook& look) {
-    P& piece = root.AddComponent<P>();
-    piece.spd = look.spd;
-    piece.Duration = static_cast<float>(look.Duration);
-    P::Build(root, piece, look);
+  const auto registerLook = [&e](const PieceLook& look) {
+    kit::RegisterFlyingTemplate(e, look.templatePath, PieceSprite(look), look.radius,
+                                [&look](engine::Object& root) {
+                                  P& piece = root.AddComponent<P>();
+                                  piece.spd = look.spd;
+                                  piece.Duration = static_cast<float>(look.Duration);
+                                  P::Build(root, piece, look);
+                                });
   };
-  detail::RegisterPieceTemplate(e, P::kRow.look, add);
-  for (const PieceLook& look : P::kRow.extra.more) detail::RegisterPieceTemplate(e, look, add);
+  registerLook(P::kRow.look);
+  for (const PieceLook& look : P::kRow.extra.more) registerLook(look);
   if constexpr (P::kRow.n != 0)
     battle::EffectRegistry::Of(e).AddMade(P::template Kind<0>::kRow.look.templatePath,
                                           P::kRow.look.templatePath);

@@ -16,23 +16,12 @@ engine::Sprite DrawShotArt(const ShotRow& row) {
                       engine::art::MakeEffectSprite(row.look.shape, row.look.colour, row.look.size))
              .first;
   engine::Sprite s = it->second;
-  s.path = std::string(kSpritePrefix) + std::string(kit::TemplateName(row.templatePath));
+  s.path = ShotSprite(row);
   return s;
 }
 
-namespace detail {
-void RegisterShotTemplate(engine::Engine& e, const ShotRow& row, AddShot add) {
-  const std::shared_ptr<kit::PreparedArt> art = kit::PrepareArt(
-      e, row.templatePath,
-      std::string(kSpritePrefix) + std::string(kit::TemplateName(row.templatePath)));
-  e.assets().RegisterTemplate(std::string(row.templatePath),
-                              [&row, add, art](engine::Object& root) {
-                                const float scale = row.extra.startScale;
-                                if (scale != 1) root.transform().localScale = {scale, scale, scale};
-                                kit::AddFlyingBody(root, *art, row.radius);
-                                add(root, row);
-                              });
+std::string ShotSprite(const ShotRow& row) {
+  return std::string(kSpritePrefix) + std::string(kit::TemplateName(row.templatePath));
 }
-}  // namespace detail
 
 }  // namespace skirmish::shots

@@ -23,6 +23,7 @@
 #include "engine/math/vec.h"
 #include "engine/render/sprite.h"
 #include "skills/kit/flight.h"
+#include "skills/kit/prepared_art.h"
 #include "skills/kit/rows.h"
 
 namespace engine {
@@ -173,25 +174,25 @@ class ShotKit final : public engine::Behaviour,
 
 // ---- Registration
 
-namespace detail {
-// Adds a shot's behaviour to the root of its template and sets its template values from the row.
-using AddShot = void (*)(engine::Object& root, const ShotRow& row);
-// The object template of a shot (its look, trigger and danger radius from the row, then `add`)
-// and the step that fetches its art when a battle scene loads.
-void RegisterShotTemplate(engine::Engine& e, const ShotRow& row, AddShot add);
-}  // namespace detail
+// The art of a shot row, drawn under "Effects/<its template's name>", and its path.
+engine::Sprite DrawShotArt(const ShotRow& row);
+std::string ShotSprite(const ShotRow& row);
 
 // A row of a table: its template and art, its start method in the effect registry (a shot of
 // kind 0; one of a later kind is made by that one instead), and what its policy adds.
 template <const auto& Rows, std::size_t I>
 void RegisterShotRow(engine::Engine& e) {
   using S = ShotKit<Rows, Rows[I].id, Rows[I].n>;
-  detail::RegisterShotTemplate(e, S::kRow, [](engine::Object& root, const ShotRow& row) {
-    S& shot = root.AddComponent<S>();
-    shot.spd = row.spd;
-    shot.Duration = static_cast<float>(row.Duration);
-    S::Build(root);
-  });
+  constexpr const ShotRow& row = S::kRow;
+  kit::RegisterFlyingTemplate(e, row.templatePath, ShotSprite(row), row.radius,
+                              [](engine::Object& root) {
+                                constexpr float scale = S::kRow.extra.startScale;
+                                if (scale != 1) root.transform().localScale = {scale, scale, scale};
+                                S& shot = root.AddComponent<S>();
+                                shot.spd = S::kRow.spd;
+                                shot.Duration = static_cast<float>(S::kRow.Duration);
+                                S::Build(root);
+                              });
   battle::EffectRegistry& effects = battle::EffectRegistry::Of(e);
   if constexpr (S::kRow.n == 0)
     effects.Add(&S::Start, S::kRow.className, S::kRow.startMethod);
@@ -205,8 +206,5 @@ template <const auto& Rows>
 void RegisterShotTable(engine::Engine& e) {
   kit::ForEachRow<Rows>([&e](auto i) { RegisterShotRow<Rows, decltype(i)::value>(e); });
 }
-
-// The art of a shot row, drawn under "Effects/<its template's name>".
-engine::Sprite DrawShotArt(const ShotRow& row);
 
 }  // namespace skirmish::shots
