@@ -271,7 +271,7 @@ void PrintTo(const KillCase& c, std::ostream* out) {
 class ActionsFlow : public ::testing::Test {
  protected:
   void StartAccount(const Fields& seed, bool disarm) {
-    world_.StartServer(std::string(profile::launcher::VersionGame()));
+    world_.StartServer(std::string(menu::launcher::VersionGame()));
     store_ = std::make_unique<server::AccountStore>(world_.DatabasePath());
     ASSERT_EQ(world_.Register(kName, kPassword), "User succesfully added.");
     ASSERT_TRUE(world_.SeedProfile(kName, seed));

@@ -2,18 +2,16 @@
 
 #include <utility>
 
-#include "app/shell.h"
 #include "battle/battle_scenes.h"
 #include "battle/training_scene.h"
 #include "engine/core/engine.h"
 #include "equipment/equipment_panels.h"
 #include "gear/figure_builders.h"
 #include "gear/gear_art.h"
+#include "menu/account_scenes.h"
 #include "menu/mainmenu/main_menu_scene.h"
-#include "menu/profile_scenes.h"
 #include "places/gathering_scene.h"
 #include "places/places_panel.h"
-#include "profile/server_address.h"
 #include "rewards/bounty_scenes.h"
 #include "rewards/hero_selection.h"
 #include "rewards/player_search.h"
@@ -27,7 +25,6 @@
 namespace skirmish {
 
 void RegisterGame(engine::Engine& engine) {
-  profile::SetServerBaseAddress(CurrentGameSettings().serverUrl);
   gear::RegisterGearArt(engine);
   gear::RegisterFigureTemplates(engine);
   battle::RegisterTraining(engine);
@@ -36,10 +33,10 @@ void RegisterGame(engine::Engine& engine) {
   shots::RegisterShots(engine);
   shots::RegisterVolleys(engine);
   effects::RegisterEffects(engine);
-  profile::RegisterProfileScenes(engine);
+  menu::RegisterAccountScenes(engine);
   rewards::RegisterRewards(engine);
   // The main menu's panels: each folder that brings one sets it here.
-  profile::MenuPanels panels = profile::StandardMenuPanels();
+  menu::MenuPanels panels = menu::StandardMenuPanels();
   equipment::RegisterEquipmentArt(engine);
   equipment::AddEquipmentPanels(panels);
   rewards::AddHeroSelection(panels);
@@ -49,7 +46,7 @@ void RegisterGame(engine::Engine& engine) {
   shop::AddShopPanel(panels);
   places::AddPlacesPanel(panels);
   places::RegisterPlaceScenes(engine);
-  profile::RegisterMainMenu(engine, std::move(panels));
+  menu::RegisterMainMenu(engine, std::move(panels));
 }
 
 }  // namespace skirmish

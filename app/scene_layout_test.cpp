@@ -162,7 +162,7 @@ class SceneLayout : public ::testing::Test {
     dir_ = mkdtemp(pattern.data());
     server::ServerOptions options;
     options.databasePath = (dir_ / "server.db").string();
-    options.versionText = std::string(profile::launcher::VersionGame());
+    options.versionText = std::string(menu::launcher::VersionGame());
     options.passwordCost = server::PasswordCost::Minimum;
     server_ = std::make_unique<server::LocalServer>(std::move(options));
     server_->Start();
@@ -173,12 +173,10 @@ class SceneLayout : public ::testing::Test {
     engine_.AddPumpHook([client = http_.get()] { client->Pump(); });
     engine_.SetPrefs(engine::Prefs::InMemory());
     engine_.SetCredentials(std::make_shared<profile::testing::MemoryCredentialStore>());
-    previousAddress_ = profile::ServerBaseAddress();
+    profile::SetServerBaseAddress(engine_, server_->BaseUrl());
     RegisterGame(engine_);
-    profile::SetServerBaseAddress(server_->BaseUrl());
   }
   void TearDown() override {
-    profile::SetServerBaseAddress(previousAddress_);
     if (server_) server_->Stop();
     std::error_code ignored;
     fs::remove_all(dir_, ignored);
@@ -192,7 +190,6 @@ class SceneLayout : public ::testing::Test {
 
   fs::path dir_;
   std::unique_ptr<server::LocalServer> server_;
-  std::string previousAddress_;
   std::shared_ptr<engine::HttpClient> http_;
   engine::Engine engine_;
 };

@@ -23,6 +23,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_rect.h"
+#include "profile/server_address.h"
 
 namespace skirmish {
 namespace {
@@ -346,7 +347,7 @@ void RegisterVersionProbe(engine::Engine& engine) {
     engine::ui::Label* label = nullptr;
     std::shared_ptr<engine::WebRequest> request;
     void OnStart() override {
-      request = engine().http().Get(CurrentGameSettings().serverUrl + "GetVersion.php");
+      request = engine().http().Get(profile::ServerUrl(engine(), "GetVersion.php"));
     }
     void OnUpdate() override {
       if (!request || !request->IsDone()) return;
@@ -366,7 +367,6 @@ void RegisterVersionProbe(engine::Engine& engine) {
 
 TEST_F(ShellTest, WithoutAServerAddressTheGameTalksToItsOwnLocalServer) {
   fs::path script = WriteScript("wait text Reply server says\nquit\n");
-  const std::string defaultUrl = CurrentGameSettings().serverUrl;
   // No frame cap: headless frames race past a cap while a loaded machine starts the server, so
   // the script's wait holds until the reply comes, bounded in real time while it is due.
   RunResult r =
@@ -377,7 +377,6 @@ TEST_F(ShellTest, WithoutAServerAddressTheGameTalksToItsOwnLocalServer) {
   nlohmann::json scene = nlohmann::json::parse(ReadFile(File("exit.json")));
   EXPECT_EQ(scene["objects"][0]["children"][0]["text"], "server says " + BuildVersionText());
   EXPECT_TRUE(fs::exists(fs::path(DataDir()) / "server.db"));
-  EXPECT_EQ(CurrentGameSettings().serverUrl, defaultUrl);  // back to the build's default
 }
 
 // A scene with one behaviour that fails on its third frame, as a missing template would.

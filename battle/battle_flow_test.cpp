@@ -74,7 +74,7 @@ const std::string kKeepCasting = Repeat("key 1\nframes 10\n", 60);
 class BattleFlowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    world_.StartServer(std::string(profile::launcher::VersionGame()));
+    world_.StartServer(std::string(menu::launcher::VersionGame()));
     // The server's own database file, shared safely with the serving threads.
     store_ = std::make_unique<server::AccountStore>(world_.DatabasePath());
     ASSERT_EQ(world_.Register(kName, kPassword), "User succesfully added.");

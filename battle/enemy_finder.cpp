@@ -6,7 +6,6 @@
 #include "battle/finder_rules.h"
 #include "battle/player_controller.h"
 #include "engine/http/http_client.h"
-#include "profile/per_engine.h"
 #include "profile/profile_formats.h"
 #include "profile/profile_write.h"
 #include "profile/retry_notice.h"
@@ -61,7 +60,7 @@ engine::Routine EnemyFinder::GetDatabase() {
     const double now = engine().time().realtime;
     if (streak.failingSince < 0) streak.failingSince = now;
     if (!streak.notice && now - streak.failingSince >= profile::RetryNotice::kShowAfter) {
-      streak.notice = profile::SharedPerEngine<profile::RetryNotice>(engine());
+      streak.notice = engine().services().Shared<profile::RetryNotice>();
       streak.notice->Hold();
     }
     // The whole scene starts again and asks again; a short pause keeps a server that is down

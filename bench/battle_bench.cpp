@@ -2,7 +2,9 @@
 // casting whenever its mana and cooldown allow, against a ranked opponent that steers itself and
 // picks its own skills. Two minutes of game time at 60 frames a second per iteration: once with
 // single shots, once with volleys on both sides, once with buffs, companions, flasks and their
-// puddles and volleys on both sides.
+// puddles and volleys on both sides, and once with a member of every family of skill effects in
+// play, shields on both sides among them ("vs_goal" = 3,000 / its "x_real_time", at most 1 to
+// pass: the goal is 3,000 times real time).
 //
 // Counters: "x_real_time" (game seconds per wall second, whole loop with the driver),
 // "max_frame_ms" (the heaviest single engine frame of all iterations), plus sanity figures: live
@@ -199,6 +201,17 @@ struct Battle {
   size_t next_ = 0;
 };
 
+// Every family: a volley, a shield, a companion, a flask and its puddle, a sweep and a shot with a
+// side effect against a single shot, a stat buff, a carrier, a dash, a growing wave and another
+// shield.
+constexpr Loadout kEveryFamily{"004,035,009,013,006,031",
+                               "001,002,000,001,003,000"
+                               "007,008,087,020,029,027"
+                               "999,010,005,010,005,010,150,100"
+                               "1322"
+                               "rival"};
+constexpr double kRealTimeGoal = 3000;
+
 void RunBattle120s(benchmark::State& state, const Loadout& loadout) {
   double wallTotal = 0, maxFrame = 0;
   double objects = 0, playerCasts = 0, enemyCasts = 0, playerLost = 0, enemyLost = 0;
@@ -243,9 +256,15 @@ void RunBattle120s(benchmark::State& state, const Loadout& loadout) {
 void BM_Battle120s(benchmark::State& state) { RunBattle120s(state, kShots); }
 void BM_VolleyBattle120s(benchmark::State& state) { RunBattle120s(state, kVolleys); }
 void BM_EffectsBattle120s(benchmark::State& state) { RunBattle120s(state, kEffects); }
+void BM_EveryFamilyBattle120s(benchmark::State& state) {
+  RunBattle120s(state, kEveryFamily);
+  if (state.counters.count("x_real_time") != 0)
+    state.counters["vs_goal"] = kRealTimeGoal / state.counters["x_real_time"];
+}
 BENCHMARK(BM_Battle120s)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_VolleyBattle120s)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EffectsBattle120s)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EveryFamilyBattle120s)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 constexpr int kVolley = 30;
 

@@ -18,7 +18,6 @@
 #include "engine/backend/headless_platform.h"
 #include "engine/testing/scripted_transport.h"
 #include "profile/profile_keys.h"
-#include "profile/server_address.h"
 #include "profile/testing/server_world.h"
 
 namespace {
@@ -50,7 +49,6 @@ struct BattleRun {
   BattleRun() {
     world.engine.SetPlatform(std::make_shared<engine::HeadlessPlatform>());
     skirmish::RegisterGame(world.engine);
-    skirmish::profile::SetServerBaseAddress(skirmish::profile::testing::kTestServer);
     world.net().ScriptAlways("FindEnemy.php",
                              engine::ScriptedReply::Text(std::string(kOpponentRecord)));
     auto s = world.store();

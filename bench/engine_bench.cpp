@@ -1,5 +1,7 @@
-// Engine core costs, each measured against a plain-C++ baseline in the same run and reported as a
-// ratio counter ("ratio" = engine time / baseline time).
+// Engine core costs, each measured against the plainest C++ baseline in the same run and reported
+// as a ratio counter ("ratio" = engine time / baseline time) and its goal's ("vs_goal" = ratio /
+// goal, at most 1 to pass): a frame's dispatch against a direct loop of virtual calls (goal 1.5),
+// a routine's resume against a call through a function pointer (goal 2).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -9,8 +11,23 @@
 
 #include "engine/core/engine.h"
 
+// The baseline's objects: the same work behind a plain virtual call. Outside an unnamed namespace,
+// so the compiler cannot know every class deriving from Plain and turn the call into a direct one.
+namespace bench {
+struct Plain {
+  virtual ~Plain() = default;
+  virtual void OnUpdate() = 0;
+};
+struct PlainCounter : Plain {
+  int n = 0;
+  void OnUpdate() override { benchmark::DoNotOptimize(++n); }
+};
+}  // namespace bench
+
 namespace {
 
+using bench::Plain;
+using bench::PlainCounter;
 using Clock = std::chrono::steady_clock;
 
 struct Counter : engine::Behaviour {
@@ -18,13 +35,8 @@ struct Counter : engine::Behaviour {
   void OnUpdate() override { benchmark::DoNotOptimize(++n); }
 };
 
-// Makes the engine's virtual per-frame call through a base pointer, as a hand-written loop would.
-struct Caller : engine::Behaviour {
-  static void Update(engine::Behaviour* b) {
-    auto fn = &Caller::OnUpdate;
-    (b->*fn)();
-  }
-};
+constexpr double kDispatchGoal = 1.5;
+constexpr double kResumeGoal = 2;
 
 template <typename F>
 double Nanos(F&& f) {
@@ -34,13 +46,18 @@ double Nanos(F&& f) {
 }
 
 // One whole frame of 10,000 live behaviours (per-frame calls, start queue, routines, end of
-// frame) against a plain loop making the same virtual call on the same objects.
+// frame) against a direct loop of virtual calls doing the same work on as many plain objects.
 void BM_FrameDispatch10k(benchmark::State& state) {
   constexpr int kCount = 10000;
   engine::Engine e;
   e.time().timeScale = 0;  // no fixed steps: the per-frame dispatch alone
-  std::vector<engine::Behaviour*> plain;
-  for (int i = 0; i < kCount; ++i) plain.push_back(&e.CreateObject("o").AddComponent<Counter>());
+  for (int i = 0; i < kCount; ++i) e.CreateObject("o").AddComponent<Counter>();
+  std::vector<std::unique_ptr<PlainCounter>> owned;
+  std::vector<Plain*> plain;
+  for (int i = 0; i < kCount; ++i) {
+    owned.push_back(std::make_unique<PlainCounter>());
+    plain.push_back(owned.back().get());
+  }
   e.Frame(1.0f / 60);
   double engineNs = 0, plainNs = 0;
   bool engineFirst = true;  // alternate, so neither side always finds the other's warm cache
@@ -48,7 +65,7 @@ void BM_FrameDispatch10k(benchmark::State& state) {
     auto runEngine = [&] { engineNs += Nanos([&] { e.Frame(1.0f / 60); }); };
     auto runPlain = [&] {
       plainNs += Nanos([&] {
-        for (engine::Behaviour* p : plain) Caller::Update(p);
+        for (Plain* p : plain) p->OnUpdate();
       });
     };
     if (engineFirst) {
@@ -63,6 +80,7 @@ void BM_FrameDispatch10k(benchmark::State& state) {
   state.counters["engine_us"] = engineNs / state.iterations() / 1000;
   state.counters["plain_us"] = plainNs / state.iterations() / 1000;
   state.counters["ratio"] = engineNs / plainNs;
+  state.counters["vs_goal"] = engineNs / plainNs / kDispatchGoal;
 }
 BENCHMARK(BM_FrameDispatch10k);
 
@@ -100,14 +118,26 @@ void BM_RoutineResume(benchmark::State& state) {
   }
   void (*volatile fn)(int*) = &PlainStep;
   double routineNs = 0, plainNs = 0;
+  bool routinesFirst = true;  // alternate, so neither side always finds the other's warm cache
   for (auto _ : state) {
     ++e.time().frameCount;
-    routineNs += Nanos([&] { e.routines().ResumeDue(); });
-    plainNs += Nanos([&] {
-      for (int* c : counters) fn(c);
-    });
+    auto routines = [&] { routineNs += Nanos([&] { e.routines().ResumeDue(); }); };
+    auto plain = [&] {
+      plainNs += Nanos([&] {
+        for (int* c : counters) fn(c);
+      });
+    };
+    if (routinesFirst) {
+      routines();
+      plain();
+    } else {
+      plain();
+      routines();
+    }
+    routinesFirst = !routinesFirst;
   }
   state.counters["ratio"] = routineNs / plainNs;
+  state.counters["vs_goal"] = routineNs / plainNs / kResumeGoal;
   state.counters["resume_ns"] = routineNs / state.iterations() / kCount;
 }
 BENCHMARK(BM_RoutineResume);

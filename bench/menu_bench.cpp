@@ -26,7 +26,6 @@
 #include "engine/ui/button.h"
 #include "menu/mainmenu/update_from_database.h"
 #include "profile/profile_keys.h"
-#include "profile/server_address.h"
 #include "profile/testing/server_world.h"
 
 namespace {
@@ -48,8 +47,6 @@ struct MenuWorld {
     namespace keys = skirmish::profile::keys;
     world.engine.SetPlatform(std::make_shared<engine::HeadlessPlatform>());
     skirmish::RegisterGame(world.engine);
-    // The game's registration points the links at the shell's server; the bench's is scripted.
-    skirmish::profile::SetServerBaseAddress(skirmish::profile::testing::kTestServer);
     world.net().ScriptAlways("GetData.php",
                              engine::ScriptedReply::Text(skirmish::bench::FullProfileReply()));
     world.net().ScriptAlways("PlayerData.php", engine::ScriptedReply::Text(""));
@@ -63,7 +60,7 @@ struct MenuWorld {
 
   bool SheetBuilt() {
     engine::Object* o = engine().Find("UpdateDatabase");
-    auto* sheet = o != nullptr ? o->GetComponent<skirmish::profile::UpdateFromDatabase>() : nullptr;
+    auto* sheet = o != nullptr ? o->GetComponent<skirmish::menu::UpdateFromDatabase>() : nullptr;
     return sheet != nullptr && sheet->synced();
   }
 

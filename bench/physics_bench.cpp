@@ -1,9 +1,10 @@
 // Cost of the 2D physics step's trigger pass: against an all-pairs pass over the same shapes in
 // the same run ("ratio" = all-pairs time / step time), and its growth from 500 to 8,000
-// colliders at a constant density. Then a battle's volleys: pieces on a layer that does not meet
-// itself, in an arena with two fighters and four walls, all at the caster's spot or spread over
-// the arena, each step against its goal ("vs_goal" = step time / goal, at most 1 to pass); and
-// pieces that do meet each other at one spot, where every pair is a contact.
+// colliders at a constant density ("vs_goal" = 50 / ratio: the goal is 50 times faster). Then a
+// battle's volleys: pieces in an arena with two fighters and four walls, all at the caster's spot
+// or spread over the arena, each step against its goal ("vs_goal" = step time / goal, at most 1 to
+// pass), on a layer that does not meet itself and, at one spot, on one that does, where every
+// pair of pieces is a contact.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -102,12 +103,10 @@ struct Field {
     return found;
   }
   // The step's pair search alone (grid, then the exact test) over the same shapes.
-  int GridPairs(Shapes& s, engine::Broadphase& grid,
-                std::vector<engine::Broadphase::Pair>& pairs) const {
+  int GridPairs(Shapes& s, engine::Broadphase& grid) const {
     TakeShapes(s);
-    grid.FindPairs(s.boxes, pairs);
     int found = 0;
-    for (auto [i, j] : pairs) found += Meet(s, i, j);
+    for (auto [i, j] : grid.FindPairs(s.boxes)) found += Meet(s, i, j);
     return found;
   }
 };
@@ -120,6 +119,7 @@ double Nanos(F&& f) {
 }
 
 constexpr float kDt = 0.02f;
+constexpr double kAllPairsGoal = 50;
 
 // "ratio": the whole physics step (shapes, walls, pair search, contact bookkeeping, callbacks)
 // against the naive all-pairs search alone. "search_ratio": the same all-pairs search against
@@ -129,7 +129,6 @@ void BM_TriggerPassVsAllPairs2000(benchmark::State& state) {
   field.e.physics().Step(kDt);
   Field::Shapes shapes;
   engine::Broadphase grid;
-  std::vector<engine::Broadphase::Pair> pairs;
   double stepNs = 0, allNs = 0, gridNs = 0;
   int allFound = 0, gridFound = 0;
   bool stepFirst = true;  // alternate, so neither side always runs on the other's cache
@@ -145,13 +144,14 @@ void BM_TriggerPassVsAllPairs2000(benchmark::State& state) {
       step();
     }
     stepFirst = !stepFirst;
-    gridNs += Nanos([&] { gridFound = field.GridPairs(shapes, grid, pairs); });
+    gridNs += Nanos([&] { gridFound = field.GridPairs(shapes, grid); });
     if (gridFound != allFound) state.SkipWithError("the grid search missed pairs");
   }
   state.counters["step_us"] = stepNs / state.iterations() / 1000;
   state.counters["search_us"] = gridNs / state.iterations() / 1000;
   state.counters["allpairs_us"] = allNs / state.iterations() / 1000;
   state.counters["ratio"] = allNs / stepNs;
+  state.counters["vs_goal"] = kAllPairsGoal / (allNs / stepNs);
   state.counters["search_ratio"] = allNs / gridNs;
   state.counters["pairs"] = allFound;
 }
@@ -266,25 +266,27 @@ void RunVolley(benchmark::State& state, bool atOneSpot, bool piecesMeet, double 
   if (goalUs > 0) state.counters["vs_goal"] = us / goalUs;
 }
 
-// Goals: 300 pieces at one spot under 1 ms a step, 1,000 spread ones under 0.5 ms. Thirty and a
-// thousand at one spot show the growth (the grid still hands over every pair at one spot, for the
-// layer test to turn down).
+// BM_VolleyAtOneSpot/N/M: N pieces at one spot, on a layer that meets itself when M is 1. Goal:
+// 300 pieces under 1 ms a step either way. Thirty and a thousand on a layer that does not meet
+// itself show the growth; on one that does, every pair is a contact (n * (n - 1) / 2 of them,
+// every one heard on both sides each step) and "contact_ns" is the step's time per contact, flat
+// as n grows when no list is searched.
 void BM_VolleyAtOneSpot(benchmark::State& state) {
-  RunVolley(state, true, false, state.range(0) == 300 ? 1000 : 0);
-}
-BENCHMARK(BM_VolleyAtOneSpot)->Arg(30)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
-
-void BM_VolleySpread(benchmark::State& state) { RunVolley(state, false, false, 500); }
-BENCHMARK(BM_VolleySpread)->Arg(1000)->Unit(benchmark::kMicrosecond);
-
-// Pieces that meet each other at one spot: n * (n - 1) / 2 contacts, each found in the pair map;
-// "contact_ns" is the step's time per contact, which stays flat as n grows when no list is
-// searched.
-void BM_MeetingPiecesAtOneSpot(benchmark::State& state) {
-  RunVolley(state, true, true, 0);
+  const bool meet = state.range(1) != 0;
+  RunVolley(state, true, meet, state.range(0) == 300 ? 1000 : 0);
+  if (!meet) return;
   const double n = static_cast<double>(state.range(0));
   state.counters["contact_ns"] = state.counters["step_us"] * 1000 / (n * (n - 1) / 2);
 }
-BENCHMARK(BM_MeetingPiecesAtOneSpot)->Arg(30)->Arg(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_VolleyAtOneSpot)
+    ->Args({30, 0})
+    ->Args({300, 0})
+    ->Args({1000, 0})
+    ->Args({30, 1})
+    ->Args({300, 1})
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_VolleySpread(benchmark::State& state) { RunVolley(state, false, false, 500); }
+BENCHMARK(BM_VolleySpread)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

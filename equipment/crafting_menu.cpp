@@ -19,9 +19,9 @@
 namespace skirmish::equipment {
 namespace {
 
-namespace widgets = profile::widgets;
+namespace widgets = menu::widgets;
 using engine::Vec2;
-using profile::Checked;
+using menu::Checked;
 
 // The page's layout, in UI units about its centre (the page is 768 x 1060).
 constexpr int kColumns = 10;
@@ -146,7 +146,7 @@ void BuildPage(engine::Object& page, CraftingManager& manager, const GearSlotRow
               Checked(manager, &CraftingManager::Select));
 }
 
-void BuildCrafting(const profile::MenuPanelSite& site) {
+void BuildCrafting(const menu::MenuPanelSite& site) {
   engine::Object* craft = site.manager.forgemenucraft.Get();
   if (craft == nullptr || craft->ChildCount() < 1 + kGearSlots) return;
   auto& manager = craft->AddComponent<CraftingManager>();
@@ -168,19 +168,19 @@ void BuildCrafting(const profile::MenuPanelSite& site) {
 
 }  // namespace
 
-void CraftingManager::HideMenus() { profile::Show(select, false); }
+void CraftingManager::HideMenus() { menu::Show(select, false); }
 
 void CraftingManager::Open(int slotIndex) {
   if (slotIndex < 0 || slotIndex >= kGearSlots) return;
   HideMenus();
-  profile::Show(pages[static_cast<std::size_t>(slotIndex)], true);
+  menu::Show(pages[static_cast<std::size_t>(slotIndex)], true);
 }
 
 void CraftingManager::Select() {
-  for (const engine::ObjectRef& page : pages) profile::Show(page, false);
-  profile::Show(select, true);
+  for (const engine::ObjectRef& page : pages) menu::Show(page, false);
+  menu::Show(select, true);
 }
 
-void AddCraftingPanel(profile::MenuPanels& panels) { panels.Set("Crafting", BuildCrafting); }
+void AddCraftingPanel(menu::MenuPanels& panels) { panels.Set("Crafting", BuildCrafting); }
 
 }  // namespace skirmish::equipment

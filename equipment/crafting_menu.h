@@ -9,7 +9,7 @@
 #include "engine/core/object_ref.h"
 #include "equipment/gear_slots.h"
 
-namespace skirmish::profile {
+namespace skirmish::menu {
 class MenuPanels;
 }
 
@@ -30,6 +30,6 @@ class CraftingManager : public engine::Behaviour {
 };
 
 // Fills the craft menu's pages (the "Crafting" panel, built after the forge's frames).
-void AddCraftingPanel(profile::MenuPanels& panels);
+void AddCraftingPanel(menu::MenuPanels& panels);
 
 }  // namespace skirmish::equipment

@@ -27,13 +27,13 @@ using profile::ProfileStore;
 
 constexpr std::string_view kNoStats = "000,000,000,000,000,000,000,000";
 
-using Setter = void (profile::UpdateFromDatabase::*)(int);
+using Setter = void (menu::UpdateFromDatabase::*)(int);
 // A std::array, not a built-in one: the compiler's bounds check misreads an index into a built-in
 // array of member pointers.
 constexpr std::array<Setter, kGearSlots> kSetters = {
-    &profile::UpdateFromDatabase::SetHelmet,      &profile::UpdateFromDatabase::SetArmor,
-    &profile::UpdateFromDatabase::SetArmorArms,   &profile::UpdateFromDatabase::SetArmorLegs,
-    &profile::UpdateFromDatabase::SetArmorWeapon, &profile::UpdateFromDatabase::SetArmorTrinket};
+    &menu::UpdateFromDatabase::SetHelmet,      &menu::UpdateFromDatabase::SetArmor,
+    &menu::UpdateFromDatabase::SetArmorArms,   &menu::UpdateFromDatabase::SetArmorLegs,
+    &menu::UpdateFromDatabase::SetArmorWeapon, &menu::UpdateFromDatabase::SetArmorTrinket};
 
 const GearSlotRow& Row(int slotIndex) { return kGearSlotRows[static_cast<std::size_t>(slotIndex)]; }
 
@@ -131,7 +131,7 @@ void EquipSlotPage::EquipItem() {
   const auto wornId = profile::ReadGearItem(gear, row.gearCell);
   const auto* wornItem = wornId ? gear::GearCatalogue::Default().Find(row.slot, *wornId) : nullptr;
   if (wornItem == nullptr || !profile::WriteGearItem(gear, row.gearCell, id)) return;
-  profile::UpdateFromDatabase* figure = sheet.Get();
+  menu::UpdateFromDatabase* figure = sheet.Get();
   if (figure == nullptr) return;
 
   // What comes off is the worn item's own modifiers, read here from the catalogue. The figure's

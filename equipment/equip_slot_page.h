@@ -21,7 +21,7 @@ class Button;
 class Label;
 }  // namespace engine::ui
 
-namespace skirmish::profile {
+namespace skirmish::menu {
 class UpdateFromDatabase;
 }
 
@@ -56,7 +56,7 @@ class EquipSlotPage : public engine::Behaviour {
   ItemLabels chosen;       // the item tapped
   engine::ComponentRef<engine::ui::Button> equipButton;
   engine::ObjectRef waiting;
-  engine::ComponentRef<profile::UpdateFromDatabase> sheet;
+  engine::ComponentRef<menu::UpdateFromDatabase> sheet;
 
   std::string TypeName() const override { return "EquipSlotPage"; }
 

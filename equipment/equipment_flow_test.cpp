@@ -40,7 +40,7 @@ constexpr std::size_t kGold = 2, kStats = 5, kGear = 8, kHelmets = 11, kMaterial
 
 class EquipmentFlowTest : public ::testing::Test {
  protected:
-  void SetUp() override { world_.StartServer(std::string(profile::launcher::VersionGame())); }
+  void SetUp() override { world_.StartServer(std::string(menu::launcher::VersionGame())); }
   int Play(const std::string& script) { return world_.Play("phone", script); }
   std::vector<std::string> Profile() { return world_.DownloadProfile(kName, kPassword); }
   bool Write(const std::string& thing, const std::string& section, const std::string& value) {

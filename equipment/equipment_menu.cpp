@@ -19,9 +19,9 @@
 namespace skirmish::equipment {
 namespace {
 
-namespace widgets = profile::widgets;
+namespace widgets = menu::widgets;
 using engine::Vec2;
-using profile::Checked;
+using menu::Checked;
 
 // The page's layout, in UI units about its centre (the page is 768 x 1060; the screen's title
 // stands at the top).
@@ -74,7 +74,7 @@ void BuildList(engine::Object& menu, EquipSlotPage& page, const GearSlotRow& row
   }
 }
 
-void BuildPage(engine::Object& menu, EquipMenuBack& back, profile::UpdateFromDatabase& sheet,
+void BuildPage(engine::Object& menu, EquipMenuBack& back, menu::UpdateFromDatabase& sheet,
                int slotIndex) {
   const GearSlotRow& row = kGearSlotRows[static_cast<std::size_t>(slotIndex)];
   auto& page = menu.AddComponent<EquipSlotPage>();
@@ -101,7 +101,7 @@ void BuildPage(engine::Object& menu, EquipMenuBack& back, profile::UpdateFromDat
               Checked(back, &EquipMenuBack::HideMenus));
 }
 
-void BuildEquipmentScreen(const profile::MenuPanelSite& site) {
+void BuildEquipmentScreen(const menu::MenuPanelSite& site) {
   engine::Object* equip = site.manager.equipMenu.Get();
   if (equip == nullptr || equip->ChildCount() < 1 + kGearSlots) return;
   auto& back = equip->AddComponent<EquipMenuBack>();
@@ -124,7 +124,7 @@ void BuildEquipmentScreen(const profile::MenuPanelSite& site) {
 
 void EquipMenuBack::Enable(int slotIndex) {
   if (slotIndex < 0 || slotIndex >= kGearSlots) return;
-  profile::Show(selectTypes, false);
+  menu::Show(selectTypes, false);
   engine::Object* menu = menus[static_cast<std::size_t>(slotIndex)].Get();
   if (menu == nullptr) return;
   menu->SetActive(true);
@@ -132,11 +132,11 @@ void EquipMenuBack::Enable(int slotIndex) {
 }
 
 void EquipMenuBack::HideMenus() {
-  for (const engine::ObjectRef& menu : menus) profile::Show(menu, false);
-  profile::Show(selectTypes, true);
+  for (const engine::ObjectRef& menu : menus) menu::Show(menu, false);
+  menu::Show(selectTypes, true);
 }
 
-void AddEquipmentScreen(profile::MenuPanels& panels) {
+void AddEquipmentScreen(menu::MenuPanels& panels) {
   panels.Set("EquipmentScreen", BuildEquipmentScreen);
 }
 

@@ -9,7 +9,7 @@
 #include "engine/core/object_ref.h"
 #include "equipment/gear_slots.h"
 
-namespace skirmish::profile {
+namespace skirmish::menu {
 class MenuPanels;
 }
 
@@ -28,6 +28,6 @@ class EquipMenuBack : public engine::Behaviour {
 };
 
 // Fills the equipment screen's pages (the "EquipmentScreen" panel, built after the frames).
-void AddEquipmentScreen(profile::MenuPanels& panels);
+void AddEquipmentScreen(menu::MenuPanels& panels);
 
 }  // namespace skirmish::equipment

@@ -9,7 +9,7 @@ namespace skirmish::equipment {
 
 void RegisterEquipmentArt(engine::Engine& engine) { gear::RegisterMaterialArt(engine); }
 
-void AddEquipmentPanels(profile::MenuPanels& panels) {
+void AddEquipmentPanels(menu::MenuPanels& panels) {
   AddCraftingPanel(panels);
   AddMaterialInventoryPanel(panels);
   AddEquipmentScreen(panels);

@@ -5,7 +5,7 @@ namespace engine {
 class Engine;
 }
 
-namespace skirmish::profile {
+namespace skirmish::menu {
 class MenuPanels;
 }
 
@@ -15,6 +15,6 @@ namespace skirmish::equipment {
 void RegisterEquipmentArt(engine::Engine& engine);
 // The crafting pages and the material inventory of the forge, and the pages of the equipment
 // screen.
-void AddEquipmentPanels(profile::MenuPanels& panels);
+void AddEquipmentPanels(menu::MenuPanels& panels);
 
 }  // namespace skirmish::equipment

@@ -20,7 +20,7 @@
 namespace skirmish::equipment {
 namespace {
 
-namespace widgets = profile::widgets;
+namespace widgets = menu::widgets;
 using engine::Vec2;
 
 constexpr int kColumns = 12;
@@ -31,7 +31,7 @@ constexpr float kFirstRowY = 400;
 constexpr float kDetailPicture = 114;  // the icon, 2.85 times larger
 constexpr int kSmallText = 22;
 
-void BuildPanel(const profile::MenuPanelSite& site) {
+void BuildPanel(const menu::MenuPanelSite& site) {
   engine::Object* page = site.manager.forgemenuinventory.Get();
   if (page == nullptr) return;
   auto& panel = page->AddComponent<MaterialInventoryPanel>();
@@ -55,7 +55,7 @@ void BuildPanel(const profile::MenuPanelSite& site) {
     item.amountLabel = &count;
     item.detail = &panel.detail;
     button.AddComponent<engine::ui::Button>().AddClickHandler(
-        profile::Checked(item, &InventoryMaterial::OnClick));
+        menu::Checked(item, &InventoryMaterial::OnClick));
   }
   panel.detail.image =
       &Picture(*page, "MaterialImage", {-250, -170}, kDetailPicture, "Materials/IronIngot");
@@ -104,7 +104,7 @@ void MaterialInventoryPanel::Refresh() {
     if (auto* item = grid->GetChild(i)->GetComponent<InventoryMaterial>()) item->GetInfo();
 }
 
-void AddMaterialInventoryPanel(profile::MenuPanels& panels) {
+void AddMaterialInventoryPanel(menu::MenuPanels& panels) {
   panels.Set("MaterialInventory", BuildPanel);
 }
 

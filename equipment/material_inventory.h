@@ -14,7 +14,7 @@ class Image;
 class Label;
 }  // namespace engine::ui
 
-namespace skirmish::profile {
+namespace skirmish::menu {
 class MenuPanels;
 }
 
@@ -54,6 +54,6 @@ class MaterialInventoryPanel : public engine::Behaviour {
 };
 
 // Fills the forge's material inventory page (the "MaterialInventory" panel).
-void AddMaterialInventoryPanel(profile::MenuPanels& panels);
+void AddMaterialInventoryPanel(menu::MenuPanels& panels);
 
 }  // namespace skirmish::equipment

@@ -6,7 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 
-namespace skirmish::profile {
+namespace skirmish::menu {
 
 std::optional<BusyButton> BusyButton::Hold(
     const engine::ComponentRef<engine::ui::Button>& button,
@@ -42,4 +42,4 @@ BusyButton::~BusyButton() {
   if (engine::ui::Label* label = caption_.Get()) label->text = std::move(captionText_);
 }
 
-}  // namespace skirmish::profile
+}  // namespace skirmish::menu

@@ -20,7 +20,7 @@ class Button;
 class Label;
 }  // namespace engine::ui
 
-namespace skirmish::profile {
+namespace skirmish::menu {
 
 class BusyButton {
  public:
@@ -48,4 +48,4 @@ class BusyButton {
   std::string captionText_;
 };
 
-}  // namespace skirmish::profile
+}  // namespace skirmish::menu

@@ -11,7 +11,7 @@
 #include "engine/core/object_ref.h"
 #include "engine/ui/label.h"
 
-namespace skirmish::profile {
+namespace skirmish::menu {
 
 inline void Show(engine::Object* o, bool on) {
   if (o != nullptr) o->SetActive(on);
@@ -38,4 +38,4 @@ std::function<void()> Checked(T& target, void (T::*method)()) {
   };
 }
 
-}  // namespace skirmish::profile
+}  // namespace skirmish::menu

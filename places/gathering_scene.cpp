@@ -25,9 +25,9 @@
 namespace skirmish::places {
 namespace {
 
-namespace widgets = profile::widgets;
+namespace widgets = menu::widgets;
 using engine::Vec2;
-using profile::Checked;
+using menu::Checked;
 
 constexpr int kPictureSize = 110;
 constexpr float kPickHalfWidth = 3;

@@ -56,7 +56,7 @@ TEST(MoveCamMine, PansInsideTheBoundsAndComesBackJustInside) {
 
 // A gathering scene over a scripted server, with a seeded random source and the pointer parked
 // in the screen's corner, away from every material.
-class GatheringWorld : public profile::testing::MainMenuWorld {
+class GatheringWorld : public menu::testing::MainMenuWorld {
  public:
   GatheringWorld() {
     RegisterPlaceScenes(engine);

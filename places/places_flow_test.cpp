@@ -48,7 +48,7 @@ std::string Sweep() {
 
 class PlacesFlowTest : public ::testing::Test {
  protected:
-  void SetUp() override { world_.StartServer(std::string(profile::launcher::VersionGame())); }
+  void SetUp() override { world_.StartServer(std::string(menu::launcher::VersionGame())); }
   // A fixed seed: the finds lie where the sweep of taps below reaches them.
   int Play(const std::string& script) { return world_.Play("phone", script, "--seed 7"); }
   std::vector<std::string> Profile() { return world_.DownloadProfile(kName, kPassword); }

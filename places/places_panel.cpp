@@ -20,9 +20,9 @@
 namespace skirmish::places {
 namespace {
 
-namespace widgets = profile::widgets;
+namespace widgets = menu::widgets;
 using engine::Vec2;
-using profile::Checked;
+using menu::Checked;
 
 // In UI units about the screen's centre (the screen is 768 x 1060).
 constexpr Vec2 kScreenSize{768, 1060};
@@ -65,9 +65,9 @@ void BuildPlace(engine::Object& screen, const PlaceRow& row, std::size_t index,
          Checked(info, &PlacesSetInfo::InfoShow));
   // The price's currency: the coin of the top bar, or the gem.
   info.costIconCoins =
-      &equipment::Picture(panel, word + "CostCoins", {30, 45}, 40, profile::kCoinSprite).object();
+      &equipment::Picture(panel, word + "CostCoins", {30, 45}, 40, menu::kCoinSprite).object();
   engine::ui::Image& gems =
-      equipment::Picture(panel, word + "CostGems", {30, 45}, 40, profile::kGemSprite);
+      equipment::Picture(panel, word + "CostGems", {30, 45}, 40, menu::kGemSprite);
   gems.object().SetActive(false);
   info.costIconGems = &gems.object();
   info.cost = &widgets::AddLabel(panel, word + "Cost", "", {200, 36}, {160, 45}, kSmallText);
@@ -92,7 +92,7 @@ void BuildInfo(engine::Object& screen, const PlaceRow& row, std::size_t index,
   info.info = &infoPanel;
 }
 
-void BuildPlaces(const profile::MenuPanelSite& site) {
+void BuildPlaces(const menu::MenuPanelSite& site) {
   engine::ui::Image& frame =
       widgets::AddImage(site.canvas, "placesmenu", kScreenSize, {0, 0}, widgets::kPanel);
   frame.raycastTarget = false;
@@ -119,6 +119,6 @@ void BuildPlaces(const profile::MenuPanelSite& site) {
 
 }  // namespace
 
-void AddPlacesPanel(profile::MenuPanels& panels) { panels.Set("Places", BuildPlaces); }
+void AddPlacesPanel(menu::MenuPanels& panels) { panels.Set("Places", BuildPlaces); }
 
 }  // namespace skirmish::places

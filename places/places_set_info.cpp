@@ -41,12 +41,12 @@ void PlacesSetInfo::Actualice() {
                          ? profile::ReadPlaceLevel(store.GetString(keys::kPlaceLevels), row->place)
                          : std::nullopt;
   if (level && *level >= 0 && *level <= profile::kMaxPlaceLevel) {
-    profile::SetText(lvl, std::to_string(*level));
-    profile::SetText(cost, CostText(*level));
+    menu::SetText(lvl, std::to_string(*level));
+    menu::SetText(cost, CostText(*level));
     const auto price = UpgradeCost(*level);
     const bool gems = price && price->currencyKey == keys::kGems;
-    profile::Show(costIconCoins, price && !gems);
-    profile::Show(costIconGems, gems);
+    menu::Show(costIconCoins, price && !gems);
+    menu::Show(costIconGems, gems);
     if (auto* b = upgradeButton.Get()) b->interactable = price.has_value();
     if (auto* b = entryButton.Get()) b->interactable = *level > 0;
   }
@@ -70,7 +70,7 @@ void PlacesSetInfo::Upgrade() {
   profile::CommitAction(engine(), {{up.currencyKey, up.currency}, {keys::kPlaceLevels, up.levels}},
                         {profile::ProfileWriteRequest(player, up.currencyKey, up.currency),
                          profile::ProfileWriteRequest(player, keys::kPlaceLevels, up.levels)});
-  profile::Show(panelLevelUp, true);
+  menu::Show(panelLevelUp, true);
   panels->RefreshAll();
 }
 
@@ -81,8 +81,8 @@ void PlacesSetInfo::Go() {
   engine().LoadScene(row->scene);
 }
 
-void PlacesSetInfo::InfoShow() { profile::Show(info, true); }
-void PlacesSetInfo::InfoHide() { profile::Show(info, false); }
-void PlacesSetInfo::DisableLevelUpPanel() { profile::Show(panelLevelUp, false); }
+void PlacesSetInfo::InfoShow() { menu::Show(info, true); }
+void PlacesSetInfo::InfoHide() { menu::Show(info, false); }
+void PlacesSetInfo::DisableLevelUpPanel() { menu::Show(panelLevelUp, false); }
 
 }  // namespace skirmish::places

@@ -21,13 +21,13 @@ namespace {
 namespace keys = profile::keys;
 using engine::ScriptedReply;
 
-profile::MenuPanels PlacesPanels() {
-  profile::MenuPanels panels = profile::StandardMenuPanels();
+menu::MenuPanels PlacesPanels() {
+  menu::MenuPanels panels = menu::StandardMenuPanels();
   AddPlacesPanel(panels);
   return panels;
 }
 
-class PlacesWorld : public profile::testing::MainMenuWorld {
+class PlacesWorld : public menu::testing::MainMenuWorld {
  public:
   PlacesWorld() : MainMenuWorld(PlacesPanels()) { RegisterPlaceScenes(engine); }
 
@@ -56,7 +56,7 @@ TEST(PlacesSetInfo, NewPlacesAreClosedAndShowTheirFirstPrice) {
     EXPECT_FALSE(world.Shown(w + "CostGems"));
     // The marker is the menu's coin picture, not a plain square.
     EXPECT_EQ(world.Get<engine::ui::Image>(w + "CostCoins").sprite,
-              world.engine.assets().FindSprite(profile::kCoinSprite));
+              world.engine.assets().FindSprite(menu::kCoinSprite));
     EXPECT_FALSE(world.Interactable("Go" + w));
     EXPECT_TRUE(world.Interactable("Upgrade" + w));
   }
@@ -105,9 +105,9 @@ TEST(PlacesSetInfo, TheLastLevelsPayGemsAndTooLittleShowsTheToast) {
   EXPECT_EQ(world.Text("SeaCost"), "1500");
   EXPECT_TRUE(world.Shown("SeaCostGems"));
   EXPECT_FALSE(world.Shown("SeaCostCoins"));
-  ASSERT_NE(world.engine.assets().FindSprite(profile::kGemSprite), nullptr);
+  ASSERT_NE(world.engine.assets().FindSprite(menu::kGemSprite), nullptr);
   EXPECT_EQ(world.Get<engine::ui::Image>("SeaCostGems").sprite,
-            world.engine.assets().FindSprite(profile::kGemSprite));
+            world.engine.assets().FindSprite(menu::kGemSprite));
   const std::size_t before = world.Writes().size();
   world.Click("UpgradeSea");
   world.Frames(1);

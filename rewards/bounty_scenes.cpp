@@ -23,7 +23,7 @@
 namespace skirmish::rewards {
 namespace {
 
-namespace widgets = profile::widgets;
+namespace widgets = menu::widgets;
 using engine::Vec2;
 
 constexpr Vec2 kScreen{768, 1280};
@@ -59,7 +59,7 @@ void BuildChestScene(engine::Engine& engine, std::string_view managerName) {
   engine::ui::Label& kind =
       widgets::AddLabel(texts, "rarityMat", "", {700, 50}, {-0, -35}, kKindSize);
   widgets::AddButton(managerObject, "ShowNext", "Next", {300, 90}, {0, -420},
-                     profile::Checked(m, &M::ShowNext));
+                     menu::Checked(m, &M::ShowNext));
   for (std::size_t i = 0; i < managerObject.ChildCount(); ++i)
     managerObject.GetChild(i)->SetActive(false);
 
@@ -68,7 +68,7 @@ void BuildChestScene(engine::Engine& engine, std::string_view managerName) {
   chestImage.SetSprite(kChestSprite);
   chestImage.object().transform().localScale = {2, 2, 1};
   chestImage.object().AddComponent<engine::ui::Button>().AddClickHandler(
-      profile::Checked(m, &M::ChestReduce));
+      menu::Checked(m, &M::ChestReduce));
   widgets::AddLabel(chestImage.object(), "ChestHint", "Tap to open", {300, 40}, {0, -90}, 20);
 
   engine::Object& audio = engine.CreateObject("audioS", &canvas);

@@ -26,7 +26,7 @@ namespace skirmish::rewards {
 namespace {
 
 namespace keys = profile::keys;
-namespace widgets = profile::widgets;
+namespace widgets = menu::widgets;
 using engine::Vec2;
 using profile::ProfileStore;
 
@@ -44,7 +44,7 @@ std::string PortraitPath(const battle::HeroRow& hero) {
   return std::string(battle::kPortraitPrefix) + std::string(hero.name);
 }
 
-void BuildHeroSelection(const profile::MenuPanelSite& site) {
+void BuildHeroSelection(const menu::MenuPanelSite& site) {
   engine::Object* page = site.manager.heroMenu.Get();
   if (page == nullptr) return;
   engine::Object& panel = widgets::AddGroup(*page, "Heros", {700, 420}, {0, -90});
@@ -76,7 +76,7 @@ void BuildHeroSelection(const profile::MenuPanelSite& site) {
     id.ID = hero.id;
     id.Level = HeroLevelNeeded(hero.id);
     id.info = &panel;
-    button.AddClickHandler(profile::Checked(id, &HeroMenuID::SetInfoHero));
+    button.AddClickHandler(menu::Checked(id, &HeroMenuID::SetInfoHero));
     widgets::AddImage(face.object(), "HeroBadge" + k, {10, kHeroButton.y - 12},
                       {-kHeroButton.x / 2 + 9, 0}, TierColour(hero.id))
         .raycastTarget = false;
@@ -99,7 +99,7 @@ int HeroLevelNeeded(int id) { return 2 * id - 1; }
 void HeroMenuID::OnStart() {
   const ProfileStore store = ProfileStore::Of(engine());
   if (profile::IsHeroBeaten(store.GetString(keys::kHeros), ID) == true) rewarded = true;
-  if (rewarded) profile::Show(object().GetChild(2), true);
+  if (rewarded) menu::Show(object().GetChild(2), true);
   if (auto* button = object().GetComponent<engine::ui::Button>())
     if (StoredNumber(store, keys::kLevel) < Level) {
       button->interactable = false;
@@ -134,13 +134,13 @@ void HeroSetInfo::SetHeroInfo(int ID, bool defeated, const std::string& nameH) {
         image->SetSprite(PortraitPath(*hero));
     }
   }
-  profile::SetText(nameHero, nameH);
+  menu::SetText(nameHero, nameH);
   if (ID >= 1 && ID <= profile::kHeroCount)
     if (auto* label = rarity.Get()) {
       label->text = std::string(Tier((ID - 1) / 4 + 1).name);
       label->color = TierColour(ID);
     }
-  profile::SetText(state, defeated ? "Defeated" : "Undefeated");
+  menu::SetText(state, defeated ? "Defeated" : "Undefeated");
 }
 
 void HeroSetInfo::OnStart() {
@@ -150,6 +150,6 @@ void HeroSetInfo::OnStart() {
               first != nullptr ? std::string(first->name) : "");
 }
 
-void AddHeroSelection(profile::MenuPanels& panels) { panels.Set("Heroes", BuildHeroSelection); }
+void AddHeroSelection(menu::MenuPanels& panels) { panels.Set("Heroes", BuildHeroSelection); }
 
 }  // namespace skirmish::rewards

@@ -10,7 +10,7 @@
 #include "engine/core/object_ref.h"
 #include "engine/ui/label.h"
 
-namespace skirmish::profile {
+namespace skirmish::menu {
 class MenuPanels;
 }
 
@@ -50,6 +50,6 @@ class HeroSetInfo : public engine::Behaviour {
 int HeroLevelNeeded(int id);
 
 // Plugs the hero list and panel into the main menu's hero page.
-void AddHeroSelection(profile::MenuPanels& panels);
+void AddHeroSelection(menu::MenuPanels& panels);
 
 }  // namespace skirmish::rewards

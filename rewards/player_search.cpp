@@ -26,7 +26,7 @@
 namespace skirmish::rewards {
 namespace {
 
-namespace widgets = profile::widgets;
+namespace widgets = menu::widgets;
 using profile::BodyPart;
 
 constexpr std::size_t kCardFixedLength = 29;
@@ -45,16 +45,16 @@ std::optional<int> Digit(char c) {
   return c - '0';
 }
 
-void BuildSearch(const profile::MenuPanelSite& site) {
+void BuildSearch(const menu::MenuPanelSite& site) {
   engine::Object* page = site.manager.searchmenu.Get();
   if (page == nullptr) return;
   engine::Object& holder = widgets::AddGroup(*page, "SearchPlayer", {700, 900}, {0, 0});
   auto& search = holder.AddComponent<SearchPlayer>();
-  search.mess = std::string(profile::toast::kSearchNotFoundTemplate);
+  search.mess = std::string(menu::toast::kSearchNotFoundTemplate);
   search.searchPlayer =
       &widgets::AddInputField(holder, "searchPlayer", "Player name", {420, 70}, {-90, 380});
   widgets::AddButton(holder, "Search", "Search", {180, 70}, {240, 380},
-                     profile::Checked(search, &SearchPlayer::Search));
+                     menu::Checked(search, &SearchPlayer::Search));
   search.notice = &widgets::AddLabel(holder, "SearchNotice", "", {640, 36}, {0, 310}, 24);
   search.levelPlayer = &widgets::AddLabel(holder, "levelPlayer", "", {640, 44}, {0, 250}, 30);
   search.namePlayer = &widgets::AddLabel(holder, "namePlayer", "", {640, 50}, {0, 195}, 34);
@@ -90,7 +90,7 @@ void SearchPlayer::Search() {
   if (searching_) return;
   const engine::ui::InputField* field = searchPlayer.Get();
   searching_ = true;
-  profile::SetText(notice, std::string(kSearching));
+  menu::SetText(notice, std::string(kSearching));
   StartRoutine(GetDatabase(field != nullptr ? field->text() : ""));
 }
 
@@ -102,23 +102,23 @@ engine::Routine SearchPlayer::GetDatabase(std::string name) {
   enemyData = search.text();
   if (enemyData == profile::replies::kNoSuchPlayer) {
     // The card shown stays; the notice says why nothing changed.
-    profile::SetText(notice, "");
+    menu::SetText(notice, "");
     const engine::Vec3 at = transform().Position() + kNoticeOffset;
     engine().Instantiate(mess, {at.x, at.y, 0});
     co_return;
   }
   const auto card = ParseSearchCard(enemyData);
   if (!card) {
-    profile::SetText(notice, std::string(kUnreadable));
+    menu::SetText(notice, std::string(kUnreadable));
     co_return;
   }
-  profile::SetText(notice, "");
+  menu::SetText(notice, "");
   Show(*card);
 }
 
 void SearchPlayer::Show(const SearchCard& card) {
-  profile::SetText(levelPlayer, "Level: " + std::to_string(card.level));
-  profile::SetText(namePlayer, card.name);
+  menu::SetText(levelPlayer, "Level: " + std::to_string(card.level));
+  menu::SetText(namePlayer, card.name);
   gear::SearchCardFigure* doll = figure.Get();
   if (doll == nullptr) return;
   engine::Object& root = doll->object();
@@ -149,6 +149,6 @@ void SearchPlayer::Show(const SearchCard& card) {
   doll->SetArmorWeapon(item(Slot::Weapon));
 }
 
-void AddPlayerSearch(profile::MenuPanels& panels) { panels.Set("PlayerSearch", BuildSearch); }
+void AddPlayerSearch(menu::MenuPanels& panels) { panels.Set("PlayerSearch", BuildSearch); }
 
 }  // namespace skirmish::rewards

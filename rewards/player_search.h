@@ -16,7 +16,7 @@
 namespace skirmish::gear {
 class SearchCardFigure;
 }
-namespace skirmish::profile {
+namespace skirmish::menu {
 class MenuPanels;
 }
 
@@ -57,6 +57,6 @@ class SearchPlayer : public engine::Behaviour {
 };
 
 // Plugs the search field, card and figure into the main menu's search page.
-void AddPlayerSearch(profile::MenuPanels& panels);
+void AddPlayerSearch(menu::MenuPanels& panels);
 
 }  // namespace skirmish::rewards

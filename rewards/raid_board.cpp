@@ -31,7 +31,7 @@ namespace skirmish::rewards {
 namespace {
 
 namespace keys = profile::keys;
-namespace widgets = profile::widgets;
+namespace widgets = menu::widgets;
 using profile::ProfileStore;
 
 constexpr float kBoardRefreshSeconds = 10;
@@ -45,7 +45,7 @@ void SetInteractable(engine::Object* o, bool on) {
     face->color = on ? widgets::kButton : engine::Color::Bytes(110, 110, 110);
 }
 
-void BuildRaidBoard(const profile::MenuPanelSite& site) {
+void BuildRaidBoard(const menu::MenuPanelSite& site) {
   engine::Object* page = site.manager.raidMenu.Get();
   if (page == nullptr) return;
   engine::Object& holder = widgets::AddGroup(*page, "RaidManager", {700, 700}, {0, 100});
@@ -89,9 +89,9 @@ void BuildRaidBoard(const profile::MenuPanelSite& site) {
 
   board.fightButton = page->FindChild("GoBattleRaid");
   board.RewardButton = page->FindChild("GoBountyRaid");
-  profile::Show(board.RewardButton, false);  // until the server says a reward waits
+  menu::Show(board.RewardButton, false);  // until the server says a reward waits
   widgets::AddButton(*page, "RaidRefresh", "Reload", {180, 70}, {240, -480},
-                     profile::Checked(board, &RaidManager::Refresh));
+                     menu::Checked(board, &RaidManager::Refresh));
 }
 
 // A field up to `separator`; nothing when there is none.
@@ -133,17 +133,17 @@ void RaidManager::ShowBoard(const RaidBoard& board) {
   nameBoss = board.name;
   lifeBoss = board.lifeText;
   if (nameBoss == battle::kBossName) {
-    profile::Show(profile::Child(BossObject, 0), true);
-    profile::Show(profile::Child(nameBossObject, 0), true);
+    menu::Show(menu::Child(BossObject, 0), true);
+    menu::Show(menu::Child(nameBossObject, 0), true);
     store.SetInt(keys::kBossID, 1);
   }
   store.SetString(keys::kLifeBoss, lifeBoss);
   if (auto* bar = health.Get())
     bar->SetFillAmount(static_cast<float>(std::clamp<int64_t>(board.life, 0, kBossMaxLife)) /
                        static_cast<float>(kBossMaxLife));
-  profile::SetText(lifeBossText, lifeBoss + "/10000000");
+  menu::SetText(lifeBossText, lifeBoss + "/10000000");
   daysLeft = std::to_string(7 - board.day);
-  profile::SetText(daysLeftText, "Days left " + daysLeft);
+  menu::SetText(daysLeftText, "Days left " + daysLeft);
 }
 
 engine::Routine RaidManager::GetDatabaseRaid() {
@@ -152,7 +152,7 @@ engine::Routine RaidManager::GetDatabaseRaid() {
     co_await boardRead.ResendLoop();
     const auto board = ParseRaidBoard(boardRead.text());
     if (!board) {
-      profile::SetText(status, std::string(kUnreadable));
+      menu::SetText(status, std::string(kUnreadable));
       co_await engine::WaitSeconds(kBoardRefreshSeconds);
       continue;
     }
@@ -165,15 +165,15 @@ engine::Routine RaidManager::GetDatabaseRaid() {
       const auto stats = profile::ParseRaidStats(statsRead.text());
       const auto fight = stats ? profile::ParseDateTimeText(stats->lastFight) : std::nullopt;
       if (!stats || !fight) {
-        profile::SetText(status, std::string(kUnreadable));
+        menu::SetText(status, std::string(kUnreadable));
         co_await engine::WaitSeconds(kBoardRefreshSeconds);
         continue;
       }
       timeBossFight = stats->lastFight;
       yourDmg = std::to_string(stats->damage);
       rewarded = stats->rewardWaiting ? "1" : "0";
-      if (stats->rewardWaiting) profile::Show(RewardButton, true);
-      profile::SetText(yourDmgText, "Your damage: " + yourDmg);
+      if (stats->rewardWaiting) menu::Show(RewardButton, true);
+      menu::SetText(yourDmgText, "Your damage: " + yourDmg);
       const int reached = RaidTiersReached(StoredNumber(store, keys::kLevel), stats->damage);
       rankValue = 0;
       if (engine::Object* row = rank.Get())
@@ -185,7 +185,7 @@ engine::Routine RaidManager::GetDatabaseRaid() {
       fightAt_ = profile::ToCivilSeconds(*fight);
       setTime = true;
     }
-    profile::SetText(status, "");
+    menu::SetText(status, "");
     co_await engine::WaitSeconds(kBoardRefreshSeconds);
   }
 }
@@ -200,9 +200,9 @@ void RaidManager::OnUpdate() {
   shownRemaining_ = remaining;
   if (engine::Object* button = fightButton.Get())
     if (auto* b = button->GetComponent<engine::ui::Button>()) b->interactable = ready;
-  profile::SetText(timeBossFightText, ready ? "fight" : CountdownText(remaining));
+  menu::SetText(timeBossFightText, ready ? "fight" : CountdownText(remaining));
 }
 
-void AddRaidBoard(profile::MenuPanels& panels) { panels.Set("RaidBoard", BuildRaidBoard); }
+void AddRaidBoard(menu::MenuPanels& panels) { panels.Set("RaidBoard", BuildRaidBoard); }
 
 }  // namespace skirmish::rewards

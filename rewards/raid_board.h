@@ -16,7 +16,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 
-namespace skirmish::profile {
+namespace skirmish::menu {
 class MenuPanels;
 }
 
@@ -80,6 +80,6 @@ class RaidManager : public engine::Behaviour {
 };
 
 // Plugs the board into the main menu's raid page.
-void AddRaidBoard(profile::MenuPanels& panels);
+void AddRaidBoard(menu::MenuPanels& panels);
 
 }  // namespace skirmish::rewards

@@ -19,7 +19,7 @@
 namespace skirmish::rewards {
 namespace {
 
-namespace widgets = profile::widgets;
+namespace widgets = menu::widgets;
 using engine::Vec2;
 
 constexpr float kFirstRow = 400;
@@ -34,7 +34,7 @@ engine::ui::Label* RowLabel(engine::Object* rows, int row, int child) {
   return c != nullptr ? c->GetComponent<engine::ui::Label>() : nullptr;
 }
 
-void BuildRanking(const profile::MenuPanelSite& site) {
+void BuildRanking(const menu::MenuPanelSite& site) {
   engine::Object* page = site.manager.rankingmenu.Get();
   if (page == nullptr) return;
   engine::Object& holder = widgets::AddGroup(*page, "Ranking", {700, 900}, {0, 0});
@@ -51,7 +51,7 @@ void BuildRanking(const profile::MenuPanelSite& site) {
   ranking.RankingObjects = &rows;
   ranking.status = &widgets::AddLabel(holder, "RankingStatus", "", {640, 34}, {0, -420}, 22);
   widgets::AddButton(*page, "Recharge", "Reload", {180, 70}, {240, -480},
-                     profile::Checked(ranking, &Ranking::Recharge));
+                     menu::Checked(ranking, &Ranking::Recharge));
 }
 
 }  // namespace
@@ -75,7 +75,7 @@ std::optional<std::vector<RankingRow>> ParseRanking(std::string_view reply) {
 void Ranking::Recharge() {
   if (fetching_) return;
   fetching_ = true;
-  profile::SetText(status, std::string(kLoading));
+  menu::SetText(status, std::string(kLoading));
   StartRoutine(GetDatabase());
 }
 
@@ -85,11 +85,11 @@ engine::Routine Ranking::GetDatabase() {
   fetching_ = false;
   const auto rows = ParseRanking(fetch.text());
   if (!rows) {
-    profile::SetText(status, std::string(kUnreadable));
+    menu::SetText(status, std::string(kUnreadable));
     co_return;
   }
   rankingData = fetch.text();
-  profile::SetText(status, "");
+  menu::SetText(status, "");
   Refresh(*rows);
 }
 
@@ -105,6 +105,6 @@ void Ranking::Refresh(const std::vector<RankingRow>& rows) {
   }
 }
 
-void AddRanking(profile::MenuPanels& panels) { panels.Set("Ranking", BuildRanking); }
+void AddRanking(menu::MenuPanels& panels) { panels.Set("Ranking", BuildRanking); }
 
 }  // namespace skirmish::rewards

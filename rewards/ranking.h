@@ -12,7 +12,7 @@
 #include "engine/routine/routine.h"
 #include "engine/ui/label.h"
 
-namespace skirmish::profile {
+namespace skirmish::menu {
 class MenuPanels;
 }
 
@@ -52,6 +52,6 @@ class Ranking : public engine::Behaviour {
 };
 
 // Plugs the ranking rows into the main menu's ranking page.
-void AddRanking(profile::MenuPanels& panels);
+void AddRanking(menu::MenuPanels& panels);
 
 }  // namespace skirmish::rewards

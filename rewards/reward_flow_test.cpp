@@ -96,7 +96,7 @@ int ExpectMaterialsRaised(const std::string& before, const std::string& after,
 class RewardFlowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    world_.StartServer(std::string(profile::launcher::VersionGame()));
+    world_.StartServer(std::string(menu::launcher::VersionGame()));
     store_ = std::make_unique<server::AccountStore>(world_.DatabasePath());
     ASSERT_EQ(world_.Register(kName, kPassword), "User succesfully added.");
   }

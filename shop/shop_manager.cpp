@@ -24,8 +24,8 @@ namespace skirmish::shop {
 namespace {
 
 namespace keys = profile::keys;
+using menu::SetText;
 using profile::ProfileStore;
-using profile::SetText;
 
 const equipment::GearSlotRow& KindRow(int kind) {
   return equipment::kGearSlotRows[static_cast<std::size_t>(kind - 1)];

@@ -27,10 +27,10 @@ class Image;
 class Label;
 }  // namespace engine::ui
 
-namespace skirmish::profile {
+namespace skirmish::menu {
 class MainMenuManager;
 class UpdateFromDatabase;
-}  // namespace skirmish::profile
+}  // namespace skirmish::menu
 
 namespace skirmish::shop {
 
@@ -49,9 +49,9 @@ class ShopManager : public engine::Behaviour {
   engine::ComponentRef<engine::ui::Label> GemText;
   engine::ObjectRef waiting;  // shown while the offer is awaited
   // Its forge's craft pages are recoloured after a recipe purchase.
-  engine::ComponentRef<profile::MainMenuManager> menu;
+  engine::ComponentRef<menu::MainMenuManager> menu;
   // The menu's profile download: the offer is matched against the inventories once it is in.
-  engine::ComponentRef<profile::UpdateFromDatabase> sheet;
+  engine::ComponentRef<menu::UpdateFromDatabase> sheet;
 
   std::string TypeName() const override { return "ShopManager"; }
 

@@ -25,15 +25,15 @@ using engine::ScriptedReply;
 // helmet 60.
 constexpr const char* kOffer = "153040506580132745606120";
 
-profile::MenuPanels ShopPanels() {
-  profile::MenuPanels panels = equipment::testing::EquipmentMenuPanels();
+menu::MenuPanels ShopPanels() {
+  menu::MenuPanels panels = equipment::testing::EquipmentMenuPanels();
   AddShopPanel(panels);
   return panels;
 }
 
 // The main menu with the forge and the shop over a scripted server that answers the shop's offer
 // with `offers` in turn (the last one for good) and every profile read with `profile`.
-class ShopWorld : public profile::testing::MainMenuWorld {
+class ShopWorld : public menu::testing::MainMenuWorld {
  public:
   ShopWorld() : MainMenuWorld(ShopPanels()) {
     equipment::RegisterEquipmentArt(engine);

@@ -18,7 +18,7 @@
 namespace skirmish::shop {
 namespace {
 
-namespace widgets = profile::widgets;
+namespace widgets = menu::widgets;
 using engine::Vec2;
 
 // In UI units about the screen's centre (the screen is 768 x 1060): materials on the left,
@@ -59,7 +59,7 @@ OfferView BuildOffer(engine::Object& screen, ShopManager& manager, Goods goods, 
   return view;
 }
 
-void BuildShop(const profile::MenuPanelSite& site) {
+void BuildShop(const menu::MenuPanelSite& site) {
   engine::Engine& engine = site.canvas.engine();
   // The manager lives beside the screen, so closing the screen ends neither the offer's read nor
   // a purchase's upload.
@@ -92,6 +92,6 @@ void BuildShop(const profile::MenuPanelSite& site) {
 
 }  // namespace
 
-void AddShopPanel(profile::MenuPanels& panels) { panels.Set("Shop", BuildShop); }
+void AddShopPanel(menu::MenuPanels& panels) { panels.Set("Shop", BuildShop); }
 
 }  // namespace skirmish::shop

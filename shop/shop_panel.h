@@ -1,12 +1,12 @@
 // The shop screen of the main menu, in place of its empty frame.
 #pragma once
 
-namespace skirmish::profile {
+namespace skirmish::menu {
 class MenuPanels;
 }
 
 namespace skirmish::shop {
 
-void AddShopPanel(profile::MenuPanels& panels);
+void AddShopPanel(menu::MenuPanels& panels);
 
 }  // namespace skirmish::shop

@@ -8,6 +8,7 @@
 namespace engine {
 
 class Collider;
+struct RoutineState;
 
 class Behaviour : public Component {
  public:
@@ -43,7 +44,7 @@ class Behaviour : public Component {
   bool started_ = false;
   bool acting_ = false;  // started, live and not being destroyed: gets per-frame calls
   bool startQueued_ = false;
-  int routineCount_ = 0;
+  RoutineState* routines_ = nullptr;  // its live routines (routine_scheduler.h)
 };
 
 }  // namespace engine

@@ -60,13 +60,41 @@ Object& Engine::NewObject(std::string name, Object* parent) {
   auto* o = new Object(*this, nextObjectId_++, std::move(name));
   objects_.push_back(o);
   byId_[o->id_] = o;
-  byName_[o->name_].push_back(o);
   if (parent != nullptr) {
     o->parent_ = parent;
     parent->children_.push_back(o);
     o->activeInHierarchy_ = parent->activeInHierarchy_;
   }
+  Findable(*o);
   return *o;
+}
+
+void Engine::Findable(Object& o) {
+  const bool findable = o.activeInHierarchy() && !o.destroyed_;
+  if (findable == (o.nameList_ != nullptr)) return;
+  if (!findable) {
+    Unlist(o);
+    return;
+  }
+  NameList& list = byName_[o.name_];
+  // Oldest first: a new object goes last at once, one switched on again walks back to its place.
+  Object* before = list.last;
+  while (before != nullptr && before->id_ > o.id_) before = before->namePrev_;
+  o.namePrev_ = before;
+  o.nameNext_ = before != nullptr ? before->nameNext_ : list.first;
+  (o.namePrev_ != nullptr ? o.namePrev_->nameNext_ : list.first) = &o;
+  (o.nameNext_ != nullptr ? o.nameNext_->namePrev_ : list.last) = &o;
+  o.nameList_ = &list;
+}
+
+void Engine::Unlist(Object& o) {
+  NameList* list = o.nameList_;
+  if (list == nullptr) return;
+  (o.namePrev_ != nullptr ? o.namePrev_->nameNext_ : list->first) = o.nameNext_;
+  (o.nameNext_ != nullptr ? o.nameNext_->namePrev_ : list->last) = o.namePrev_;
+  o.nameList_ = nullptr;
+  o.namePrev_ = o.nameNext_ = nullptr;
+  if (list->first == nullptr) byName_.erase(o.name_);
 }
 
 Object& Engine::CreateObject(std::string name, Object* parent) {
@@ -90,29 +118,28 @@ void Engine::Destroy(Object* o, float delaySeconds) {
     delayedDestroys_.emplace(time_.time + delaySeconds, o->id_);
     return;
   }
-  // Mark the whole subtree: no more per-frame calls, routines end now; the objects stay (and
-  // may still touch triggers) until the end of the frame.
-  std::vector<Object*> stack{o};
-  while (!stack.empty()) {
-    Object* cur = stack.back();
-    stack.pop_back();
-    cur->destroyRequested_ = true;
-    for (auto& c : cur->components_)
-      if (auto* b = ComponentAs<Behaviour>(*c)) {
-        b->acting_ = false;
-        routines_.StopAll(*b);
-      }
-    for (Object* child : cur->children_) stack.push_back(child);
-  }
+  RequestDestroy(*o);
   destroyQueue_.push_back(o);
 }
 
+void Engine::RequestDestroy(Object& o) {
+  // The whole subtree: no more per-frame calls, routines end now; the objects stay (and may still
+  // touch triggers) until the end of the frame. Walked by index: an ended routine's locals may
+  // add components or children as they go.
+  o.destroyRequested_ = true;
+  Unlist(o);
+  for (size_t i = 0; i < o.components_.size(); ++i)
+    if (auto* b = ComponentAs<Behaviour>(*o.components_[i])) {
+      b->acting_ = false;
+      routines_.StopAll(*b);
+    }
+  for (size_t i = 0; i < o.children_.size(); ++i)
+    if (!o.children_[i]->destroyRequested_) RequestDestroy(*o.children_[i]);
+}
+
 Object* Engine::Find(std::string_view name) const {
-  auto it = byName_.find(std::string(name));
-  if (it == byName_.end()) return nullptr;
-  for (Object* o : it->second)
-    if (o->activeInHierarchy()) return o;
-  return nullptr;
+  auto it = byName_.find(name);
+  return it != byName_.end() ? it->second.first : nullptr;
 }
 
 Object* Engine::FindWithTag(std::string_view tag) const {
@@ -136,14 +163,15 @@ std::vector<Object*> Engine::RootObjects() const {
 }
 
 void Engine::NameChanged(Object& o, const std::string& oldName) {
-  auto& oldList = byName_[oldName];
-  oldList.erase(std::remove(oldList.begin(), oldList.end(), &o), oldList.end());
-  if (oldList.empty()) byName_.erase(oldName);
-  auto& list = byName_[o.name_];
-  // Keep creation order so that Find returns the oldest match.
-  auto pos = std::upper_bound(list.begin(), list.end(), &o,
-                              [](Object* a, Object* b) { return a->id_ < b->id_; });
-  list.insert(pos, &o);
+  NameList* list = o.nameList_;
+  if (list == nullptr) return;  // not findable: nothing listed under either name
+  // Taken out under its old name, put in under the new one.
+  (o.namePrev_ != nullptr ? o.namePrev_->nameNext_ : list->first) = o.nameNext_;
+  (o.nameNext_ != nullptr ? o.nameNext_->namePrev_ : list->last) = o.namePrev_;
+  o.nameList_ = nullptr;
+  o.namePrev_ = o.nameNext_ = nullptr;
+  if (list->first == nullptr) byName_.erase(oldName);
+  Findable(o);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -245,12 +273,20 @@ void Engine::LoadSceneNow(std::string_view name) {
 }
 
 void Engine::UnloadAll() {
-  for (Object* o : objects_) o->destroyRequested_ = true;
+  for (Object* o : objects_) {
+    o->destroyRequested_ = true;
+    o->nameList_ = nullptr;  // the lists are dropped whole below
+  }
   routines_.Clear();
   unloading_ = true;
   for (Object* o : RootObjects()) DestroyNow(*o);
   unloading_ = false;
   byName_.clear();
+  // Anything made while the scene went (a teardown making objects) is listed again.
+  for (Object* o : objects_) {
+    o->nameList_ = nullptr;
+    if (!o->destroyed_) Findable(*o);
+  }
   byId_.clear();
   destroyQueue_.clear();
   delayedDestroys_.clear();
@@ -351,9 +387,22 @@ void Engine::EndOfFrame() {
 }
 
 void Engine::DestroyNow(Object& root) {
-  // Pre-order: the parent is switched off before its children, as when it is deactivated.
-  std::vector<Object*> order;
-  std::vector<Object*> stack{&root};
+  // Pre-order: the parent is switched off before its children, as when it is deactivated. The
+  // walk's lists are kept from one destroy to the next (a shot goes with every hit); a teardown
+  // that unloads the scene from inside one gets lists of its own.
+  std::vector<Object*> ownOrder, ownStack;
+  const bool nested = destroyWalking_;
+  std::vector<Object*>& order = nested ? ownOrder : destroyOrder_;
+  std::vector<Object*>& stack = nested ? ownStack : destroyStack_;
+  struct Walking {
+    bool& flag;
+    bool before;
+    ~Walking() { flag = before; }
+  } walking{destroyWalking_, nested};
+  destroyWalking_ = true;
+  order.clear();
+  stack.clear();
+  stack.push_back(&root);
   while (!stack.empty()) {
     Object* cur = stack.back();
     stack.pop_back();
@@ -362,6 +411,7 @@ void Engine::DestroyNow(Object& root) {
   }
   for (Object* o : order) {
     o->destroyRequested_ = true;
+    Unlist(*o);
     for (auto& c : o->components_) DeactivateComponent(*c);
   }
   for (Object* o : order) {
@@ -372,9 +422,6 @@ void Engine::DestroyNow(Object& root) {
     }
     o->destroyed_ = true;
     if (unloading_) continue;  // the indexes are dropped whole
-    auto& list = byName_[o->name_];
-    list.erase(std::remove(list.begin(), list.end(), o), list.end());
-    if (list.empty()) byName_.erase(o->name_);
     byId_.erase(o->id_);
   }
   if (root.parent_ != nullptr && !root.parent_->destroyed_) {

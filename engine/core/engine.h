@@ -151,7 +151,7 @@ class Engine {
   Physics2D& physics() { return *physics_; }
   UiSystem& ui() { return *ui_; }
   AudioSystem& audio() { return *audio_; }
-  // What the game keeps per engine (registries, caches), one instance per type.
+  // What the game keeps per engine (registries, caches, shared request state), one per type.
   Services& services() { return services_; }
 
   // Platform services set up by the shell (or a test).
@@ -179,6 +179,9 @@ class Engine {
   void ActivateComponent(Component& c);    // became active and enabled
   void DeactivateComponent(Component& c);  // stopped being active and enabled
   void NameChanged(Object& o, const std::string& oldName);
+  // Puts the object in its name's list or takes it out, as Find should see it now.
+  void Findable(Object& o);
+  void Unlist(Object& o);
   // Runs one behaviour callback; an exception escaping it switches the behaviour off.
   template <typename F>
   void Guarded(Behaviour& b, const char* where, F&& call) {
@@ -192,6 +195,7 @@ class Engine {
   void RunFixedSteps();
   void RunUpdates();
   void EndOfFrame();
+  void RequestDestroy(Object& o);  // marks the subtree, stops its routines
   void DestroyNow(Object& o);
   void FreeDestroyed();
   void UnloadAll();
@@ -210,16 +214,24 @@ class Engine {
   std::shared_ptr<HttpClient> http_;
   std::shared_ptr<Prefs> prefs_;
   std::shared_ptr<CredentialStore> credentials_;
-  Services services_;
+  Services services_{*this};  // dropped before the platform services it may still use
 
   std::vector<Object*> objects_;  // live, creation order; owned (freed in FreeDestroyed)
   std::unordered_map<uint64_t, Object*> byId_;
-  std::unordered_map<std::string, std::vector<Object*>> byName_;
+  // Per name, the objects Find may return (active, not being destroyed), oldest first, linked
+  // through them: Find takes the first, and an object leaves its list in constant time.
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_map<std::string, NameList, NameHash, std::equal_to<>> byName_;
   std::vector<Behaviour*> behaviours_;  // creation order
   std::vector<Behaviour*> startQueue_;
   std::vector<Component*> batchPending_;
   int batchDepth_ = 0;
   std::vector<Object*> destroyQueue_;
+  std::vector<Object*> destroyOrder_, destroyStack_;  // DestroyNow's walk, kept between calls
+  bool destroyWalking_ = false;
   std::multimap<double, uint64_t> delayedDestroys_;  // game time -> object id
   uint64_t nextObjectId_ = 1;
   bool behavioursDirty_ = false;

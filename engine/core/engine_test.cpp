@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <stdexcept>
 
 #include "engine/physics/collider.h"
@@ -151,6 +152,41 @@ TEST(EngineFind, ByNameTagAndComponent) {
   EXPECT_EQ(e.Find("fighter"), nullptr);
   EXPECT_EQ(e.Find("renamed"), &b);
   EXPECT_EQ(b.GetComponent<LoggingBehaviour>(), nullptr);
+}
+
+// Random switching off and on, parenting under switched-off parents, renaming, destroying and
+// making anew over a few names: Find always agrees with the oldest active object of the name.
+TEST(EngineFind, AgreesWithTheOldestActiveObjectThroughChurn) {
+  Engine e;
+  std::mt19937 rng(5);
+  const char* names[] = {"shot", "piece", "dagger"};
+  std::vector<Object*> live;
+  auto oldest = [&](std::string_view name) -> Object* {
+    for (Object* o : e.Objects())
+      if (o->name() == name && o->activeInHierarchy()) return o;
+    return nullptr;
+  };
+  for (int step = 0; step < 3000; ++step) {
+    const int what = static_cast<int>(rng() % 6);
+    Object* some = live.empty() ? nullptr : live[rng() % live.size()];
+    if (what == 0 || some == nullptr) {
+      live.push_back(&e.CreateObject(names[rng() % 3], rng() % 4 == 0 ? some : nullptr));
+    } else if (what == 1) {
+      some->SetActive(!some->activeSelf());
+    } else if (what == 2) {
+      some->SetName(names[rng() % 3]);
+    } else if (what == 3) {
+      Object* parent = live[rng() % live.size()];
+      some->SetParent(rng() % 3 == 0 ? nullptr : parent);
+    } else if (what == 4) {
+      e.Destroy(some);
+    } else {
+      e.Frame(1.0f / 60);  // the destroyed go
+      live.clear();
+      for (Object* o : e.Objects()) live.push_back(o);
+    }
+    for (const char* name : names) ASSERT_EQ(e.Find(name), oldest(name)) << step << " " << name;
+  }
 }
 
 TEST(EngineDestroy, DeferredToEndOfFrameButNoMoreUpdates) {

@@ -28,6 +28,7 @@ void Object::RefreshActive(bool parentActive) {
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
   if (destroyed_) return;
+  engine_.Findable(*this);
   // Callbacks may add components or children: walk by index over what exists now.
   size_t n = components_.size();
   for (size_t i = 0; i < n; ++i) {

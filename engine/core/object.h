@@ -17,6 +17,13 @@
 namespace engine {
 
 class Engine;
+class Object;
+
+// The objects of one name that Find may return, oldest first (engine.h).
+struct NameList {
+  Object* first = nullptr;
+  Object* last = nullptr;
+};
 
 class Object : public Pooled {
  public:
@@ -117,6 +124,10 @@ class Object : public Pooled {
   bool destroyRequested_ = false;
   bool destroyed_ = false;  // OnDestroy sent; about to be freed
   Object* parent_ = nullptr;
+  // Its place in its name's list while Find may return it (null list: not in one).
+  NameList* nameList_ = nullptr;
+  Object* namePrev_ = nullptr;
+  Object* nameNext_ = nullptr;
   std::vector<Object*> children_;
   Transform transform_{*this};
   std::vector<std::unique_ptr<Component>> components_;

@@ -14,8 +14,22 @@ Quat Quat::AngleAxis(float degrees, Vec3 axis) {
 }
 
 Quat Quat::Euler(float xDeg, float yDeg, float zDeg) {
-  // About own axes, z first, then the turned x, then the twice-turned y: R = Rz * Rx * Ry.
-  return AngleAxis(zDeg, {0, 0, 1}) * AngleAxis(xDeg, {1, 0, 0}) * AngleAxis(yDeg, {0, 1, 0});
+  // About own axes, z first, then the turned x, then the twice-turned y: R = Rz * Rx * Ry. The
+  // axes are unit already; a turn in the screen plane alone (most are) is the z turn as it is,
+  // as the products with the two identities would give it.
+  auto about = [](float degrees, float& s, float& c) {
+    const float half = degrees * kDegToRad * 0.5f;
+    s = std::sin(half);
+    c = std::cos(half);
+  };
+  float sz, cz;
+  about(zDeg, sz, cz);
+  const Quat z{0, 0, sz, cz};
+  if (xDeg == 0 && yDeg == 0) return z;
+  float sx, cx, sy, cy;
+  about(xDeg, sx, cx);
+  about(yDeg, sy, cy);
+  return z * Quat{sx, 0, 0, cx} * Quat{0, sy, 0, cy};
 }
 
 Quat Quat::operator*(Quat o) const {

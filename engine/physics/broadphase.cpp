@@ -10,95 +10,178 @@ namespace {
 constexpr int64_t kMaxCellsPerBox = 16;
 // Cell coordinates are kept well inside int32 so far-off boxes cannot overflow them.
 constexpr float kMaxCellCoord = 1 << 28;
+// Cell size over the mean box size (before rounding to a power of two).
+constexpr double kCellPerMean = 3;
 }  // namespace
 
-void Broadphase::TestItems(const Item& ip, const Item& iq, std::vector<Pair>& out) {
-  if (iq.x != ip.x || iq.y != ip.y) return;     // another cell hashed to the same bucket
-  if ((ip.meets >> iq.group & 1) == 0) return;  // groups that never meet
-  if (!AabbOverlap(ip.bounds, iq.bounds)) return;
-  // A pair sharing several cells is reported only from the cell holding the low corner of the
-  // boxes' intersection, so it comes out once.
-  if (std::max(ip.x0, iq.x0) != ip.x || std::max(ip.y0, iq.y0) != ip.y) return;
-  out.emplace_back(ip.box, iq.box);
-}
-
 int32_t Broadphase::CellOf(float v, float origin) const {
-  // v is never below the origin (the least corner), so truncating is flooring.
+  // v is never below the origin (at most the least corner), so truncating is flooring.
   return static_cast<int32_t>(std::clamp((v - origin) * invCell_, 0.0f, kMaxCellCoord));
 }
 
-template <typename BucketOf>
-void Broadphase::Bucketize(std::span<const Aabb> boxes, const Groups* groups, uint32_t buckets,
-                           BucketOf bucketOf) {
-  starts_.assign(buckets + 1, 0);
-  for (const CellRange& r : ranges_)
-    for (int32_t y = r.y0; y <= r.y1; ++y)
-      for (int32_t x = r.x0; x <= r.x1; ++x) ++starts_[bucketOf(x, y) + 1];
-  for (uint32_t b = 0; b < buckets; ++b) starts_[b + 1] += starts_[b];
-  // Filling advances each bucket's start to the next one's; shifted back afterwards.
-  for (uint32_t i = 0; i < ranges_.size(); ++i) {
+template <bool kHashed, typename BucketOf>
+void Broadphase::Bucketize(uint32_t buckets, BucketOf bucketOf) {
+  // Room past the end: a box in one column or row still adds nothing to a neighbour's count.
+  starts_.assign(buckets + 2, 0);
+  const auto n = static_cast<uint32_t>(ranges_.size());
+  // Boxes within two by two cells (nearly all) are counted and filed without a branch on how
+  // many cells they cover, which varies from box to box and so would be guessed wrong often.
+  auto small = [](const CellRange& r) { return r.x1 - r.x0 <= 1 && r.y1 - r.y0 <= 1; };
+  uint32_t* starts = starts_.data();
+  for (uint32_t i = 0; i < n; ++i) {
     const CellRange& r = ranges_[i];
-    const uint8_t group = groups != nullptr ? groups->group[i] : 0;
-    const uint64_t meets = groups != nullptr ? (*groups->meets)[group] : ~uint64_t{0};
+    if (r.x0 > r.x1) continue;  // a large box
+    if (small(r)) [[likely]] {
+      const uint32_t wide = r.x1 > r.x0 ? 1 : 0, tall = r.y1 > r.y0 ? 1 : 0;
+      starts[bucketOf(r.x0, r.y0) + 1] += 1;
+      starts[bucketOf(r.x0 + 1, r.y0) + 1] += wide;
+      starts[bucketOf(r.x0, r.y0 + 1) + 1] += tall;
+      starts[bucketOf(r.x0 + 1, r.y0 + 1) + 1] += wide & tall;
+      continue;
+    }
+    for (int32_t y = r.y0; y <= r.y1; ++y)
+      for (int32_t x = r.x0; x <= r.x1; ++x) ++starts[bucketOf(x, y) + 1];
+  }
+  for (uint32_t b = 0; b < buckets; ++b) starts[b + 1] += starts[b];
+  // Filling advances each bucket's start to the next one's; shifted back afterwards. A cell a
+  // small box does not cover gets its item written to a spare slot instead.
+  Item* items = items_.data();
+  Cell* cells = cells_.data();
+  Item spareItem = 0;
+  Cell spareCell{};
+  auto put = [&](uint32_t item, int32_t x, int32_t y, uint32_t real) {
+    const uint32_t bucket = bucketOf(x, y);
+    const uint32_t at = starts[bucket];
+    *(real != 0 ? &items[at] : &spareItem) = item;
+    if constexpr (kHashed) *(real != 0 ? &cells[at] : &spareCell) = {x, y};
+    starts[bucket] = at + real;
+  };
+  for (uint32_t i = 0; i < n; ++i) {
+    const CellRange& r = ranges_[i];
+    if (r.x0 > r.x1) continue;
+    const uint32_t item = i << 2;
+    if (small(r)) [[likely]] {
+      const uint32_t wide = r.x1 > r.x0 ? 1 : 0, tall = r.y1 > r.y0 ? 1 : 0;
+      put(item, r.x0, r.y0, 1);
+      put(item | 1, r.x0 + 1, r.y0, wide);
+      put(item | 2, r.x0, r.y0 + 1, tall);
+      put(item | 3, r.x0 + 1, r.y0 + 1, wide & tall);
+      continue;
+    }
     for (int32_t y = r.y0; y <= r.y1; ++y)
       for (int32_t x = r.x0; x <= r.x1; ++x)
-        items_[starts_[bucketOf(x, y)]++] = {boxes[i], i, x, y, r.x0, r.y0, meets, group};
+        put(item | (x != r.x0 ? 1u : 0u) | (y != r.y0 ? 2u : 0u), x, y, 1);
   }
-  for (uint32_t b = buckets; b > 0; --b) starts_[b] = starts_[b - 1];
-  starts_[0] = 0;
+  for (uint32_t b = buckets; b > 0; --b) starts[b] = starts[b - 1];
+  starts[0] = 0;
 }
 
-void Broadphase::PairsInBuckets(uint32_t buckets, std::vector<Pair>& out) {
+template <bool kHashed>
+Broadphase::Pair* Broadphase::PairsInBuckets(uint32_t buckets, Pair* at) {
   for (uint32_t b = 0; b < buckets; ++b) {
     const uint32_t begin = starts_[b], end = starts_[b + 1];
+    if (end - begin < 2) continue;
     if (end - begin >= kSortedBucket) {
-      PairsInCrowdedBucket(begin, end, out);
+      at = PairsInCrowdedBucket<kHashed>(begin, end, at);
       continue;
     }
     for (uint32_t p = begin; p + 1 < end; ++p)
-      for (uint32_t q = p + 1; q < end; ++q) TestItems(items_[p], items_[q], out);
+      for (uint32_t q = p + 1; q < end; ++q) at = TestItems<kHashed>(p, q, at);
   }
+  return at;
 }
 
-void Broadphase::PairsInCrowdedBucket(uint32_t begin, uint32_t end, std::vector<Pair>& out) {
+template <bool kHashed>
+Broadphase::Pair* Broadphase::PairsInCrowdedBucket(uint32_t begin, uint32_t end, Pair* at) {
   // Many boxes in one cell (a volley at its spawn point): sorted into runs by group, only runs
-  // whose groups meet are tested against each other, so boxes that never pair cost nothing.
-  const auto first = items_.begin() + begin, last = items_.begin() + end;
-  std::sort(first, last, [](const Item& a, const Item& b) {
-    return a.group != b.group ? a.group < b.group : a.box < b.box;
-  });
+  // whose groups meet are tested against each other, so boxes that never pair cost nothing. The
+  // order within a group stays that of the boxes.
+  auto byGroup = [this](Item a, Item b) {
+    const uint8_t ga = group_[a >> 2], gb = group_[b >> 2];
+    return ga != gb ? ga < gb : a < b;
+  };
+  if constexpr (kHashed) {
+    // The cells go along with their items.
+    sorted_.clear();
+    for (uint32_t i = begin; i < end; ++i) sorted_.push_back({items_[i], cells_[i]});
+    std::sort(sorted_.begin(), sorted_.end(),
+              [&](const auto& a, const auto& b) { return byGroup(a.first, b.first); });
+    for (uint32_t i = begin; i < end; ++i) {
+      items_[i] = sorted_[i - begin].first;
+      cells_[i] = sorted_[i - begin].second;
+    }
+  } else {
+    std::sort(items_.begin() + begin, items_.begin() + end, byGroup);
+  }
   runs_.clear();
   for (uint32_t i = begin; i < end; ++i)
-    if (i == begin || items_[i].group != items_[i - 1].group) runs_.push_back(i);
+    if (i == begin || group_[items_[i] >> 2] != group_[items_[i - 1] >> 2]) runs_.push_back(i);
   runs_.push_back(end);
   for (size_t r = 0; r + 1 < runs_.size(); ++r) {
-    const uint64_t meets = items_[runs_[r]].meets;
+    const uint64_t meets = meets_[group_[items_[runs_[r]] >> 2]];
     for (size_t t = r; t + 1 < runs_.size(); ++t) {
-      if ((meets >> items_[runs_[t]].group & 1) == 0) continue;
-      for (uint32_t p = runs_[r]; p < runs_[r + 1]; ++p)
-        for (uint32_t q = t == r ? p + 1 : runs_[t]; q < runs_[t + 1]; ++q)
-          TestItems(items_[p], items_[q], out);
+      if ((meets >> group_[items_[runs_[t]] >> 2] & 1) == 0) continue;
+      // The runs' groups meet: only the boxes (and for a hashed grid the cells) are tested.
+      for (uint32_t p = runs_[r]; p < runs_[r + 1]; ++p) {
+        const Item ip = items_[p];
+        const uint32_t a = ip >> 2;
+        const Aabb ba = boxes_[a];
+        for (uint32_t q = t == r ? p + 1 : runs_[t]; q < runs_[t + 1]; ++q) {
+          const Item iq = items_[q];
+          const Aabb& bb = boxes_[iq >> 2];
+          bool keep = (ip & iq & 3) == 0;
+          if constexpr (kHashed)
+            keep &= (cells_[p].x == cells_[q].x) & (cells_[p].y == cells_[q].y);
+          keep &= (ba.min.x <= bb.max.x) & (bb.min.x <= ba.max.x) & (ba.min.y <= bb.max.y) &
+                  (bb.min.y <= ba.max.y);
+          *at = {a, iq >> 2};
+          at += keep ? 1 : 0;
+        }
+      }
     }
   }
+  return at;
 }
 
-void Broadphase::FindPairs(std::span<const Aabb> boxes, std::vector<Pair>& out,
-                           const Groups* groups) {
-  out.clear();
-  const auto n = static_cast<uint32_t>(boxes.size());
-  if (n < 2) return;
+size_t Broadphase::Candidates(uint32_t buckets) const {
+  size_t tests = 0;
+  for (uint32_t b = 0; b < buckets; ++b) {
+    const size_t k = starts_[b + 1] - starts_[b];
+    tests += k * (k - 1) / 2;
+  }
+  return tests;
+}
 
-  // Cell size: three times the mean of the boxes' larger sides, so a typical box covers one to
-  // four cells and a cell holds a few boxes.
-  double sum = 0;
-  origin_ = boxes[0].min;
+std::span<const Broadphase::Pair> Broadphase::FindPairs(std::span<const Aabb> boxes,
+                                                        const Groups* groups) {
+  const auto n = static_cast<uint32_t>(boxes.size());
+  if (n < 2) return {};
+  boxes_ = boxes;
+  if (groups != nullptr) {
+    meets_ = *groups->meets;
+    group_.assign(groups->group.begin(), groups->group.end());
+  } else {
+    meets_.fill(~uint64_t{0});
+    group_.assign(n, 0);
+  }
+
+  // Cell size: the power of two nearest three times the mean of the boxes' larger sides, so a
+  // typical box covers one to four cells and a cell holds a few boxes, and the grid stays put
+  // while the mean wanders.
+  float sum = 0;
+  Vec2 least = boxes[0].min;
   for (const Aabb& b : boxes) {
     sum += std::max(b.max.x - b.min.x, b.max.y - b.min.y);
-    origin_.x = std::min(origin_.x, b.min.x);
-    origin_.y = std::min(origin_.y, b.min.y);
+    least.x = std::min(least.x, b.min.x);
+    least.y = std::min(least.y, b.min.y);
   }
-  cell_ = std::max(static_cast<float>(3 * sum / n), 1e-4f);
+  const double mean = std::max(kCellPerMean * static_cast<double>(sum) / n, 1e-4);
+  cell_ = static_cast<float>(std::exp2(std::round(std::log2(mean))));
   invCell_ = 1.0f / cell_;
+  origin_ = {std::floor(least.x * invCell_) * cell_, std::floor(least.y * invCell_) * cell_};
+  // Far off, a multiple of the cell may round past the least corner: the corner itself then.
+  origin_.x = std::min(origin_.x, least.x);
+  origin_.y = std::min(origin_.y, least.y);
 
   ranges_.resize(n);
   large_.clear();
@@ -124,15 +207,19 @@ void Broadphase::FindPairs(std::span<const Aabb> boxes, std::vector<Pair>& out,
   }
 
   items_.resize(static_cast<size_t>(total));
-  const int64_t width = int64_t{maxCell.x} + 1, height = int64_t{maxCell.y} + 1;
+  size_t found = 0;
+  // One spare column and row, never holding a box, for the neighbours a small box's filing looks
+  // at without covering them.
+  const int64_t width = int64_t{maxCell.x} + 2, height = int64_t{maxCell.y} + 2;
   if (width * height <= std::max<int64_t>(4 * total, 4096)) {
     const auto w = static_cast<uint32_t>(width);
     const auto buckets = static_cast<uint32_t>(width * height);
     auto dense = [w](int32_t x, int32_t y) {
       return static_cast<uint32_t>(y) * w + static_cast<uint32_t>(x);
     };
-    Bucketize(boxes, groups, buckets, dense);
-    PairsInBuckets(buckets, out);
+    Bucketize<false>(buckets, dense);
+    Reserve(Candidates(buckets), large_.size() * n);
+    found = static_cast<size_t>(PairsInBuckets<false>(buckets, pairs_.data()) - pairs_.data());
   } else {
     uint32_t buckets = 16;
     while (buckets < total) buckets <<= 1;
@@ -141,22 +228,30 @@ void Broadphase::FindPairs(std::span<const Aabb> boxes, std::vector<Pair>& out,
       uint32_t h = static_cast<uint32_t>(x) * 0x9E3779B1u ^ static_cast<uint32_t>(y) * 0x85EBCA77u;
       return (h ^ h >> 15) & mask;
     };
-    Bucketize(boxes, groups, buckets, hashed);
-    PairsInBuckets(buckets, out);
+    cells_.resize(static_cast<size_t>(total));
+    Bucketize<true>(buckets, hashed);
+    Reserve(Candidates(buckets), large_.size() * n);
+    found = static_cast<size_t>(PairsInBuckets<true>(buckets, pairs_.data()) - pairs_.data());
   }
 
   // Large boxes against everything (each large pair once).
   for (size_t k = 0; k < large_.size(); ++k) {
     const uint32_t l = large_[k];
     const Aabb& bl = boxes[l];
+    const uint64_t meets = meets_[group_[l]];
     for (uint32_t i = 0; i < n; ++i) {
       if (i == l) continue;
       if (ranges_[i].x0 > ranges_[i].x1 && i < l) continue;  // large, pair made from the other side
-      if (groups != nullptr && ((*groups->meets)[groups->group[l]] >> groups->group[i] & 1) == 0)
-        continue;
-      if (AabbOverlap(bl, boxes[i])) out.emplace_back(l, i);
+      if ((meets >> group_[i] & 1) == 0) continue;
+      if (AabbOverlap(bl, boxes[i])) pairs_[found++] = {l, i};
     }
   }
+  return {pairs_.data(), found};
+}
+
+void Broadphase::Reserve(size_t gridTests, size_t largeTests) {
+  const size_t need = gridTests + largeTests;
+  if (pairs_.size() < need) pairs_.resize(std::max(need, 2 * pairs_.size()));
 }
 
 }  // namespace engine

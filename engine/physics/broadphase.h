@@ -1,8 +1,10 @@
 // Finds the pairs of overlapping boxes without testing all pairs: a uniform grid, rebuilt every
-// step, whose cell is about three times the mean box size. Boxes are bucketed by a counting sort on
-// their cell (its index in a dense grid, or a hash of it when a far-off box would make the grid
-// too big), so a step costs time in proportion to the boxes and the pairs found. Boxes spanning
-// many cells (walls, floors) are kept apart and tested against everything.
+// step, whose cell is the power of two nearest three times the mean box size, laid on multiples of
+// itself, so cells stay where they are while boxes drift and the pairs come out in the same order
+// step after step. Boxes are bucketed by a counting sort on their cell (its index in a dense grid,
+// or a hash of it when a far-off box would make the grid too big), so a step costs time in
+// proportion to the boxes and the pairs found. Boxes spanning many cells (walls, floors) are kept
+// apart and tested against everything.
 #pragma once
 
 #include <array>
@@ -20,47 +22,74 @@ class Broadphase {
   using Pair = std::pair<uint32_t, uint32_t>;
   static constexpr int kGroups = 33;
   // Which groups' boxes may pair: box i and box j pair only when bit group[j] of
-  // meets[group[i]] is set (and the other way round). Groups are 0..32.
+  // meets[group[i]] is set (the table is symmetric). Groups are 0..32.
   struct Groups {
     std::span<const uint8_t> group;  // one per box
     const std::array<uint64_t, kGroups>* meets;
   };
-  // Replaces `out` with every pair of indices into `boxes` whose boxes overlap (touching
-  // counts), each pair once; with `groups`, only pairs whose groups meet. The boxes must be
-  // finite.
-  void FindPairs(std::span<const Aabb> boxes, std::vector<Pair>& out,
-                 const Groups* groups = nullptr);
+  // Every pair of indices into `boxes` whose boxes overlap (touching counts), each pair once;
+  // with `groups`, only pairs whose groups meet. The boxes must be finite. The pairs are held
+  // here until the next call.
+  std::span<const Pair> FindPairs(std::span<const Aabb> boxes, const Groups* groups = nullptr);
 
  private:
   struct CellRange {
     int32_t x0, y0, x1, y1;
   };
-  // One box in one cell, with a copy of the box so the pair search reads one array in order.
-  struct Item {
-    Aabb bounds;
-    uint32_t box;
-    int32_t x, y;    // the cell
-    int32_t x0, y0;  // the box's lowest cell
-    uint64_t meets;  // the groups it may pair with
-    uint8_t group;
+  // One box in one cell: the box's index shifted up two bits, under two bits saying whether the
+  // box reaches into this cell from the left (bit 0) and from below (bit 1). Two boxes sharing
+  // several cells are paired only in the one holding the low corner of their overlap, which is
+  // the one where at most one of them comes in from each side. Small, so the buckets' fill and the
+  // pair search stay in the nearest cache; the boxes and groups are read where they are given.
+  using Item = uint32_t;
+  // Beside each item of a hashed grid: its cell, told apart from others hashed to the same bucket.
+  struct Cell {
+    int32_t x, y;
   };
   int32_t CellOf(float v, float origin) const;
-  template <typename BucketOf>
-  void Bucketize(std::span<const Aabb> boxes, const Groups* groups, uint32_t buckets,
-                 BucketOf bucketOf);
+  template <bool kHashed, typename BucketOf>
+  void Bucketize(uint32_t buckets, BucketOf bucketOf);
+  // How many pairs of items share a bucket: at most that many pairs come out of the grid.
+  size_t Candidates(uint32_t buckets) const;
+  // Makes room for that many pairs from the grid and from the large boxes.
+  void Reserve(size_t gridTests, size_t largeTests);
   // Buckets this full are sorted by group first.
   static constexpr uint32_t kSortedBucket = 48;
-  void PairsInBuckets(uint32_t buckets, std::vector<Pair>& out);
-  void PairsInCrowdedBucket(uint32_t begin, uint32_t end, std::vector<Pair>& out);
-  static void TestItems(const Item& ip, const Item& iq, std::vector<Pair>& out);
+  // Both write candidates through `at`, room for every test made having been left, and keep
+  // those that pass: no branch on the outcome of a test, which no predictor would guess.
+  template <bool kHashed>
+  Pair* PairsInBuckets(uint32_t buckets, Pair* at);
+  template <bool kHashed>
+  Pair* PairsInCrowdedBucket(uint32_t begin, uint32_t end, Pair* at);
+  template <bool kHashed>
+  [[gnu::always_inline]] Pair* TestItems(uint32_t p, uint32_t q, Pair* at) const {
+    const Item ip = items_[p], iq = items_[q];
+    const uint32_t a = ip >> 2, b = iq >> 2;
+    const Aabb& ba = boxes_[a];
+    const Aabb& bb = boxes_[b];
+    bool keep = (ip & iq & 3) == 0;  // else paired in another cell
+    if constexpr (kHashed)           // else another cell in the same bucket
+      keep &= (cells_[p].x == cells_[q].x) & (cells_[p].y == cells_[q].y);
+    keep &= (meets_[group_[a]] >> group_[b] & 1) != 0;  // else groups that never meet
+    keep &= (ba.min.x <= bb.max.x) & (bb.min.x <= ba.max.x) & (ba.min.y <= bb.max.y) &
+            (bb.min.y <= ba.max.y);
+    *at = {a, b};
+    return at + (keep ? 1 : 0);
+  }
 
+  std::span<const Aabb> boxes_;
+  std::vector<uint8_t> group_;  // one per box (all 0 without groups)
   float cell_ = 1;
   float invCell_ = 1;
+  std::array<uint64_t, kGroups> meets_{};
   std::vector<CellRange> ranges_;
   std::vector<uint32_t> large_;
   std::vector<uint32_t> starts_;
   std::vector<Item> items_;
+  std::vector<Cell> cells_;  // beside items_, for a hashed grid only
   std::vector<uint32_t> runs_;
+  std::vector<Pair> pairs_;                    // only grows: room for every test, never cleared
+  std::vector<std::pair<Item, Cell>> sorted_;  // a crowded hashed bucket being sorted
   Vec2 origin_{};
 };
 

@@ -9,7 +9,7 @@
 namespace engine {
 namespace {
 
-std::set<std::pair<uint32_t, uint32_t>> Normalized(const std::vector<Broadphase::Pair>& pairs) {
+std::set<std::pair<uint32_t, uint32_t>> Normalized(std::span<const Broadphase::Pair> pairs) {
   std::set<std::pair<uint32_t, uint32_t>> out;
   for (auto [a, b] : pairs) {
     EXPECT_NE(a, b);
@@ -47,9 +47,7 @@ TEST(Broadphase, FindsExactlyTheOverlappingPairsOnce) {
   boxes.push_back({{1e7f, 1e7f}, {1e7f + 1, 1e7f + 1}});
 
   Broadphase bp;
-  std::vector<Broadphase::Pair> out;
-  bp.FindPairs(boxes, out);
-  EXPECT_EQ(Normalized(out), AllPairs(boxes));
+  EXPECT_EQ(Normalized(bp.FindPairs(boxes)), AllPairs(boxes));
 
   // Again after moving everything (the grid is rebuilt, scratch reused).
   for (Aabb& b : boxes) {
@@ -57,8 +55,7 @@ TEST(Broadphase, FindsExactlyTheOverlappingPairsOnce) {
     b.max.x += 0.7f;
   }
   boxes.resize(300);
-  bp.FindPairs(boxes, out);
-  EXPECT_EQ(Normalized(out), AllPairs(boxes));
+  EXPECT_EQ(Normalized(bp.FindPairs(boxes)), AllPairs(boxes));
 }
 
 // Groups that never meet are not paired, in sparse cells and in crowded ones (a hundred boxes at
@@ -97,21 +94,16 @@ TEST(Broadphase, PairsOnlyBoxesWhoseGroupsMeet) {
     if (meets[group[i]] >> group[j] & 1) expected.insert({i, j});
 
   Broadphase bp;
-  std::vector<Broadphase::Pair> out;
   const Broadphase::Groups groups{group, &meets};
-  bp.FindPairs(boxes, out, &groups);
-  EXPECT_EQ(Normalized(out), expected);
+  EXPECT_EQ(Normalized(bp.FindPairs(boxes, &groups)), expected);
   EXPECT_GT(expected.size(), 34u * 66);  // the spot's 34 fighters met its 66 pieces
 }
 
 TEST(Broadphase, FewBoxes) {
   Broadphase bp;
-  std::vector<Broadphase::Pair> out{{1, 2}};
-  bp.FindPairs({}, out);
-  EXPECT_TRUE(out.empty());
+  EXPECT_TRUE(bp.FindPairs({}).empty());
   std::vector<Aabb> one{{{0, 0}, {1, 1}}};
-  bp.FindPairs(one, out);
-  EXPECT_TRUE(out.empty());
+  EXPECT_TRUE(bp.FindPairs(one).empty());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -20,6 +21,9 @@ namespace {
 constexpr float kContactSkin = 1e-3f;
 // Pushes per body and step: enough to leave a corner between two walls.
 constexpr int kMaxPushes = 4;
+// Pairs (and events) looked ahead: what they will read is asked for this far ahead, so the cache
+// misses overlap instead of queueing.
+constexpr size_t kAhead = 8;
 
 bool ActiveChain(const Object& o) {
   for (const Object* p = &o; p != nullptr; p = p->parent())
@@ -27,34 +31,22 @@ bool ActiveChain(const Object& o) {
   return true;
 }
 
-void Call(Behaviour& b, Collider& other, bool trigger, bool enter, bool stay) {
-  const char* where = "OnTriggerExit";
-  try {
-    if (trigger) {
-      if (enter) {
-        where = "OnTriggerEnter";
-        b.OnTriggerEnter(other);
-      } else if (stay) {
-        where = "OnTriggerStay";
-        b.OnTriggerStay(other);
-      } else {
-        b.OnTriggerExit(other);
-      }
-    } else if (enter) {
-      where = "OnCollisionEnter";
-      b.OnCollisionEnter(other);
-    } else if (!stay) {
-      where = "OnCollisionExit";
-      b.OnCollisionExit(other);
-    }
-  } catch (...) {
-    b.engine().ContainError(b, where, std::current_exception(), true);
-  }
+template <typename T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 }  // namespace
 
 Physics2D::Physics2D(Engine& engine) : engine_(engine) { layerMask_.fill(~0u); }
+
+[[gnu::always_inline]] inline void Physics2D::Emit(Collider* a, Collider* b, uint32_t contact,
+                                                   Callback callback) {
+  if (eventCount_ == events_.size()) [[unlikely]]
+    events_.resize(std::max<size_t>(64, 2 * events_.size()));
+  events_[eventCount_++] = {
+      a, b, static_cast<uint32_t>(a->slot_), static_cast<uint32_t>(b->slot_), contact, callback};
+}
 
 Physics2D::~Physics2D() { Clear(); }
 
@@ -98,6 +90,10 @@ void Physics2D::Register(Collider& c) {
   e.id = c.id_;
   c.slot_ = static_cast<int>(entries_.size());
   entries_.push_back(std::move(e));
+  placements_.emplace_back();
+  ups_.emplace_back();
+  listeners_.emplace_back();
+  wallsChanged_ = true;  // the walls' indices are kept sorted
 }
 
 void Physics2D::Forget(Collider& c) {
@@ -110,24 +106,32 @@ void Physics2D::Forget(Collider& c) {
   const auto slot = static_cast<size_t>(c.slot_);
   if (slot + 1 != entries_.size()) {
     entries_[slot] = std::move(entries_.back());
+    placements_[slot] = placements_.back();
+    ups_[slot] = ups_.back();
+    listeners_[slot] = listeners_.back();
     entries_[slot].collider->slot_ = static_cast<int>(slot);
   }
   entries_.pop_back();
+  placements_.pop_back();
+  ups_.pop_back();
+  listeners_.pop_back();
   c.slot_ = -1;
   ++forgets_;
+  wallsChanged_ = true;
 }
 
 void Physics2D::Unregister(Collider& c) {
   if (c.slot_ < 0) return;
-  std::vector<Event> exits;
+  const size_t begin = eventCount_;
   for (uint32_t n = EntryOf(c).contacts; n != PairMap::kNone;) {
     const Contact& k = contacts_[n];
     const int side = SideOf(k, c);
-    exits.push_back({EventType::kExit, k.kind, &c, k.side[1 - side]});
+    Emit(&c, k.side[1 - side], PairMap::kNone,
+         states_[n].kind == Kind::kTrigger ? Callback::kTriggerExit : Callback::kCollisionExit);
     n = k.next[side];
   }
   Forget(c);
-  Dispatch(exits);
+  Dispatch(begin, false);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -142,6 +146,7 @@ uint32_t Physics2D::AddContact(Collider& a, Collider& b, Kind kind) {
   if (freeContacts_.empty()) {
     n = static_cast<uint32_t>(contacts_.size());
     contacts_.emplace_back();
+    states_.emplace_back();
   } else {
     n = freeContacts_.back();
     freeContacts_.pop_back();
@@ -149,8 +154,8 @@ uint32_t Physics2D::AddContact(Collider& a, Collider& b, Kind kind) {
   Contact& k = contacts_[n];
   k.side[0] = a.id_ < b.id_ ? &a : &b;
   k.side[1] = a.id_ < b.id_ ? &b : &a;
-  k.stamp = stamp_;
-  k.kind = kind;
+  const uint64_t key = PairMap::Key(a.id_, b.id_);
+  states_[n] = {key, stamp_, PairMap::kNone, kind};
   for (int s = 0; s < 2; ++s) {
     Entry& e = EntryOf(*k.side[s]);
     k.prev[s] = PairMap::kNone;
@@ -161,7 +166,7 @@ uint32_t Physics2D::AddContact(Collider& a, Collider& b, Kind kind) {
     }
     e.contacts = n;
   }
-  contactOf_.Set(PairMap::Key(a.id_, b.id_), n);
+  contactOf_.Set(key, n);
   return n;
 }
 
@@ -183,8 +188,9 @@ void Physics2D::Unlink(uint32_t n, int side) {
 void Physics2D::RemoveContact(uint32_t n) {
   Unlink(n, 0);
   Unlink(n, 1);
-  Contact& k = contacts_[n];
-  contactOf_.Erase(PairMap::Key(k.side[0]->id_, k.side[1]->id_));
+  ContactState& k = states_[n];
+  contactOf_.Erase(k.key);
+  k.kind = Kind::kFree;  // an event still naming it is not delivered
   freeContacts_.push_back(n);
 }
 
@@ -194,11 +200,21 @@ void Physics2D::Clear() {
     e.collider->physics_ = nullptr;
   }
   entries_.clear();
+  placements_.clear();
+  ups_.clear();
+  listeners_.clear();
   contacts_.clear();
+  states_.clear();
   freeContacts_.clear();
+  lastPairs_.clear();
+  pairsNow_.clear();
   contactOf_.Clear();
-  events_.clear();
+  eventCount_ = 0;
+  walls_.clear();
+  bodies_.clear();
+  wallsChanged_ = true;
   ++forgets_;
+  ++clears_;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -212,75 +228,207 @@ void Physics2D::Step(float /*dt*/) {
   } guard{stepping_};
   stepping_ = true;
   ++stamp_;
+  seen_ = 0;
+  cursor_ = 0;
+  pairsNow_.clear();
 
-  events_.clear();
+  // A step made by a handler of exits sent outside a step keeps those still waiting below its own.
+  const size_t begin = eventCount_;
   RefreshShapes();
   if (ResolveBodies()) RefreshShapes();  // pushed bodies carry their children along
   CollectTriggerPairs();
   CollectSeparations();
-
-  std::vector<Event> events;
-  events.swap(events_);
-  Dispatch(events);
-  events.clear();
-  if (events.capacity() > events_.capacity()) events_.swap(events);
+  lastPairs_.swap(pairsNow_);
+  Dispatch(begin, true);
 }
 
-void Physics2D::RefreshComponents(Entry& e) {
+void Physics2D::RefreshComponents(uint32_t slot) {
+  Entry& e = entries_[slot];
   const auto& comps = e.object->components();
   if (comps.size() == e.componentsSeen) return;
   e.componentsSeen = comps.size();
-  e.behaviourCount = 0;
-  e.manyBehaviours = false;
+  Listeners& l = listeners_[slot];
+  l = {};
+  l.object = e.object;
   e.body = nullptr;
   for (const auto& c : comps) {
     if (auto* b = ComponentAs<Behaviour>(*c)) {
-      if (e.behaviourCount < e.behaviours.size())
-        e.behaviours[e.behaviourCount++] = b;
+      if (l.count < l.list.size())
+        l.list[l.count++] = b;
       else
-        e.manyBehaviours = true;
+        l.many = true;
     } else if (auto* body = ComponentAs<Body>(*c); body != nullptr && e.body == nullptr) {
       e.body = body;
     }
   }
+  e.behaviourCount = l.count;
+}
+
+[[gnu::always_inline]] inline bool Physics2D::Reshape(Entry& e, Placement& last, Pose& up) {
+  const Object& o = *e.object;
+  const Collider& c = *e.collider;
+  const Transform& t = o.transform();
+  const Object* parent = o.parent();
+  // Compared where they lie: a copy made first and read back whole would stall on its stores.
+  auto samePose = [](const Pose& p, const Transform& now) {
+    return SameBits(p.position, now.localPosition) && SameBits(p.rotation, now.localRotation) &&
+           SameBits(p.scale, now.localScale);
+  };
+  auto keepPose = [](Pose& p, const Transform& now) {
+    p.position = now.localPosition;
+    p.rotation = now.localRotation;
+    p.scale = now.localScale;
+  };
+  const Vec2 size = c.ShapeSize();
+  const bool sameOwn = last.known && last.parent == parent && samePose(last.own, t) &&
+                       SameBits(last.offset, c.offset) && SameBits(last.size, size);
+  if (parent == nullptr) [[likely]] {
+    if (sameOwn) return false;
+    last.known = true;
+    last.parent = nullptr;
+    keepPose(last.own, t);
+    last.offset = c.offset;
+    last.size = size;
+    // A root object's world placement is its local one.
+    c.PlaceShape(ColliderFrame::Of(t.localPosition, t.localRotation, t.localScale), e.shape);
+    return true;
+  }
+  if (parent->parent() != nullptr) {
+    last.known = false;  // deeper hierarchies are not followed: made anew every step
+  } else {
+    const Transform& p = parent->transform();
+    if (sameOwn && samePose(up, p)) return false;
+    last.known = true;
+    last.parent = parent;
+    keepPose(last.own, t);
+    keepPose(up, p);
+    last.offset = c.offset;
+    last.size = size;
+  }
+  c.PlaceShape(ColliderFrame::Of(t.Position(), t.Rotation(), t.LossyScale()), e.shape);
+  return true;
 }
 
 void Physics2D::RefreshShapes() {
-  for (Entry& e : entries_) {
-    RefreshComponents(e);
+  bodies_.clear();
+  const auto count = static_cast<uint32_t>(entries_.size());
+  // The pair search's input, made alongside: every entry with a finite shape.
+  boxes_.resize(count);
+  boxOwner_.resize(count);
+  boxGroup_.resize(count);
+  uint32_t boxes = 0;
+  for (uint32_t i = 0; i < count; ++i) {
+    Entry& e = entries_[i];
+    if (e.object->components().size() != e.componentsSeen) [[unlikely]]
+      RefreshComponents(i);
     e.layer = e.object->layer();
     e.trigger = e.collider->isTrigger;
     e.moving = !e.trigger && e.body != nullptr && e.body->live();
-    e.shape = e.collider->WorldShape();
-    e.box = Bounds(e.shape);
-    e.valid = IsFinite(e.box);
+    const bool wall = !e.trigger && !e.moving;
+    if (Reshape(e, placements_[i], ups_[i])) {
+      e.box = Bounds(e.shape);
+      e.valid = IsFinite(e.box);
+      if (wall || e.wall) wallsChanged_ = true;
+    }
+    if (wall != e.wall) {
+      e.wall = wall;
+      wallsChanged_ = true;
+    }
+    if (!e.valid) continue;
+    if (e.moving) bodies_.push_back(i);
+    boxes_[boxes] = e.box;
+    boxOwner_[boxes] = i;
+    boxGroup_[boxes] = e.layer >= 0 && e.layer < kLayerCount ? static_cast<uint8_t>(e.layer)
+                                                             : uint8_t{kLayerCount};
+    ++boxes;
   }
+  boxes_.resize(boxes);
+  boxOwner_.resize(boxes);
+  boxGroup_.resize(boxes);
+}
+
+void Physics2D::SortWalls() {
+  wallsChanged_ = false;
+  walls_.clear();
+  widestWall_ = 0;
+  for (uint32_t i = 0; i < entries_.size(); ++i) {
+    const Entry& e = entries_[i];
+    if (!e.valid || !e.wall) continue;
+    walls_.push_back(i);
+    widestWall_ = std::max(widestWall_, e.box.max.x - e.box.min.x);
+  }
+  std::sort(walls_.begin(), walls_.end(),
+            [&](uint32_t a, uint32_t b) { return entries_[a].box.min.x < entries_[b].box.min.x; });
+}
+
+[[gnu::always_inline]] inline uint32_t Physics2D::FindContact(uint64_t key) {
+  // Where the last step's pairs, walked alongside, have this one next (or one further on, when
+  // a pair before it has gone), its contact is known without hashing, once its record says it
+  // still is that pair's.
+  uint32_t n = PairMap::kNone;
+  const size_t last = lastPairs_.size();
+  if (cursor_ < last && lastPairs_[cursor_].key == key) {
+    n = lastPairs_[cursor_++].contact;
+  } else if (cursor_ + 1 < last && lastPairs_[cursor_ + 1].key == key) {
+    n = lastPairs_[cursor_ + 1].contact;
+    cursor_ += 2;
+  }
+  if (n != PairMap::kNone && (states_[n].key != key || states_[n].kind == Kind::kFree))
+    n = PairMap::kNone;
+  if (n != PairMap::kNone) return n;
+  n = contactOf_.Find(key);
+  // Seen last step elsewhere in the list: the walk goes on from there.
+  if (n != PairMap::kNone) {
+    const uint32_t memo = states_[n].memo;
+    if (states_[n].stamp + 1 == stamp_ && memo < last && lastPairs_[memo].key == key)
+      cursor_ = memo + 1;
+  }
+  return n;
+}
+
+[[gnu::always_inline]] inline void Physics2D::Record(Entry& a, Entry& b, Kind kind) {
+  const bool heard = a.behaviourCount > 0 || b.behaviourCount > 0;
+  const Callback enter =
+      kind == Kind::kTrigger ? Callback::kTriggerEnter : Callback::kCollisionEnter;
+  const uint64_t key = PairMap::Key(a.id, b.id);
+  uint32_t n = FindContact(key);
+  if (n == PairMap::kNone) {
+    n = AddContact(*a.collider, *b.collider, kind);
+    states_[n].memo = static_cast<uint32_t>(pairsNow_.size());
+    pairsNow_.push_back({key, n});
+    ++seen_;
+    if (heard) Emit(a.collider, b.collider, n, enter);
+    return;
+  }
+  ContactState& k = states_[n];
+  if (k.stamp == stamp_) return;  // already counted this step
+  k.stamp = stamp_;
+  k.memo = static_cast<uint32_t>(pairsNow_.size());
+  pairsNow_.push_back({key, n});
+  ++seen_;
+  if (k.kind == kind) {
+    if (kind == Kind::kTrigger && heard) Emit(a.collider, b.collider, n, Callback::kTriggerStay);
+    return;
+  }
+  // One side turned trigger or solid: the old contact ends and the new one begins.
+  if (heard)
+    Emit(a.collider, b.collider, PairMap::kNone,
+         k.kind == Kind::kTrigger ? Callback::kTriggerExit : Callback::kCollisionExit);
+  k.kind = kind;
+  if (heard) Emit(a.collider, b.collider, n, enter);
 }
 
 bool Physics2D::ResolveBodies() {
-  walls_.clear();
-  bool anyBody = false;
-  float widest = 0;
-  for (uint32_t i = 0; i < entries_.size(); ++i) {
-    const Entry& e = entries_[i];
-    if (!e.valid || e.trigger) continue;
-    if (e.moving) {
-      anyBody = true;
-    } else {
-      walls_.push_back(i);
-      widest = std::max(widest, e.box.max.x - e.box.min.x);
-    }
-  }
-  if (!anyBody || walls_.empty()) return false;
-  std::sort(walls_.begin(), walls_.end(),
-            [&](uint32_t a, uint32_t b) { return entries_[a].box.min.x < entries_[b].box.min.x; });
+  if (bodies_.empty()) return false;
+  if (wallsChanged_) SortWalls();  // walls stand still: most steps keep last step's order
+  if (walls_.empty()) return false;
 
   bool pushed = false;
-  for (Entry& body : entries_) {
-    if (!body.valid || !body.moving) continue;
+  for (const uint32_t index : bodies_) {
+    Entry& body = entries_[index];
     // Walls whose x range may reach the body's (grown by the contact skin).
     auto forEachWall = [&](auto&& fn) {
-      const float lo = body.box.min.x - widest - kContactSkin;
+      const float lo = body.box.min.x - widestWall_ - kContactSkin;
       const float hi = body.box.max.x + kContactSkin;
       auto it = std::lower_bound(walls_.begin(), walls_.end(), lo,
                                  [&](uint32_t w, float v) { return entries_[w].box.min.x < v; });
@@ -307,11 +455,11 @@ bool Physics2D::ResolveBodies() {
       Vec3 pos = t.Position();
       Vec2 move = deepest.normal * deepest.depth;
       t.SetPosition({pos.x - move.x, pos.y - move.y, pos.z});
+      pushed = true;
       body.shape = body.collider->WorldShape();
       body.box = Bounds(body.shape);
       body.valid = IsFinite(body.box);
       if (!body.valid) break;
-      pushed = true;
     }
     if (!body.valid) continue;
     Aabb reach{body.box.min - Vec2{kContactSkin, kContactSkin},
@@ -325,142 +473,170 @@ bool Physics2D::ResolveBodies() {
 }
 
 void Physics2D::CollectTriggerPairs() {
-  boxes_.clear();
-  boxOwner_.clear();
-  boxGroup_.clear();
-  for (uint32_t i = 0; i < entries_.size(); ++i)
-    if (entries_[i].valid) {
-      const int layer = entries_[i].layer;
-      boxes_.push_back(entries_[i].box);
-      boxOwner_.push_back(i);
-      boxGroup_.push_back(layer >= 0 && layer < kLayerCount ? static_cast<uint8_t>(layer)
-                                                            : uint8_t{kLayerCount});
-    }
   // Layers that never meet are not even paired by the grid (pieces of one volley at one spot).
   std::array<uint64_t, Broadphase::kGroups> meets;
   const uint64_t outside = uint64_t{1} << kLayerCount;
   for (int l = 0; l < kLayerCount; ++l) meets[static_cast<size_t>(l)] = layerMask_[l] | outside;
   meets[kLayerCount] = ~uint64_t{0};
   const Broadphase::Groups groups{boxGroup_, &meets};
-  broadphase_.FindPairs(boxes_, pairs_, &groups);
-  // The pairs come in grid order, the entries in the order they were made: ask for the entries
-  // a few pairs ahead, so the cache misses overlap instead of queueing.
-  constexpr size_t kAhead = 8;
-  auto prefetch = [&](uint32_t box) {
-    const Entry* p = &entries_[boxOwner_[box]];
-    __builtin_prefetch(p);
-    __builtin_prefetch(reinterpret_cast<const char*>(p) + 64);
-  };
-  for (size_t k = 0; k < pairs_.size(); ++k) {
-    if (k + kAhead < pairs_.size()) {
-      prefetch(pairs_[k + kAhead].first);
-      prefetch(pairs_[k + kAhead].second);
+  const std::span<const Broadphase::Pair> pairs = broadphase_.FindPairs(boxes_, &groups);
+  // The pairs come in grid order, the entries in the order they were made. First the pairs that
+  // touch, kept in place (as entry indices), then their contacts: apart, each loop can ask for
+  // what it will read a few pairs ahead.
+  const size_t count = pairs.size();
+  if (touching_.size() < count) touching_.resize(count);
+  size_t touching = 0;
+  for (size_t k = 0; k < count; ++k) {
+    if (k + kAhead < count) [[likely]] {
+      __builtin_prefetch(&entries_[boxOwner_[pairs[k + kAhead].first]]);
+      __builtin_prefetch(&entries_[boxOwner_[pairs[k + kAhead].second]]);
     }
-    const auto [i, j] = pairs_[k];
-    Entry& a = entries_[boxOwner_[i]];
-    Entry& b = entries_[boxOwner_[j]];
+    const uint32_t i = boxOwner_[pairs[k].first], j = boxOwner_[pairs[k].second];
+    const Entry& a = entries_[i];
+    const Entry& b = entries_[j];
     if (!a.trigger && !b.trigger) continue;
-    if (a.object == b.object || !Meets(a.layer, b.layer)) continue;
-    if (Overlaps(a.shape, b.shape)) Record(a, b, Kind::kTrigger);
+    if (a.object == b.object) continue;
+    if (Overlaps(a.shape, b.shape)) touching_[touching++] = {i, j};
   }
-}
-
-void Physics2D::Record(Entry& a, Entry& b, Kind kind) {
-  const bool heard = a.behaviourCount > 0 || b.behaviourCount > 0;
-  const uint32_t n = contactOf_.Find(PairMap::Key(a.id, b.id));
-  if (n == PairMap::kNone) {
-    AddContact(*a.collider, *b.collider, kind);
-    if (heard) events_.push_back({EventType::kEnter, kind, a.collider, b.collider});
-    return;
+  // Most pairs touched last step too, next in its list: their stay is told here (every other
+  // case, and a new contact, goes through Record).
+  const PairMemo* last = lastPairs_.data();
+  const size_t lastCount = lastPairs_.size();
+  for (size_t k = 0; k < touching; ++k) {
+    Entry& a = entries_[touching_[k].first];
+    Entry& b = entries_[touching_[k].second];
+    const uint64_t key = PairMap::Key(a.id, b.id);
+    if (cursor_ < lastCount && last[cursor_].key == key) [[likely]] {
+      const uint32_t n = last[cursor_].contact;
+      ContactState& st = states_[n];
+      if (st.key == key && st.kind == Kind::kTrigger && st.stamp != stamp_) [[likely]] {
+        ++cursor_;
+        st.stamp = stamp_;
+        st.memo = static_cast<uint32_t>(pairsNow_.size());
+        pairsNow_.push_back({key, n});
+        ++seen_;
+        if (a.behaviourCount > 0 || b.behaviourCount > 0)
+          Emit(a.collider, b.collider, n, Callback::kTriggerStay);
+        continue;
+      }
+    }
+    Record(a, b, Kind::kTrigger);
   }
-  Contact& k = contacts_[n];
-  if (k.stamp == stamp_) return;  // already counted this step
-  k.stamp = stamp_;
-  if (k.kind == kind) {
-    if (kind == Kind::kTrigger && heard)
-      events_.push_back({EventType::kStay, kind, a.collider, b.collider});
-    return;
-  }
-  // One side turned trigger or solid: the old contact ends and the new one begins.
-  if (heard) events_.push_back({EventType::kExit, k.kind, a.collider, b.collider});
-  k.kind = kind;
-  if (heard) events_.push_back({EventType::kEnter, kind, a.collider, b.collider});
 }
 
 void Physics2D::CollectSeparations() {
-  for (Entry& e : entries_) {
-    for (uint32_t n = e.contacts; n != PairMap::kNone;) {
-      const Contact& k = contacts_[n];
-      const int side = SideOf(k, *e.collider);
-      const uint32_t next = k.next[side];
-      // The side with the lower id reports it.
-      if (k.stamp != stamp_ && side == 0) {
-        const Entry& other = EntryOf(*k.side[1]);
-        if (e.behaviourCount > 0 || other.behaviourCount > 0)
-          events_.push_back({EventType::kExit, k.kind, e.collider, k.side[1]});
-        RemoveContact(n);
-      }
-      n = next;
-    }
+  if (seen_ == contactOf_.size()) return;  // every contact was seen again
+  for (uint32_t n = 0; n < states_.size(); ++n) {
+    const ContactState& k = states_[n];
+    if (k.kind == Kind::kFree || k.stamp == stamp_) continue;
+    const Contact& c = contacts_[n];
+    if (EntryOf(*c.side[0]).behaviourCount > 0 || EntryOf(*c.side[1]).behaviourCount > 0)
+      Emit(c.side[0], c.side[1], PairMap::kNone,
+           k.kind == Kind::kTrigger ? Callback::kTriggerExit : Callback::kCollisionExit);
+    RemoveContact(n);
   }
 }
 
 // ---------------------------------------------------------------------------------------------
 // Delivery
 
-bool Physics2D::StillTouching(const Collider& a, const Collider& b, Kind kind) const {
-  if (a.slot_ < 0 || b.slot_ < 0) return false;
-  const uint32_t n = contactOf_.Find(PairMap::Key(a.id_, b.id_));
-  return n != PairMap::kNone && contacts_[n].kind == kind;
+[[gnu::always_inline]] inline bool Physics2D::Hears(const Behaviour& b) const {
+  if (!b.enabled()) return false;
+  const Object& o = b.object();
+  if (!o.IsDestroyRequested()) [[likely]]
+    return o.activeInHierarchy();
+  // Asked to be destroyed: still hears contacts during the steps of its last frame, but not while
+  // it is taken down.
+  return stepping_ && ActiveChain(o);
 }
 
-void Physics2D::Dispatch(const std::vector<Event>& events) {
-  // A handler may switch either side of a later contact off (which sends that contact's exits
-  // at once): from the first collider taken out on, each contact is checked before delivery.
-  const uint64_t forgetsBefore = forgets_;
-  auto gone = [&](const Event& ev) {
-    return ev.type != EventType::kExit && forgets_ != forgetsBefore &&
-           !StillTouching(*ev.a, *ev.b, ev.kind);
-  };
-  for (const Event& ev : events) {
-    if (gone(ev)) continue;
-    Deliver(*ev.a, *ev.b, ev.type, ev.kind);
-    if (gone(ev)) continue;
-    Deliver(*ev.b, *ev.a, ev.type, ev.kind);
+[[gnu::always_inline]] inline void Physics2D::Invoke(Behaviour& b, Collider& other,
+                                                     Callback callback) {
+  try {
+    switch (callback) {
+      case Callback::kTriggerEnter:
+        b.OnTriggerEnter(other);
+        break;
+      case Callback::kTriggerStay:
+        b.OnTriggerStay(other);
+        break;
+      case Callback::kTriggerExit:
+        b.OnTriggerExit(other);
+        break;
+      case Callback::kCollisionEnter:
+        b.OnCollisionEnter(other);
+        break;
+      case Callback::kCollisionExit:
+        b.OnCollisionExit(other);
+        break;
+    }
+  } catch (...) {
+    static constexpr const char* kNames[] = {"OnTriggerEnter", "OnTriggerStay", "OnTriggerExit",
+                                             "OnCollisionEnter", "OnCollisionExit"};
+    b.engine().ContainError(b, kNames[static_cast<size_t>(callback)], std::current_exception(),
+                            true);
   }
 }
 
-void Physics2D::Deliver(Collider& self, Collider& other, EventType type, Kind kind) {
-  const bool trigger = kind == Kind::kTrigger;
-  const bool enter = type == EventType::kEnter;
-  const bool stay = type == EventType::kStay;
-  // Behaviours of an object asked to be destroyed still hear contacts during the steps of its
-  // last frame, but not while it is taken down.
-  auto hears = [this](const Behaviour& b) {
-    if (!b.enabled()) return false;
-    const Object& o = b.object();
-    if (!o.IsDestroyRequested()) return o.activeInHierarchy();
-    return stepping_ && ActiveChain(o);
-  };
-  if (self.slot_ >= 0) {
-    Entry& e = entries_[static_cast<size_t>(self.slot_)];
+[[gnu::always_inline]] inline void Physics2D::Deliver(Collider& self, int slot, Collider& other,
+                                                      Callback callback) {
+  if (slot >= 0) [[likely]] {
     // The step took the list at its start: behaviours added by its handlers hear from the next.
-    if (!stepping_) RefreshComponents(e);
-    if (!e.manyBehaviours) {
+    if (!stepping_) RefreshComponents(static_cast<uint32_t>(slot));
+    const Listeners& l = listeners_[static_cast<size_t>(slot)];
+    if (!l.many) [[likely]] {
       // Copied: handlers may add components (and so rebuild the list) or move the entry.
-      const auto list = e.behaviours;
-      const size_t n = e.behaviourCount;
+      const auto list = l.list;
+      const size_t n = l.count;
       for (size_t i = 0; i < n; ++i)
-        if (hears(*list[i])) Call(*list[i], other, trigger, enter, stay);
+        if (Hears(*list[i])) Invoke(*list[i], other, callback);
       return;
     }
   }
+  DeliverToEach(self, other, callback);
+}
+
+void Physics2D::DeliverToEach(Collider& self, Collider& other, Callback callback) {
   // Walked by index over what exists now: handlers may add components.
   const auto& comps = self.object().components();
   const size_t n = comps.size();
   for (size_t i = 0; i < n; ++i)
-    if (auto* b = ComponentAs<Behaviour>(*comps[i]); b != nullptr && hears(*b))
-      Call(*b, other, trigger, enter, stay);
+    if (auto* b = ComponentAs<Behaviour>(*comps[i]); b != nullptr && Hears(*b))
+      Invoke(*b, other, callback);
+}
+
+[[gnu::always_inline]] inline void Physics2D::Prefetch(size_t ahead, size_t end) const {
+  if (ahead >= end) return;
+  __builtin_prefetch(&listeners_[events_[ahead].slotA]);
+  __builtin_prefetch(&listeners_[events_[ahead].slotB]);
+}
+
+void Physics2D::Dispatch(size_t begin, bool slotsHold) {
+  const size_t end = eventCount_;
+  // A handler may switch either side of a later contact off (which sends that contact's exits
+  // at once): from the first collider taken out on, each contact is checked before delivery, by
+  // its record, which taking a collider out marks free.
+  const uint64_t forgetsBefore = forgets_;
+  const uint64_t clearsBefore = clears_;
+  auto gone = [&](const Event& ev) {
+    if (forgets_ == forgetsBefore || ev.contact == PairMap::kNone) return false;
+    const Kind kind = ev.callback <= Callback::kTriggerExit ? Kind::kTrigger : Kind::kCollision;
+    return ev.contact >= states_.size() || states_[ev.contact].kind != kind;
+  };
+  for (size_t i = begin; i < end; ++i) {
+    if (slotsHold && forgets_ == forgetsBefore) Prefetch(i + kAhead, end);
+    const Event ev = events_[i];  // a handler's own events may move the buffer
+    if (gone(ev)) continue;
+    // The entries named in the event stay where they are until a collider is taken out.
+    const bool moved = !slotsHold || forgets_ != forgetsBefore;
+    Deliver(*ev.a, moved ? ev.a->slot_ : static_cast<int>(ev.slotA), *ev.b, ev.callback);
+    if (clears_ != clearsBefore) return;  // the scene went away with every collider
+    if (gone(ev)) continue;
+    const bool movedNow = !slotsHold || forgets_ != forgetsBefore;
+    Deliver(*ev.b, movedNow ? ev.b->slot_ : static_cast<int>(ev.slotB), *ev.a, ev.callback);
+    if (clears_ != clearsBefore) return;
+  }
+  eventCount_ = begin;
 }
 
 // ---------------------------------------------------------------------------------------------

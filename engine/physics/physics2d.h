@@ -1,7 +1,9 @@
 // 2D triggers and walls.
 //
 // Each fixed step (after every behaviour's OnFixedStep):
-//   1. every live collider's world shape is taken from its object's transform;
+//   1. every live collider's world shape is taken from its object's transform, rebuilt only when
+//      that transform, its parent's, or the collider's offset or size changed since the last step
+//      (colliders deeper in a hierarchy are rebuilt every step);
 //   2. bodies are pushed out of walls (solid colliders of objects without a live Body), by the
 //      least translation, and body/wall pairs that touch report OnCollisionEnter/Exit;
 //   3. every pair of colliders on different objects, at least one a trigger, whose layers may
@@ -14,13 +16,16 @@
 // be destroyed keeps touching and hearing contacts in the steps until the end of its frame; once
 // it is being taken down (and outside the steps) it hears nothing more. Handlers may create,
 // move, switch off and destroy objects: contacts are gathered first, kept by collider id, and
-// each is checked again just before it is delivered.
+// each is checked again just before it is delivered. Events go into one buffer reused from step to
+// step; a contact ended by a handler is told apart by its record, not by a search.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
 
+#include "engine/math/quat.h"
 #include "engine/math/vec.h"
 #include "engine/physics/broadphase.h"
 #include "engine/physics/pair_map.h"
@@ -65,40 +70,80 @@ class Physics2D {
  private:
   friend class Collider;
 
-  enum class Kind : uint8_t { kTrigger, kCollision };
-  enum class EventType : uint8_t { kEnter, kStay, kExit };
+  // kFree marks a contact record on the free list.
+  enum class Kind : uint8_t { kTrigger, kCollision, kFree };
+  // The callback an event makes on both sides.
+  enum class Callback : uint8_t {
+    kTriggerEnter,
+    kTriggerStay,
+    kTriggerExit,
+    kCollisionEnter,
+    kCollisionExit
+  };
   // Two colliders in touch, side 0 the one with the lower id. Each contact sits in both
   // colliders' lists (linked through it, so taking one out is constant time) and in the pair map.
+  // What every step reads of it is kept apart (ContactState), in an array of its own.
   struct Contact {
     Collider* side[2];
     uint32_t next[2];
     uint32_t prev[2];
+  };
+  struct ContactState {
+    uint64_t key;    // the pair of collider ids
     uint32_t stamp;  // step in which it was last seen
+    uint32_t memo;   // its place in the list of pairs recorded in that step
     Kind kind;
   };
+  // A pair recorded in a step and its contact.
+  struct PairMemo {
+    uint64_t key;
+    uint32_t contact;
+  };
+  // The fields the pair pass reads come first, within the first cache line or two.
   struct Entry {
     Collider* collider;
     Object* object;
     uint32_t id;
     int layer = 0;
     bool trigger = false;
-    bool valid = false;   // finite shape
-    bool moving = false;  // solid, on an object with a live Body
+    bool valid = false;          // finite shape
+    bool moving = false;         // solid, on an object with a live Body
+    bool wall = false;           // solid, on an object without a live Body
+    uint8_t behaviourCount = 0;  // up to the number that fit in its Listeners
     Shape shape;
     Aabb box;
     size_t componentsSeen = SIZE_MAX;  // components are only ever added: a count tells change
-    // The object's behaviours; one with more than fit here is walked directly.
-    std::array<Behaviour*, 3> behaviours{};
-    uint8_t behaviourCount = 0;
-    bool manyBehaviours = false;
     Body* body = nullptr;
     uint32_t contacts = PairMap::kNone;  // first of its contacts
   };
+  // Who hears an entry's contacts: the object's behaviours; one with more than fit here is walked
+  // directly. Kept apart from the entries, small, for the delivery loop.
+  struct Listeners {
+    Object* object = nullptr;
+    std::array<Behaviour*, 3> list{};
+    uint8_t count = 0;
+    bool many = false;
+  };
+  // A local placement as it was when a world shape was last made from it.
+  struct Pose {
+    Vec3 position;
+    Quat rotation;
+    Vec3 scale;
+  };
+  // What an entry's world shape was made from; kept apart from the entries, which the pair
+  // search reads. A child's parent's placement is kept in ups_.
+  struct Placement {
+    Pose own;           // the object's local placement
+    Vec2 offset, size;  // the collider's
+    const Object* parent = nullptr;
+    bool known = false;  // false: make the shape anew
+  };
   struct Event {
-    EventType type;
-    Kind kind;
     Collider* a;
     Collider* b;
+    uint32_t slotA, slotB;  // their entries when the event was made
+    uint32_t contact;       // the record it came from (kNone for an exit)
+    Callback callback;
   };
 
   void Register(Collider& c);
@@ -111,35 +156,63 @@ class Physics2D {
   void RemoveContact(uint32_t n);
   void Unlink(uint32_t n, int side);
 
-  void RefreshComponents(Entry& e);
+  void RefreshComponents(uint32_t slot);
+  // Makes the entry's shape anew when what it is made from changed; true when it did.
+  static bool Reshape(Entry& e, Placement& last, Pose& up);
   void RefreshShapes();
+  void SortWalls();
   bool ResolveBodies();
   void CollectTriggerPairs();
+  uint32_t FindContact(uint64_t key);
   void Record(Entry& a, Entry& b, Kind kind);
   void CollectSeparations();
-  void Dispatch(const std::vector<Event>& events);
-  void Deliver(Collider& self, Collider& other, EventType type, Kind kind);
-  bool StillTouching(const Collider& a, const Collider& b, Kind kind) const;
+  void Emit(Collider* a, Collider* b, uint32_t contact, Callback callback);
+  // Delivers the events from `begin` to the end of the buffer, then drops them. `slotsHold`:
+  // no collider was taken out since they were made, so the entries they name are where they were.
+  void Dispatch(size_t begin, bool slotsHold);
+  // Asks for the listeners event `ahead` will be delivered to.
+  void Prefetch(size_t ahead, size_t end) const;
+  void Deliver(Collider& self, int slot, Collider& other, Callback callback);
+  void DeliverToEach(Collider& self, Collider& other, Callback callback);
+  bool Hears(const Behaviour& b) const;
+  static void Invoke(Behaviour& b, Collider& other, Callback callback);
   bool Meets(int layerA, int layerB) const;
   std::vector<Collider*> Query(const Shape& probe, bool firstOnly) const;
 
   [[maybe_unused]] Engine& engine_;
   std::array<uint32_t, kLayerCount> layerMask_;
   std::vector<Entry> entries_;
+  std::vector<Placement> placements_;  // beside entries_
+  std::vector<Pose> ups_;              // beside entries_
+  std::vector<Listeners> listeners_;   // beside entries_
   std::vector<Contact> contacts_;
+  std::vector<ContactState> states_;  // beside contacts_
   std::vector<uint32_t> freeContacts_;
   PairMap contactOf_;  // pair of collider ids -> index in contacts_
   uint32_t stamp_ = 0;
+  size_t seen_ = 0;       // contacts seen in this step: all of them means none parted
   uint64_t forgets_ = 0;  // colliders taken out so far: a change tells dispatch to re-check
+  uint64_t clears_ = 0;   // Clear() calls so far: a dispatch stops after one
   bool stepping_ = false;
+  bool wallsChanged_ = true;  // walls_ must be made anew
 
-  // Scratch kept between steps to avoid reallocating.
+  // Events waiting for delivery: a dispatch takes the ones from where it began, so a handler's
+  // own dispatch (a collider switched off) stacks above the step's.
   std::vector<Event> events_;
-  std::vector<uint32_t> walls_;
+  size_t eventCount_ = 0;
+  // The pairs recorded in the last step, in order, and those of this one. The grid hands most pairs
+  // over in the same order step after step, so a contact is found by walking the last list
+  // alongside (a place in it found once puts the walk back in step) before the pair map is asked.
+  std::vector<PairMemo> lastPairs_, pairsNow_;
+  size_t cursor_ = 0;
+  // Scratch kept between steps to avoid reallocating. The boxes are made with the shapes.
+  std::vector<uint32_t> walls_;  // sorted by the left edge of their boxes
+  float widestWall_ = 0;
+  std::vector<uint32_t> bodies_;
   std::vector<Aabb> boxes_;
   std::vector<uint32_t> boxOwner_;
-  std::vector<uint8_t> boxGroup_;  // the layer, or 32 for one outside the matrix
-  std::vector<Broadphase::Pair> pairs_;
+  std::vector<uint8_t> boxGroup_;           // the layer, or 32 for one outside the matrix
+  std::vector<Broadphase::Pair> touching_;  // entry indices of the pairs whose shapes touch
   Broadphase broadphase_;
 };
 

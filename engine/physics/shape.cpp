@@ -43,20 +43,13 @@ Penetration CircleCircle(const Shape& a, const Shape& b) {
 
 }  // namespace
 
-Shape MakeCircle(Vec2 center, float radius) {
-  Shape s;
-  s.kind = Shape::Kind::kCircle;
-  s.center = center;
-  s.radius = std::fabs(radius);
-  return s;
-}
-
-Shape MakeBox(Vec2 center, Vec2 halfU, Vec2 halfV) {
-  Shape s;
+void SetBox(Shape& s, Vec2 center, Vec2 halfU, Vec2 halfV) {
   s.kind = Shape::Kind::kBox;
   s.center = center;
+  s.radius = 0;
   s.halfU = halfU;
   s.halfV = halfV;
+  s.aligned = (halfU.y == 0 && halfV.x == 0) || (halfU.x == 0 && halfV.y == 0);
   float lu = halfU.Length(), lv = halfV.Length();
   float area = std::fabs(halfU.x * halfV.y - halfU.y * halfV.x);
   if (area > 1e-6f * lu * lv && area > kTiny) {
@@ -71,7 +64,6 @@ Shape MakeBox(Vec2 center, Vec2 halfU, Vec2 halfV) {
     s.axes[0] = {1, 0};
     s.axes[1] = {0, 1};
   }
-  return s;
 }
 
 bool IsFinite(const Shape& s) {
@@ -114,14 +106,6 @@ Penetration Collide(const Shape& a, const Shape& b) {
     }
   }
   return best;
-}
-
-bool Overlaps(const Shape& a, const Shape& b) {
-  if (a.kind == Shape::Kind::kCircle && b.kind == Shape::Kind::kCircle) {
-    float r = a.radius + b.radius;
-    return (b.center - a.center).LengthSquared() <= r * r;
-  }
-  return Collide(a, b).depth >= 0;
 }
 
 bool Contains(const Shape& s, Vec2 point) { return Overlaps(s, MakeCircle(point, 0)); }

@@ -26,6 +26,7 @@ inline bool AabbOverlap(const Aabb& a, const Aabb& b) {
 struct Shape {
   enum class Kind : uint8_t { kCircle, kBox };
   Kind kind = Kind::kCircle;
+  bool aligned = false;  // a box whose half axes lie along x and y: its bounds are the box
   Vec2 center{};
   float radius = 0;       // circle
   Vec2 halfU{}, halfV{};  // box: its corners are center ± halfU ± halfV
@@ -34,8 +35,20 @@ struct Shape {
   Vec2 axes[2]{};
 };
 
-Shape MakeCircle(Vec2 center, float radius);
-Shape MakeBox(Vec2 center, Vec2 halfU, Vec2 halfV);
+inline Shape MakeCircle(Vec2 center, float radius) {
+  Shape s;
+  s.kind = Shape::Kind::kCircle;
+  s.center = center;
+  s.radius = std::fabs(radius);
+  return s;
+}
+// Makes `s` that box, in place.
+void SetBox(Shape& s, Vec2 center, Vec2 halfU, Vec2 halfV);
+inline Shape MakeBox(Vec2 center, Vec2 halfU, Vec2 halfV) {
+  Shape s;
+  SetBox(s, center, halfU, halfV);
+  return s;
+}
 
 inline Aabb Bounds(const Shape& s) {
   const Vec2 ext = s.kind == Shape::Kind::kCircle
@@ -57,8 +70,25 @@ struct Penetration {
 };
 Penetration Collide(const Shape& a, const Shape& b);
 
-// Touching counts as overlapping.
-bool Overlaps(const Shape& a, const Shape& b);
+// Touching counts as overlapping. Two circles, two boxes along the axes and a circle against such
+// a box are told apart here, inline: most pairs are; only turned boxes take the full test.
+[[gnu::always_inline]] inline bool Overlaps(const Shape& a, const Shape& b) {
+  const bool aCircle = a.kind == Shape::Kind::kCircle, bCircle = b.kind == Shape::Kind::kCircle;
+  if (aCircle && bCircle) {
+    const float r = a.radius + b.radius;
+    return (b.center - a.center).LengthSquared() <= r * r;
+  }
+  if (a.aligned && b.aligned) return AabbOverlap(Bounds(a), Bounds(b));
+  if ((aCircle && b.aligned) || (bCircle && a.aligned)) {
+    const Shape& circle = aCircle ? a : b;
+    const Aabb box = Bounds(aCircle ? b : a);
+    // The box's point nearest the circle's centre.
+    const Vec2 nearest{std::fmin(std::fmax(circle.center.x, box.min.x), box.max.x),
+                       std::fmin(std::fmax(circle.center.y, box.min.y), box.max.y)};
+    return (circle.center - nearest).LengthSquared() <= circle.radius * circle.radius;
+  }
+  return Collide(a, b).depth >= 0;
+}
 bool Contains(const Shape& s, Vec2 point);
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 namespace engine {
 namespace {
@@ -103,6 +104,33 @@ TEST(Shape, CollideGivesLeastOverlapAndItsDirection) {
       EXPECT_NEAR(p.normal.y, c.normal.y, 1e-5f);
     }
   }
+}
+
+// The quick answers (circles, boxes along the axes, a circle against such a box) agree with the
+// full separating-axis test on random pairs, turned boxes among them; pairs within a hair of
+// touching, where rounding may tell them apart, are left out.
+TEST(Shape, QuickOverlapAgreesWithTheFullTest) {
+  std::mt19937 rng(9);
+  std::uniform_real_distribution<float> pos(-3, 3), size(0.05f, 2), turn(0, 6.2831853f);
+  auto make = [&](int kind) {
+    const Vec2 c{pos(rng), pos(rng)};
+    if (kind == 0) return MakeCircle(c, size(rng));
+    const float a = kind == 1 ? 0.0f : turn(rng);
+    const Vec2 u{std::cos(a), std::sin(a)}, v{-u.y, u.x};
+    return MakeBox(c, u * size(rng), v * size(rng));
+  };
+  int agreed = 0;
+  for (int i = 0; i < 20000; ++i) {
+    const Shape a = make(i % 3), b = make(i / 3 % 3);
+    const Penetration p = Collide(a, b);
+    if (std::fabs(p.depth) < 1e-4f) continue;
+    ASSERT_EQ(Overlaps(a, b), p.depth >= 0) << i;
+    ++agreed;
+  }
+  EXPECT_GT(agreed, 19000);
+  EXPECT_TRUE(MakeBox({0, 0}, {1, 0}, {0, 2}).aligned);
+  EXPECT_TRUE(MakeBox({0, 0}, {0, -1}, {2, 0}).aligned);  // turned a quarter
+  EXPECT_FALSE(MakeBox({0, 0}, {1, 1}, {-1, 1}).aligned);
 }
 
 TEST(Shape, MovingByTheNormalTimesDepthSeparates) {

@@ -37,14 +37,16 @@ enum class WaitKind : uint8_t { None, NextFrame, GameSeconds, RealSeconds, Until
 
 class Routine {
  public:
+  // What every resume reads sits here, at the head of the coroutine frame (and kept small, so the
+  // routine's own locals stay near it); the rest of the scheduler's record is the RoutineState.
   struct promise_type {
     RoutineState* state = nullptr;  // set once the routine is started
-    // What the routine asked to wait for at its last suspension; the scheduler reads it when the
-    // resume returns, so an awaiter only stores two values.
+    uint64_t suspendFrame = 0;      // frame in which it last suspended
+    // What it waits for: set by the awaiter at each suspension, None while it runs.
     WaitKind wait = WaitKind::None;
-    float seconds = 0;
-    std::function<bool()> until;
-    std::exception_ptr error;
+    bool running = false;    // inside a resume right now
+    bool cancelled = false;  // stopped: ends at its next wait if it is running
+    float seconds = 0;       // a timed wait's length
 
     static void* operator new(std::size_t size) { return Pool::Allocate(size); }
     static void operator delete(void* p, std::size_t size) noexcept { Pool::Free(p, size); }
@@ -55,7 +57,8 @@ class Routine {
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() noexcept {}
-    void unhandled_exception() { error = std::current_exception(); }
+    // Kept in the record (only a started routine runs), so the frame stays small.
+    void unhandled_exception();
   };
   using Handle = std::coroutine_handle<promise_type>;
 
@@ -118,10 +121,7 @@ struct WaitAwaiter {
 struct UntilAwaiter {
   std::function<bool()> condition;
   bool await_ready() const noexcept { return false; }
-  void await_suspend(Routine::Handle h) {
-    h.promise().wait = WaitKind::Until;
-    h.promise().until = std::move(condition);
-  }
+  void await_suspend(Routine::Handle h);
   void await_resume() const noexcept {}
 };
 

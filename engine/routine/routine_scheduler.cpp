@@ -9,34 +9,44 @@
 
 namespace engine {
 
+namespace {
+// Whether a routine awaiting a child goes on now: alive, waiting for it and not inside a resume.
+bool Awaits(const RoutineState& parent) {
+  if (parent.finished) return false;
+  const Routine::promise_type& p = parent.handle.promise();
+  return p.wait == WaitKind::Child && !p.running;
+}
+}  // namespace
+
 RoutineScheduler::~RoutineScheduler() { Clear(); }
 
-RoutineHandle RoutineScheduler::Start(Behaviour& owner, Routine routine) {
-  if (!routine.valid() || !owner.enabled() || !owner.object().activeInHierarchy()) return {};
+RoutineState* RoutineScheduler::NewState(Behaviour& owner, Routine routine) {
   auto* s = new RoutineState;
   s->id = nextId_++;
   s->handle = routine.Release();
   s->handle.promise().state = s;
+  s->index = static_cast<uint32_t>(states_.size());
   s->scheduler = this;
   s->owner = &owner;
-  ++owner.routineCount_;
+  s->ownerNext = owner.routines_;
+  if (owner.routines_ != nullptr) owner.routines_->ownerPrev = s;
+  owner.routines_ = s;
   ++live_;
   states_.push_back(s);
+  frames_.push_back(s->handle);
+  return s;
+}
+
+RoutineHandle RoutineScheduler::Start(Behaviour& owner, Routine routine) {
+  if (!routine.valid() || !owner.enabled() || !owner.object().activeInHierarchy()) return {};
+  RoutineState* s = NewState(owner, std::move(routine));
   RoutineHandle handle(s->id);
   Resume(*s);
   return handle;
 }
 
 RoutineState* RoutineScheduler::StartChild(RoutineState& parent, Routine routine) {
-  auto* s = new RoutineState;
-  s->id = nextId_++;
-  s->handle = routine.Release();
-  s->handle.promise().state = s;
-  s->scheduler = this;
-  s->owner = parent.owner;
-  ++s->owner->routineCount_;
-  ++live_;
-  states_.push_back(s);
+  RoutineState* s = NewState(*parent.owner, std::move(routine));
   s->starting = true;
   Resume(*s);  // what escapes its first run goes straight on into the parent's co_await
   s->starting = false;
@@ -44,33 +54,29 @@ RoutineState* RoutineScheduler::StartChild(RoutineState& parent, Routine routine
 }
 
 void RoutineScheduler::Resume(RoutineState& s) {
-  if (s.wait == WaitKind::Until) s.until = nullptr;
-  Routine::promise_type& promise = s.handle.promise();
-  s.running = true;
-  s.wait = WaitKind::None;
-  promise.wait = WaitKind::None;
+  Routine::promise_type& p = s.handle.promise();
+  if (p.wait == WaitKind::Until) s.until = nullptr;
+  p.running = true;
+  p.wait = WaitKind::None;
   s.handle.resume();
-  s.running = false;
-  const WaitKind next = promise.wait;
-  if (next == WaitKind::NextFrame && !s.cancelled) [[likely]] {
-    s.wait = next;
-    s.suspendFrame = time_.frameCount;
+  p.running = false;
+  const WaitKind next = p.wait;
+  if (next == WaitKind::NextFrame && !p.cancelled) [[likely]] {
+    p.suspendFrame = time_.frameCount;
     return;
   }
   AfterResume(s, next);
 }
 
 void RoutineScheduler::AfterResume(RoutineState& s, WaitKind next) {
-  Routine::promise_type& promise = s.handle.promise();
+  Routine::promise_type& p = s.handle.promise();
   if (next != WaitKind::None) {
-    s.wait = next;
-    s.suspendFrame = time_.frameCount;
-    if (next == WaitKind::GameSeconds) s.wakeAt = time_.time + promise.seconds;
-    if (next == WaitKind::RealSeconds) s.wakeAt = time_.realtime + promise.seconds;
-    if (next == WaitKind::Until) s.until = std::move(promise.until);
+    p.suspendFrame = time_.frameCount;
+    if (next == WaitKind::GameSeconds) s.wakeAt = time_.time + p.seconds;
+    if (next == WaitKind::RealSeconds) s.wakeAt = time_.realtime + p.seconds;
   }
   if (s.handle.done()) {
-    std::exception_ptr error = promise.error;
+    std::exception_ptr error = s.error;
     if (error) {
       if (s.starting) {
         s.starting = false;
@@ -83,10 +89,8 @@ void RoutineScheduler::AfterResume(RoutineState& s, WaitKind next) {
     RoutineState* parent = s.parent;
     Retire(s);
     // A routine awaiting this one goes on at once, in the same frame.
-    if (parent != nullptr && parent->wait == WaitKind::Child && !parent->finished &&
-        !parent->running)
-      Resume(*parent);
-  } else if (s.cancelled) {
+    if (parent != nullptr && Awaits(*parent)) Resume(*parent);
+  } else if (p.cancelled) {
     Retire(s);
   }
 }
@@ -97,7 +101,7 @@ void RoutineScheduler::Fail(RoutineState& s, std::exception_ptr error) {
   Retire(s);
   if (parent != nullptr) {
     parent->childError = std::move(error);
-    if (parent->wait == WaitKind::Child && !parent->finished && !parent->running) Resume(*parent);
+    if (Awaits(*parent)) Resume(*parent);
     return;
   }
   // No routine awaits it (or the one that did has ended): contained like any other.
@@ -115,16 +119,27 @@ bool RoutineScheduler::PollUntil(RoutineState& s) {
 
 void RoutineScheduler::ResumeDue() {
   // Routines started while resuming wait for their own next frame; the count is taken first.
-  size_t n = states_.size();
+  const size_t n = frames_.size();
   const uint64_t frame = time_.frameCount;
   for (size_t i = 0; i < n; ++i) {
-    RoutineState* s = states_[i];
-    // The common wait first. A finished, stopped or running routine never waits for a frame
-    // (its wait is None), so the frame test alone decides.
-    if (s->wait == WaitKind::NextFrame) {
-      if (s->suspendFrame < frame) Resume(*s);
-    } else if (IsDue(*s)) {
-      Resume(*s);
+    const Routine::Handle h = frames_[i];
+    if (!h) continue;  // ended
+    Routine::promise_type& p = h.promise();
+    // The common wait first, decided by the frame alone: a stopped or running routine never
+    // waits for a frame (its wait is None).
+    if (p.wait == WaitKind::NextFrame) {
+      if (p.suspendFrame >= frame) continue;
+      p.running = true;
+      p.wait = WaitKind::None;
+      h.resume();
+      p.running = false;
+      if (p.wait == WaitKind::NextFrame && !p.cancelled) [[likely]] {
+        p.suspendFrame = frame;
+        continue;
+      }
+      AfterResume(*p.state, p.wait);
+    } else if (p.wait != WaitKind::None && IsDue(*p.state)) {
+      Resume(*p.state);
     }
   }
   Sweep();
@@ -132,8 +147,9 @@ void RoutineScheduler::ResumeDue() {
 
 void RoutineScheduler::Cancel(RoutineState& s) {
   if (s.finished) return;
-  if (s.running) {
-    s.cancelled = true;  // ends when it next suspends
+  Routine::promise_type& p = s.handle.promise();
+  if (p.running) {
+    p.cancelled = true;  // ends when it next suspends
     return;
   }
   Retire(s);
@@ -142,8 +158,9 @@ void RoutineScheduler::Cancel(RoutineState& s) {
 void RoutineScheduler::Retire(RoutineState& s) {
   if (s.finished) return;
   s.finished = true;
-  s.cancelled = true;
-  s.wait = WaitKind::None;
+  Routine::promise_type& p = s.handle.promise();
+  p.cancelled = true;
+  p.wait = WaitKind::None;
   if (s.child != nullptr) {
     RoutineState* child = s.child;
     s.child = nullptr;
@@ -154,26 +171,45 @@ void RoutineScheduler::Retire(RoutineState& s) {
     s.parent->child = nullptr;
     s.parent = nullptr;
   }
-  if (s.handle && !s.running) {
-    s.handle.destroy();
-    s.handle = {};
-  }
+  if (!p.running) DestroyFrame(s);
   s.until = nullptr;
-  if (s.owner != nullptr) --s.owner->routineCount_;
+  if (s.owner != nullptr) {
+    if (s.ownerPrev != nullptr)
+      s.ownerPrev->ownerNext = s.ownerNext;
+    else
+      s.owner->routines_ = s.ownerNext;
+    if (s.ownerNext != nullptr) s.ownerNext->ownerPrev = s.ownerPrev;
+    s.ownerPrev = s.ownerNext = nullptr;
+  }
   --live_;
   dirty_ = true;
+}
+
+void RoutineScheduler::DestroyFrame(RoutineState& s) {
+  if (!s.handle) return;
+  frames_[s.index] = {};
+  s.handle.destroy();
+  s.handle = {};
 }
 
 void RoutineScheduler::Sweep() {
   if (!dirty_) return;
   dirty_ = false;
-  auto end = std::remove_if(states_.begin(), states_.end(), [](RoutineState* s) {
-    if (!s->finished || s->running) return false;
-    if (s->handle) s->handle.destroy();
-    delete s;
-    return true;
-  });
-  states_.erase(end, states_.end());
+  size_t kept = 0;
+  for (size_t i = 0; i < states_.size(); ++i) {
+    RoutineState* s = states_[i];
+    if (s->finished && !(s->handle && s->handle.promise().running)) {
+      DestroyFrame(*s);
+      delete s;
+      continue;
+    }
+    s->index = static_cast<uint32_t>(kept);
+    states_[kept] = s;
+    frames_[kept] = s->handle;
+    ++kept;
+  }
+  states_.resize(kept);
+  frames_.resize(kept);
 }
 
 void RoutineScheduler::Stop(RoutineHandle handle) {
@@ -186,9 +222,20 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
 }
 
 void RoutineScheduler::StopAll(Behaviour& owner) {
-  if (owner.routineCount_ == 0) return;
-  for (size_t i = 0; i < states_.size(); ++i)
-    if (states_[i]->owner == &owner) Cancel(*states_[i]);
+  // Cancelling takes a routine (and any child it waits for, which has the same owner) out of the
+  // owner's list, but for one running now, which only ends at its next wait and stays: the walk
+  // goes on after the last one that stayed.
+  RoutineState* kept = nullptr;
+  for (RoutineState* s = owner.routines_; s != nullptr;
+       s = kept != nullptr ? kept->ownerNext : owner.routines_) {
+    Routine::promise_type& p = s->handle.promise();
+    if (p.running) {
+      p.cancelled = true;
+      kept = s;
+      continue;
+    }
+    Cancel(*s);
+  }
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
@@ -199,11 +246,12 @@ bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
 
 void RoutineScheduler::Clear() {
   for (RoutineState* s : states_) {
-    if (!s->finished && s->owner != nullptr) --s->owner->routineCount_;
+    if (!s->finished && s->owner != nullptr) s->owner->routines_ = nullptr;
     if (s->handle) s->handle.destroy();
     delete s;
   }
   states_.clear();
+  frames_.clear();
   live_ = 0;
   dirty_ = false;
 }
@@ -211,10 +259,9 @@ void RoutineScheduler::Clear() {
 bool Routine::ChildAwaiter::await_suspend(Routine::Handle parent) {
   RoutineState* p = parent.promise().state;
   RoutineState* c = p->scheduler->StartChild(*p, std::move(child));
-  if (p->cancelled) return true;  // stopped meanwhile: end at this wait
-  if (c->finished) return false;  // the child ran to its end at once
-  parent.promise().wait = WaitKind::None;
-  p->wait = WaitKind::Child;
+  if (parent.promise().cancelled) return true;  // stopped meanwhile: end at this wait
+  if (c->finished) return false;                // the child ran to its end at once
+  parent.promise().wait = WaitKind::Child;
   p->child = c;
   c->parent = p;
   awaiting = p;
@@ -224,6 +271,13 @@ bool Routine::ChildAwaiter::await_suspend(Routine::Handle parent) {
 void Routine::ChildAwaiter::await_resume() {
   if (awaiting == nullptr || !awaiting->childError) return;
   std::rethrow_exception(std::exchange(awaiting->childError, nullptr));
+}
+
+void Routine::promise_type::unhandled_exception() { state->error = std::current_exception(); }
+
+void UntilAwaiter::await_suspend(Routine::Handle h) {
+  h.promise().wait = WaitKind::Until;
+  h.promise().state->until = std::move(condition);
 }
 
 }  // namespace engine

@@ -10,24 +10,25 @@
 
 namespace engine {
 
+// The scheduler's record of a started routine; what each resume reads is in the promise.
 struct RoutineState : Pooled {
-  // Hot: read every frame by the due test and the resume.
-  Routine::Handle handle{};
-  uint64_t suspendFrame = 0;      // frame in which it last suspended
+  Routine::Handle handle{};       // null once the frame is destroyed
   double wakeAt = 0;              // game or real time at which a timed wait ends
   RoutineState* child = nullptr;  // routine this one waits for
-  WaitKind wait = WaitKind::None;
-  bool running = false;  // inside a resume right now
   bool finished = false;
-  bool cancelled = false;
-  // Cold.
+  uint32_t index = 0;  // its place in the scheduler's lists
   uint64_t id = 0;
   RoutineScheduler* scheduler = nullptr;
   Behaviour* owner = nullptr;
+  // The owner's live routines, linked through them: stopping an owner's routines walks only its
+  // own.
+  RoutineState* ownerPrev = nullptr;
+  RoutineState* ownerNext = nullptr;
   RoutineState* parent = nullptr;  // routine waiting for this one
-  std::function<bool()> until;
-  std::exception_ptr childError;  // what escaped the child it waited for, for its co_await
-  bool starting = false;          // a child's first run, inside its parent's co_await
+  std::function<bool()> until;     // a polled wait's condition
+  std::exception_ptr error;        // what escaped it
+  std::exception_ptr childError;   // what escaped the child it waited for, for its co_await
+  bool starting = false;           // a child's first run, inside its parent's co_await
 };
 
 class RoutineScheduler {
@@ -64,22 +65,29 @@ class RoutineScheduler {
   void Fail(RoutineState& s, std::exception_ptr error);
   [[gnu::noinline]] bool PollUntil(RoutineState& s);
   void Cancel(RoutineState& s);
+  RoutineState* NewState(Behaviour& owner, Routine routine);
+  void DestroyFrame(RoutineState& s);
   void Retire(RoutineState& s);
   void Sweep();
 
   const Time& time_;
   std::vector<RoutineState*> states_;
+  // Beside states_: each one's frame, null once destroyed. The resume loop reads only these, and
+  // what they point at.
+  std::vector<Routine::Handle> frames_;
   uint64_t nextId_ = 1;
   size_t live_ = 0;
   bool dirty_ = false;
 };
 
 inline bool RoutineScheduler::IsDue(RoutineState& s) {
-  if (s.finished || s.cancelled || s.running) return false;
-  if (s.wait == WaitKind::Child) return s.child == nullptr;
+  if (s.finished) return false;
+  const Routine::promise_type& p = s.handle.promise();
+  if (p.cancelled || p.running) return false;
+  if (p.wait == WaitKind::Child) return s.child == nullptr;
   // Every other wait lasts at least until the next frame: a resend loop always yields a turn.
-  if (time_.frameCount <= s.suspendFrame) return false;
-  switch (s.wait) {
+  if (time_.frameCount <= p.suspendFrame) return false;
+  switch (p.wait) {
     case WaitKind::NextFrame:
       return true;
     case WaitKind::GameSeconds:

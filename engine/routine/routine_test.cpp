@@ -123,6 +123,35 @@ TEST_F(Fixture, StopOneAndStopAll) {
   EXPECT_EQ(host.log, (Log{"tick", "a", "b"}));
 }
 
+// A wave of destroys over hosts running loops, children awaited by parents and routines
+// stopped by hand: each host's own routines end, the others' run on, and the count agrees.
+TEST(RoutineOwners, DestroyingSomeHostsEndsExactlyTheirRoutines) {
+  Engine e;
+  std::vector<Host*> hosts;
+  for (int i = 0; i < 12; ++i) {
+    Host& h = e.CreateObject("host").AddComponent<Host>();
+    h.StartRoutine(h.Forever());
+    h.StartRoutine(h.Parent());  // a parent and the child it waits for
+    RoutineHandle stopped = h.StartRoutine(h.Forever());
+    if (i % 3 == 0) h.StopRoutine(stopped);
+    hosts.push_back(&h);
+  }
+  const size_t before = e.routines().Count();
+  for (size_t i = 0; i < hosts.size(); i += 2) e.Destroy(&hosts[i]->object());
+  size_t dying = 0;
+  for (size_t i = 0; i < hosts.size(); i += 2) dying += i % 3 == 0 ? 3 : 4;
+  EXPECT_EQ(e.routines().Count(), before - dying);
+  std::vector<size_t> ticks;
+  for (Host* h : hosts) ticks.push_back(h->log.size());
+  e.Frame(0.1f);  // the destroyed hosts go: only the others are looked at again
+  for (size_t i = 1; i < hosts.size(); i += 2) {
+    Host& h = *hosts[i];
+    EXPECT_GT(h.log.size(), ticks[i]) << i;
+    h.StopAllRoutines();
+  }
+  EXPECT_EQ(e.routines().Count(), 0u);
+}
+
 TEST_F(Fixture, AwaitingARoutineRunsItAsAChild) {
   host.StartRoutine(host.Parent());
   EXPECT_EQ(host.log, (Log{"parent-1", "child-1"}));

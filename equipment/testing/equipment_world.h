@@ -11,13 +11,13 @@
 
 namespace skirmish::equipment::testing {
 
-inline profile::MenuPanels EquipmentMenuPanels() {
-  profile::MenuPanels panels = profile::StandardMenuPanels();
+inline menu::MenuPanels EquipmentMenuPanels() {
+  menu::MenuPanels panels = menu::StandardMenuPanels();
   AddEquipmentPanels(panels);
   return panels;
 }
 
-class EquipmentWorld : public profile::testing::MainMenuWorld {
+class EquipmentWorld : public menu::testing::MainMenuWorld {
  public:
   EquipmentWorld() : MainMenuWorld(EquipmentMenuPanels()) { RegisterEquipmentArt(engine); }
 };

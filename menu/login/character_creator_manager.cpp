@@ -13,7 +13,21 @@
 #include "profile/profile_keys.h"
 #include "profile/profile_store.h"
 
-namespace skirmish::profile {
+namespace skirmish::menu {
+
+namespace keys = profile::keys;
+using profile::BodyPart;
+using profile::EyeOrHairColour;
+using profile::kBodyPartCount;
+using profile::kClassCount;
+using profile::kEyeColourCount;
+using profile::kFemaleGender;
+using profile::kHairColourCount;
+using profile::kMaleGender;
+using profile::kSkinToneCount;
+using profile::ProfileStore;
+using profile::SkinTone;
+
 namespace {
 
 // One step through 1..count, wrapping at both ends.
@@ -97,7 +111,7 @@ void CharacterCreatorManager::ChangeSkinColor() {
 
 void CharacterCreatorManager::ChangeClass() {
   ProfileStore::Of(engine()).SetInt(keys::kPlayerClass, playerClass);
-  const std::string_view name = ClassName(playerClass);
+  const std::string_view name = profile::ClassName(playerClass);
   if (auto* icon = Class.Get()) icon->SetSprite(name);
   if (auto* text = ClassText.Get()) text->text = std::string(name);
 }
@@ -128,4 +142,4 @@ void CharacterCreatorManager::DressPreview() {
     if (auto* shown = image.Get()) DressPreviewPart(*shown, part, playerSex);
 }
 
-}  // namespace skirmish::profile
+}  // namespace skirmish::menu

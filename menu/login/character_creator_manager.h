@@ -15,7 +15,7 @@ class Image;
 class Label;
 }  // namespace engine::ui
 
-namespace skirmish::profile {
+namespace skirmish::menu {
 
 class CharacterCreatorManager : public engine::Behaviour {
  public:
@@ -72,4 +72,4 @@ class CharacterCreatorManager : public engine::Behaviour {
   engine::Color Skin(int number) const;
 };
 
-}  // namespace skirmish::profile
+}  // namespace skirmish::menu

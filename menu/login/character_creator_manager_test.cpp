@@ -15,7 +15,16 @@
 #include "profile/player_classes.h"
 #include "profile/profile_keys.h"
 
-namespace skirmish::profile {
+namespace skirmish::menu {
+
+namespace keys = profile::keys;
+using profile::BodyPart;
+using profile::BodySpritePath;
+using profile::EyeOrHairColour;
+using profile::kBodyPartCount;
+using profile::kFemaleGender;
+using profile::kMaleGender;
+
 namespace {
 
 using testing::SceneTestWorld;
@@ -103,7 +112,7 @@ TEST_F(CreatorTest, ColoursTintTheirPartsAndTheFaceKeepsItsOwn) {
   Press("PrevSkinColor", 1);
   for (engine::ui::Image* part : {cc.Head.Get(), cc.Body.Get(), cc.LeftArm.Get(), cc.RightArm.Get(),
                                   cc.LeftLeg.Get(), cc.RightLeg.Get()})
-    EXPECT_EQ(part->color, *SkinTone(3)) << part->object().name();
+    EXPECT_EQ(part->color, *profile::SkinTone(3)) << part->object().name();
   EXPECT_EQ(cc.Face->color, face);
   EXPECT_EQ(cc.Eyes->color, *EyeOrHairColour(3)) << "a skin tone leaves the eyes alone";
 }
@@ -151,9 +160,9 @@ TEST_F(CreatorTest, EveryBodyPartAndClassIconIsDrawn) {
       EXPECT_GT(sprite->image->width, 0) << path;
     }
   }
-  for (int id = 1; id <= kClassCount; ++id)
-    EXPECT_NE(world.engine.assets().FindSprite(ClassName(id)), nullptr) << id;
+  for (int id = 1; id <= profile::kClassCount; ++id)
+    EXPECT_NE(world.engine.assets().FindSprite(profile::ClassName(id)), nullptr) << id;
 }
 
 }  // namespace
-}  // namespace skirmish::profile
+}  // namespace skirmish::menu

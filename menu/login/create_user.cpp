@@ -12,7 +12,12 @@
 #include "profile/server_exchange.h"
 #include "profile/server_requests.h"
 
-namespace skirmish::profile {
+namespace skirmish::menu {
+
+namespace keys = profile::keys;
+using profile::ProfileStore;
+
+using profile::ServerExchange;
 
 void CreateUser::OnCreate() {
   ProfileStore store = ProfileStore::Of(engine());
@@ -41,14 +46,14 @@ engine::Routine CreateUser::InsertDataBaseStart() {
     co_return;
   }
 
-  ServerExchange added(RegistrationRequest(name, typedPassword));
+  ServerExchange added(profile::RegistrationRequest(name, typedPassword));
   co_await added.SendOnce();
   ProfileStore store = ProfileStore::Of(engine());
   // A failed exchange carries no text of the server's: say what happened instead of an empty
   // toast.
   const std::string reply = added.failed() ? std::string(login::kServerNotReachable) : added.text();
   store.SetString(keys::kUserMessage, reply);
-  if (reply != replies::kUserAdded) {
+  if (reply != profile::replies::kUserAdded) {
     ShowRefusal(object(), message, reply);
     co_return;
   }
@@ -57,16 +62,16 @@ engine::Routine CreateUser::InsertDataBaseStart() {
   // costs the player a working automatic login.
   store.SetString(keys::kPlayerName, name);
   store.SetString(keys::kPlayerPassword, typedPassword);
-  InitialProfile profile;
+  profile::InitialProfile profile;
   profile.playerName = name;
   profile.password = typedPassword;
-  profile.character = ReadNewCharacter(store);
-  profile.creationStamp = CreationStamp(engine().clock().Now());
+  profile.character = profile::ReadNewCharacter(store);
+  profile.creationStamp = profile::CreationStamp(engine().clock().Now());
   // Sent once and waited for; neither the reply nor the error is read (the server already holds
   // a starting profile from the registration itself).
-  ServerExchange upload(InitialProfileRequest(profile));
+  ServerExchange upload(profile::InitialProfileRequest(profile));
   co_await upload.SendOnce();
   engine().LoadScene("MainMenu");
 }
 
-}  // namespace skirmish::profile
+}  // namespace skirmish::menu

@@ -13,7 +13,7 @@ class Button;
 class InputField;
 }  // namespace engine::ui
 
-namespace skirmish::profile {
+namespace skirmish::menu {
 
 class CreateUser : public engine::Behaviour {
  public:
@@ -40,4 +40,4 @@ class CreateUser : public engine::Behaviour {
   void OnUpdate() override;
 };
 
-}  // namespace skirmish::profile
+}  // namespace skirmish::menu

@@ -8,7 +8,10 @@
 #include "menu/login/login_tuning.h"
 #include "profile/player_classes.h"
 
-namespace skirmish::profile {
+namespace skirmish::menu {
+
+using profile::kClassCount;
+
 namespace {
 
 struct ClassIcon {
@@ -31,11 +34,11 @@ void RegisterCreatorSprites(engine::Engine& engine) {
   engine::Assets& assets = engine.assets();
   for (int id = 1; id <= kClassCount; ++id) {
     const ClassIcon& icon = kClassIcons[static_cast<std::size_t>(id - 1)];
-    const std::string_view name = ClassName(id);
+    const std::string_view name = profile::ClassName(id);
     assets.AddSprite(std::string(name),
                      engine::art::MakeShapeSprite(icon.shape, login::kClassIconSize, icon.colour,
                                                   name.substr(0, 1)));
   }
 }
 
-}  // namespace skirmish::profile
+}  // namespace skirmish::menu

@@ -10,7 +10,12 @@
 #include "profile/server_exchange.h"
 #include "profile/server_requests.h"
 
-namespace skirmish::profile {
+namespace skirmish::menu {
+
+namespace keys = profile::keys;
+namespace replies = profile::replies;
+
+using profile::ProfileStore;
 
 void Login::OnUpdate() {
   if (engine().input().GetKeyDown(engine::Key::Escape)) engine().Quit();
@@ -31,7 +36,7 @@ engine::Routine Login::LoginToDB() {
   if (!busy) co_return;  // the first tap's request is still out
   const std::string name = namePlayer->text();
   const std::string typedPassword = password->text();
-  ServerExchange login(LoginRequest(name, typedPassword));
+  profile::ServerExchange login(profile::LoginRequest(name, typedPassword));
   co_await login.ResendLoop();
 
   ProfileStore store = ProfileStore::Of(engine());
@@ -48,4 +53,4 @@ engine::Routine Login::LoginToDB() {
   }
 }
 
-}  // namespace skirmish::profile
+}  // namespace skirmish::menu

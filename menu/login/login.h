@@ -13,7 +13,7 @@ class Button;
 class InputField;
 }  // namespace engine::ui
 
-namespace skirmish::profile {
+namespace skirmish::menu {
 
 class Login : public engine::Behaviour {
  public:
@@ -33,4 +33,4 @@ class Login : public engine::Behaviour {
   void OnUpdate() override;
 };
 
-}  // namespace skirmish::profile
+}  // namespace skirmish::menu

@@ -32,7 +32,10 @@
 // The register panel's name and password fields take the suffix 2: a script names both panels'
 // fields alike.
 
-namespace skirmish::profile {
+namespace skirmish::menu {
+
+using profile::ClassName;
+
 namespace {
 
 using engine::Vec2;
@@ -164,4 +167,4 @@ void BuildLoginScene(engine::Engine& engine) {
   swap.RegisterMenu = &registerMenu;
 }
 
-}  // namespace skirmish::profile
+}  // namespace skirmish::menu

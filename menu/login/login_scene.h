@@ -5,9 +5,9 @@ namespace engine {
 class Engine;
 }
 
-namespace skirmish::profile {
+namespace skirmish::menu {
 
 // Builds the scene's objects (the scene builder registered as "Login").
 void BuildLoginScene(engine::Engine& engine);
 
-}  // namespace skirmish::profile
+}  // namespace skirmish::menu

@@ -17,7 +17,11 @@
 #include "profile/profile_keys.h"
 #include "profile/server_requests.h"
 
-namespace skirmish::profile {
+namespace skirmish::menu {
+
+namespace keys = profile::keys;
+namespace replies = profile::replies;
+
 namespace {
 
 using engine::ScriptedReply;
@@ -389,4 +393,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<RegistrationCase>& p) { return p.param.what; });
 
 }  // namespace
-}  // namespace skirmish::profile
+}  // namespace skirmish::menu

@@ -5,7 +5,7 @@
 
 #include "engine/math/vec.h"
 
-namespace skirmish::profile::login {
+namespace skirmish::menu::login {
 
 // The toast template the two panels hold in their `message` field.
 inline constexpr std::string_view kMessageTemplate = "UserMessage";
@@ -66,4 +66,4 @@ inline constexpr engine::Vec2 kClassIcon{170, -130};
 inline constexpr engine::Vec2 kClassTextSize{260, 50};
 inline constexpr engine::Vec2 kClassText{170, -220};
 
-}  // namespace skirmish::profile::login
+}  // namespace skirmish::menu::login

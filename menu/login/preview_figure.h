@@ -8,10 +8,10 @@ namespace engine::ui {
 class Image;
 }
 
-namespace skirmish::profile {
+namespace skirmish::menu {
 
 // Puts the body sprite of `gender` on `part` and lays it out at that part's place, from the
 // figure's ground point (its parent's bottom centre). The image's tint is left as it is.
-void DressPreviewPart(engine::ui::Image& image, BodyPart part, int gender);
+void DressPreviewPart(engine::ui::Image& image, profile::BodyPart part, int gender);
 
-}  // namespace skirmish::profile
+}  // namespace skirmish::menu

@@ -5,12 +5,12 @@
 #include "profile/profile_keys.h"
 #include "profile/profile_store.h"
 
-namespace skirmish::profile {
+namespace skirmish::menu {
 
 void ShowRefusal(engine::Object& panel, std::string_view messageTemplate, std::string_view text) {
   engine::Engine& engine = panel.engine();
-  ProfileStore::Of(engine).SetString(keys::kUserMessage, text);
+  profile::ProfileStore::Of(engine).SetString(profile::keys::kUserMessage, text);
   engine.Instantiate(messageTemplate, panel.transform().Position() + login::kRefusalOffset);
 }
 
-}  // namespace skirmish::profile
+}  // namespace skirmish::menu

@@ -9,8 +9,8 @@ namespace engine {
 class Object;
 }
 
-namespace skirmish::profile {
+namespace skirmish::menu {
 
 void ShowRefusal(engine::Object& panel, std::string_view messageTemplate, std::string_view text);
 
-}  // namespace skirmish::profile
+}  // namespace skirmish::menu

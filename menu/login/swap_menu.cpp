@@ -3,7 +3,7 @@
 #include "engine/core/object.h"
 #include "menu/checked_refs.h"
 
-namespace skirmish::profile {
+namespace skirmish::menu {
 
 void SwapMenu::StartSwapRight() {
   Show(RegisterMenu, false);
@@ -15,4 +15,4 @@ void SwapMenu::StartSwapLeft() {
   Show(RegisterMenu, true);
 }
 
-}  // namespace skirmish::profile
+}  // namespace skirmish::menu

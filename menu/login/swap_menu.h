@@ -10,7 +10,7 @@ namespace engine {
 class Object;
 }
 
-namespace skirmish::profile {
+namespace skirmish::menu {
 
 class SwapMenu : public engine::Behaviour {
  public:
@@ -25,4 +25,4 @@ class SwapMenu : public engine::Behaviour {
   void StartSwapLeft();
 };
 
-}  // namespace skirmish::profile
+}  // namespace skirmish::menu

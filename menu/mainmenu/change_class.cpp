@@ -14,7 +14,13 @@
 #include "profile/profile_store.h"
 #include "profile/profile_write.h"
 
-namespace skirmish::profile {
+namespace skirmish::menu {
+
+namespace keys = profile::keys;
+using profile::ClassName;
+using profile::kClassCount;
+using profile::ProfileStore;
+
 namespace {
 
 constexpr std::size_t kLevelWidth = 4;
@@ -22,7 +28,8 @@ constexpr std::size_t kLevelStep = 5;
 constexpr float kFullBarLevel = 1000.0f;
 
 std::optional<int> LevelField(std::string_view levels, int classId) {
-  return ReadDigits(levels, kLevelStep * static_cast<std::size_t>(classId - 1), kLevelWidth);
+  return profile::ReadDigits(levels, kLevelStep * static_cast<std::size_t>(classId - 1),
+                             kLevelWidth);
 }
 
 }  // namespace
@@ -59,15 +66,16 @@ void ChangeClass::SwitchTo(int classId) {
   clasesLevels = store.GetString(keys::kClasesLevels);
   // Before the first download there is nothing to switch (and a garbled string is not sent).
   std::string switched = clasesLevels;
-  if (!WriteCurrentClass(switched, classId)) return;
+  if (!profile::WriteCurrentClass(switched, classId)) return;
   auto busy = BusyButton::Hold(classButtons[static_cast<std::size_t>(classId - 1)], classButtons);
   if (!busy) return;  // a switch is still on its way
   clasesLevels = std::move(switched);
   // The store and the outbox take the switch in one commit; the menu closes once the server has
   // answered it (the outbox resends it until then, after whatever was queued before it).
-  const uint64_t action = CommitAction(
-      engine(), {{keys::kClasesLevels, clasesLevels}},
-      {ProfileWriteRequest(store.GetString(keys::kPlayerName), "ClasesLevels", clasesLevels)});
+  const uint64_t action =
+      profile::CommitAction(engine(), {{keys::kClasesLevels, clasesLevels}},
+                            {profile::ProfileWriteRequest(store.GetString(keys::kPlayerName),
+                                                          "ClasesLevels", clasesLevels)});
   StartRoutine(InsertDatabase(std::move(*busy), action));
   if (auto* image = object().GetComponent<engine::ui::Image>())
     image->SetSprite(ClassName(classId));
@@ -75,7 +83,7 @@ void ChangeClass::SwitchTo(int classId) {
 }
 
 engine::Routine ChangeClass::InsertDatabase([[maybe_unused]] BusyButton busy, uint64_t action) {
-  co_await UntilSent(engine(), action);
+  co_await profile::UntilSent(engine(), action);
   ReturnMainMenu();
 }
 
@@ -92,4 +100,4 @@ void FillClassBar::OnUpdate() {
       label->text = std::to_string(*level) + "/1000";
 }
 
-}  // namespace skirmish::profile
+}  // namespace skirmish::menu

@@ -21,7 +21,7 @@ class Label;
 }  // namespace ui
 }  // namespace engine
 
-namespace skirmish::profile {
+namespace skirmish::menu {
 
 class ChangeClass : public engine::Behaviour {
  public:
@@ -72,4 +72,4 @@ class FillClassBar : public engine::Behaviour {
   void OnUpdate() override;
 };
 
-}  // namespace skirmish::profile
+}  // namespace skirmish::menu

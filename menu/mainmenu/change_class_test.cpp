@@ -10,7 +10,11 @@
 #include "profile/player_classes.h"
 #include "profile/profile_keys.h"
 
-namespace skirmish::profile {
+namespace skirmish::menu {
+
+namespace keys = profile::keys;
+using profile::ClassName;
+
 namespace {
 
 using engine::ScriptedReply;
@@ -34,7 +38,7 @@ TEST(ChangeClass, LevelsBarsAndASwitchThatClosesOnTheReply) {
   // While the upload is out every class button is busy: a second tap switches nothing.
   world.Click("Warrior");
   EXPECT_EQ(world.Text("PaladinText"), BusyButton::kCaption);
-  for (int k = 1; k <= kClassCount; ++k)
+  for (int k = 1; k <= profile::kClassCount; ++k)
     EXPECT_FALSE(world.Get<engine::ui::Button>(ClassName(k)).interactable) << ClassName(k);
   EXPECT_EQ(world.store().GetString(keys::kClasesLevels), "0001,0250,1000,0001,0001,0001,6");
   auto posts = world.net().RequestsTo("PlayerData.php");
@@ -81,4 +85,4 @@ TEST(ChangeClass, NothingToSwitchBeforeADownload) {
 }
 
 }  // namespace
-}  // namespace skirmish::profile
+}  // namespace skirmish::menu

@@ -24,7 +24,16 @@
 #include "profile/profile_store.h"
 #include "profile/stats_string.h"
 
-namespace skirmish::profile {
+namespace skirmish::menu {
+
+namespace keys = profile::keys;
+using profile::BodyPart;
+using profile::EyeOrHairColour;
+using profile::kCurrentClassPosition;
+using profile::kFemaleGender;
+using profile::ProfileStore;
+using profile::ReadDigits;
+
 namespace {
 
 constexpr std::string_view kNoModifiers = "000,000,000,000,000,000,000,000";
@@ -54,23 +63,23 @@ void UpdateFromDatabase::SetInfo() {
 
   const int level = ReadIntOr(store.GetString(keys::kLevel), 0);
   const std::string exp = store.GetString(keys::kExp);
-  const int needed = ExperienceNeeded(level);
+  const int needed = profile::ExperienceNeeded(level);
   SetText(PlayerExp, exp + "/" + std::to_string(needed));
   if (auto* bar = fillBarExp.Get())
     bar->SetFillAmount(
-        ExperienceFill(static_cast<float>(ReadIntOr(exp, 0)), static_cast<float>(needed)));
+        profile::ExperienceFill(static_cast<float>(ReadIntOr(exp, 0)), static_cast<float>(needed)));
   SetText(PlayerGems, store.GetString(keys::kGems));
   SetText(PlayerCrowns, store.GetString(keys::kCrowns));
   // Every other counter (the top bar's, the shop's) shows the downloaded amounts too.
-  ShowStoredAmounts(engine());
+  profile::ShowStoredAmounts(engine());
 
   const std::string levels = store.GetString(keys::kClasesLevels);
   if (auto* icon = PlayerClass.Get(); icon && levels.size() > kCurrentClassPosition) {
     const char digit = levels[kCurrentClassPosition];
-    if (digit >= '1' && digit <= '6') icon->SetSprite(ClassName(digit - '0'));
+    if (digit >= '1' && digit <= '6') icon->SetSprite(profile::ClassName(digit - '0'));
   }
 
-  StatsAux = BaseStats(level);
+  StatsAux = profile::BaseStats(level);
   BuildPreviewBody();
 
   AdjustStats = false;
@@ -103,7 +112,7 @@ void UpdateFromDatabase::SetInfo() {
 }
 
 void UpdateFromDatabase::BuildPreviewBody() {
-  const auto colour = ReadColourString(ProfileStore::Of(engine()).GetString(keys::kColor));
+  const auto colour = profile::ReadColourString(ProfileStore::Of(engine()).GetString(keys::kColor));
   if (!colour) return;
   const std::pair<engine::ComponentRef<engine::ui::Image>, BodyPart> parts[] = {
       {PlayerHead, BodyPart::Head},         {PlayerHair, BodyPart::Hair},
@@ -115,7 +124,7 @@ void UpdateFromDatabase::BuildPreviewBody() {
   if (colour->gender == kFemaleGender) {
     for (const auto& [image, part] : parts)
       if (auto* shown = image.Get())
-        gear::ShowOnImage(*shown, BodySpritePath(part, kFemaleGender), previewScale);
+        gear::ShowOnImage(*shown, profile::BodySpritePath(part, kFemaleGender), previewScale);
   }
   if (const auto eyes = EyeOrHairColour(colour->eyes); eyes && PlayerEyes)
     PlayerEyes->color = *eyes;
@@ -123,7 +132,7 @@ void UpdateFromDatabase::BuildPreviewBody() {
     for (const auto& image : {PlayerHair, PlayerBackHair})
       if (auto* shown = image.Get()) shown->color = *hair;
   }
-  if (const auto skin = SkinTone(colour->skin)) {
+  if (const auto skin = profile::SkinTone(colour->skin)) {
     for (const auto& image :
          {PlayerHead, PlayerBody, PlayerArmRight, PlayerArmLeft, PlayerLegRight, PlayerLegLeft})
       if (auto* shown = image.Get()) shown->color = *skin;
@@ -165,7 +174,7 @@ void UpdateFromDatabase::ChangeStats() {
       ShowLife();
     }
   }
-  if (!IsStatsString(StatsAux)) return;
+  if (!profile::IsStatsString(StatsAux)) return;
   statsRes = StatsText(StatsAux);
   SetText(PlayerStats, statsRes);
   // Each value into its column, so it sits under its caption whatever its width.
@@ -174,7 +183,7 @@ void UpdateFromDatabase::ChangeStats() {
 }
 
 void UpdateFromDatabase::ShowLife() {
-  const auto constitution = ReadStat(StatsAux, Stat::Constitution);
+  const auto constitution = profile::ReadStat(StatsAux, profile::Stat::Constitution);
   if (constitution) SetText(PlayerLife, std::to_string(kLifePerConstitution * *constitution));
 }
 
@@ -185,4 +194,4 @@ void UpdateFromDatabase::SetSkills(int IDSkill, int skillSlot) {
     image->sprite = tmpSprite;
 }
 
-}  // namespace skirmish::profile
+}  // namespace skirmish::menu

@@ -11,7 +11,10 @@
 #include "menu/mainmenu/update_from_database.h"
 #include "profile/profile_keys.h"
 
-namespace skirmish::profile {
+namespace skirmish::menu {
+
+namespace keys = profile::keys;
+
 namespace {
 
 using testing::MainMenuWorld;
@@ -284,4 +287,4 @@ TEST_F(GearSetterTest, SumsStayInTheirThreeCharacters) {
 }
 
 }  // namespace
-}  // namespace skirmish::profile
+}  // namespace skirmish::menu

@@ -6,7 +6,10 @@
 #include "profile/civil_time.h"
 #include "profile/date_time_text.h"
 
-namespace skirmish::profile {
+namespace skirmish::menu {
+
+using profile::ToCivilSeconds;
+
 namespace {
 
 std::string TwoDigits(int64_t n) { return n < 10 ? "0" + std::to_string(n) : std::to_string(n); }
@@ -20,11 +23,11 @@ std::string CountdownText(double remaining) {
 
 std::optional<std::string> ChestText(const ChestRule& chest, std::string_view stamp,
                                      const engine::DateTime& now) {
-  const auto opened = ParseDateTimeText(stamp);
+  const auto opened = profile::ParseDateTimeText(stamp);
   if (!opened) return std::nullopt;
   const double elapsed = static_cast<double>(ToCivilSeconds(now) - ToCivilSeconds(*opened));
   if (elapsed > chest.period) return std::string(kChestOpen);
   return CountdownText(chest.period - elapsed);
 }
 
-}  // namespace skirmish::profile
+}  // namespace skirmish::menu

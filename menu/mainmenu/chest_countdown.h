@@ -7,7 +7,7 @@
 
 #include "engine/clock/clock.h"
 
-namespace skirmish::profile {
+namespace skirmish::menu {
 
 inline constexpr std::string_view kChestOpen = "Open";
 
@@ -31,4 +31,4 @@ std::string CountdownText(double remaining);
 std::optional<std::string> ChestText(const ChestRule& chest, std::string_view stamp,
                                      const engine::DateTime& now);
 
-}  // namespace skirmish::profile
+}  // namespace skirmish::menu

@@ -7,7 +7,9 @@
 #include "profile/profile_keys.h"
 #include "profile/profile_store.h"
 
-namespace skirmish::profile {
+namespace skirmish::menu {
+
+using profile::ProfileStore;
 
 void UpdateFromDatabase::OnUpdate() {
   if (engine().input().GetKeyDown(engine::Key::Escape)) {
@@ -42,7 +44,7 @@ void UpdateFromDatabase::RunChests() {
 void UpdateFromDatabase::OpenChest(engine::ui::Label* label, std::string_view scene) {
   if (label == nullptr || label->text != kChestOpen) return;
   if (!engine().HasScene(scene)) return;  // a reward scene this build does not have yet
-  ProfileStore::Of(engine()).SetString(keys::kResult, scene);
+  ProfileStore::Of(engine()).SetString(profile::keys::kResult, scene);
   engine().LoadScene(scene);
 }
 
@@ -51,4 +53,4 @@ void UpdateFromDatabase::open4HoursChest() {
   OpenChest(chest4hourTime.Get(), kFourHourChest.scene);
 }
 
-}  // namespace skirmish::profile
+}  // namespace skirmish::menu

@@ -1,6 +1,6 @@
 #include "menu/mainmenu/loading_tips.h"
 
-namespace skirmish::profile {
+namespace skirmish::menu {
 
 const std::array<LoadingTip, kLoadingTipCount>& LoadingTips() {
   static constexpr std::array<LoadingTip, kLoadingTipCount> kTips = {{
@@ -80,4 +80,4 @@ const std::array<LoadingTip, kLoadingTipCount>& LoadingTips() {
   return kTips;
 }
 
-}  // namespace skirmish::profile
+}  // namespace skirmish::menu

@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-namespace skirmish::profile {
+namespace skirmish::menu {
 
 struct LoadingTip {
   std::string_view title;
@@ -15,4 +15,4 @@ inline constexpr int kLoadingTipCount = 72;
 
 const std::array<LoadingTip, kLoadingTipCount>& LoadingTips();
 
-}  // namespace skirmish::profile
+}  // namespace skirmish::menu

@@ -4,17 +4,19 @@
 // left unfinished costs its crowns once.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/testing/shell_world.h"
 #include "menu/startup/launcher_tuning.h"
 #include "profile/server_requests.h"
 
-namespace skirmish::profile {
+namespace skirmish::menu {
 namespace {
 
 namespace fs = std::filesystem;
@@ -94,6 +96,10 @@ dump )" + dump.string() +
   // Enough gold and mage levels for a skill of the second tier.
   ASSERT_TRUE(Write("Gold", "GoldPost", "5000"));
   ASSERT_TRUE(Write("ClasesLevels", "ClaseslevelsPost", "0001,0001,0100,0001,0001,0001,1"));
+  // A new account's chests open once more than a day has passed since their stamp, a day before
+  // it was made: a second of the clock later. Headless frames can run the script's waits through
+  // in less than that, so the second is let pass here.
+  std::this_thread::sleep_for(std::chrono::milliseconds(1100));
   ASSERT_EQ(Play(R"(wait scene MainMenu
 wait text PlayerGold 5000
 click GoClassMenu
@@ -161,4 +167,4 @@ TEST_F(MainMenuFlowTest, AnUnfinishedRankedBattleCostsFortyCrownsOnce) {
 }
 
 }  // namespace
-}  // namespace skirmish::profile
+}  // namespace skirmish::menu

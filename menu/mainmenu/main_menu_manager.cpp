@@ -14,7 +14,12 @@
 #include "profile/profile_keys.h"
 #include "profile/profile_store.h"
 
-namespace skirmish::profile {
+namespace skirmish::menu {
+
+namespace keys = profile::keys;
+using profile::kCurrentClassPosition;
+using profile::ProfileStore;
+
 namespace {
 
 constexpr int kHeroBattleLevel = 3;
@@ -225,4 +230,4 @@ void MainMenuManager::OnUpdate() {
   }
 }
 
-}  // namespace skirmish::profile
+}  // namespace skirmish::menu

@@ -13,7 +13,7 @@ namespace engine {
 class Object;
 }
 
-namespace skirmish::profile {
+namespace skirmish::menu {
 
 class MainMenuManager : public engine::Behaviour {
  public:
@@ -83,4 +83,4 @@ class MainMenuManager : public engine::Behaviour {
   void SetSoundVolume(int volume);
 };
 
-}  // namespace skirmish::profile
+}  // namespace skirmish::menu

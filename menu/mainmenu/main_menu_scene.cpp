@@ -67,7 +67,13 @@
 // FightMenu2 and FightMenu3 (the hero and raid pages' way back), SocialMenu2 and SocialMenu3 (the
 // search and ranking pages' way back).
 
-namespace skirmish::profile {
+namespace skirmish::menu {
+
+namespace keys = profile::keys;
+using profile::AmountCounter;
+using profile::ClassName;
+using profile::kClassCount;
+
 namespace {
 
 using engine::Vec2;
@@ -674,4 +680,4 @@ void RegisterMainMenu(engine::Engine& engine, MenuPanels panels) {
   });
 }
 
-}  // namespace skirmish::profile
+}  // namespace skirmish::menu

@@ -11,7 +11,7 @@ namespace engine {
 class Engine;
 }
 
-namespace skirmish::profile {
+namespace skirmish::menu {
 
 // Today's panels under the names "CharacterSheet", "Places", "Shop", "Forge", "Social", "Fight",
 // "Equipment", "Skills", "Credits", in the order they are built.
@@ -27,4 +27,4 @@ inline constexpr std::string_view kGemSprite = "Menu/Gem";
 // shows.
 void RegisterMainMenu(engine::Engine& engine, MenuPanels panels);
 
-}  // namespace skirmish::profile
+}  // namespace skirmish::menu

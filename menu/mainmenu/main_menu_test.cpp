@@ -19,7 +19,15 @@
 #include "profile/profile_write.h"
 #include "profile/retry_notice.h"
 
-namespace skirmish::profile {
+namespace skirmish::menu {
+
+namespace keys = profile::keys;
+using profile::EyeOrHairColour;
+using profile::ProfileOutbox;
+using profile::ProfileWriteRequest;
+using profile::RetryNotice;
+using profile::SectionOrder;
+
 namespace {
 
 using engine::ScriptedReply;
@@ -63,7 +71,7 @@ TEST(ProfileSync, PendingWritesGoOutBeforeThePenaltyAndTheDownload) {
   MainMenuWorld world;
   world.store().SetString(keys::kCrownsAltered, "Incorrect");
   world.store().SetString(keys::kCrowns, "100");
-  const ServerRequest bobs = ProfileWriteRequest("bob", "Gold", "1");
+  const profile::ServerRequest bobs = ProfileWriteRequest("bob", "Gold", "1");
   ProfileOutbox::Of(world.engine)
       .Add(
           {ProfileWriteRequest("ann", "Gold", "4800", SectionOrder::ValueFirst), bobs,
@@ -256,7 +264,7 @@ TEST(CharacterSheet, FemaleLookAndMenuIcons) {
   world.profile.Set(keys::kSkills, "059,000,109,000,000,000");
   world.EnterMenu();
   EXPECT_EQ(world.Get<engine::ui::Image>("PlayerBody").sprite,
-            world.engine.assets().FindSprite(BodySpritePath(BodyPart::Body, 2)));
+            world.engine.assets().FindSprite(profile::BodySpritePath(profile::BodyPart::Body, 2)));
   EXPECT_EQ(world.Get<engine::ui::Image>("PlayerEyes").color, *EyeOrHairColour(3));
   EXPECT_EQ(world.Get<engine::ui::Image>("PlayerHair").color, *EyeOrHairColour(5));
   EXPECT_EQ(world.Get<engine::ui::Image>("PlayerSkill1").sprite,
@@ -512,4 +520,4 @@ TEST(MenuWidgets, SpinnerTurnsAndOverlayEmptiesWithGameTime) {
 }
 
 }  // namespace
-}  // namespace skirmish::profile
+}  // namespace skirmish::menu

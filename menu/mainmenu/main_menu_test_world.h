@@ -22,35 +22,41 @@
 #include "profile/profile_keys.h"
 #include "profile/starting_profile.h"
 
-namespace skirmish::profile::testing {
+namespace skirmish::menu::testing {
 
 // The 22 values of a profile download, a new account's by default.
 struct DownloadParts {
   std::array<std::string, 22> values;
 
   DownloadParts() {
-    const std::string_view start[] = {
-        starting::kExp,  starting::kLevel, starting::kGold,           starting::kGems,
-        "1111",          starting::kStats, "001,002,003,000,000,000", starting::kPlaceLevels,
-        starting::kGear, starting::kCrowns};
+    const std::string_view start[] = {profile::starting::kExp,
+                                      profile::starting::kLevel,
+                                      profile::starting::kGold,
+                                      profile::starting::kGems,
+                                      "1111",
+                                      profile::starting::kStats,
+                                      "001,002,003,000,000,000",
+                                      profile::starting::kPlaceLevels,
+                                      profile::starting::kGear,
+                                      profile::starting::kCrowns};
     for (std::size_t i = 0; i < std::size(start); ++i) values[i] = std::string(start[i]);
-    values[10] = starting::ClassLevels(1);
-    values[11] = starting::HelmetsInventory();
-    values[12] = starting::ArmorsInventory();
-    values[13] = starting::ArmsInventory();
-    values[14] = starting::LegsInventory();
-    values[15] = starting::WeaponsInventory();
-    values[16] = starting::TrinketsInventory();
-    values[17] = starting::SkillsInventory();
-    values[18] = starting::MaterialsInventory();
+    values[10] = profile::starting::ClassLevels(1);
+    values[11] = profile::starting::HelmetsInventory();
+    values[12] = profile::starting::ArmorsInventory();
+    values[13] = profile::starting::ArmsInventory();
+    values[14] = profile::starting::LegsInventory();
+    values[15] = profile::starting::WeaponsInventory();
+    values[16] = profile::starting::TrinketsInventory();
+    values[17] = profile::starting::SkillsInventory();
+    values[18] = profile::starting::MaterialsInventory();
     // A new account's stamps: a day before its registration, an hour ago.
     values[19] = "1/3/2026 11:0:0";
     values[20] = "1/3/2026 11:0:0";
-    values[21] = std::string(starting::kHeros);
+    values[21] = std::string(profile::starting::kHeros);
   }
   void Set(std::string_view key, std::string value) {
-    for (std::size_t i = 0; i < keys::kMirroredKeys.size(); ++i)
-      if (keys::kMirroredKeys[i] == key) values[i] = std::move(value);
+    for (std::size_t i = 0; i < profile::keys::kMirroredKeys.size(); ++i)
+      if (profile::keys::kMirroredKeys[i] == key) values[i] = std::move(value);
   }
   std::string Reply() const {
     std::string reply;
@@ -71,9 +77,9 @@ class MainMenuWorld : public SceneTestWorld {
                               "BountyDaily", "Bounty4Hours"})
       engine.RegisterScene(scene, [](engine::Engine& e) { e.CreateObject("StubScene"); });
     engine.clock().SetSource([this] { return now; });
-    store().SetString(keys::kPlayerName, "ann");
-    store().SetString(keys::kPlayerPassword, "secret");
-    store().SetInt(keys::kAudioVolume, 1);
+    store().SetString(profile::keys::kPlayerName, "ann");
+    store().SetString(profile::keys::kPlayerPassword, "secret");
+    store().SetInt(profile::keys::kAudioVolume, 1);
   }
 
   // Serves `profile` to every profile read, loads the menu and runs until the sheet is built.
@@ -93,4 +99,4 @@ class MainMenuWorld : public SceneTestWorld {
   engine::DateTime now = kNow;
 };
 
-}  // namespace skirmish::profile::testing
+}  // namespace skirmish::menu::testing

@@ -20,7 +20,10 @@
 #include "profile/player_classes.h"
 #include "profile/profile_keys.h"
 
-namespace skirmish::profile {
+namespace skirmish::menu {
+
+using profile::kClassCount;
+
 namespace {
 
 using testing::MainMenuWorld;
@@ -60,7 +63,7 @@ TEST_P(EveryScreen, KeepsTheLayoutRules) {
   const Screen& screen = GetParam();
   MainMenuWorld world;
   // The longest name of the widest letters: the widest text the sheet shows.
-  world.store().SetString(keys::kPlayerName, std::string(20, 'W'));
+  world.store().SetString(profile::keys::kPlayerName, std::string(20, 'W'));
   if (std::string(screen.scene) == "MainMenu") {
     world.EnterMenu();
   } else {
@@ -177,4 +180,4 @@ TEST(MenuLayout, EverySkillsTextsFitBothSkillScreens) {
 }
 
 }  // namespace
-}  // namespace skirmish::profile
+}  // namespace skirmish::menu

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace skirmish::profile {
+namespace skirmish::menu {
 
 void MenuPanels::Set(std::string name, MenuPanelBuilder build) {
   auto it = std::find_if(panels_.begin(), panels_.end(),
@@ -30,4 +30,4 @@ void MenuPanels::BuildAll(const MenuPanelSite& site) const {
     if (panel.second) panel.second(site);
 }
 
-}  // namespace skirmish::profile
+}  // namespace skirmish::menu

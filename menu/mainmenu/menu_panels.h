@@ -20,7 +20,7 @@ namespace engine {
 class Object;
 }
 
-namespace skirmish::profile {
+namespace skirmish::menu {
 
 class MainMenuManager;
 class UpdateFromDatabase;
@@ -47,4 +47,4 @@ class MenuPanels {
   std::vector<std::pair<std::string, MenuPanelBuilder>> panels_;
 };
 
-}  // namespace skirmish::profile
+}  // namespace skirmish::menu

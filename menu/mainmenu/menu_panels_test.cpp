@@ -11,7 +11,7 @@
 #include "menu/mainmenu/main_menu_test_world.h"
 #include "menu/startup/scene_widgets.h"
 
-namespace skirmish::profile {
+namespace skirmish::menu {
 namespace {
 
 using testing::MainMenuWorld;
@@ -68,4 +68,4 @@ TEST(MenuPanels, AFolderReplacesAStandInWhereItStoodAndAddsItsOwnAfterTheOthers)
 }
 
 }  // namespace
-}  // namespace skirmish::profile
+}  // namespace skirmish::menu

@@ -5,7 +5,7 @@
 #include "menu/mainmenu/menu_stats.h"
 #include "menu/skills/skill_tiers.h"
 
-namespace skirmish::profile {
+namespace skirmish::menu {
 namespace {
 
 TEST(MenuStats, SumsFieldsAndWritesNegativesInTheirForms) {
@@ -62,4 +62,4 @@ TEST(SkillTiers, PricesNeedsAndClassPages) {
 }
 
 }  // namespace
-}  // namespace skirmish::profile
+}  // namespace skirmish::menu

@@ -4,7 +4,7 @@
 
 #include "engine/audio/clip_synth.h"
 
-namespace skirmish::profile {
+namespace skirmish::menu {
 
 const engine::AudioClipPtr& MenuClickSound() {
   static const engine::AudioClipPtr click =
@@ -23,4 +23,4 @@ const engine::AudioClipPtr& MenuMusic() {
   return music;
 }
 
-}  // namespace skirmish::profile
+}  // namespace skirmish::menu

@@ -4,9 +4,9 @@
 
 #include "engine/audio/audio_clip.h"
 
-namespace skirmish::profile {
+namespace skirmish::menu {
 
 const engine::AudioClipPtr& MenuClickSound();
 const engine::AudioClipPtr& MenuMusic();
 
-}  // namespace skirmish::profile
+}  // namespace skirmish::menu

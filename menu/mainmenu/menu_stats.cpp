@@ -4,15 +4,17 @@
 
 #include "profile/stats_string.h"
 
-namespace skirmish::profile {
+namespace skirmish::menu {
+
+using profile::ReadStats;
 
 bool AddStatFields(std::string& stats, std::string_view delta, int sign) {
   const auto base = ReadStats(stats);
   const auto add = ReadStats(delta);
   if (!base || !add) return false;
-  StatValues sum{};
-  for (int i = 0; i < kStatCount; ++i) sum[i] = (*base)[i] + sign * (*add)[i];
-  stats = MakeStatsString(sum);
+  profile::StatValues sum{};
+  for (int i = 0; i < profile::kStatCount; ++i) sum[i] = (*base)[i] + sign * (*add)[i];
+  stats = profile::MakeStatsString(sum);
   return true;
 }
 
@@ -44,4 +46,4 @@ std::array<std::string, kStatColumns> StatColumnTexts(std::string_view row) {
   return columns;
 }
 
-}  // namespace skirmish::profile
+}  // namespace skirmish::menu

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace skirmish::profile {
+namespace skirmish::menu {
 
 // Adds `sign` times each field of `delta` to the same field of `stats` (each read by the stats
 // field rule, written back in three characters). False, with `stats` unchanged, unless both are
@@ -22,4 +22,4 @@ std::string StatsText(std::string_view stats);
 inline constexpr std::size_t kStatColumns = 8;
 std::array<std::string, kStatColumns> StatColumnTexts(std::string_view row);
 
-}  // namespace skirmish::profile
+}  // namespace skirmish::menu

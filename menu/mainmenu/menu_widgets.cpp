@@ -7,7 +7,11 @@
 #include "profile/profile_keys.h"
 #include "profile/profile_store.h"
 
-namespace skirmish::profile {
+namespace skirmish::menu {
+
+namespace keys = profile::keys;
+using profile::ProfileStore;
+
 namespace {
 
 constexpr float kSpinDegreesPerSecond = 30;
@@ -50,4 +54,4 @@ void ReloadMask::OnUpdate() {
     image->SetFillAmount(image->fillAmount() - kMaskEmptyingPerSecond * engine().time().deltaTime);
 }
 
-}  // namespace skirmish::profile
+}  // namespace skirmish::menu

@@ -12,7 +12,7 @@ namespace engine {
 class AudioSource;
 }
 
-namespace skirmish::profile {
+namespace skirmish::menu {
 
 // Plays `sound` once on each click while the sound is on. Without a `source` it takes the one on
 // "SoundSource".
@@ -67,4 +67,4 @@ class ReloadMask : public engine::Behaviour {
   void OnUpdate() override;
 };
 
-}  // namespace skirmish::profile
+}  // namespace skirmish::menu

@@ -18,7 +18,13 @@
 #include "profile/retry_notice.h"
 #include "profile/server_exchange.h"
 
-namespace skirmish::profile {
+namespace skirmish::menu {
+
+namespace keys = profile::keys;
+namespace values = profile::values;
+using profile::ProfileStore;
+using profile::SendPendingWrites;
+
 namespace {
 
 constexpr int kTipCount = 72;
@@ -63,10 +69,10 @@ engine::Routine UpdateFromDatabase::TakeLeavePenalty() {
   // The penalty, its mark as taken and its write in one commit: a kill cannot make it taken twice.
   const std::string penalised =
       std::to_string(*crowns > kLeavePenalty ? *crowns - kLeavePenalty : 0);
-  CommitAction(
+  profile::CommitAction(
       engine(),
       {{keys::kCrowns, penalised}, {keys::kCrownsAltered, std::string(values::kCrownsCorrect)}},
-      {ProfileWriteRequest(store.GetString(keys::kPlayerName), "Crowns", penalised)});
+      {profile::ProfileWriteRequest(store.GetString(keys::kPlayerName), "Crowns", penalised)});
   co_await SendPendingWrites(engine());
 }
 
@@ -79,15 +85,15 @@ engine::Routine UpdateFromDatabase::GetDatabase() {
   // A reply without the 22 parts of the download (an error page, a cut-off text) is asked for
   // again like a failed one, so the stored profile is never replaced by garbage; the player is
   // told meanwhile.
-  ResendBackoff unusable;
-  UnreadableReplyNotice notice;
+  profile::ResendBackoff unusable;
+  profile::UnreadableReplyNotice notice;
   for (;;) {
-    ServerExchange download(
-        ProfileReadRequest(store.GetString(keys::kPlayerName), data_post::kAll));
+    profile::ServerExchange download(
+        profile::ProfileReadRequest(store.GetString(keys::kPlayerName), profile::data_post::kAll));
     co_await download.ResendLoop();
-    const auto parsed = ParseProfileDownload(download.text());
+    const auto parsed = profile::ParseProfileDownload(download.text());
     if (parsed) {
-      StoreProfileDownload(store, *parsed);
+      profile::StoreProfileDownload(store, *parsed);
       break;
     }
     notice.Show(engine());
@@ -101,4 +107,4 @@ engine::Routine UpdateFromDatabase::GetDatabase() {
   SetInfo();
 }
 
-}  // namespace skirmish::profile
+}  // namespace skirmish::menu

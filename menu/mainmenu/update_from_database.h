@@ -26,7 +26,7 @@ class Label;
 }  // namespace ui
 }  // namespace engine
 
-namespace skirmish::profile {
+namespace skirmish::menu {
 
 class UpdateFromDatabase : public engine::Behaviour {
  public:
@@ -151,4 +151,4 @@ class UpdateFromDatabase : public engine::Behaviour {
   bool synced_ = false;
 };
 
-}  // namespace skirmish::profile
+}  // namespace skirmish::menu

@@ -6,7 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 
-namespace skirmish::profile::equip_panel {
+namespace skirmish::menu::equip_panel {
 
 engine::Object* Panel(engine::Engine& engine) {
   engine::Object* menu = engine.Find("SkillsMenu");
@@ -32,4 +32,4 @@ void SetHolderText(engine::Object* o, std::string text) {
   if (auto* label = child->GetComponent<engine::ui::Label>()) label->text = std::move(text);
 }
 
-}  // namespace skirmish::profile::equip_panel
+}  // namespace skirmish::menu::equip_panel

@@ -13,7 +13,7 @@ class Engine;
 class Object;
 }  // namespace engine
 
-namespace skirmish::profile::equip_panel {
+namespace skirmish::menu::equip_panel {
 
 inline constexpr std::size_t kPanelInSkillsMenu = 2;
 inline constexpr std::size_t kListInSkillsMenu = 3;
@@ -39,4 +39,4 @@ void SetImage(engine::Object* o, std::shared_ptr<const engine::Sprite> sprite);
 // The label of child 0 of `o` (the info texts and the unlock detail holders).
 void SetHolderText(engine::Object* o, std::string text);
 
-}  // namespace skirmish::profile::equip_panel
+}  // namespace skirmish::menu::equip_panel

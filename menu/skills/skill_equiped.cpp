@@ -18,7 +18,17 @@
 #include "profile/skills_inventory.h"
 #include "profile/skills_string.h"
 
-namespace skirmish::profile {
+namespace skirmish::menu {
+
+namespace keys = profile::keys;
+using profile::ItemInfo;
+using profile::ItemInfoRequest;
+using profile::ItemKind;
+using profile::kSkillSlotCount;
+using profile::ProfileStore;
+using profile::ReadSkillInSlot;
+using profile::ServerExchange;
+
 namespace {
 
 UpdateFromDatabase* Sheet(engine::Engine& engine) {
@@ -48,7 +58,7 @@ void SkillEquiped::Refresh() {
   if (slot != 0) return;
   ProfileStore store = ProfileStore::Of(engine());
   const std::string skills = store.GetString(keys::kSkills);
-  const auto owned = IsSkillOwned(store.GetString(keys::kInventorySkills), ID);
+  const auto owned = profile::IsSkillOwned(store.GetString(keys::kInventorySkills), ID);
   object().SetActive(owned.value_or(false) && !InAnySlot(skills, ID));
 }
 
@@ -108,7 +118,7 @@ void SkillEquiped::ChangeSkill() {
       if (auto* button = slotButton->GetComponent<SkillEquiped>()) button->ID = ID;
   }
   std::string skills = store.GetString(keys::kSkills);
-  if (slotChosen) WriteSkillInSlot(skills, k, ID);
+  if (slotChosen) profile::WriteSkillInSlot(skills, k, ID);
   StartRoutine(SetDBSkills(skills));
 
   if (panel != nullptr) {
@@ -121,11 +131,11 @@ void SkillEquiped::ChangeSkill() {
 
 engine::Routine SkillEquiped::SetDBSkills(std::string skillsToUpdate) {
   ProfileStore store = ProfileStore::Of(engine());
-  const ServerRequest upload =
-      ProfileWriteRequest(store.GetString(keys::kPlayerName), "Skills", skillsToUpdate);
+  const profile::ServerRequest upload =
+      profile::ProfileWriteRequest(store.GetString(keys::kPlayerName), "Skills", skillsToUpdate);
   store.SetString(keys::kSkills, skillsToUpdate);
   if (UpdateFromDatabase* sheet = Sheet(engine())) sheet->SetInfo();
-  co_await engine::WaitRequest(FireAndForget(upload));
+  co_await engine::WaitRequest(profile::FireAndForget(upload));
 }
 
 void SkillsEquipManager::OnStart() {
@@ -157,7 +167,7 @@ void SkillsEquipManager::UpdateSkills() {
   if (sheet == nullptr) return;
   int k = 1;
   for (std::size_t at = 0; at + 3 <= skills.size(); at += 4, ++k)
-    sheet->SetSkills(ReadDigits(skills, at, 3).value_or(0), k);
+    sheet->SetSkills(profile::ReadDigits(skills, at, 3).value_or(0), k);
 }
 
-}  // namespace skirmish::profile
+}  // namespace skirmish::menu

@@ -14,7 +14,7 @@ namespace engine {
 class Object;
 }
 
-namespace skirmish::profile {
+namespace skirmish::menu {
 
 class SkillEquiped : public engine::Behaviour {
  public:
@@ -65,4 +65,4 @@ class SkillsEquipManager : public engine::Behaviour {
   void OnStart() override;
 };
 
-}  // namespace skirmish::profile
+}  // namespace skirmish::menu

@@ -20,15 +20,19 @@
 #include "profile/skills_inventory.h"
 #include "profile/starting_profile.h"
 
-namespace skirmish::profile {
+namespace skirmish::menu {
+
+namespace keys = profile::keys;
+using profile::ProfileOutbox;
+
 namespace {
 
 using engine::ScriptedReply;
 using testing::MainMenuWorld;
 
 std::string InventoryOwning(std::initializer_list<int> extra) {
-  std::string inventory = starting::SkillsInventory();
-  for (int id : extra) WriteSkillOwned(inventory, id, true);
+  std::string inventory = profile::starting::SkillsInventory();
+  for (int id : extra) profile::WriteSkillOwned(inventory, id, true);
   return inventory;
 }
 
@@ -195,8 +199,8 @@ class SkillUnlockTest : public ::testing::Test {
   void Enter(const std::string& gold, const std::string& levels) {
     EnterUnlock(world, gold, levels);
   }
-  void Choose(int skillId, int classId) { profile::Choose(world, skillId, classId); }
-  int Toasts() { return profile::Toasts(world); }
+  void Choose(int skillId, int classId) { menu::Choose(world, skillId, classId); }
+  int Toasts() { return menu::Toasts(world); }
   bool PriceChild(std::size_t i) {
     return world.engine.Find("PriceSkill")->GetChild(i)->activeSelf();
   }
@@ -348,4 +352,4 @@ TEST_F(SkillUnlockTest, NothingChosenNothingBought) {
 }
 
 }  // namespace
-}  // namespace skirmish::profile
+}  // namespace skirmish::menu

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace skirmish::profile {
+namespace skirmish::menu {
 namespace {
 
 constexpr int kSkillsPerTier = 18;
@@ -28,4 +28,4 @@ int ClassSkill(int classId, int tier, int index) {
   return kSkillsPerTier * (tier - 1) + 3 * classId - 2 + index;
 }
 
-}  // namespace skirmish::profile
+}  // namespace skirmish::menu

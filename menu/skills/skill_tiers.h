@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-namespace skirmish::profile {
+namespace skirmish::menu {
 
 struct SkillTier {
   int tier;         // 1..6
@@ -21,4 +21,4 @@ std::optional<SkillTier> TierOfSkill(int skillId);
 // Class k's skills of tier t: 18(t-1) + 3k - 2, ... - 1, ... (`index` 0..2).
 int ClassSkill(int classId, int tier, int index);
 
-}  // namespace skirmish::profile
+}  // namespace skirmish::menu

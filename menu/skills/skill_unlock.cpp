@@ -16,7 +16,14 @@
 #include "profile/profile_write.h"
 #include "profile/skills_inventory.h"
 
-namespace skirmish::profile {
+namespace skirmish::menu {
+
+namespace keys = profile::keys;
+using profile::IsSkillOwned;
+using profile::ProfileStore;
+using profile::ProfileWriteRequest;
+using profile::SectionOrder;
+
 namespace {
 
 constexpr std::string_view kRefusalToast = "UserMessageSkill";
@@ -103,17 +110,17 @@ void UnlockSkill::Unlock() {
   if (gold < tier.price) return Refuse();
   // A class digit outside 1..6 has no level, so it meets no need.
   const std::string levels = store.GetString(keys::kClasesLevels);
-  const auto current = ReadCurrentClass(levels);
-  const auto level = current ? ReadClassLevel(levels, *current) : std::nullopt;
+  const auto current = profile::ReadCurrentClass(levels);
+  const auto level = current ? profile::ReadClassLevel(levels, *current) : std::nullopt;
   if (!level || *level < tier.levelNeeded) return Refuse();
 
   // The store takes the new values at once, in one commit with the writes that carry them to the
   // server, so the next action (here or on any screen) plans from them; the outbox sends the two
   // writes in order from this scene and every later one.
-  WriteSkillOwned(inventory, ID, true);
+  profile::WriteSkillOwned(inventory, ID, true);
   const std::string player = store.GetString(keys::kPlayerName);
   const std::string newGold = std::to_string(gold - tier.price);
-  CommitAction(
+  profile::CommitAction(
       engine(), {{keys::kGold, newGold}, {keys::kInventorySkills, inventory}},
       {ProfileWriteRequest(player, "Gold", newGold, SectionOrder::ValueFirst),
        ProfileWriteRequest(player, "Inventory_Gear_Skills", inventory, SectionOrder::ValueFirst)});
@@ -122,4 +129,4 @@ void UnlockSkill::Unlock() {
 
 void UnlockSkill::Refuse() { engine().Instantiate(kRefusalToast, kToastPosition); }
 
-}  // namespace skirmish::profile
+}  // namespace skirmish::menu

@@ -16,7 +16,7 @@ namespace engine {
 class Object;
 }
 
-namespace skirmish::profile {
+namespace skirmish::menu {
 
 class SkillToUnlock : public engine::Behaviour {
  public:
@@ -60,4 +60,4 @@ class UnlockSkill : public engine::Behaviour {
 // skill for sale, its price (children 0 and 1).
 void ShowSkillPrice(engine::Object* priceSkill, int skillId, bool owned);
 
-}  // namespace skirmish::profile
+}  // namespace skirmish::menu

@@ -18,7 +18,11 @@
 #include "profile/retry_notice.h"
 #include "profile/server_requests.h"
 
-namespace skirmish::profile {
+namespace skirmish::menu {
+
+using profile::ProfileOutbox;
+using profile::RetryNotice;
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -106,7 +110,7 @@ TEST_F(AccountFlowTest, RegisterUploadsTheCharacterAndTheNextStartLogsInByItself
 
 TEST_F(AccountFlowTest, AWrongPasswordShowsTheServersTextAsAToast) {
   StartServer();
-  ASSERT_EQ(Register("e2ebob", "right"), replies::kUserAdded);
+  ASSERT_EQ(Register("e2ebob", "right"), profile::replies::kUserAdded);
   ASSERT_EQ(Play("phone", R"(wait scene Login
 type namePlayer e2ebob
 type password wrong
@@ -167,7 +171,7 @@ TEST_F(AccountFlowTest, TheGamePlaysOnAfterTheServerRestarts) {
   ASSERT_EQ(Play("phone", kRegisterPaladin), 0) << Log();
   {
     auto prefs = engine::Prefs::Open(world_.PrefsFile("phone"));
-    ASSERT_TRUE(ProfileOutbox(*prefs).Add({ProfileWriteRequest("e2eann", "Gold", "777")}));
+    ASSERT_TRUE(ProfileOutbox(*prefs).Add({profile::ProfileWriteRequest("e2eann", "Gold", "777")}));
   }
   constexpr int kReplyDelayMs = 500;
   world_.server().SetFaults({.delayMs = kReplyDelayMs});
@@ -231,4 +235,4 @@ TEST_F(AccountFlowTest, TheGamePlaysOnAfterTheServerRestarts) {
 }
 
 }  // namespace
-}  // namespace skirmish::profile
+}  // namespace skirmish::menu

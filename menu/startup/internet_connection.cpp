@@ -3,7 +3,7 @@
 #include "engine/core/engine.h"
 #include "menu/checked_refs.h"
 
-namespace skirmish::profile {
+namespace skirmish::menu {
 
 void InternetConnection::Maintenance() {
   Show(serverUnderMaintenance, true);
@@ -12,4 +12,4 @@ void InternetConnection::Maintenance() {
 
 void InternetConnection::Return() { engine().LoadScene("Launcher"); }
 
-}  // namespace skirmish::profile
+}  // namespace skirmish::menu

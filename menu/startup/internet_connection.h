@@ -11,7 +11,7 @@ namespace engine {
 class Object;
 }
 
-namespace skirmish::profile {
+namespace skirmish::menu {
 
 class InternetConnection : public engine::Behaviour {
  public:
@@ -25,4 +25,4 @@ class InternetConnection : public engine::Behaviour {
   void Return();
 };
 
-}  // namespace skirmish::profile
+}  // namespace skirmish::menu

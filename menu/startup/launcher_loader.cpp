@@ -11,7 +11,12 @@
 #include "profile/server_exchange.h"
 #include "profile/server_requests.h"
 
-namespace skirmish::profile {
+namespace skirmish::menu {
+
+namespace keys = profile::keys;
+using profile::ProfileStore;
+
+using profile::ServerExchange;
 
 void LauncherLoader::OnStart() {
   engine().time().timeScale = 1;
@@ -53,10 +58,10 @@ void LauncherLoader::HandOver() {
 engine::Routine LauncherLoader::VerifyVersion() {
   // Only a reply that reads as a version and differs shows the update panel; one that is no
   // version at all (an error page, a cut-off reply) is asked for again, and the player told so.
-  ResendBackoff unreadable;
-  UnreadableReplyNotice notice;
+  profile::ResendBackoff unreadable;
+  profile::UnreadableReplyNotice notice;
   for (;;) {
-    ServerExchange version(VersionCheckRequest());
+    ServerExchange version(profile::VersionCheckRequest());
     co_await version.ResendLoop();
     if (version.text() == versionGame) {
       versionVerified = true;
@@ -73,12 +78,12 @@ engine::Routine LauncherLoader::VerifyVersion() {
 
 engine::Routine LauncherLoader::LoginToDB() {
   ProfileStore store = ProfileStore::Of(engine());
-  ServerExchange login(
-      LoginRequest(store.GetString(keys::kPlayerName), store.GetString(keys::kPlayerPassword)));
+  ServerExchange login(profile::LoginRequest(store.GetString(keys::kPlayerName),
+                                             store.GetString(keys::kPlayerPassword)));
   co_await login.SceneReload("Launcher");
-  engine().LoadScene(login.text() == replies::kLoginSuccess ? "MainMenu" : "Login");
+  engine().LoadScene(login.text() == profile::replies::kLoginSuccess ? "MainMenu" : "Login");
 }
 
 void LauncherLoader::ExitApp() { engine().Quit(); }
 
-}  // namespace skirmish::profile
+}  // namespace skirmish::menu

@@ -16,7 +16,7 @@ class Image;
 }
 }  // namespace engine
 
-namespace skirmish::profile {
+namespace skirmish::menu {
 
 class LauncherLoader : public engine::Behaviour {
  public:
@@ -47,4 +47,4 @@ class LauncherLoader : public engine::Behaviour {
   bool handedOver_ = false;
 };
 
-}  // namespace skirmish::profile
+}  // namespace skirmish::menu

@@ -15,7 +15,12 @@
 #include "profile/retry_notice.h"
 #include "profile/server_requests.h"
 
-namespace skirmish::profile {
+namespace skirmish::menu {
+
+namespace keys = profile::keys;
+namespace replies = profile::replies;
+using profile::RetryNotice;
+
 namespace {
 
 using engine::ScriptedReply;
@@ -253,4 +258,4 @@ TEST_F(LauncherTest, MaintenanceFreezesTheGameAndReturnStartsOver) {
 }
 
 }  // namespace
-}  // namespace skirmish::profile
+}  // namespace skirmish::menu

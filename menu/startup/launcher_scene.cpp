@@ -14,7 +14,7 @@
 #include "menu/startup/launcher_tuning.h"
 #include "menu/startup/scene_widgets.h"
 
-namespace skirmish::profile {
+namespace skirmish::menu {
 namespace {
 
 // A hidden panel with a message and one button.
@@ -75,4 +75,4 @@ void RegisterLauncherSprites(engine::Engine& engine) {
       });
 }
 
-}  // namespace skirmish::profile
+}  // namespace skirmish::menu

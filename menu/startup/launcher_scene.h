@@ -5,7 +5,7 @@ namespace engine {
 class Engine;
 }
 
-namespace skirmish::profile {
+namespace skirmish::menu {
 
 // Builds the scene's objects (the scene builder registered as "Launcher").
 void BuildLauncherScene(engine::Engine& engine);
@@ -13,4 +13,4 @@ void BuildLauncherScene(engine::Engine& engine);
 // The launcher's art ("Profile/Logo").
 void RegisterLauncherSprites(engine::Engine& engine);
 
-}  // namespace skirmish::profile
+}  // namespace skirmish::menu

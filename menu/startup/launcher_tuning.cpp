@@ -1,6 +1,6 @@
 #include "menu/startup/launcher_tuning.h"
 
-namespace skirmish::profile::launcher {
+namespace skirmish::menu::launcher {
 
 std::string_view VersionGame() { return SKIRMISH_VERSION_TEXT; }
 
@@ -20,4 +20,4 @@ bool IsVersionText(std::string_view reply) {
   return letterOrDigit;
 }
 
-}  // namespace skirmish::profile::launcher
+}  // namespace skirmish::menu::launcher

@@ -6,7 +6,7 @@
 #include "engine/math/vec.h"
 #include "engine/render/sprite.h"
 
-namespace skirmish::profile::launcher {
+namespace skirmish::menu::launcher {
 
 // The build's version text, compared whole with the server's (SKIRMISH_VERSION_TEXT).
 std::string_view VersionGame();
@@ -40,4 +40,4 @@ inline constexpr std::string_view kMaintenanceText =
     "The server is under maintenance. Please come back later.";
 inline constexpr std::string_view kReturnCaption = "Retry";
 
-}  // namespace skirmish::profile::launcher
+}  // namespace skirmish::menu::launcher

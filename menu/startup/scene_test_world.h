@@ -25,11 +25,11 @@
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "gear/gear_art.h"
-#include "menu/profile_scenes.h"
+#include "menu/account_scenes.h"
 #include "profile/profile_store.h"
 #include "profile/server_address.h"
 
-namespace skirmish::profile::testing {
+namespace skirmish::menu::testing {
 
 class SceneTestWorld {
  public:
@@ -50,14 +50,12 @@ class SceneTestWorld {
       if (keyToTap_) engine.input().TapKey(*keyToTap_);
       keyToTap_.reset();
     });
-    previousAddress_ = ServerBaseAddress();
-    SetServerBaseAddress(kServer);
+    profile::SetServerBaseAddress(engine, kServer);
     gear::RegisterGearArt(engine);  // the login preview draws its body with the gear art
-    RegisterProfileScenes(engine);
+    RegisterAccountScenes(engine);
     engine.RegisterScene("MainMenu", [](engine::Engine& e) { e.CreateObject("MainMenuStub"); });
   }
   ~SceneTestWorld() {
-    SetServerBaseAddress(previousAddress_);
     std::error_code ignored;
     std::filesystem::remove_all(dir_, ignored);
   }
@@ -65,7 +63,7 @@ class SceneTestWorld {
   SceneTestWorld& operator=(const SceneTestWorld&) = delete;
 
   engine::ScriptedTransport& net() { return *net_; }
-  ProfileStore store() { return ProfileStore::Of(engine); }
+  profile::ProfileStore store() { return profile::ProfileStore::Of(engine); }
   const std::filesystem::path& dir() const { return dir_; }
 
   void Load(std::string_view scene) { engine.LoadSceneNow(scene); }
@@ -104,8 +102,7 @@ class SceneTestWorld {
   std::filesystem::path dir_;
   engine::ScriptedTransport* net_ = nullptr;
   std::shared_ptr<engine::HttpClient> http_;
-  std::string previousAddress_;
   std::optional<engine::Key> keyToTap_;
 };
 
-}  // namespace skirmish::profile::testing
+}  // namespace skirmish::menu::testing

@@ -12,7 +12,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/ui_rect.h"
 
-namespace skirmish::profile::widgets {
+namespace skirmish::menu::widgets {
 namespace {
 
 engine::Object& AddWidget(engine::Object& parent, std::string_view name, engine::Vec2 size,
@@ -87,4 +87,4 @@ engine::ui::InputField& AddInputField(engine::Object& parent, std::string_view n
   return field;
 }
 
-}  // namespace skirmish::profile::widgets
+}  // namespace skirmish::menu::widgets

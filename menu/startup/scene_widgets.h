@@ -19,7 +19,7 @@ class Label;
 }  // namespace ui
 }  // namespace engine
 
-namespace skirmish::profile::widgets {
+namespace skirmish::menu::widgets {
 
 // Colours shared by the account screens.
 inline constexpr engine::Color kBackground = engine::Color::Bytes(24, 28, 44);
@@ -50,4 +50,4 @@ engine::ui::InputField& AddInputField(engine::Object& parent, std::string_view n
                                       std::string_view placeholder, engine::Vec2 size,
                                       engine::Vec2 position, bool password = false);
 
-}  // namespace skirmish::profile::widgets
+}  // namespace skirmish::menu::widgets

@@ -12,7 +12,7 @@
 #include "engine/ui/label.h"
 #include "menu/toast/toast_tuning.h"
 
-namespace skirmish::profile::toast {
+namespace skirmish::menu::toast {
 
 void StartToast(engine::Behaviour& toast, engine::ui::Label& label, float& speed,
                 engine::Vec3& direction, float& fadeTime) {
@@ -93,4 +93,4 @@ engine::Routine FadeOut(engine::Object& toast, engine::ui::Label& label, float f
   }
 }
 
-}  // namespace skirmish::profile::toast
+}  // namespace skirmish::menu::toast

@@ -14,7 +14,7 @@ class Label;
 }
 }  // namespace engine
 
-namespace skirmish::profile::toast {
+namespace skirmish::menu::toast {
 
 // The start both toasts share, after the text is set: places the toast on the Canvas, sets the
 // three fields to their constants and starts the fade.
@@ -36,4 +36,4 @@ void Rise(engine::Transform& toast, engine::Vec3 direction, float speed, float d
 // transparent.
 engine::Routine FadeOut(engine::Object& toast, engine::ui::Label& label, float fadeTime);
 
-}  // namespace skirmish::profile::toast
+}  // namespace skirmish::menu::toast

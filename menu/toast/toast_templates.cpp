@@ -11,7 +11,7 @@
 #include "menu/toast/user_message.h"
 #include "menu/toast/user_message_skill.h"
 
-namespace skirmish::profile {
+namespace skirmish::menu {
 namespace {
 
 engine::ui::Label& AddToastLabel(engine::Object& root, std::string_view text) {
@@ -52,4 +52,4 @@ void RegisterToastTemplates(engine::Engine& engine) {
   });
 }
 
-}  // namespace skirmish::profile
+}  // namespace skirmish::menu

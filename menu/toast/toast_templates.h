@@ -7,8 +7,8 @@ namespace engine {
 class Engine;
 }
 
-namespace skirmish::profile {
+namespace skirmish::menu {
 
 void RegisterToastTemplates(engine::Engine& engine);
 
-}  // namespace skirmish::profile
+}  // namespace skirmish::menu

@@ -6,7 +6,7 @@
 #include "engine/math/vec.h"
 #include "engine/render/sprite.h"
 
-namespace skirmish::profile::toast {
+namespace skirmish::menu::toast {
 
 // Set on every toast when it starts, whatever its template carries.
 inline constexpr float kSpeed = 18.0f;  // canvas units per second
@@ -40,4 +40,4 @@ inline constexpr std::string_view kSkillRefusalText = "Not enough gold or class 
 inline constexpr std::string_view kPlacesRefusalText = "Not enough currency for this upgrade.";
 inline constexpr std::string_view kSearchNotFoundText = "No player has that name.";
 
-}  // namespace skirmish::profile::toast
+}  // namespace skirmish::menu::toast

@@ -6,7 +6,7 @@
 #include "profile/profile_keys.h"
 #include "profile/profile_store.h"
 
-namespace skirmish::profile {
+namespace skirmish::menu {
 
 void UserMessage::OnStart() {
   auto* label = object().GetComponent<engine::ui::Label>();
@@ -15,7 +15,7 @@ void UserMessage::OnStart() {
     engine().Destroy(&object());
     return;
   }
-  label->text = ProfileStore::Of(engine()).GetString(keys::kUserMessage);
+  label->text = profile::ProfileStore::Of(engine()).GetString(profile::keys::kUserMessage);
   toast::StartToast(*this, *label, speed, direction, fadeTime);
 }
 
@@ -23,4 +23,4 @@ void UserMessage::OnUpdate() {
   toast::Rise(transform(), direction, speed, engine().time().deltaTime);
 }
 
-}  // namespace skirmish::profile
+}  // namespace skirmish::menu

@@ -4,7 +4,7 @@
 #include "engine/ui/label.h"
 #include "menu/toast/toast_motion.h"
 
-namespace skirmish::profile {
+namespace skirmish::menu {
 
 void UserMessageSkill::OnStart() {
   auto* label = object().GetComponent<engine::ui::Label>();
@@ -20,4 +20,4 @@ void UserMessageSkill::OnUpdate() {
   toast::Rise(transform(), direction, speed, engine().time().deltaTime);
 }
 
-}  // namespace skirmish::profile
+}  // namespace skirmish::menu

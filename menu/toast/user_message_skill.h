@@ -7,7 +7,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/math/vec.h"
 
-namespace skirmish::profile {
+namespace skirmish::menu {
 
 class UserMessageSkill : public engine::Behaviour {
  public:
@@ -23,4 +23,4 @@ class UserMessageSkill : public engine::Behaviour {
   void OnUpdate() override;
 };
 
-}  // namespace skirmish::profile
+}  // namespace skirmish::menu

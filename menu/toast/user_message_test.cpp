@@ -18,7 +18,10 @@
 #include "profile/outbox_sender.h"
 #include "profile/profile_keys.h"
 
-namespace skirmish::profile {
+namespace skirmish::menu {
+
+namespace keys = profile::keys;
+
 namespace {
 
 using testing::SceneTestWorld;
@@ -199,8 +202,8 @@ TEST_F(ToastTest, FixedTextToastsKeepTheirOwnText) {
 TEST_F(ToastTest, TheLongestRefusalFitsItsPlate) {
   world.Load("Toasts");
   std::string reason = "Refused:";
-  while (reason.size() < kMaxReason + 20) reason += " WWWWW";
-  world.store().SetString(keys::kUserMessage, RefusalMessage(reason));
+  while (reason.size() < profile::kMaxReason + 20) reason += " WWWWW";
+  world.store().SetString(keys::kUserMessage, profile::RefusalMessage(reason));
   Make("UserMessage");
   world.Frames(1, kDt);
   for (const auto& fault : engine::ui::CheckLayout(world.engine))
@@ -216,4 +219,4 @@ TEST_F(ToastTest, WithoutACanvasTheToastStillFadesAndGoes) {
 }
 
 }  // namespace
-}  // namespace skirmish::profile
+}  // namespace skirmish::menu

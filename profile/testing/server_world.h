@@ -9,7 +9,6 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
 #include "engine/core/engine.h"
 #include "engine/http/http_client.h"
@@ -33,10 +32,8 @@ class ServerWorld {
     engine.AddPumpHook([http = http_.get()] { http->Pump(); });
     engine.SetPrefs(engine::Prefs::InMemory());
     engine.SetCredentials(std::make_shared<MemoryCredentialStore>());
-    previousAddress_ = ServerBaseAddress();
-    SetServerBaseAddress(kTestServer);
+    SetServerBaseAddress(engine, kTestServer);
   }
-  ~ServerWorld() { SetServerBaseAddress(previousAddress_); }
   ServerWorld(const ServerWorld&) = delete;
   ServerWorld& operator=(const ServerWorld&) = delete;
 
@@ -52,7 +49,6 @@ class ServerWorld {
  private:
   engine::ScriptedTransport* net_ = nullptr;
   std::shared_ptr<engine::HttpClient> http_;
-  std::string previousAddress_;
 };
 
 }  // namespace skirmish::profile::testing

@@ -27,7 +27,7 @@ namespace skirmish::rewards::testing {
 namespace keys = profile::keys;
 using engine::ScriptedReply;
 
-class ChestWorld : public profile::testing::SceneTestWorld {
+class ChestWorld : public menu::testing::SceneTestWorld {
  public:
   ChestWorld() {
     RegisterRewards(engine);

@@ -11,12 +11,12 @@
 
 namespace skirmish::rewards::testing {
 
-class PanelWorld : public profile::testing::MainMenuWorld {
+class PanelWorld : public menu::testing::MainMenuWorld {
  public:
-  explicit PanelWorld(void (*addPanel)(profile::MenuPanels&)) {
-    profile::MenuPanels panels = profile::StandardMenuPanels();
+  explicit PanelWorld(void (*addPanel)(menu::MenuPanels&)) {
+    menu::MenuPanels panels = menu::StandardMenuPanels();
     addPanel(panels);
-    profile::RegisterMainMenu(engine, std::move(panels));
+    menu::RegisterMainMenu(engine, std::move(panels));
   }
 };
 

@@ -320,8 +320,8 @@ const std::map<std::string, Painter, std::less<>>& Paintings() {
       (*out)[GlowSprite(k)] = [k] { return Glow(tuning::kStatColours[k]); };
       // In the stat's colour; the pulse's tint keeps it and drives its opacity.
       (*out)[LabelSprite(k)] = [k] {
-        return *battle::MakeTextSprite(std::string(tuning::kLabelTexts[k]) + "+",
-                                       art::Lighter(tuning::kStatColours[k], 0.25f), 120, 40, 28);
+        return battle::DrawTextSprite(std::string(tuning::kLabelTexts[k]) + "+",
+                                      art::Lighter(tuning::kStatColours[k], 0.25f), 120, 40, 28);
       };
     }
     for (const tuning::PuddleRow& row : tuning::kPuddles) {

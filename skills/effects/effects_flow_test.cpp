@@ -21,7 +21,7 @@ constexpr const char* kSkills = "010,074,023,000,000,000";
 
 TEST(EffectsFlow, TrainingShowsABuffedShotAndACompanionThatFires) {
   skirmish::testing::ShellWorld world(SKIRMISH_GAME_BINARY, "skirmish-effects");
-  world.StartServer(std::string(profile::launcher::VersionGame()));
+  world.StartServer(std::string(menu::launcher::VersionGame()));
   ASSERT_EQ(world.Register(kName, kPassword), "User succesfully added.");
   ASSERT_TRUE(
       world.SeedProfile(kName, {{"Stats", kStats}, {"Skills", kSkills}, {"Crowns", "124"}}));

@@ -24,7 +24,7 @@ constexpr const char* kVolleys = "003,012,018,015,000,000";
 
 TEST(VolleysFlow, TrainingShowsEachPiecesDamage) {
   skirmish::testing::ShellWorld world(SKIRMISH_GAME_BINARY, "skirmish-volleys");
-  world.StartServer(std::string(profile::launcher::VersionGame()));
+  world.StartServer(std::string(menu::launcher::VersionGame()));
   ASSERT_EQ(world.Register(kName, kPassword), "User succesfully added.");
   ASSERT_TRUE(
       world.SeedProfile(kName, {{"Stats", kStats}, {"Skills", kVolleys}, {"Crowns", "123"}}));

@@ -1,4 +1,4 @@
-#include "menu/profile_scenes.h"
+#include "menu/account_scenes.h"
 
 #include "engine/core/engine.h"
 #include "menu/login/creator_sprites.h"
@@ -6,9 +6,9 @@
 #include "menu/startup/launcher_scene.h"
 #include "menu/toast/toast_templates.h"
 
-namespace skirmish::profile {
+namespace skirmish::menu {
 
-void RegisterProfileScenes(engine::Engine& engine) {
+void RegisterAccountScenes(engine::Engine& engine) {
   RegisterLauncherSprites(engine);
   RegisterCreatorSprites(engine);
   RegisterToastTemplates(engine);
@@ -16,4 +16,4 @@ void RegisterProfileScenes(engine::Engine& engine) {
   engine.RegisterScene("Login", BuildLoginScene);
 }
 
-}  // namespace skirmish::profile
+}  // namespace skirmish::menu
