@@ -4,7 +4,8 @@
 // still. Then it ends; the pieces fly and hit by themselves.
 //
 // A member is one `VolleyRow` in the table `kVolleys` (`volley_rows.h`), keyed by its skill;
-// `VolleySpawner<Id>` is its class, and its pieces are the piece of the same skill, `Piece<Id>`.
+// `VolleySpawner<Id>` is its class, and its pieces are the piece of the same skill, `Piece<Id>`
+// (or of the skill its row names).
 #pragma once
 
 #include <cstddef>
@@ -65,6 +66,7 @@ struct VolleyRow {
   float localY = 0, otherY = 0;  // the heights of `MadeAt::RainLine`
   // The pieces' templates, piece by piece, cycled; empty: its piece's own, in their order.
   std::span<const std::string_view> pieces = {};
+  int piece = 0;  // the skill whose piece it fires; 0: its own
 };
 
 // The template of a volley's piece number `n`.
@@ -86,7 +88,7 @@ template <const auto& Rows, int Id>
 class VolleyKit final : public engine::Behaviour, public kit::CasterStats {
  public:
   static constexpr const VolleyRow& kRow = kit::RowOf(Rows, Id);
-  using PieceClass = Piece<Id>;
+  using PieceClass = Piece<kRow.piece != 0 ? kRow.piece : Id>;
 
   engine::ObjectRef playerCaster;
   float dmg = 0;

@@ -540,6 +540,37 @@ TEST(VolleySpawners, TheCompanionsHornsLeaveFromTheCompanion) {
   }
 }
 
+// A new volley is its row: one that fires another skill's piece names it, and the registration
+// walking its table gives it its template and entry.
+inline constexpr float kPairFan[] = {0.3f, -0.3f};
+inline constexpr Wave kPairWaves[] = {{kPairFan}};
+// clang-format off
+inline constexpr VolleyRow kNewVolleys[] = {
+    {900, "PairOfDaggers", "StartPair", "", "SkillsPrefabsOffline/PairOfDaggers", {.atk = 2}, MadeAt::OwnPosition, kPairWaves, 0, 0, 0, 0, false, false, false, false, false, 0, 0, {}, 3},
+};
+// clang-format on
+
+TEST(VolleySpawners, ANewVolleyIsItsRow) {
+  VolleyFixture b;
+  RegisterVolleyTable<kNewVolleys>(b.engine);
+  b.Start();
+  b.Find("Trainer").SetActive(false);
+  b.profile().SetString(keys::kStatsFight, kAtk10Mag20);
+  const engine::Vec3 at = b.Fighter().transform().Position();
+  engine::Object& volley = b.engine.Instantiate("SkillsPrefabsOffline/PairOfDaggers", at);
+  const battle::CastContext cast = battle::MakeCastContext(b.engine, VolleyFixture::kPlayer);
+  ASSERT_TRUE(
+      battle::EffectRegistry::Of(b.engine).Start(volley, "PairOfDaggers", "StartPair", cast));
+  const auto daggers = b.Live<Piece<3>>();
+  ASSERT_EQ(daggers.size(), 2u);
+  for (size_t i = 0; i < 2; ++i) {
+    EXPECT_FLOAT_EQ(daggers[i]->Dir.x, kPairFan[i]);
+    EXPECT_FLOAT_EQ(daggers[i]->Dmg, 20);  // 2 x attack 10
+  }
+  using PairOfDaggers = VolleyKit<kNewVolleys, 900>;
+  EXPECT_TRUE(b.Live<PairOfDaggers>().empty());  // gone once they are made
+}
+
 TEST(VolleySpawners, StreamDirectionsAreDrawnInTheirClosedRange) {
   VolleyFixture b;
   b.Start();
