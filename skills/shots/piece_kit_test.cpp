@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,8 @@
 #include "engine/core/object_ref.h"
 #include "engine/math/quat.h"
 #include "engine/physics/collider.h"
+#include "engine/render/sprite_renderer.h"
+#include "profile/profile_keys.h"
 #include "skills/kit/prepared_art.h"
 #include "skills/kit/rows.h"
 #include "skills/shots/piece_rows.h"
@@ -235,6 +239,38 @@ TEST(ShotPieces, LifetimeInGameTime) {
   b.engine.time().timeScale = 1;
   b.Step(4);
   EXPECT_TRUE(b.Live<ArrowOffline>().empty());
+}
+
+// A battle scene draws the pictures of the pieces of the volleys in play as it is built, each
+// once: the pieces a cast makes carry them, and no cast draws.
+TEST(ShotPieces, PicturesOfThePiecesInPlayAreDrawnWhenTheSceneIsBuilt) {
+  VolleyFixture b;
+  std::multiset<std::string> drawn;
+  b.engine.assets().RegisterSpriteFamily(
+      std::string(kPieceSpritePrefix),
+      [&drawn](std::string_view path) -> std::optional<engine::Sprite> {
+        drawn.emplace(path);
+        engine::Sprite s;
+        s.image = std::make_shared<engine::Image>(2, 2);
+        s.path = std::string(path);
+        return s;
+      });
+  b.profile().SetString(profile::keys::kSkills, "046,071,000,000,000,000");  // arsenal, runes
+  b.Start();
+  const std::multiset<std::string> prepared = drawn;
+  EXPECT_EQ(prepared.size(), 3u + 5u);  // the three weapons, the five runes
+  for (const std::string& path : prepared) EXPECT_EQ(prepared.count(path), 1u) << path;
+  b.Find("Trainer").SetActive(false);
+  ASSERT_TRUE(b.Cast(71));
+  ASSERT_TRUE(b.Cast(46));
+  b.Step(120);  // the arsenal's stream
+  EXPECT_EQ(drawn, prepared);
+  for (const auto* r : b.Live<engine::SpriteRenderer>())
+    if (r->object().CompareTag("AttackObject")) {
+      const std::string& name = r->object().name();  // its template's, and "(Clone)"
+      ASSERT_NE(r->sprite, nullptr) << name;
+      EXPECT_EQ(r->sprite->path, std::string(kPieceSpritePrefix) + name.substr(0, name.find('(')));
+    }
 }
 
 TEST(ShotPieces, TemplatesCarryTheirDangerRadiusAndValues) {
