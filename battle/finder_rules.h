@@ -103,11 +103,11 @@ Outcome EndTest(const Finder& f) {
   return Outcome::Undecided;
 }
 
-// The opening of the intro once the opponent is set up: three seconds, then the loading bar
-// full and two seconds more.
+// The opening of the intro once the opponent is set up: three seconds (less `spent` on the way
+// there since the server's reply), then the loading bar full and two seconds more.
 template <typename Finder>
-engine::Routine FinishLoading(Finder& f) {
-  co_await engine::WaitSeconds(3);
+engine::Routine FinishLoading(Finder& f, float spent = 0) {
+  co_await engine::WaitSeconds(std::max(3 - spent, 0.0f));
   ShowLoadingDone(f.loading);
   co_await engine::WaitSeconds(2);
 }

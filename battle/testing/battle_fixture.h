@@ -1,11 +1,12 @@
 // Test helper: a headless "Training" battle with the local fighter (from a test profile) and the
 // training dummy; tests cast by skill id and step fixed frames.
 //
-//   BattleFixture battle(shots::RegisterShots);  // profile: name "ann", starting stats; the
-//                                                // effect families the test casts, registered
+//   BattleFixture battle(RegisterTestShots);     // profile: name "ann", starting stats; the
+//                                                // effects the test casts, registered (the
+//                                                // battle's test shots, or effect families)
 //   battle.profile().SetString(keys::kStats, "005,010,005,020,005,010,001,001");
 //   battle.Start();                              // loads "Training" and runs one frame
-//   battle.Cast(7);                              // the fighter casts skill 7 (Fireball)
+//   battle.Cast(7);                              // the fighter casts skill 7
 //   battle.Step(30);
 //   battle.AddOpponent(BattleFixture::kOpponentRecord);  // a ranked opponent, set up
 #pragma once

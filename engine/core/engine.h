@@ -73,6 +73,9 @@ class Engine {
   // Throws AssetError naming the path when there is no such template.
   Object& Instantiate(std::string_view templatePath, Vec3 position = {}, Quat rotation = {},
                       Object* parent = nullptr);
+  // The same from a template already found (`Assets::FindTemplate`), the instance named `name`.
+  Object& Instantiate(const TemplateFactory& factory, std::string name, Vec3 position = {},
+                      Quat rotation = {}, Object* parent = nullptr);
   // Destroys at the end of this frame (or after `delay` seconds of game time). From the request
   // on, the object's routines are stopped and it gets no further per-frame call.
   void Destroy(Object* object, float delaySeconds = 0);

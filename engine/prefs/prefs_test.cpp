@@ -70,6 +70,49 @@ TEST(Prefs, UnwrittenKeysAndKindsFollowTheLastWrite) {
   EXPECT_TRUE(prefs->HasKey("CrownsAltered"));
 }
 
+// A key held once (a battle's damage counter, written at every hit) is the same value as the key
+// read and written by name, whichever way it was last written.
+TEST(Prefs, AHeldIntegerKeyIsTheKeyItself) {
+  auto prefs = Prefs::InMemory();
+  Prefs::IntKey held = prefs->HoldInt("RaidBattleDamage");
+  ASSERT_TRUE(held);
+  EXPECT_EQ(held.Get(), 0);
+  EXPECT_FALSE(prefs->HasKey("RaidBattleDamage")) << "holding a key writes nothing";
+  EXPECT_TRUE(prefs->Keys().empty());
+
+  held.Set(12);
+  EXPECT_EQ(prefs->GetInt("RaidBattleDamage"), 12);
+  prefs->SetInt("RaidBattleDamage", 40);
+  EXPECT_EQ(held.Get(), 40);
+  EXPECT_EQ(prefs->HoldInt("RaidBattleDamage").Get(), 40);
+  prefs->SetString("RaidBattleDamage", "lots");
+  EXPECT_EQ(held.Get(), 0) << "a text key reads as an integer never written";
+  held.Set(3);
+  EXPECT_EQ(prefs->GetString("RaidBattleDamage"), "");
+  EXPECT_EQ(prefs->GetInt("RaidBattleDamage"), 3);
+  prefs->DeleteKey("RaidBattleDamage");
+  EXPECT_EQ(held.Get(), 0);
+
+  Prefs::IntKey none;
+  EXPECT_FALSE(none);
+  none.Set(5);
+  EXPECT_EQ(none.Get(), 0);
+}
+
+TEST_F(PrefsFile, WritesThroughAHeldKeyCommitLikeAnyOther) {
+  auto prefs = Prefs::Open(file);
+  Prefs::IntKey held = prefs->HoldInt("RaidBattleDamage");
+  for (int hit = 1; hit <= 500; ++hit) held.Set(held.Get() + 2);
+  ASSERT_TRUE(prefs->Commit());
+  EXPECT_EQ(Prefs::Open(file)->GetInt("RaidBattleDamage"), 1000);
+  // Clean again after the commit, the next write is waiting again and reaches the file too.
+  EXPECT_FALSE(prefs->HasPendingWrites());
+  held.Set(7);
+  EXPECT_TRUE(prefs->HasPendingWrites());
+  ASSERT_TRUE(prefs->Commit());
+  EXPECT_EQ(Prefs::Open(file)->GetInt("RaidBattleDamage"), 7);
+}
+
 TEST_F(PrefsFile, EveryValueAndKeySurvivesAReopenByteForByte) {
   using namespace std::string_literals;
   const std::vector<std::pair<std::string, std::string>> texts = {
