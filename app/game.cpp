@@ -18,10 +18,8 @@
 #include "rewards/raid_board.h"
 #include "rewards/ranking.h"
 #include "shop/shop_panel.h"
-#include "skills/boss/boss_skills.h"
 #include "skills/effects/effect_templates.h"
 #include "skills/shots/shot_templates.h"
-#include "skills/shots/shots_with_side_effects.h"
 #include "skills/shots/volley_templates.h"
 
 namespace skirmish {
@@ -33,10 +31,8 @@ void RegisterGame(engine::Engine& engine) {
   battle::RegisterBattles(engine);
   // The skill effects, family by family, into the engine's effect registry.
   shots::RegisterShots(engine);
-  shots::RegisterSideEffectShots(engine);
   shots::RegisterVolleys(engine);
   effects::RegisterEffects(engine);
-  boss::RegisterBossSkills(engine);
   menu::RegisterAccountScenes(engine);
   rewards::RegisterRewards(engine);
   // The main menu's panels: each folder that brings one sets it here.

@@ -41,7 +41,6 @@
 #include "profile/profile_keys.h"
 #include "skills/effects/effect_templates.h"
 #include "skills/shots/shot_templates.h"
-#include "skills/shots/shots_with_side_effects.h"
 #include "skills/shots/volley_templates.h"
 
 #if SKIRMISH_HAVE_CALLGRIND
@@ -132,8 +131,8 @@ class StoreFile {
 
 struct Battle {
   StoreFile storeFile;
-  BattleFixture b{skirmish::shots::RegisterShots, skirmish::shots::RegisterSideEffectShots,
-                  skirmish::shots::RegisterVolleys, skirmish::effects::RegisterEffects};
+  BattleFixture b{skirmish::shots::RegisterShots, skirmish::shots::RegisterVolleys,
+                  skirmish::effects::RegisterEffects};
   PlayerController* opponent = nullptr;
   PlayerControllerOffline* fighter = nullptr;
   std::array<Skill*, 6> slots{};

@@ -1,6 +1,6 @@
 // The volley spawners: what each makes (pieces, directions or offsets, damage, where), when, and
 // that a caster it holds still is freed however the volley ends.
-#include "skills/shots/volley_spawners.h"
+#include "skills/shots/volley_kit.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +18,9 @@
 namespace skirmish::shots {
 namespace {
 
+using testing::LiveFlight;
+using testing::LivePieces;
+using testing::SpawnerLives;
 using testing::VolleyFixture;
 namespace bt = battle::tuning;
 namespace keys = profile::keys;
@@ -27,19 +30,16 @@ constexpr std::string_view kAtk10Mag20 = "005,010,005,020,005,010,001,001";
 // What one piece of a volley was started with.
 struct Made {
   float dmg;
-  float dx;  // its direction's x, or a ghost's offset from the caster
+  float dx;  // its direction's x, or a homing piece's offset from the caster
   engine::Vec3 at;
 };
 
-template <typename Piece>
-std::vector<Made> Pieces(VolleyFixture& b, engine::Vec3 from) {
+std::vector<Made> Pieces(VolleyFixture& b, int skill, engine::Vec3 from) {
+  const bool homing = testing::PieceRowOf(skill).extra.rule == PieceRule::Homing;
   std::vector<Made> out;
-  for (Piece* p : b.Live<Piece>()) {
-    if constexpr (requires { p->Dir; })
-      out.push_back({p->Dmg, p->Dir.x, from});
-    else
-      out.push_back({p->Dmg, p->transform().Position().x - from.x, from});
-  }
+  for (const LiveFlight& p : LivePieces(b, skill))
+    out.push_back({p.flight->Dmg,
+                   homing ? p.object->transform().Position().x - from.x : p.flight->Dir.x, from});
   return out;
 }
 
@@ -48,82 +48,27 @@ struct VolleyCase {
   std::vector<float> dx;  // in the order made, on the frame of the cast
   float dmg;              // with attack 10 and magic 20
   bool fromCasterNow;     // made where the caster stands (else where the cast was made)
-  std::vector<Made> (*made)(VolleyFixture&, engine::Vec3);
-  bool (*spawnerLives)(VolleyFixture&);
 };
 
-template <typename Spawner>
-bool Lives(VolleyFixture& b) {
-  return !b.Live<Spawner>().empty();
-}
-
 TEST(VolleySpawners, EachMemberMakesItsFanWithOneDamage) {
+  // clang-format off
   const VolleyCase cases[] = {
-      {1,
-       {0.22f, -0.22f, 0.55f, -0.55f},
-       11,
-       false,
-       &Pieces<ShurikenOffline>,
-       &Lives<ShurikensOffline>},
-      {3, {0, -0.55f, 0.55f}, 10, true, &Pieces<DaggerOffline>, &Lives<DaggerRainOffline>},
-      {4,
-       {0.75f, -0.4f, 0.4f, -0.75f, 0},
-       11,
-       false,
-       &Pieces<ArrowOffline>,
-       &Lives<MultishotOffline>},
-      {12, {0, 0.55f, -0.55f}, 13, true, &Pieces<RoarOffline>, &Lives<GutturalRoarOffline>},
-      {15, {3, -3, 1, -1}, 24, true, &Pieces<GhostOffline>, &Lives<MinighostsOffline>},
-      {18, {0, 0.55f, -0.55f}, 26, false, &Pieces<FlameOffline>, &Lives<PurifierFireOffline>},
-      {19,
-       {-0.25f, -0.55f, 0.55f, 0.25f, 0},
-       12,
-       true,
-       &Pieces<DartOffline>,
-       &Lives<PiercingDartsOffline>},
-      {26, {0, 0.45f, -0.45f}, 32, false, &Pieces<IceShardOffline>, &Lives<IceStormOffline>},
-      {30,
-       {0.35f, 0.15f, -0.15f, -0.35f},
-       45,
-       false,
-       &Pieces<SharpedAirOffline>,
-       &Lives<CuttingAirOffline>},
-      {34,
-       {0, -0.25f, 0.25f, -0.55f, 0.55f},
-       15,
-       true,
-       &Pieces<SwordlightOffline>,
-       &Lives<PenitenceOffline>},
-      {38, {-0.85f, 0, -0.5f, -0.25f}, 8, true, &Pieces<Needle>, &Lives<NeedleBarrage>},
-      {40,
-       {0.65f, -0.65f, 0.35f, -0.35f, 1, -1, -0.1f, 0.1f},
-       13,
-       false,
-       &Pieces<ArrowAlluvium>,
-       &Lives<AlluviumOffline>},
-      {68, {3, -3, 1, -1, 6, -6}, 28, true, &Pieces<GhoulOffline>, &Lives<NightmareOffline>},
-      {70, {0, -0.35f, 0.35f}, 50, true, &Pieces<HammerLight>, &Lives<JugdmentOffline>},
-      {71,
-       {0.65f, -0.65f, 0.35f, -0.35f, 0},
-       15,
-       false,
-       &Pieces<RuneOffline>,
-       &Lives<SacredRunesOffline>},
-      {73, {0.65f, 0.45f, 0.25f, 0.05f}, 14.5f, true, &Pieces<Chakram>, &Lives<ChakramsWaves>},
-      {82,
-       {0, -0.45f, 0.45f, -0.85f, 0.85f},
-       15.5f,
-       true,
-       &Pieces<DancingSword>,
-       &Lives<SwordDance>},
-      {21, {2, -2}, 14, false, &Pieces<CurvedBladeOffline>, &Lives<TwinBladesOffline>},
-      {53, {0, -1.85f, 1.85f}, 26, true, &Pieces<Beam>, &Lives<LightBeamsOffline>},
-      {66, {0, 0.55f, -0.55f}, 10, true, &Pieces<ScreamOffline>, &Lives<EchoscreamOffline>},
-      {75, {1, -1}, 16.5f, false, &Pieces<HalfmoonOffline>, &Lives<HalfmoonpairOffline>},
-      {92, {0.3f, 0.1f, -0.1f, -0.3f}, 17.5f, false, &Pieces<CrimsonDagger>, &Lives<CrimsonDeath>},
-      {94, {0.3f, -0.15f, 0.15f, -0.3f}, 13.5f, false, &Pieces<Rouken>, &Lives<RoukenStorm>},
-      {98, {0.6f, -0.6f}, 34, false, &Pieces<Nitrofire>, &Lives<NitrofireTwins>},
+      {1, {0.22f, -0.22f, 0.55f, -0.55f}, 11, false}, {3, {0, -0.55f, 0.55f}, 10, true},
+      {4, {0.75f, -0.4f, 0.4f, -0.75f, 0}, 11, false}, {12, {0, 0.55f, -0.55f}, 13, true},
+      {15, {3, -3, 1, -1}, 24, true}, {18, {0, 0.55f, -0.55f}, 26, false},
+      {19, {-0.25f, -0.55f, 0.55f, 0.25f, 0}, 12, true}, {26, {0, 0.45f, -0.45f}, 32, false},
+      {30, {0.35f, 0.15f, -0.15f, -0.35f}, 45, false},
+      {34, {0, -0.25f, 0.25f, -0.55f, 0.55f}, 15, true}, {38, {-0.85f, 0, -0.5f, -0.25f}, 8, true},
+      {40, {0.65f, -0.65f, 0.35f, -0.35f, 1, -1, -0.1f, 0.1f}, 13, false},
+      {68, {3, -3, 1, -1, 6, -6}, 28, true}, {70, {0, -0.35f, 0.35f}, 50, true},
+      {71, {0.65f, -0.65f, 0.35f, -0.35f, 0}, 15, false}, {73, {0.65f, 0.45f, 0.25f, 0.05f}, 14.5f, true},
+      {82, {0, -0.45f, 0.45f, -0.85f, 0.85f}, 15.5f, true}, {21, {2, -2}, 14, false},
+      {53, {0, -1.85f, 1.85f}, 26, true}, {66, {0, 0.55f, -0.55f}, 10, true},
+      {75, {1, -1}, 16.5f, false}, {92, {0.3f, 0.1f, -0.1f, -0.3f}, 17.5f, false},
+      {94, {0.3f, -0.15f, 0.15f, -0.3f}, 13.5f, false}, {98, {0.6f, -0.6f}, 34, false},
   };
+  // clang-format on
+
   for (const VolleyCase& c : cases) {
     SCOPED_TRACE(c.skill);
     VolleyFixture b;
@@ -136,7 +81,7 @@ TEST(VolleySpawners, EachMemberMakesItsFanWithOneDamage) {
     const bool holds = c.skill == 82;  // the sword dance: its own test below
     ASSERT_TRUE(b.Cast(c.skill));
     EXPECT_EQ(b.Fighter().spd, holds ? 0 : free);
-    const std::vector<Made> made = c.made(b, castAt);
+    const std::vector<Made> made = Pieces(b, c.skill, castAt);
     ASSERT_EQ(made.size(), c.dx.size());
     for (size_t i = 0; i < made.size(); ++i) {
       EXPECT_NEAR(made[i].dx, c.dx[i], 1e-5) << "piece " << i;
@@ -146,25 +91,27 @@ TEST(VolleySpawners, EachMemberMakesItsFanWithOneDamage) {
     // Those with more waves to come wait for them; the others are gone.
     const bool waves =
         c.skill == 3 || c.skill == 19 || c.skill == 38 || c.skill == 73 || c.skill == 82;
-    EXPECT_EQ(c.spawnerLives(b), waves);
+    EXPECT_EQ(SpawnerLives(b, c.skill), waves);
     EXPECT_EQ(b.Fighter().spd, holds ? 0 : free);
   }
 }
 
 TEST(VolleySpawners, TheirClassesAndEntriesAreTheSkillTablesRows) {
   VolleyFixture b;
-  const VolleyRow* rows[] = {&kShurikensRow,  &kDaggerRainRow,   &kMultishotRow, &kGutturalRoarRow,
-                             &kMinighostsRow, &kPurifierFireRow, &kAvalancheRow, &kArsenalRow};
-  for (const VolleyRow* row : rows) {
-    SCOPED_TRACE(row->className);
-    // Every spawner, the skill table's and the companion's, starts by its class and entry names.
-    EXPECT_TRUE(battle::EffectRegistry::Of(b.engine).Has(row->className, row->entry));
-    if (row->skill == 0) continue;  // fired by a companion, not cast from a slot
-    const battle::SkillRow* skill = battle::FindSkill(row->skill);
+  for (const VolleyRow& row : rows::kVolleys) {
+    SCOPED_TRACE(row.className);
+    // Every spawner, the skill table's, the companion's and the raid boss's, starts by its class
+    // and entry names.
+    EXPECT_TRUE(battle::EffectRegistry::Of(b.engine).Has(row.className, row.entry));
+    const battle::SkillRow* skill = battle::FindSkill(row.id);
     ASSERT_NE(skill, nullptr);
-    EXPECT_EQ(skill->behaviourClass, row->className);
-    EXPECT_EQ(skill->startMethod, row->entry);
-    EXPECT_EQ(skill->templatePath, "SkillsPrefabsOffline/" + std::string(row->spawnerTemplate));
+    if (skill->behaviourClass != row.className) {
+      // Fired by a companion, not cast from a slot: the companion's skill names that volley.
+      EXPECT_EQ(skill->kind, battle::SkillKind::Pet);
+      continue;
+    }
+    EXPECT_EQ(skill->startMethod, row.entry);
+    EXPECT_EQ(skill->templatePath, row.templatePath);
   }
 }
 
@@ -176,14 +123,14 @@ TEST(VolleySpawners, DaggerRainFollowsItsCasterToItsSecondVolley) {
   b.Find("Trainer").SetActive(false);
   b.profile().SetString(keys::kStatsFight, kAtk10Mag20);
   ASSERT_TRUE(b.Cast(3));
-  EXPECT_EQ(b.Live<DaggerOffline>().size(), 3u);
+  EXPECT_EQ(b.Live<Piece<3>>().size(), 3u);
   b.Fighter().spd = 0;
   const engine::Vec3 movedTo = bt::kLocalFighterStart + engine::Vec3{1.5f, 0.5f, 0};
   b.Fighter().transform().SetPosition(movedTo);
   b.Step(int(0.85f * 60) - 2);
-  EXPECT_EQ(b.Live<DaggerOffline>().size(), 3u);
+  EXPECT_EQ(b.Live<Piece<3>>().size(), 3u);
   b.Step(3);
-  const auto daggers = b.Live<DaggerOffline>();
+  const auto daggers = b.Live<Piece<3>>();
   ASSERT_EQ(daggers.size(), 5u);
   for (size_t i = 3; i < 5; ++i) {
     EXPECT_NEAR(daggers[i]->Dir.x, i == 3 ? -0.25f : 0.25f, 1e-6);
@@ -193,7 +140,7 @@ TEST(VolleySpawners, DaggerRainFollowsItsCasterToItsSecondVolley) {
     EXPECT_NEAR(daggers[i]->transform().Position().x, movedTo.x, 0.1f);
   }
   b.Step(1);
-  EXPECT_TRUE(b.Live<DaggerRainOffline>().empty());
+  EXPECT_FALSE(SpawnerLives(b, 3));
 }
 
 TEST(VolleySpawners, AFanFromTheFarEndFliesDownMirroredWithTheOpponentsStats) {
@@ -205,10 +152,10 @@ TEST(VolleySpawners, AFanFromTheFarEndFliesDownMirroredWithTheOpponentsStats) {
   const std::string rival = b.Opponent().object().name();
   const engine::Vec3 from = b.Opponent().transform().Position();
   ASSERT_TRUE(b.Cast(4, rival));
-  const auto arrows = b.Live<ArrowOffline>();
+  const auto arrows = b.Live<Piece<4>>();
   ASSERT_EQ(arrows.size(), 5u);
   b.Step(30);
-  for (ArrowOffline* a : arrows) {
+  for (Piece<4>* a : arrows) {
     EXPECT_FLOAT_EQ(a->Dmg, 22);  // 1.1 x the opponent's attack
     EXPECT_EQ(a->pos, 1);
     EXPECT_EQ(a->nameplay, rival);
@@ -250,9 +197,9 @@ TEST(VolleySpawners, MinighostsStandBesideTheirCasterAndHomeOnTheDummy) {
   b.Dummy().res = 0;
   const engine::Vec3 at = b.Fighter().transform().Position();
   ASSERT_TRUE(b.Cast(15));
-  const auto ghosts = b.Live<GhostOffline>();
+  const auto ghosts = b.Live<Piece<15>>();
   ASSERT_EQ(ghosts.size(), 4u);
-  for (GhostOffline* g : ghosts) {
+  for (Piece<15>* g : ghosts) {
     EXPECT_FLOAT_EQ(g->transform().Position().y, at.y);
     EXPECT_EQ(g->playerTarget.Get(), &b.Find("Trainer"));
   }
@@ -264,26 +211,16 @@ TEST(VolleySpawners, MinighostsStandBesideTheirCasterAndHomeOnTheDummy) {
 // Every piece a volley has made so far, counted by watching each frame, as some live shorter than
 // the stream.
 struct Watch {
-  std::vector<engine::Object*> (*live)(VolleyFixture&);
+  int skill;
   std::set<uint64_t> seen;
   size_t Step(VolleyFixture& b, int frames) {
     for (int i = 0; i <= frames; ++i) {
       if (i > 0) b.Step(1);
-      for (engine::Object* o : live(b)) seen.insert(o->id());
+      for (const LiveFlight& p : LivePieces(b, skill)) seen.insert(p.object->id());
     }
     return seen.size();
   }
 };
-template <typename Piece>
-std::vector<engine::Object*> Count(VolleyFixture& b) {
-  std::vector<engine::Object*> out;
-  for (Piece* p : b.Live<Piece>()) out.push_back(&p->object());
-  return out;
-}
-template <typename Spawner>
-void Cut(VolleyFixture& b) {
-  for (Spawner* s : b.Live<Spawner>()) b.engine.Destroy(&s->object());
-}
 
 // The streams hold their caster still: free at the moment of the last piece, at the speed it had,
 // and freed too when the spawner is ended early, with no piece after that.
@@ -294,17 +231,11 @@ TEST(VolleySpawners, StreamsHoldTheirCasterUntilTheLastPieceOrTheirEnd) {
     int lastBatch;  // pieces made together at the end
     float lastAt;   // seconds after the cast
     float freeAt;   // the caster walks again
-    std::vector<engine::Object*> (*live)(VolleyFixture&);
-    void (*cut)(VolleyFixture&);
   };
   const Case cases[] = {
-      {45, 6, 1, 1.5f, 1.5f, &Count<RockOffline>, &Cut<AvalancheOffline>},
-      {46, 5, 1, 1.2f, 1.2f, &Count<Weapon>, &Cut<Arsenal>},
-      {55, 20, 1, 3.8f, 4.0f, &Count<Thunderbird>, &Cut<Chidori>},
-      {61, 20, 1, 3.8f, 4.0f, &Count<TiamatFlame>, &Cut<TiamatBreath>},
-      {82, 15, 5, 3.0f, 3.0f, &Count<DancingSword>, &Cut<SwordDance>},
-      {93, 30, 1, 4.35f, 4.5f, &Count<Superchakram>, &Cut<SteelRain>},
-      {104, 30, 1, 4.35f, 4.5f, &Count<DeathSoul>, &Cut<PathToDeath>},
+      {45, 6, 1, 1.5f, 1.5f},    {46, 5, 1, 1.2f, 1.2f},  {55, 20, 1, 3.8f, 4.0f},
+      {61, 20, 1, 3.8f, 4.0f},   {82, 15, 5, 3.0f, 3.0f}, {93, 30, 1, 4.35f, 4.5f},
+      {104, 30, 1, 4.35f, 4.5f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.skill);
@@ -314,7 +245,7 @@ TEST(VolleySpawners, StreamsHoldTheirCasterUntilTheLastPieceOrTheirEnd) {
       b.Find("Trainer").SetActive(false);
       b.Fighter().Realspd = 7;  // its free speed, whatever it moves at now
       ASSERT_TRUE(b.Cast(c.skill));
-      Watch made{c.live, {}};
+      Watch made{c.skill, {}};
       EXPECT_GE(made.Step(b, 0), 1u);  // the first at once
       EXPECT_EQ(b.Fighter().spd, 0);
       EXPECT_EQ(made.Step(b, int(c.lastAt * 60) - 3), size_t(c.pieces - c.lastBatch));
@@ -331,10 +262,10 @@ TEST(VolleySpawners, StreamsHoldTheirCasterUntilTheLastPieceOrTheirEnd) {
       b.Find("Trainer").SetActive(false);
       const float free = b.Fighter().Realspd;
       ASSERT_TRUE(b.Cast(c.skill));
-      Watch made{c.live, {}};
+      Watch made{c.skill, {}};
       const size_t soFar = made.Step(b, 20);
       // Something clears the spawner half-way: the caster walks again and the stream stops.
-      c.cut(b);
+      testing::CutSpawners(b, c.skill);
       b.Step(1);
       EXPECT_EQ(b.Fighter().spd, free);
       EXPECT_EQ(made.Step(b, 120), soFar);
@@ -350,11 +281,11 @@ struct Appeared {
   float dmg;
   engine::Vec3 at;
 };
-template <typename Piece>
-void Record(VolleyFixture& b, int frame, std::set<uint64_t>& seen, std::vector<Appeared>& out) {
-  for (Piece* p : b.Live<Piece>())
-    if (seen.insert(p->object().id()).second)
-      out.push_back({frame, p->Dir.x, p->Dmg, p->transform().Position()});
+void Record(VolleyFixture& b, int skill, int frame, std::set<uint64_t>& seen,
+            std::vector<Appeared>& out) {
+  for (const LiveFlight& p : LivePieces(b, skill))
+    if (seen.insert(p.object->id()).second)
+      out.push_back({frame, p.flight->Dir.x, p.flight->Dmg, p.object->transform().Position()});
 }
 
 // The volleys in waves: each wave's fan in order, made in one frame at its time from where the
@@ -362,62 +293,27 @@ void Record(VolleyFixture& b, int frame, std::set<uint64_t>& seen, std::vector<A
 // The caster keeps its speed throughout, but for the sword dance, which holds it until its third
 // wave. Ended after its first wave, a volley makes no more and holds nobody.
 TEST(VolleySpawners, WavesLeaveOnTimeFromWhereTheCasterStandsThen) {
-  using Recorder = void (*)(VolleyFixture&, int, std::set<uint64_t>&, std::vector<Appeared>&);
   struct Case {
     int skill;
     std::vector<std::vector<float>> waves;  // dx, wave by wave
     float apart;                            // seconds between waves
     float dmg;                              // attack 10, magic 20
     bool roots;
-    Recorder record;
-    bool (*spawnerLives)(VolleyFixture&);
-    void (*cut)(VolleyFixture&);
   };
   const std::vector<float> darts = {-0.25f, -0.55f, 0.55f, 0.25f, 0};
   const std::vector<float> swords = {0, -0.45f, 0.45f, -0.85f, 0.85f};
   const std::vector<float> right = {0.65f, 0.45f, 0.25f, 0.05f};
   const std::vector<float> left = {-0.65f, -0.45f, -0.25f, -0.05f};
   const Case cases[] = {
-      {3,
-       {{0, -0.55f, 0.55f}, {-0.25f, 0.25f}},
-       0.85f,
-       10,
-       false,
-       &Record<DaggerOffline>,
-       &Lives<DaggerRainOffline>,
-       &Cut<DaggerRainOffline>},
-      {19,
-       {darts, darts},
-       0.85f,
-       12,
-       false,
-       &Record<DartOffline>,
-       &Lives<PiercingDartsOffline>,
-       &Cut<PiercingDartsOffline>},
+      {3, {{0, -0.55f, 0.55f}, {-0.25f, 0.25f}}, 0.85f, 10, false},
+      {19, {darts, darts}, 0.85f, 12, false},
       {38,
        {{-0.85f, 0, -0.5f, -0.25f}, {0.85f, 0.55f, 0, 0.25f}, {-0.85f, 0, -0.55f, -0.25f}},
        0.65f,
        8,
-       false,
-       &Record<Needle>,
-       &Lives<NeedleBarrage>,
-       &Cut<NeedleBarrage>},
-      {73,
-       {right, left, right, left},
-       1,
-       14.5f,
-       false,
-       &Record<Chakram>,
-       &Lives<ChakramsWaves>,
-       &Cut<ChakramsWaves>},
-      {82,
-       {swords, swords, swords},
-       1.5f,
-       15.5f,
-       true,
-       &Record<DancingSword>,
-       &Lives<SwordDance>,
-       &Cut<SwordDance>},
+       false},
+      {73, {right, left, right, left}, 1, 14.5f, false},
+      {82, {swords, swords, swords}, 1.5f, 15.5f, true},
   };
   constexpr float kFree = 7;
   const engine::Vec3 walk{0.5f, 0.25f, 0};
@@ -440,12 +336,12 @@ TEST(VolleySpawners, WavesLeaveOnTimeFromWhereTheCasterStandsThen) {
       for (int frame = 0; frame <= last + 3; ++frame) {
         if (frame > 0) b.Step(1);
         const size_t before = made.size();
-        c.record(b, frame, seen, made);
+        Record(b, c.skill, frame, seen, made);
         if (made.size() > before) {
           stood.push_back(me.transform().Position());
           me.transform().SetPosition(me.transform().Position() + walk);  // on before the next
         }
-        lives.push_back(c.spawnerLives(b));
+        lives.push_back(SpawnerLives(b, c.skill));
         speed.push_back(me.spd);
       }
       ASSERT_EQ(stood.size(), c.waves.size());
@@ -480,11 +376,11 @@ TEST(VolleySpawners, WavesLeaveOnTimeFromWhereTheCasterStandsThen) {
       ASSERT_TRUE(b.Cast(c.skill));
       std::set<uint64_t> seen;
       std::vector<Appeared> made;
-      c.record(b, 0, seen, made);
-      c.cut(b);
+      Record(b, c.skill, 0, seen, made);
+      testing::CutSpawners(b, c.skill);
       for (int frame = 1; frame <= last + 60; ++frame) {
         b.Step(1);
-        c.record(b, frame, seen, made);
+        Record(b, c.skill, frame, seen, made);
       }
       EXPECT_EQ(made.size(), c.waves[0].size());
       EXPECT_EQ(b.Fighter().spd, free);
@@ -498,17 +394,8 @@ TEST(VolleySpawners, SeekersLeaveOneASecondAimedAtTheTargetThen) {
   struct Case {
     int skill;
     float dmg;  // attack 10, magic 20
-    std::vector<engine::Object*> (*live)(VolleyFixture&);
-    engine::Vec3 (*aim)(engine::Object&);
-    bool (*spawnerLives)(VolleyFixture&);
   };
-  const Case cases[] = {
-      {96, 15.5f, &Count<ArrowTeledirected>,
-       [](engine::Object& o) { return o.GetComponent<ArrowTeledirected>()->Dir; },
-       &Lives<Telearrows>},
-      {97, 31, &Count<RayLaser>, [](engine::Object& o) { return o.GetComponent<RayLaser>()->Dir; },
-       &Lives<LaserRays>},
-  };
+  const Case cases[] = {{96, 15.5f}, {97, 31}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.skill);
     VolleyFixture b;
@@ -520,25 +407,26 @@ TEST(VolleySpawners, SeekersLeaveOneASecondAimedAtTheTargetThen) {
     b.profile().SetString(keys::kStatsFight, "005,090,005,090,005,010,001,001");  // too late
     std::set<uint64_t> seen;
     for (int second = 0; second < 5; ++second) {
-      const std::vector<engine::Object*> live = c.live(b);
-      engine::Object* fresh = nullptr;
-      for (engine::Object* o : live)
-        if (seen.insert(o->id()).second) fresh = o;
+      const LiveFlight* fresh = nullptr;
+      const std::vector<LiveFlight> live = LivePieces(b, c.skill);
+      for (const LiveFlight& p : live)
+        if (seen.insert(p.object->id()).second) fresh = &p;
       ASSERT_NE(fresh, nullptr) << "second " << second;
       EXPECT_EQ(seen.size(), size_t(second + 1));
-      EXPECT_EQ(c.aim(*fresh), dummy.transform().Position());
-      EXPECT_NEAR(fresh->transform().Position().x, b.Fighter().transform().Position().x, 0.2f);
+      EXPECT_EQ(fresh->flight->Dir, dummy.transform().Position());
+      EXPECT_NEAR(fresh->object->transform().Position().x, b.Fighter().transform().Position().x,
+                  0.2f);
       // The caster and the dummy move before the next one.
       b.Fighter().transform().SetPosition(b.Fighter().transform().Position() +
                                           engine::Vec3{0.5f, 0, 0});
       dummy.transform().SetPosition(dummy.transform().Position() + engine::Vec3{-0.4f, 0, 0});
       if (second < 4) {
         b.Step(58);
-        EXPECT_EQ(c.live(b).size() + b.Dummy().hits(), size_t(second + 1));  // not yet
+        EXPECT_EQ(LivePieces(b, c.skill).size() + b.Dummy().hits(), size_t(second + 1));  // not yet
         b.Step(2);
       }
     }
-    EXPECT_FALSE(c.spawnerLives(b));  // right after the fifth
+    EXPECT_FALSE(SpawnerLives(b, c.skill));  // right after the fifth
     b.Step(300);
     EXPECT_EQ(b.Dummy().hits(), 5);
     EXPECT_FLOAT_EQ(b.Dummy().lastShown(), c.dmg - 5 + 1);
@@ -553,7 +441,7 @@ TEST(VolleySpawners, RottenBreathThrowsSixAndStays) {
   b.Find("Trainer").SetActive(false);
   b.profile().SetString(keys::kStatsFight, kAtk10Mag20);
   ASSERT_TRUE(b.Cast(33));
-  const auto things = b.Live<RottenThingOffline>();
+  const auto things = b.Live<Piece<33>>();
   ASSERT_EQ(things.size(), 6u);
   const char* names[] = {"RottenThing(Clone)", "RottenThing2(Clone)", "RottenThing3(Clone)"};
   for (size_t i = 0; i < things.size(); ++i) {
@@ -563,8 +451,8 @@ TEST(VolleySpawners, RottenBreathThrowsSixAndStays) {
     EXPECT_LE(things[i]->Dir.x, 0.75f);
   }
   b.Step(400);
-  EXPECT_TRUE(b.Live<RottenThingOffline>().empty());
-  EXPECT_EQ(b.Live<RottenBreathOffline>().size(), 1u);
+  EXPECT_TRUE(b.Live<Piece<33>>().empty());
+  EXPECT_EQ(b.Live<VolleySpawner<33>>().size(), 1u);
 }
 
 // The toxic bubbles come half a second apart, from where the caster stands, and the spawner ends
@@ -577,14 +465,14 @@ TEST(VolleySpawners, ToxicBubblesStreamWithoutHoldingTheCaster) {
   const float free = b.Fighter().spd;
   ASSERT_TRUE(b.Cast(103));
   EXPECT_EQ(b.Fighter().spd, free);
-  Watch made{&Count<BubbleToxic>, {}};
+  Watch made{103, {}};
   EXPECT_EQ(made.Step(b, 0), 1u);
-  EXPECT_FLOAT_EQ(b.Live<BubbleToxic>()[0]->trueDmg, 33);  // 1.65 x magic 20
+  EXPECT_FLOAT_EQ(b.Live<Piece<103>>()[0]->trueDmg, 33);  // 1.65 x magic 20
   EXPECT_EQ(made.Step(b, 4 * 30 - 3), 4u);
   EXPECT_EQ(made.Step(b, 6), 5u);
-  EXPECT_FALSE(b.Live<ToxicBubbles>().empty());
+  EXPECT_TRUE(SpawnerLives(b, 103));
   b.Step(30);
-  EXPECT_TRUE(b.Live<ToxicBubbles>().empty());
+  EXPECT_FALSE(SpawnerLives(b, 103));
 }
 
 // The blood rain ignores where its caster stands: ten drops, one every 0.95 s, across the band of
@@ -609,9 +497,9 @@ TEST(VolleySpawners, BloodRainFallsFromFixedHeights) {
     b.profile().SetString(keys::kEnemyStats, "005,010,005,040,005,010,001,001");
     const std::string caster = c.local ? VolleyFixture::kPlayer : b.Opponent().object().name();
     ASSERT_TRUE(b.Cast(51, caster));
-    Watch made{&Count<BloodOffline>, {}};
+    Watch made{51, {}};
     EXPECT_EQ(made.Step(b, 0), 1u);
-    BloodOffline& drop = *b.Live<BloodOffline>()[0];
+    Piece<51>& drop = *b.Live<Piece<51>>()[0];
     const engine::Vec3 at = drop.transform().Position();
     EXPECT_FLOAT_EQ(at.y, c.y);
     EXPECT_GE(at.x, bt::kPointUp.x);
@@ -624,9 +512,9 @@ TEST(VolleySpawners, BloodRainFallsFromFixedHeights) {
     EXPECT_NEAR(std::fmod(drop.transform().EulerAngles().z + 720, 360), c.heading, 0.05f);
     EXPECT_EQ(made.Step(b, int(8.55f * 60) - 13), 9u);
     EXPECT_EQ(made.Step(b, 6), 10u);
-    EXPECT_FALSE(b.Live<BloodRainOffline>().empty());
+    EXPECT_TRUE(SpawnerLives(b, 51));
     b.Step(int(0.95f * 60));
-    EXPECT_TRUE(b.Live<BloodRainOffline>().empty());
+    EXPECT_FALSE(SpawnerLives(b, 51));
   }
 }
 
@@ -642,7 +530,7 @@ TEST(VolleySpawners, TheCompanionsHornsLeaveFromTheCompanion) {
   const battle::CastContext cast =
       battle::MakeCastContext(b.engine, VolleyFixture::kPlayer).From(b.engine, companion);
   ASSERT_TRUE(battle::EffectRegistry::Of(b.engine).Start(volley, "Trihorn", "StartHorns", cast));
-  const auto horns = b.Live<Horn>();
+  const auto horns = b.Live<Piece<76>>();
   ASSERT_EQ(horns.size(), 3u);
   const float dx[] = {0, -0.25f, 0.25f};
   for (size_t i = 0; i < 3; ++i) {
@@ -652,15 +540,46 @@ TEST(VolleySpawners, TheCompanionsHornsLeaveFromTheCompanion) {
   }
 }
 
+// A new volley is its row: one that fires another skill's piece names it, and the registration
+// walking its table gives it its template and entry.
+inline constexpr float kPairFan[] = {0.3f, -0.3f};
+inline constexpr Wave kPairWaves[] = {{kPairFan}};
+// clang-format off
+inline constexpr VolleyRow kNewVolleys[] = {
+    {900, "PairOfDaggers", "StartPair", "", "SkillsPrefabsOffline/PairOfDaggers", {.atk = 2}, MadeAt::OwnPosition, kPairWaves, 0, 0, 0, 0, false, false, false, false, false, 0, 0, {}, 3},
+};
+// clang-format on
+
+TEST(VolleySpawners, ANewVolleyIsItsRow) {
+  VolleyFixture b;
+  RegisterVolleyTable<kNewVolleys>(b.engine);
+  b.Start();
+  b.Find("Trainer").SetActive(false);
+  b.profile().SetString(keys::kStatsFight, kAtk10Mag20);
+  const engine::Vec3 at = b.Fighter().transform().Position();
+  engine::Object& volley = b.engine.Instantiate("SkillsPrefabsOffline/PairOfDaggers", at);
+  const battle::CastContext cast = battle::MakeCastContext(b.engine, VolleyFixture::kPlayer);
+  ASSERT_TRUE(
+      battle::EffectRegistry::Of(b.engine).Start(volley, "PairOfDaggers", "StartPair", cast));
+  const auto daggers = b.Live<Piece<3>>();
+  ASSERT_EQ(daggers.size(), 2u);
+  for (size_t i = 0; i < 2; ++i) {
+    EXPECT_FLOAT_EQ(daggers[i]->Dir.x, kPairFan[i]);
+    EXPECT_FLOAT_EQ(daggers[i]->Dmg, 20);  // 2 x attack 10
+  }
+  using PairOfDaggers = VolleyKit<kNewVolleys, 900>;
+  EXPECT_TRUE(b.Live<PairOfDaggers>().empty());  // gone once they are made
+}
+
 TEST(VolleySpawners, StreamDirectionsAreDrawnInTheirClosedRange) {
   VolleyFixture b;
   b.Start();
   b.Find("Trainer").SetActive(false);
   ASSERT_TRUE(b.Cast(45));
   b.Step(100);
-  const auto rocks = b.Live<RockOffline>();
+  const auto rocks = b.Live<Piece<45>>();
   ASSERT_EQ(rocks.size(), 6u);
-  for (RockOffline* r : rocks) {
+  for (Piece<45>* r : rocks) {
     EXPECT_GE(r->Dir.x, -0.75f);
     EXPECT_LE(r->Dir.x, 0.75f);
   }

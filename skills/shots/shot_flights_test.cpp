@@ -1,9 +1,10 @@
 // The shots with a flight of their own: zig-zag, growth, the boomerang's return, the trap.
-#include "skills/shots/shots_with_own_flight.h"
+#include "skills/shots/shot_flights.h"
 
 #include <gtest/gtest.h>
 
 #include "battle/testing/battle_fixture.h"
+#include "skills/shots/shot_rows.h"
 #include "skills/shots/shot_templates.h"
 
 namespace skirmish::shots {
@@ -11,6 +12,10 @@ namespace {
 
 using battle::testing::BattleFixture;
 namespace keys = profile::keys;
+using TornadoOffline = Shot<59>;
+using CaosVortexOffline = Shot<43>;
+using BoomerangOffline = Shot<24>;
+using SpikedTrap = Shot<60>;
 
 TEST(OwnFlightShots, ZigZagBouncesBetweenTheEdges) {
   BattleFixture b(shots::RegisterShots);

@@ -1,11 +1,13 @@
 // The shared pain's self-wound, the draining ball's repeated hits and heals, the forked bolt's
 // one hit and its fork.
-#include "skills/shots/shots_with_side_effects.h"
+#include "skills/shots/shot_side_effects.h"
 
 #include <gtest/gtest.h>
 
 #include "battle/battle_tuning.h"
 #include "battle/testing/battle_fixture.h"
+#include "skills/shots/shot_rows.h"
+#include "skills/shots/shot_templates.h"
 
 namespace skirmish::shots {
 namespace {
@@ -15,8 +17,12 @@ namespace bt = battle::tuning;
 namespace keys = profile::keys;
 
 struct SideEffectFixture : BattleFixture {
-  SideEffectFixture() : BattleFixture(RegisterSideEffectShots) {}
+  SideEffectFixture() : BattleFixture(RegisterShots) {}
 };
+using SharePain = Shot<69>;
+using DrainingBallOffline = Shot<31>;
+using ForkedBoltOffline = Shot<25>;
+using MiniBoltOffline = Shot<25, 1>;
 
 // The caster loses 5 % of the health it has, through its own true-damage hit, and never more:
 // twice in a row leaves 90.25 % of it. The shot then carries twice the magic.

@@ -1,6 +1,6 @@
 // The pieces with a flight of their own: the splitting scream, the bouncing and the curving
 // blades, the pulsing bubble.
-#include "skills/shots/pieces_with_own_motion.h"
+#include "skills/shots/piece_motions.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include <string>
 
 #include "battle/battle_tuning.h"
+#include "skills/shots/piece_rows.h"
 #include "skills/shots/testing/volley_fixture.h"
 
 namespace skirmish::shots {
@@ -15,11 +16,16 @@ namespace {
 
 using testing::VolleyFixture;
 namespace bt = battle::tuning;
+using ScreamOffline = Piece<66>;
+using DividedScreamOffline = Piece<66, 1>;
+using HalfmoonOffline = Piece<75>;
+using CurvedBladeOffline = Piece<21>;
+using BubbleToxic = Piece<103>;
+using Beam = Piece<53>;
 
-template <typename Piece>
-Piece& Made(VolleyFixture& b, std::string_view name, engine::Vec3 at) {
-  return *b.engine.Instantiate("SkillsPrefabsOffline/" + std::string(name), at)
-              .GetComponent<Piece>();
+template <typename P>
+P& Made(VolleyFixture& b, std::string_view name, engine::Vec3 at) {
+  return *b.engine.Instantiate("SkillsPrefabsOffline/" + std::string(name), at).GetComponent<P>();
 }
 
 // Unhit by the end of its flight a scream becomes two halves of half its damage leaning 0.75 to
@@ -30,7 +36,7 @@ TEST(Screams, SplitOnlyWhenTheyHitNothing) {
     b.Start();
     b.Find("Trainer").SetActive(false);
     auto& scream = Made<ScreamOffline>(b, "Echo", bt::kArenaCentre - engine::Vec3{0, 0.3f, 0});
-    scream.StartScream(20, {0.55f, 1, 0}, VolleyFixture::kPlayer);
+    scream.Start(20, {0.55f, 1, 0}, VolleyFixture::kPlayer);
     EXPECT_EQ(scream.pos, 2);
     b.Step(int(scream.Duration * 60) - 2);
     EXPECT_TRUE(b.Live<DividedScreamOffline>().empty());
@@ -52,7 +58,7 @@ TEST(Screams, SplitOnlyWhenTheyHitNothing) {
     b.Start();
     // Started below the middle, straight at the dummy, near enough to reach it in time.
     auto& scream = Made<ScreamOffline>(b, "Echo", bt::kArenaCentre - engine::Vec3{0, 0.5f, 0});
-    scream.StartScream(20, {0, 1, 0}, VolleyFixture::kPlayer);
+    scream.Start(20, {0, 1, 0}, VolleyFixture::kPlayer);
     b.Step(120);
     EXPECT_EQ(b.Dummy().hits(), 1);
     EXPECT_TRUE(b.Live<DividedScreamOffline>().empty());
@@ -68,7 +74,7 @@ TEST(Blades, HalfmoonsBounceBetweenTheBand) {
   const float from = bt::kPointUp.x, to = bt::kPointUpRight.x;
   auto& blade =
       Made<HalfmoonOffline>(b, "HalfmoonBlade", bt::kLocalFighterStart + engine::Vec3{1, 0, 0});
-  blade.StartHalfmoon(20, {1, 1, 0}, VolleyFixture::kPlayer);
+  blade.Start(20, {1, 1, 0}, VolleyFixture::kPlayer);
   const float slack = blade.spd / 60;
   int turns = 0, lastTurn = blade.turn;
   float low = 1e9f, high = -1e9f;
@@ -93,7 +99,7 @@ TEST(Blades, CurvedBladesBendBackFrameByFrame) {
   b.Start();
   b.Find("Trainer").SetActive(false);
   auto& blade = Made<CurvedBladeOffline>(b, "CurvedBlade", bt::kLocalFighterStart);
-  blade.StartTwinBlade(20, {2, 1, 0}, VolleyFixture::kPlayer);
+  blade.Start(20, {2, 1, 0}, VolleyFixture::kPlayer);
   b.Step(60);
   EXPECT_NEAR(blade.Dir.x, 0, 1e-5);
   b.engine.time().timeScale = 0;
@@ -145,7 +151,7 @@ TEST(Bubbles, DamageFollowsTheirSize) {
   b.Find("Trainer").SetActive(false);
   for (int n = 0; n < 8; ++n) {
     auto& bubble = Made<BubbleToxic>(b, "BubbleToxic", bt::kLocalFighterStart);
-    bubble.StartBubble(100, {0, 1, 0}, VolleyFixture::kPlayer);
+    bubble.Start(100, {0, 1, 0}, VolleyFixture::kPlayer);
     EXPECT_GE(bubble.rndSize, 0.5f);
     EXPECT_LE(bubble.rndSize, 1.0f);
     float low = 1e9f, high = 0;

@@ -1,18 +1,25 @@
 // The pieces a volley fires: side, flight, look, damage type, one hit, lifetime; the homing and
 // the seeking pieces.
-#include "skills/shots/shot_pieces.h"
+#include "skills/shots/piece_kit.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "battle/battle_tuning.h"
 #include "battle/radius_damage.h"
 #include "engine/core/object_ref.h"
 #include "engine/math/quat.h"
 #include "engine/physics/collider.h"
-#include "skills/shots/shot_piece_tuning.h"
+#include "engine/render/sprite_renderer.h"
+#include "profile/profile_keys.h"
+#include "skills/kit/prepared_art.h"
+#include "skills/kit/rows.h"
+#include "skills/shots/piece_rows.h"
 #include "skills/shots/testing/volley_fixture.h"
 
 namespace skirmish::shots {
@@ -20,12 +27,23 @@ namespace {
 
 using testing::VolleyFixture;
 namespace bt = battle::tuning;
+using DaggerOffline = Piece<3>;
+using ArrowOffline = Piece<4>;
+using GhostOffline = Piece<15>;
+using GhoulOffline = Piece<68>;
+using CrimsonDagger = Piece<92>;
+using ArrowTeledirected = Piece<96>;
+using RayLaser = Piece<97>;
 
-template <typename Piece>
-Piece& Make(VolleyFixture& b, std::string_view name, engine::Vec3 at, float dmg = 20,
-            engine::Vec3 dir = {0.55f, 1, 0}, const std::string& caster = VolleyFixture::kPlayer) {
-  engine::Object& o = b.engine.Instantiate("SkillsPrefabsOffline/" + std::string(name), at);
-  Piece& piece = *o.GetComponent<Piece>();
+// A piece made from the template `name` under "SkillsPrefabsOffline/" (or at the path `name`).
+template <typename P>
+P& Make(VolleyFixture& b, std::string_view name, engine::Vec3 at, float dmg = 20,
+        engine::Vec3 dir = {0.55f, 1, 0}, const std::string& caster = VolleyFixture::kPlayer) {
+  const std::string path = name.find('/') == std::string_view::npos
+                               ? "SkillsPrefabsOffline/" + std::string(name)
+                               : std::string(name);
+  engine::Object& o = b.engine.Instantiate(path, at);
+  P& piece = *o.GetComponent<P>();
   piece.Start(dmg, dir, caster);
   return piece;
 }
@@ -68,19 +86,18 @@ struct Duel {
 };
 
 struct PieceCase {
-  std::string_view name;
-  int type;
-  float spin;  // degrees a frame; 0: turned along its path
+  std::string_view name;  // its template's path
   void (*check)(const PieceCase&);
 };
 
-// Made at both ends of the arena: side, the way it flies, how it is drawn, its hit on the dummy
-// with its own damage type, and that it is gone after that one hit.
+// Made at both ends of the arena: side, the way it flies, how it is drawn by its row (turned, or
+// spinning its row's degrees a frame), its hit on the dummy with its row's damage type, and that
+// it is gone after that one hit.
 template <typename Piece>
 void CheckPiece(const PieceCase& c) {
   SCOPED_TRACE(c.name);
-  EXPECT_EQ(Piece::row.type, c.type);
-  EXPECT_FLOAT_EQ(Piece::row.spin, c.spin);
+  constexpr int kType = Piece::kRow.type;
+  constexpr float kSpin = Piece::kRow.extra.spin;
   struct End {
     engine::Vec3 at;
     int pos;
@@ -100,10 +117,10 @@ void CheckPiece(const PieceCase& c) {
     const float len = std::sqrt(0.55f * 0.55f + 1);
     EXPECT_NEAR(moved.x, end.way * 0.55f / len * p.spd / 2, 1e-3);
     EXPECT_NEAR(moved.y, end.way * 1 / len * p.spd / 2, 1e-3);
-    if (c.spin == 0)
+    if (kSpin == 0)
       EXPECT_NEAR(Heading(p.transform()), std::fmod(end.turned, 360), 0.05f);
     else
-      EXPECT_NEAR(Heading(p.transform()), std::fmod(c.spin * 30, 360), 0.05f);
+      EXPECT_NEAR(Heading(p.transform()), std::fmod(kSpin * 30, 360), 0.05f);
   }
   // Against a dummy with def 10 and res 5 each damage type shows its own amount.
   VolleyFixture b;
@@ -114,7 +131,7 @@ void CheckPiece(const PieceCase& c) {
   b.Step(120);
   EXPECT_EQ(b.Dummy().hits(), 1);
   const float shown[] = {20, 11, 16, 6};  // true; less def; less res; less both (each + 1)
-  EXPECT_FLOAT_EQ(b.Dummy().lastShown(), shown[c.type]);
+  EXPECT_FLOAT_EQ(b.Dummy().lastShown(), shown[kType]);
   EXPECT_TRUE(b.Live<Piece>().empty());
   // The fighters take the same amounts: the opponent's piece through the local fighter's own
   // controller, the local fighter's through the opponent's, once, flying past its own caster.
@@ -128,52 +145,36 @@ void CheckPiece(const PieceCase& c) {
     d.Caster().SetPosition(start);
     Make<Piece>(d.b, c.name, start, 20, {0, 1, 0}, d.CasterName());
     d.b.Step(120);
-    EXPECT_FLOAT_EQ(d.VictimLost(), shown[c.type]);
+    EXPECT_FLOAT_EQ(d.VictimLost(), shown[kType]);
     EXPECT_FLOAT_EQ(d.CasterHealth(), 1000);
     EXPECT_TRUE(d.b.Live<Piece>().empty());
   }
 }
 
-// One test a member, so each is its own CTest entry: a member's check builds five battle scenes.
-const PieceCase kPieceCases[] = {
-    {"Shuriken", 1, 64, &CheckPiece<ShurikenOffline>},
-    {"Dagger", 1, 0, &CheckPiece<DaggerOffline>},
-    {"Arrow", 1, 0, &CheckPiece<ArrowOffline>},
-    {"Roar", 1, 0, &CheckPiece<RoarOffline>},
-    {"Flame", 2, 0, &CheckPiece<FlameOffline>},
-    {"Rock", 2, 24, &CheckPiece<RockOffline>},
-    {"Weapon", 1, 24, &CheckPiece<Weapon>},
-    {"Weapon2", 1, 24, &CheckPiece<Weapon>},
-    {"Weapon3", 1, 24, &CheckPiece<Weapon>},
-    {"IceShard", 2, 0, &CheckPiece<IceShardOffline>},
-    {"Needle", 1, 0, &CheckPiece<Needle>},
-    {"SwordLight", 1, 0, &CheckPiece<SwordlightOffline>},
-    {"Nitrofire", 2, 0, &CheckPiece<Nitrofire>},
-    {"Superchakram", 1, 0, &CheckPiece<Superchakram>},
-    {"TiamatFlame", 2, 0, &CheckPiece<TiamatFlame>},
-    {"HammerLight", 3, 0, &CheckPiece<HammerLight>},
-    {"Dart", 1, 0, &CheckPiece<DartOffline>},
-    {"DeathSoul", 2, 0, &CheckPiece<DeathSoul>},
-    {"DancingSword", 1, 18, &CheckPiece<DancingSword>},
-    {"ArrowAlluvium", 1, 0, &CheckPiece<ArrowAlluvium>},
-    {"SharpedAir", 0, 0, &CheckPiece<SharpedAirOffline>},
-    {"Rune1", 1, 0, &CheckPiece<RuneOffline>},
-    {"Rune5", 1, 0, &CheckPiece<RuneOffline>},
-    {"Rouken", 1, 48, &CheckPiece<Rouken>},
-    {"Chakram", 1, 64, &CheckPiece<Chakram>},
-    {"Thunderbird", 1, 0, &CheckPiece<Thunderbird>},
-    {"RottenThing", 2, 24, &CheckPiece<RottenThingOffline>},
-    {"Horn", 1, 0, &CheckPiece<Horn>},
-    {"RottenThing3", 2, 24, &CheckPiece<RottenThingOffline>},
-};
+// One test a look of each plain piece, so each is its own CTest entry: a check builds five
+// battle scenes.
+template <std::size_t I>
+void AddPlainPiece(std::vector<PieceCase>& out) {
+  using P = Piece<rows::kPieces[I].id, rows::kPieces[I].n>;
+  constexpr const PieceExtra& x = P::kRow.extra;
+  if constexpr (x.rule == PieceRule::Straight && x.ownAtk == 0 && !x.reversed) {
+    out.push_back({P::kRow.look.templatePath, &CheckPiece<P>});
+    for (const PieceLook& look : x.more) out.push_back({look.templatePath, &CheckPiece<P>});
+  }
+}
+std::vector<PieceCase> PlainPieceCases() {
+  std::vector<PieceCase> out;
+  kit::ForEachRow<rows::kPieces>([&out](auto i) { AddPlainPiece<decltype(i)::value>(out); });
+  return out;
+}
 
 class ShotPieceMembers : public ::testing::TestWithParam<PieceCase> {};
 
 TEST_P(ShotPieceMembers, FliesDrawsAndHitsByItsRow) { GetParam().check(GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(Rows, ShotPieceMembers, ::testing::ValuesIn(kPieceCases),
+INSTANTIATE_TEST_SUITE_P(Rows, ShotPieceMembers, ::testing::ValuesIn(PlainPieceCases()),
                          [](const ::testing::TestParamInfo<PieceCase>& row) {
-                           return std::string(row.param.name);
+                           return std::string(kit::TemplateName(row.param.name));
                          });
 
 // A crimson dagger ignores the damage it is handed: it reads its caster's attack at its own start
@@ -240,32 +241,70 @@ TEST(ShotPieces, LifetimeInGameTime) {
   EXPECT_TRUE(b.Live<ArrowOffline>().empty());
 }
 
+// A battle scene draws the pictures of the pieces of the volleys in play as it is built, each
+// once: the pieces a cast makes carry them, and no cast draws.
+TEST(ShotPieces, PicturesOfThePiecesInPlayAreDrawnWhenTheSceneIsBuilt) {
+  VolleyFixture b;
+  std::multiset<std::string> drawn;
+  b.engine.assets().RegisterSpriteFamily(
+      std::string(kPieceSpritePrefix),
+      [&drawn](std::string_view path) -> std::optional<engine::Sprite> {
+        drawn.emplace(path);
+        engine::Sprite s;
+        s.image = std::make_shared<engine::Image>(2, 2);
+        s.path = std::string(path);
+        return s;
+      });
+  b.profile().SetString(profile::keys::kSkills, "046,071,000,000,000,000");  // arsenal, runes
+  b.Start();
+  const std::multiset<std::string> prepared = drawn;
+  EXPECT_EQ(prepared.size(), 3u + 5u);  // the three weapons, the five runes
+  for (const std::string& path : prepared) EXPECT_EQ(prepared.count(path), 1u) << path;
+  b.Find("Trainer").SetActive(false);
+  ASSERT_TRUE(b.Cast(71));
+  ASSERT_TRUE(b.Cast(46));
+  b.Step(120);  // the arsenal's stream
+  EXPECT_EQ(drawn, prepared);
+  for (const auto* r : b.Live<engine::SpriteRenderer>())
+    if (r->object().CompareTag("AttackObject")) {
+      const std::string& name = r->object().name();  // its template's, and "(Clone)"
+      ASSERT_NE(r->sprite, nullptr) << name;
+      EXPECT_EQ(r->sprite->path, std::string(kPieceSpritePrefix) + name.substr(0, name.find('(')));
+    }
+}
+
 TEST(ShotPieces, TemplatesCarryTheirDangerRadiusAndValues) {
   VolleyFixture b;
   b.Start();
-  for (const tuning::PieceLook& look : tuning::kPieces) {
-    SCOPED_TRACE(look.name);
-    engine::Object& o = b.engine.Instantiate("SkillsPrefabsOffline/" + std::string(look.name));
-    EXPECT_TRUE(o.CompareTag("AttackObject"));
-    const auto* danger = o.GetComponent<battle::RadiusDamage>();
-    ASSERT_NE(danger, nullptr);
-    EXPECT_FLOAT_EQ(danger->radius, look.radius);
-    EXPECT_FLOAT_EQ(danger->radius, o.GetComponent<engine::CircleCollider>()->radius);
-    // Only pieces that end on other skill effects meet one another.
-    const bool endsOnEffects =
-        look.name == "Ghost" || look.name == "Ghoul" || look.name == "ArrowTeledirected";
-    EXPECT_EQ(o.layer() == kPieceLayer, !endsOnEffects);
-    b.engine.Destroy(&o);
-  }
+  for (const PieceRow& row : rows::kPieces)
+    for (std::size_t k = 0; k <= row.extra.more.size(); ++k) {
+      const PieceLook& look = k == 0 ? row.look : row.extra.more[k - 1];
+      SCOPED_TRACE(look.templatePath);
+      engine::Object& o = b.engine.Instantiate(look.templatePath);
+      EXPECT_TRUE(o.CompareTag("AttackObject"));
+      const auto* danger = o.GetComponent<battle::RadiusDamage>();
+      ASSERT_NE(danger, nullptr);
+      EXPECT_FLOAT_EQ(danger->radius, look.radius);
+      EXPECT_FLOAT_EQ(danger->radius, o.GetComponent<engine::CircleCollider>()->radius);
+      // Only pieces that end on other skill effects meet one another; the raid boss's shards,
+      // which clear them, sit on a layer the clearing spares.
+      const std::string_view name = kit::TemplateName(look.templatePath);
+      const bool endsOnEffects = name == "Ghost" || name == "Ghoul" || name == "ArrowTeledirected";
+      const bool clears = name == "IceShardHell";
+      EXPECT_EQ(o.layer() == kPieceLayer, !endsOnEffects && !clears);
+      if (clears) {
+        EXPECT_EQ(o.layer(), kClearingLayer);
+      }
+      b.engine.Destroy(&o);
+    }
 }
 
-template <typename Piece = GhostOffline>
-Piece& MakeHomingAt(VolleyFixture& b, engine::Vec3 at,
-                    const std::string& caster = VolleyFixture::kPlayer) {
-  const std::string name(Piece::row.kin.substr(0, Piece::row.kin.find('(')));
-  engine::Object& o = b.engine.Instantiate("SkillsPrefabsOffline/" + name, at);
-  Piece& g = *o.GetComponent<Piece>();
-  g.Start(20, caster);
+template <typename P = GhostOffline>
+P& MakeHomingAt(VolleyFixture& b, engine::Vec3 at,
+                const std::string& caster = VolleyFixture::kPlayer) {
+  engine::Object& o = b.engine.Instantiate(P::kRow.look.templatePath, at);
+  P& g = *o.GetComponent<P>();
+  g.Start(20, {}, caster);
   return g;
 }
 GhostOffline& MakeGhostAt(VolleyFixture& b, engine::Vec3 at,
@@ -287,9 +326,9 @@ TEST(Ghosts, HomeOnTheDummyAndHitItOnceWithMagic) {
   EXPECT_TRUE(b.Live<GhostOffline>().empty());
 }
 
-template <typename Piece>
-Piece& MakeSeeker(VolleyFixture& b, std::string_view name, engine::Vec3 at, engine::Vec3 point) {
-  return Make<Piece>(b, name, at, 20, point);
+template <typename P>
+P& MakeSeeker(VolleyFixture& b, std::string_view name, engine::Vec3 at, engine::Vec3 point) {
+  return Make<P>(b, name, at, 20, point);
 }
 
 // Which pieces another skill effect ends: ghosts pass through ghosts and ghouls through ghouls, a

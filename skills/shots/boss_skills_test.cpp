@@ -1,6 +1,5 @@
 // The raid boss's skills: damage by Mag, the streams' timing, the shards' fan by side, and the
 // clearing of other effects by the tomb and the shards.
-#include "skills/boss/boss_skills.h"
 
 #include <gtest/gtest.h>
 
@@ -14,23 +13,28 @@
 #include "profile/profile_keys.h"
 #include "skills/effects/effect_templates.h"
 #include "skills/effects/testing/effects_battle.h"
-#include "skills/shots/pieces_with_own_motion.h"
-#include "skills/shots/shot_pieces.h"
+#include "skills/shots/shot_rows.h"
 #include "skills/shots/shot_templates.h"
+#include "skills/shots/volley_rows.h"
 #include "skills/shots/volley_templates.h"
 
-namespace skirmish::boss {
+namespace skirmish::shots {
 namespace {
 
 namespace keys = profile::keys;
 namespace tune = battle::tuning;
 using effects::testing::Gone;
 using effects::testing::Probe;
+using MarineTomb = Shot<109>;
+using LeviathanBreath = VolleySpawner<110>;
+using MegaBubbles = VolleySpawner<111>;
+using IceHell = VolleySpawner<112>;
+using LeviathanFlame = Piece<110>;
+using LeviathanBubble = Piece<111>;
+using IceShardHell = Piece<112>;
 
 struct BossBattle : battle::testing::BattleFixture {
-  BossBattle()
-      : BattleFixture(shots::RegisterShots, shots::RegisterVolleys, effects::RegisterEffects,
-                      RegisterBossSkills) {}
+  BossBattle() : BattleFixture(RegisterShots, RegisterVolleys, effects::RegisterEffects) {}
   // The training ground with an opponent whose Mag is 100, away from the dummy.
   void Begin() {
     Start();
@@ -54,8 +58,8 @@ TEST(BossSkills, EachDealsItsShareOfMagAsMagicalDamage) {
   ASSERT_FALSE(b.Live<LeviathanFlame>().empty());
   EXPECT_FLOAT_EQ(b.Live<LeviathanFlame>().back()->Dmg, 70);
   ASSERT_TRUE(b.Cast(111, b.caster));
-  ASSERT_FALSE(b.Live<shots::LeviathanBubble>().empty());
-  EXPECT_FLOAT_EQ(b.Live<shots::LeviathanBubble>().back()->trueDmg, 100);
+  ASSERT_FALSE(b.Live<LeviathanBubble>().empty());
+  EXPECT_FLOAT_EQ(b.Live<LeviathanBubble>().back()->trueDmg, 100);
 }
 
 // The streams make their pieces from wherever the caster stands then, one each wait, and end
@@ -165,8 +169,8 @@ TEST(BossSkills, AClearedRootingEffectFreesItsCaster) {
 // The raid: the boss fights with its own four skills from its slots, each cast in its turn (the ice
 // fan's spawner is gone within its cast: its shards show it).
 TEST(BossSkills, TheRaidBossCastsEachOfItsFourSkills) {
-  battle::testing::BattleWorld world(true, shots::RegisterShots, shots::RegisterVolleys,
-                                     effects::RegisterEffects, RegisterBossSkills);
+  battle::testing::BattleWorld world(true, RegisterShots, RegisterVolleys,
+                                     effects::RegisterEffects);
   world.store().SetString(keys::kStats, "999,010,005,010,005,010,001,001");  // it lasts
   world.store().SetInt(keys::kBossID, 1);
   world.store().SetString(keys::kLifeBoss, "9000000");
@@ -185,4 +189,4 @@ TEST(BossSkills, TheRaidBossCastsEachOfItsFourSkills) {
 }
 
 }  // namespace
-}  // namespace skirmish::boss
+}  // namespace skirmish::shots
