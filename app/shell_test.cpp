@@ -17,6 +17,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/testing/contained_errors.h"
+#include "engine/testing/scratch_folder.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -60,15 +61,6 @@ std::string ReadFile(const fs::path& p) {
 
 class ShellTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    root_ = fs::path(::testing::TempDir()) /
-            ("shell_test_" + std::to_string(::getpid()) + "_" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(root_);
-    fs::create_directories(root_);
-  }
-  void TearDown() override { fs::remove_all(root_); }
-
   fs::path File(const std::string& name) const { return root_ / name; }
   std::string DataDir() const { return (root_ / "data").string(); }
   fs::path WriteScript(const std::string& text) const {
@@ -77,7 +69,8 @@ class ShellTest : public ::testing::Test {
     return p;
   }
 
-  fs::path root_;
+  engine::testing::ScratchFolder scratch_{"shell-test"};
+  const fs::path& root_ = scratch_.path();
 };
 
 TEST_F(ShellTest, VersionAndHelpPrintAndExitZero) {

@@ -6,6 +6,7 @@
 #include "battle/finder_rules.h"
 #include "battle/player_controller.h"
 #include "engine/http/http_client.h"
+#include "engine/ui/label_text.h"
 #include "profile/profile_formats.h"
 #include "profile/profile_write.h"
 #include "profile/retry_notice.h"

@@ -18,7 +18,6 @@
 
 #include "app/game.h"
 #include "battle/player_controller.h"
-#include "engine/backend/headless_platform.h"
 #include "engine/testing/scripted_transport.h"
 #include "profile/profile_keys.h"
 #include "profile/testing/server_world.h"
@@ -50,7 +49,6 @@ struct BattleRun {
   skirmish::profile::testing::ServerWorld world;
 
   BattleRun() {
-    world.engine.SetPlatform(std::make_shared<engine::HeadlessPlatform>());
     skirmish::RegisterGame(world.engine);
     world.net().ScriptAlways("FindEnemy.php",
                              engine::ScriptedReply::Text(std::string(kOpponentRecord)));

@@ -37,6 +37,7 @@ set(TOP_RANK 9)
 # server/ includes only itself and this.
 set(SHARED
   "data/"
+  "engine/testing/scratch_folder.h"
   "gear/gear_catalogue."
   "profile/class_levels."
   "profile/colour_string."

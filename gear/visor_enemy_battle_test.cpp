@@ -5,7 +5,7 @@
 #include <string>
 
 #include "gear/figure_builders.h"
-#include "gear/gear_test_world.h"
+#include "gear/testing/gear_world.h"
 #include "profile/profile_keys.h"
 
 namespace skirmish::gear {

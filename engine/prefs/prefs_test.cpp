@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/testing/scratch_folder.h"
 #include "engine/testing/sync_counting_vfs.h"
 
 namespace engine {
@@ -26,15 +27,9 @@ namespace {
 namespace fs = std::filesystem;
 
 struct PrefsFile : ::testing::Test {
-  fs::path dir;
-  fs::path file;
-  void SetUp() override {
-    std::string tmpl = (fs::path(::testing::TempDir()) / "prefs-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-    dir = tmpl;
-    file = dir / "prefs.sqlite3";
-  }
-  void TearDown() override { fs::remove_all(dir); }
+  testing::ScratchFolder scratch{"prefs"};
+  const fs::path& dir = scratch.path();
+  const fs::path file = dir / "prefs.sqlite3";
 };
 
 TEST(Prefs, UnwrittenKeysAndKindsFollowTheLastWrite) {

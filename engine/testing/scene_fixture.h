@@ -1,5 +1,5 @@
-// Helpers for the drawing and widget tests: a headless engine, solid sprites, widgets laid out in
-// a few calls, input fed inside a frame, and pixel reads in screen units.
+// Test helper for the drawing and widget tests: the test engine (test_engine.h), solid sprites,
+// widgets laid out in a few calls, input fed inside a frame, and pixel reads in screen units.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,12 +14,11 @@
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
+#include "engine/testing/test_engine.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_rect.h"
 
 namespace engine::testing {
-
-inline constexpr float kFrame = 1.0f / 60;
 
 // A sprite of w x h pixels filled by `paint(x, y)` (x right, y down from the top row), 100 pixels
 // to the world unit.
@@ -50,8 +49,7 @@ inline bool Near(uint32_t p, uint32_t expected, int tolerance = 2) {
 
 class SceneFixture : public ::testing::Test {
  protected:
-  SceneFixture() : platform_(std::make_shared<HeadlessPlatform>()) {
-    engine_.SetPlatform(platform_);
+  SceneFixture() {
     engine_.AddFrameHook([this] {
       auto feed = std::move(feed_);
       feed_.clear();
@@ -112,8 +110,9 @@ class SceneFixture : public ::testing::Test {
   // The screen point of a world point for the camera of AddCamera().
   static Vec2 W(float x, float y) { return {384 + 100 * x, 640 + 100 * y}; }
 
-  Engine engine_;
-  std::shared_ptr<HeadlessPlatform> platform_;
+  TestEngine world_;
+  Engine& engine_ = world_.engine;
+  HeadlessPlatform* platform_ = &world_.platform();
   std::vector<std::function<void(Input&)>> feed_;
 };
 

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/testing/scratch_folder.h"
 #include "server/local_server.h"
 
 namespace skirmish::server::testing {
@@ -89,7 +90,8 @@ class ServerTest : public ::testing::Test {
 
   ServerOptions options_;
   std::unique_ptr<LocalServer> server_;
-  std::filesystem::path dir_;
+  engine::testing::ScratchFolder scratch_{"skirmish-server"};
+  const std::filesystem::path& dir_ = scratch_.path();
   // The server's clock, moved by tests of the raid week.
   std::shared_ptr<std::chrono::system_clock::time_point> now_;
 };

@@ -17,7 +17,7 @@
 #include "gear/gear_art.h"
 #include "menu/mainmenu/main_menu_scene.h"
 #include "menu/mainmenu/update_from_database.h"
-#include "menu/startup/scene_test_world.h"
+#include "menu/testing/scene_test_world.h"
 #include "profile/player_classes.h"
 #include "profile/profile_keys.h"
 #include "profile/starting_profile.h"

@@ -1,4 +1,4 @@
-#include "server/test_client.h"
+#include "server/testing/test_client.h"
 
 #include <arpa/inet.h>
 #include <httplib.h>
@@ -190,11 +190,6 @@ Sections RegistrationUpload(const std::string& name, const Sections& overrides) 
 }
 
 void ServerTest::SetUp() {
-  static std::atomic<int> counter{0};
-  dir_ = std::filesystem::path(::testing::TempDir()) /
-         ("skirmish_server_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-  std::filesystem::remove_all(dir_);
-  std::filesystem::create_directories(dir_);
   now_ = std::make_shared<std::chrono::system_clock::time_point>(
       std::chrono::system_clock::from_time_t(1'767'225'600));  // 1 January 2026, 00:00 UTC
   options_.databasePath = (dir_ / "accounts.db").string();
@@ -205,11 +200,7 @@ void ServerTest::SetUp() {
   server_->Start();
 }
 
-void ServerTest::TearDown() {
-  server_.reset();
-  std::error_code ignored;
-  std::filesystem::remove_all(dir_, ignored);
-}
+void ServerTest::TearDown() { server_.reset(); }
 
 void ServerTest::Restart() {
   server_.reset();
