@@ -48,6 +48,7 @@ set(SHARED
   "profile/material_catalogue."
   "profile/materials_inventory.h"
   "profile/player_classes."
+  "profile/raid_cooldown.h"
   "profile/section_names."
   "profile/skills_inventory.h"
   "profile/starting_profile."
