@@ -16,21 +16,18 @@
 
 #include "app/testing/shell_world.h"
 #include "engine/prefs/prefs.h"
-#include "menu/startup/launcher_tuning.h"
 #include "profile/gear_inventory.h"
 #include "profile/materials_inventory.h"
 #include "profile/profile_outbox.h"
 #include "profile/profile_write.h"
 #include "profile/starting_profile.h"
-#include "server/account_store.h"
-#include "server/profile_schema.h"
 
 namespace skirmish {
 namespace {
 
 using skirmish::testing::ShellWorld;
 using Values = std::map<std::string, std::string>;
-using Fields = std::vector<std::pair<std::string, std::string>>;
+using Fields = ShellWorld::Fields;
 
 constexpr const char* kName = "e2eactions";
 constexpr const char* kPassword = "pw 9";
@@ -79,11 +76,9 @@ constexpr const char* kEquipHelmet1 =
     "wait text HelmetToEquipName Basic bucket\nclick EquipButton\n";
 
 // Casts slot 1 (a fireball that fells any opponent at one hit) from the countdown's end until the
-// finish panel asks to go on.
+// finish panel asks to go on, and goes on.
 std::string FightToTheFinish(const std::string& scene) {
-  std::string fight = "wait scene " + scene + "\nwait text Count Battle!\n";
-  for (int i = 0; i < 60; ++i) fight += "key 1\nframes 10\n";
-  return fight + "wait text CanvasFinish Continue\nclick Continue\n";
+  return ShellWorld::CastToTheFinish(scene) + "click Continue\n";
 }
 
 std::string CraftMaterials() {
@@ -97,11 +92,6 @@ std::string CraftedHelmet1() {
   profile::WriteGearState(helmets, 1, profile::GearState::Crafted);
   return helmets;
 }
-// A sturdy fighter whose fireball, in slot 1, fells a ranked opponent or a hero at one hit.
-const Fields kFireballFighter = {{"Stats", "100,010,010,100,020,000,999,250"},
-                                 {"Skills", "007,000,000,000,000,000"},
-                                 {"Level", "10"},
-                                 {"Exp", "0"}};
 Fields Plus(Fields fields, const Fields& more) {
   fields.insert(fields.end(), more.begin(), more.end());
   return fields;
@@ -201,7 +191,8 @@ const std::vector<ActionRow>& ActionRows() {
          EXPECT_EQ(MaterialsTotal(after), MaterialsTotal(before) + 11);
        },
        13},
-      {"BattleChest", Plus(kFireballFighter, {{"ClasesLevels", "0005,0003,0001,0001,0001,0001,1"}}),
+      {"BattleChest",
+       Plus(ShellWorld::kFireballFighter, {{"ClasesLevels", "0005,0003,0001,0001,0001,0001,1"}}),
        "click FightMenu\nclick GoToBattle\n" + FightToTheFinish("Battle") +
            "wait scene BountyBattle\nclick Chest\nwait active ShowNext\nclick ShowNext\n"
            "click ShowNext\n",
@@ -215,7 +206,7 @@ const std::vector<ActionRow>& ActionRows() {
        },
        2, true},
       {"HeroChest",
-       kFireballFighter,
+       ShellWorld::kFireballFighter,
        "click FightMenu\nclick HeroMenu\nclick HeroButton1\nwait text HeroNameInfo Bramwell\n"
        "click GoToBattleHero\n" +
            FightToTheFinish("BattleHero") +
@@ -271,21 +262,16 @@ void PrintTo(const KillCase& c, std::ostream* out) {
 class ActionsFlow : public ::testing::Test {
  protected:
   void StartAccount(const Fields& seed, bool disarm) {
-    world_.StartServer(std::string(menu::launcher::VersionGame()));
-    store_ = std::make_unique<server::AccountStore>(world_.DatabasePath());
-    ASSERT_EQ(world_.Register(kName, kPassword), "User succesfully added.");
-    ASSERT_TRUE(world_.SeedProfile(kName, seed));
+    world_.StartServer();
+    ASSERT_TRUE(world_.AddPlayer(kName, kPassword, seed));
     if (disarm) {
-      ASSERT_TRUE(ShellWorld::DisarmEveryOpponent(*store_, kName));
+      ASSERT_TRUE(ShellWorld::DisarmEveryOpponent(world_.Accounts(), kName));
     }
   }
 
   Values Server(const std::vector<std::string>& fields) {
-    std::vector<const server::ProfileField*> known;
-    for (const std::string& f : fields) known.push_back(server::FindProfileField(f));
-    const auto read = store_->Read(kName, known);
     Values values;
-    for (std::size_t i = 0; read && i < fields.size(); ++i) values[fields[i]] = (*read)[i];
+    for (const std::string& f : fields) values[f] = world_.Stored(kName, f);
     return values;
   }
   // What the device's store file holds (for a killed game: what its next start finds).
@@ -338,16 +324,13 @@ class ActionsFlow : public ::testing::Test {
   }
 
   // The login lines, then a wait for the synced menu.
-  static std::string Login() {
-    return ShellWorld::LoginLines(kName, kPassword) + "wait text PlayerName " + kName + "\n";
-  }
+  static std::string Login() { return ShellWorld::EnterMenuLines(kName, kPassword); }
   // The next start: the menu sends what is pending, downloads the profile and shows it.
   std::string Restart() {
     return "wait scene MainMenu\nwait text PlayerName " + std::string(kName) + "\nquit\n";
   }
 
   ShellWorld world_{SKIRMISH_GAME_BINARY, "skirmish-actions"};
-  std::unique_ptr<server::AccountStore> store_;
 };
 
 class ActionKill : public ActionsFlow, public ::testing::WithParamInterface<KillCase> {};

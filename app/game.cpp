@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "app/shell.h"
 #include "battle/battle_scenes.h"
 #include "battle/training_scene.h"
 #include "engine/core/engine.h"
@@ -13,33 +12,27 @@
 #include "menu/mainmenu/main_menu_scene.h"
 #include "places/gathering_scene.h"
 #include "places/places_panel.h"
-#include "profile/server_address.h"
 #include "rewards/bounty_scenes.h"
 #include "rewards/hero_selection.h"
 #include "rewards/player_search.h"
 #include "rewards/raid_board.h"
 #include "rewards/ranking.h"
 #include "shop/shop_panel.h"
-#include "skills/boss/boss_skills.h"
 #include "skills/effects/effect_templates.h"
 #include "skills/shots/shot_templates.h"
-#include "skills/shots/shots_with_side_effects.h"
 #include "skills/shots/volley_templates.h"
 
 namespace skirmish {
 
 void RegisterGame(engine::Engine& engine) {
-  profile::SetServerBaseAddress(CurrentGameSettings().serverUrl);
   gear::RegisterGearArt(engine);
   gear::RegisterFigureTemplates(engine);
   battle::RegisterTraining(engine);
   battle::RegisterBattles(engine);
   // The skill effects, family by family, into the engine's effect registry.
   shots::RegisterShots(engine);
-  shots::RegisterSideEffectShots(engine);
   shots::RegisterVolleys(engine);
   effects::RegisterEffects(engine);
-  boss::RegisterBossSkills(engine);
   menu::RegisterAccountScenes(engine);
   rewards::RegisterRewards(engine);
   // The main menu's panels: each folder that brings one sets it here.

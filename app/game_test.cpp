@@ -13,10 +13,8 @@
 #include "battle/testing/battle_fixture.h"
 #include "battle/testing/battle_world.h"
 #include "profile/profile_keys.h"
-#include "skills/boss/boss_skills.h"
 #include "skills/effects/effect_templates.h"
 #include "skills/shots/shot_templates.h"
-#include "skills/shots/shots_with_side_effects.h"
 #include "skills/shots/volley_templates.h"
 
 namespace skirmish {
@@ -116,9 +114,8 @@ TEST(SkillTable, EveryIdCastsInTrainingAndInABattleWithoutAnError) {
     b.Step(600);
   }
   {
-    battle::testing::BattleWorld world(true, shots::RegisterShots, shots::RegisterSideEffectShots,
-                                       shots::RegisterVolleys, effects::RegisterEffects,
-                                       boss::RegisterBossSkills);
+    battle::testing::BattleWorld world(true, shots::RegisterShots, shots::RegisterVolleys,
+                                       effects::RegisterEffects);
     world.store().SetInt(profile::keys::kBossID, 1);
     world.store().SetString(profile::keys::kLifeBoss, "5000000");
     world.Load("BattleRaid");

@@ -7,23 +7,22 @@
 #include <chrono>
 #include <filesystem>
 #include <map>
+#include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "app/game.h"
-#include "engine/backend/headless_platform.h"
 #include "engine/core/engine.h"
 #include "engine/http/curl_transport.h"
-#include "engine/http/http_client.h"
-#include "engine/prefs/prefs.h"
 #include "engine/script/script_parser.h"
 #include "engine/script/script_runner.h"
+#include "engine/testing/scratch_folder.h"
 #include "engine/ui/layout_check.h"
 #include "menu/startup/launcher_tuning.h"
-#include "profile/server_address.h"
-#include "profile/testing/memory_credential_store.h"
+#include "profile/testing/server_world.h"
 #include "server/local_server.h"
 
 namespace skirmish {
@@ -158,74 +157,62 @@ frames 10
 class SceneLayout : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "skirmish-layout-XXXXXX").string();
-    dir_ = mkdtemp(pattern.data());
     server::ServerOptions options;
-    options.databasePath = (dir_ / "server.db").string();
+    options.databasePath = (scratch_ / "server.db").string();
     options.versionText = std::string(menu::launcher::VersionGame());
     options.passwordCost = server::PasswordCost::Minimum;
     server_ = std::make_unique<server::LocalServer>(std::move(options));
     server_->Start();
-
-    engine_.SetPlatform(std::make_shared<engine::HeadlessPlatform>());
-    http_ = std::make_shared<engine::HttpClient>(std::make_unique<engine::CurlTransport>());
-    engine_.SetHttp(http_);
-    engine_.AddPumpHook([client = http_.get()] { client->Pump(); });
-    engine_.SetPrefs(engine::Prefs::InMemory());
-    engine_.SetCredentials(std::make_shared<profile::testing::MemoryCredentialStore>());
-    previousAddress_ = profile::ServerBaseAddress();
-    RegisterGame(engine_);
-    profile::SetServerBaseAddress(server_->BaseUrl());
+    world_.emplace(std::make_unique<engine::CurlTransport>(), server_->BaseUrl());
+    RegisterGame(world_->engine);
   }
   void TearDown() override {
-    profile::SetServerBaseAddress(previousAddress_);
+    world_.reset();
     if (server_) server_->Stop();
-    std::error_code ignored;
-    fs::remove_all(dir_, ignored);
   }
 
   // A frame of game time, with a moment of real time for the server's replies.
   void Frame() {
-    engine_.Frame(1.0f / 60);
+    world_->engine.Frame(1.0f / 60);
     std::this_thread::sleep_for(std::chrono::microseconds(500));
   }
 
-  fs::path dir_;
+  engine::testing::ScratchFolder scratch_{"skirmish-layout"};
   std::unique_ptr<server::LocalServer> server_;
-  std::string previousAddress_;
-  std::shared_ptr<engine::HttpClient> http_;
-  engine::Engine engine_;
+  std::optional<profile::testing::ServerWorld> world_;
 };
 
 TEST_F(SceneLayout, EveryScenesWidgetsFitTheirBoxesAndTheScreen) {
+  engine::Engine& game = world_->engine;
   std::map<std::string, std::set<std::string>> seen;
   std::map<std::string, std::string> details;
   auto check = [&] {
-    for (const engine::ui::LayoutFault& f : engine::ui::CheckLayout(engine_)) {
-      seen[engine_.ActiveSceneName()].insert(f.key);
+    for (const engine::ui::LayoutFault& f : engine::ui::CheckLayout(game)) {
+      seen[game.ActiveSceneName()].insert(f.key);
       details[f.key] = f.detail;
     }
   };
 
   // The register panel and the menu's panels show only on the way there, so that way is checked
   // too: signing up, then each panel of the main menu in turn.
-  engine::ScriptRunner signUp(engine_, engine::ParseScript(kRegister));
+  engine::ScriptRunner signUp(game, engine::ParseScript(kRegister));
   signUp.Attach();
-  engine_.LoadSceneNow("Launcher");
+  game.LoadSceneNow("Launcher");
   for (int i = 0; i < 200000 && !signUp.finished() && !signUp.failed(); ++i) {
     Frame();
     if (i % 5 == 0) check();
   }
   ASSERT_TRUE(signUp.finished()) << signUp.error();
-  for (const std::string& scene : engine_.SceneNames()) {
-    engine_.LoadSceneNow(scene);
+  for (const std::string& scene : game.SceneNames()) {
+    game.LoadSceneNow(scene);
     // Two seconds of game time, and on until the server has answered what the scene asked
     // (a loaded machine answers late), so the check sees the scene as it settles.
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    for (int frame = 1; engine_.ActiveSceneName() == scene; ++frame) {
+    for (int frame = 1; game.ActiveSceneName() == scene; ++frame) {
       Frame();
       if (frame % 10 == 0 || frame == 2) check();
-      if (frame >= 120 && (http_->InFlight() == 0 || std::chrono::steady_clock::now() > giveUp))
+      if (frame >= 120 &&
+          (world_->http().InFlight() == 0 || std::chrono::steady_clock::now() > giveUp))
         break;
     }
   }

@@ -26,6 +26,7 @@
 #include "engine/script/scene_dump.h"
 #include "engine/script/script_parser.h"
 #include "engine/script/script_runner.h"
+#include "profile/server_address.h"
 #include "server/local_server.h"
 
 namespace skirmish {
@@ -41,20 +42,6 @@ constexpr float kFrameTime = 1.0f / 60;
 // starts its pacing afresh instead of rushing frames to catch up.
 constexpr std::chrono::milliseconds kLongestLag{100};
 constexpr const char* kServerDatabaseFile = "server.db";
-
-GameSettings BuildDefaults() {
-  return GameSettings{SKIRMISH_SHELL_SERVER_URL, SKIRMISH_SHELL_VERSION_TEXT, {}};
-}
-
-GameSettings& Settings() {
-  static GameSettings settings = BuildDefaults();
-  return settings;
-}
-
-// Puts the defaults back when a run ends, so one test's shell leaves nothing behind.
-struct SettingsScope {
-  ~SettingsScope() { Settings() = BuildDefaults(); }
-};
 
 // One line, whatever the message holds.
 std::string OneLine(std::string text) {
@@ -115,18 +102,18 @@ int RunGame(const ShellOptions& options, const fs::path& dataDir,
   std::optional<LoadedScript> script;
   if (options.script) script = LoadScript(*options.script);
 
-  SettingsScope restoreSettings;
-  GameSettings& settings = Settings();
-  settings.dataDir = dataDir;
-  if (options.serverUrl) settings.serverUrl = *options.serverUrl;
+  // The game server's address belongs to the engine; it is set before anything is registered
+  // or loaded. Without one the game talks to a server of its own on a loopback port, started
+  // before the engine and stopped after it.
+  std::string serverUrl = options.serverUrl.value_or(SKIRMISH_SHELL_SERVER_URL);
   std::unique_ptr<server::LocalServer> localServer;
-  if (settings.serverUrl.empty()) {
+  if (serverUrl.empty()) {
     server::ServerOptions serverOptions;
     serverOptions.databasePath = (dataDir / kServerDatabaseFile).string();
-    serverOptions.versionText = settings.versionText;
+    serverOptions.versionText = BuildVersionText();
     localServer = std::make_unique<server::LocalServer>(std::move(serverOptions));
     localServer->Start();
-    settings.serverUrl = localServer->BaseUrl();
+    serverUrl = localServer->BaseUrl();
   }
 
   // A fixed time per frame, so a run with the same seed and script plays the same way every
@@ -148,6 +135,7 @@ int RunGame(const ShellOptions& options, const fs::path& dataDir,
   engine.AddPumpHook([client = http.get()] { client->Pump(); });
   engine.SetPrefs(engine::Prefs::Open(dataDir / kPrefsFileName));
   engine.SetCredentials(engine::MakeCredentialStore(dataDir));
+  profile::SetServerBaseAddress(engine, std::move(serverUrl));
 
   if (registerGame) registerGame(engine);
 
@@ -205,8 +193,6 @@ int RunGame(const ShellOptions& options, const fs::path& dataDir,
 }
 
 }  // namespace
-
-const GameSettings& CurrentGameSettings() { return Settings(); }
 
 const std::string& BuildVersionText() {
   static const std::string text = SKIRMISH_SHELL_VERSION_TEXT;

@@ -1,6 +1,7 @@
 // The game shell: reads the command line, wires the engine to its platform services (window or
 // headless, audio, web client, preferences and credential stores), starts the built-in game
-// server when no server address is given, and runs the frame loop.
+// server when no server address is given, sets the engine's server address and runs the frame
+// loop.
 //
 //   skirmish [--server URL] [--data-dir DIR] [--headless] [--frames N] [--fixed-dt S] [--seed N]
 //            [--scene NAME] [--script FILE] [--dump-scene FILE] [--screenshot FILE]
@@ -12,7 +13,6 @@
 // 2 an unusable command line. Every frame is 1/60 s of game time; a window shows 60 a second.
 #pragma once
 
-#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -21,17 +21,6 @@ class Engine;
 }
 
 namespace skirmish {
-
-// What the running game reads from the shell.
-struct GameSettings {
-  std::string serverUrl;    // base address of the game server, ending in "/"
-  std::string versionText;  // the build's version text, compared with the server's
-  std::filesystem::path dataDir;
-};
-
-// The settings of the shell that is running; set before the game is registered. Outside a
-// shell (unit tests of game code) it holds the build's defaults and an empty data folder.
-const GameSettings& CurrentGameSettings();
 
 // The build's version text.
 const std::string& BuildVersionText();

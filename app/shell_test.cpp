@@ -17,12 +17,14 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/testing/contained_errors.h"
+#include "engine/testing/scratch_folder.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_rect.h"
+#include "profile/server_address.h"
 
 namespace skirmish {
 namespace {
@@ -59,15 +61,6 @@ std::string ReadFile(const fs::path& p) {
 
 class ShellTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    root_ = fs::path(::testing::TempDir()) /
-            ("shell_test_" + std::to_string(::getpid()) + "_" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(root_);
-    fs::create_directories(root_);
-  }
-  void TearDown() override { fs::remove_all(root_); }
-
   fs::path File(const std::string& name) const { return root_ / name; }
   std::string DataDir() const { return (root_ / "data").string(); }
   fs::path WriteScript(const std::string& text) const {
@@ -76,7 +69,8 @@ class ShellTest : public ::testing::Test {
     return p;
   }
 
-  fs::path root_;
+  engine::testing::ScratchFolder scratch_{"shell-test"};
+  const fs::path& root_ = scratch_.path();
 };
 
 TEST_F(ShellTest, VersionAndHelpPrintAndExitZero) {
@@ -346,7 +340,7 @@ void RegisterVersionProbe(engine::Engine& engine) {
     engine::ui::Label* label = nullptr;
     std::shared_ptr<engine::WebRequest> request;
     void OnStart() override {
-      request = engine().http().Get(CurrentGameSettings().serverUrl + "GetVersion.php");
+      request = engine().http().Get(profile::ServerUrl(engine(), "GetVersion.php"));
     }
     void OnUpdate() override {
       if (!request || !request->IsDone()) return;
@@ -366,7 +360,6 @@ void RegisterVersionProbe(engine::Engine& engine) {
 
 TEST_F(ShellTest, WithoutAServerAddressTheGameTalksToItsOwnLocalServer) {
   fs::path script = WriteScript("wait text Reply server says\nquit\n");
-  const std::string defaultUrl = CurrentGameSettings().serverUrl;
   // No frame cap: headless frames race past a cap while a loaded machine starts the server, so
   // the script's wait holds until the reply comes, bounded in real time while it is due.
   RunResult r =
@@ -377,7 +370,6 @@ TEST_F(ShellTest, WithoutAServerAddressTheGameTalksToItsOwnLocalServer) {
   nlohmann::json scene = nlohmann::json::parse(ReadFile(File("exit.json")));
   EXPECT_EQ(scene["objects"][0]["children"][0]["text"], "server says " + BuildVersionText());
   EXPECT_TRUE(fs::exists(fs::path(DataDir()) / "server.db"));
-  EXPECT_EQ(CurrentGameSettings().serverUrl, defaultUrl);  // back to the build's default
 }
 
 // A scene with one behaviour that fails on its third frame, as a missing template would.

@@ -6,14 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
-#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/testing/shell_world.h"
-#include "menu/startup/launcher_tuning.h"
 #include "server/account_store.h"
 #include "server/profile_schema.h"
 
@@ -54,10 +52,8 @@ std::string Repeat(const std::string& line, int times) {
 
 // Logs in on a fresh phone and waits until the menu shows the server's profile (the crowns are
 // the seeded total, which the download brings with every other value).
-std::string EnterMenu() {
-  return std::string("wait scene Login\ntype namePlayer ") + kName + "\ntype password " +
-         kPassword + "\nclick StartLogin\nwait scene MainMenu\nwait text PlayerCrowns " +
-         std::to_string(kStartCrowns) + "\n";
+std::string EnterMenu(int crowns = kStartCrowns) {
+  return ShellWorld::EnterMenuLines(kName, kPassword, "PlayerCrowns", std::to_string(crowns));
 }
 
 // The loading screen done, then the countdown up to the call that starts the fight.
@@ -74,14 +70,10 @@ const std::string kKeepCasting = Repeat("key 1\nframes 10\n", 60);
 class BattleFlowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    world_.StartServer(std::string(menu::launcher::VersionGame()));
-    // The server's own database file, shared safely with the serving threads.
-    store_ = std::make_unique<server::AccountStore>(world_.DatabasePath());
-    ASSERT_EQ(world_.Register(kName, kPassword), "User succesfully added.");
-    Seed("Crowns", std::to_string(kStartCrowns));
-    Seed("Skills", kFireballFirst);
+    world_.StartServer();
+    ASSERT_TRUE(world_.AddPlayer(
+        kName, kPassword, {{"Crowns", std::to_string(kStartCrowns)}, {"Skills", kFireballFirst}}));
   }
-  void TearDown() override { store_.reset(); }
 
   // Runs the shell on the phone's data folder with `args` (a script run or a prefs command);
   // returns its exit code, its output in Log().
@@ -98,25 +90,21 @@ class BattleFlowTest : public ::testing::Test {
 
   // The player's stored values on the server.
   void Seed(const std::string& key, const std::string& value) {
-    const server::FieldValue values[] = {{server::FindProfileField(key), value}};
-    ASSERT_TRUE(store_->Write(kName, values)) << key;
+    ASSERT_TRUE(world_.SeedProfile(kName, {{key, value}})) << key;
   }
-  std::string Stored(const std::string& key) {
-    const server::ProfileField* const fields[] = {server::FindProfileField(key)};
-    const auto values = store_->Read(kName, fields);
-    return values ? values->front() : "<no account>";
-  }
+  std::string Stored(const std::string& key) { return world_.Stored(kName, key); }
   std::vector<std::string> StoredDownload() {
     std::vector<std::string> out;
     for (std::string_view key : server::DownloadKeys()) out.push_back(Stored(std::string(key)));
     return out;
   }
-  void DisarmEveryOpponent() { ASSERT_TRUE(ShellWorld::DisarmEveryOpponent(*store_, kName)); }
+  void DisarmEveryOpponent() {
+    ASSERT_TRUE(ShellWorld::DisarmEveryOpponent(world_.Accounts(), kName));
+  }
 
   httplib::Client Client() { return world_.Client(); }
 
   ShellWorld world_{SKIRMISH_GAME_BINARY, "skirmish-battle"};
-  std::unique_ptr<server::AccountStore> store_;
 };
 
 // A ranked battle's finish opens its reward chest: open it and tap through every reward (a victory
@@ -166,11 +154,8 @@ TEST_F(BattleFlowTest, ANewcomerBeatsTheRivalItMeetsInACoupleOfMinutes) {
   const std::string twoSeconds =
       "key 1\nkey 2\nkey 3\naxis 0.6 0\nframes 30\nkey 1\nkey 3\naxis -0.6 0\nframes 30\n"
       "axis 0 0\nframes 60\n";
-  ASSERT_EQ(Play(std::string("wait scene Login\ntype namePlayer ") + kName + "\ntype password " +
-                 kPassword +
-                 "\nclick StartLogin\nwait scene MainMenu\nwait text PlayerCrowns 0\n"
-                 "click FightMenu\nclick GoToBattle\nwait scene Battle\n" +
-                 kIntro + Repeat(twoSeconds, 90) + "dump " + DumpPath("after.json") + "\nquit\n"),
+  ASSERT_EQ(Play(EnterMenu(0) + "click FightMenu\nclick GoToBattle\nwait scene Battle\n" + kIntro +
+                 Repeat(twoSeconds, 90) + "dump " + DumpPath("after.json") + "\nquit\n"),
             0)
       << Log();
   const nlohmann::json after = ReadDump("after.json");
@@ -185,7 +170,7 @@ TEST_F(BattleFlowTest, AHeroBattleEndsOnTheFinishPanelWithoutPostingAnything) {
   Seed("Level", "3");
   SetPref("HeroID", "1", true);
   const std::vector<std::string> before = StoredDownload();
-  const auto raidBefore = store_->RaidStats(kName);
+  const auto raidBefore = world_.Accounts().RaidStats(kName);
   ASSERT_EQ(Play(EnterMenu() +
                  "click FightMenu\nclick HeroMenu\nclick GoToBattleHero\nwait scene BattleHero\n" +
                  kIntro + "wait text EnemyName Bramwell\nwait text CanvasFinish Continue\ndump " +
@@ -197,7 +182,7 @@ TEST_F(BattleFlowTest, AHeroBattleEndsOnTheFinishPanelWithoutPostingAnything) {
   EXPECT_TRUE(ActiveSelf(FindObject(finish["objects"], "Defeat")));
   EXPECT_FALSE(ActiveSelf(FindObject(finish["objects"], "Victory")));
   EXPECT_EQ(StoredDownload(), before);
-  EXPECT_EQ(store_->RaidStats(kName), raidBefore);
+  EXPECT_EQ(world_.Accounts().RaidStats(kName), raidBefore);
 }
 
 TEST_F(BattleFlowTest, ARaidReportsTheDamageShownAndTheBossHealthLeft) {
@@ -205,7 +190,7 @@ TEST_F(BattleFlowTest, ARaidReportsTheDamageShownAndTheBossHealthLeft) {
   SetPref("BossID", "1", true);
   SetPref("LifeBoss", "5000000");
   // The server's boss starts where the client does: a report lowers it by the fight's damage only.
-  store_->LowerBossLife(std::time(nullptr), "Leviathan", 10000000, 7, 5000000);
+  world_.Accounts().LowerBossLife(std::time(nullptr), "Leviathan", 10000000, 7, 5000000);
   // The boss sidesteps what comes at it, so the player walks up to the middle line, where its
   // fireballs reach the boss before it is out of their way; the boss's own heavy shots then fell
   // the frail player.
@@ -228,7 +213,7 @@ TEST_F(BattleFlowTest, ARaidReportsTheDamageShownAndTheBossHealthLeft) {
   EXPECT_EQ(Pref("RaidBattleDamage"), std::to_string(damage));
 
   // "<date-time>,<damage>,<a reward waits>"
-  const std::optional<std::string> stats = store_->RaidStats(kName);
+  const std::optional<std::string> stats = world_.Accounts().RaidStats(kName);
   ASSERT_TRUE(stats.has_value());
   EXPECT_EQ(stats->substr(stats->find(',')), "," + std::to_string(damage) + ",1");
   // Every hit was whole, so the health left is exactly what the boss started with less them.
@@ -241,10 +226,7 @@ TEST_F(BattleFlowTest, TrainingShowsTheDummysDamageByItsResistance) {
   // The dummy starts with the player's resistance (20): a fireball shows 160 - 20 + 1; one more
   // point of resistance shows one less.
   Seed("Stats", kSturdyStats);
-  ASSERT_EQ(Play(EnterMenu() + R"(click FightMenu
-click GoToTraining
-wait scene Training
-wait text ResLabel res = 20
+  ASSERT_EQ(Play(EnterMenu() + ShellWorld::kToTraining + R"(wait text ResLabel res = 20
 frames 60
 click Skill1
 wait text DmgText(Clone) 141

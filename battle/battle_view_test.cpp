@@ -53,8 +53,8 @@ TEST(BattleView, TheFinishPanelHidesTheFightersTagsAndNumbersBehindIt) {
   engine::Object& opponent = world.Find("rival");
   const float middle = tuning::kCameraAt.y + ((bottom + top) / 2 - 640) / 100;
   opponent.transform().localPosition = {tuning::kSidestepX, middle - 2, 0};  // the number's rise
-  ShowAmount(opponent, std::string(kDmgTextTemplate), 888);
-  ShowAmount(opponent, std::string(kHealTextTemplate), 888);
+  FloatingNumber().Show(opponent, std::string(kDmgTextTemplate), 888);
+  FloatingNumber().Show(opponent, std::string(kHealTextTemplate), 888);
   world.Frames(2);
   const engine::Image after = engine::RenderToImage(world.engine);
   const int height = after.height;

@@ -6,10 +6,13 @@
 #include "battle/opponent_templates.h"
 #include "battle/skill.h"
 #include "engine/audio/audio_source.h"
+#include "engine/ui/label_text.h"
 #include "profile/date_time_text.h"
+#include "profile/outbox_sender.h"
 #include "profile/profile_formats.h"
 #include "profile/profile_write.h"
 #include "profile/server_exchange.h"
+#include "profile/server_request.h"
 #include "profile/server_requests.h"
 
 namespace skirmish::battle {
@@ -137,6 +140,13 @@ engine::Routine BossFinder::DatabaseUpdate() {
     auto report =
         profile::FireAndForget(profile::BossDamageRequest(LifeText(OpponentHealth(*this))));
     co_await engine::WaitRequest(report);
+  }
+  // A result the server refuses (a fight too soon after the last by its clock, more damage than
+  // one fight can deal) counts for nothing: the player reads why before the menu, and it is not
+  // sent again. A network error stays unseen, as for any fire-and-forget post.
+  if (profile::Refused(*result)) {
+    co_await LeaveBattle(engine(), profile::RefusalMessage(result->text));
+    co_return;
   }
   engine().LoadScene("MainMenu");
 }

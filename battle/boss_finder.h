@@ -1,7 +1,8 @@
 // The raid battle's controller (scene "BattleRaid"): creates the raid boss with the stats of the
 // player's level band and the health the server last reported, runs the battle intro, ends the
 // battle when one falls showing the damage dealt, and on leaving posts the player's raid result
-// and the boss's remaining health before going back to the menu.
+// and the boss's remaining health before going back to the menu; a result the server refuses is
+// shown as a toast with its reason first.
 #pragma once
 
 #include <string>

@@ -35,6 +35,9 @@ struct CastContext {
   CastContext From(engine::Engine& e, engine::Vec3 at) const;
 };
 
+// The context of a cast by `caster`, held by the slot that casts: `local` for the local fighter's
+// side. Finds nothing by name and reads the store once (the side's stats string).
+CastContext MakeCastContext(engine::Engine& e, engine::Object& caster, bool local);
 // The context of a cast by the object named `casterName` (the effects' caster rule: local when the
 // name is `PlayerName`). A caster not in the scene gives an empty `caster` and the origin (0,0,0).
 CastContext MakeCastContext(engine::Engine& e, std::string_view casterName);

@@ -54,10 +54,15 @@ engine::Routine DmgText::Fade() {
   }
 }
 
-void ShowAmount(engine::Object& target, const std::string& templatePath, float amount) {
+void FloatingNumber::Show(engine::Object& target, const std::string& templatePath, float amount) {
   engine::Engine& e = target.engine();
-  if (templatePath.empty() || !e.assets().HasTemplate(templatePath)) return;
-  engine::Object& number = e.Instantiate(templatePath);
+  if (factory_ == nullptr || templatePath != path_) {
+    path_ = templatePath;
+    factory_ = templatePath.empty() ? nullptr : e.assets().FindTemplate(templatePath);
+    instanceName_ = engine::Assets::BaseName(templatePath) + "(Clone)";
+  }
+  if (factory_ == nullptr) return;
+  engine::Object& number = e.Instantiate(*factory_, instanceName_);
   if (auto* text = number.GetComponent<DmgText>()) text->InitiateText(amount, target);
 }
 

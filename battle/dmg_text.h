@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/assets/assets.h"
 #include "engine/core/behaviour.h"
 #include "engine/math/vec.h"
 
@@ -32,8 +33,18 @@ class DmgText : public engine::Behaviour {
   engine::Routine Fade();
 };
 
-// Creates the number template `templatePath` above `target` showing `amount`; nothing when the
-// fighter has no such template.
-void ShowAmount(engine::Object& target, const std::string& templatePath, float amount);
+// A fighter's floating-number template, found by its path at the first number and kept, so a hit
+// or a heal looks no template up by its path.
+class FloatingNumber {
+ public:
+  // Creates the number template `templatePath` above `target` showing `amount`; nothing when
+  // there is no such template.
+  void Show(engine::Object& target, const std::string& templatePath, float amount);
+
+ private:
+  std::string path_;
+  const engine::TemplateFactory* factory_ = nullptr;
+  std::string instanceName_;  // as an instance by the path is named
+};
 
 }  // namespace skirmish::battle

@@ -6,7 +6,7 @@
 // skills in play and what their effects make in turn (a volley its pieces, a companion its shots).
 //
 //   EffectRegistry& effects = EffectRegistry::Of(engine);
-//   effects.Add(&FireballOffline::Start, "FireballOffline", "StartFireball");
+//   effects.Add(&Shot<7>::Start, "FireballOffline", "StartFireball");
 //   effects.Start(object, "FireballOffline", "StartFireball", cast);
 #pragma once
 

@@ -4,6 +4,7 @@
 
 #include "battle/trainer.h"
 #include "engine/core/engine.h"
+#include "engine/core/object_ref.h"
 #include "engine/physics/collider.h"
 #include "profile/stats_string.h"
 
@@ -16,9 +17,27 @@ float ReadMag(std::string_view stats) {
   return static_cast<float>(profile::ReadStat(stats, profile::Stat::Magic).value_or(0));
 }
 
+namespace {
+// The arena's two end markers, held between casts so a cast finds them without a name: found
+// again only once the held one is gone (its scene ended) or hidden.
+struct ArenaEnds {
+  engine::ObjectRef up, down;
+};
+
+engine::Object* Marker(engine::Engine& e, engine::ObjectRef& held, std::string_view name) {
+  engine::Object* o = held.Get();
+  if (o == nullptr || !o->activeInHierarchy()) {
+    o = e.Find(name);
+    held = o;
+  }
+  return o;
+}
+}  // namespace
+
 int DecideSide(engine::Engine& e, engine::Vec3 position) {
-  engine::Object* up = e.Find("PointUp");
-  engine::Object* down = e.Find("PointDown");
+  auto& ends = e.services().Get<ArenaEnds>();
+  engine::Object* up = Marker(e, ends.up, "PointUp");
+  engine::Object* down = Marker(e, ends.down, "PointDown");
   if (up == nullptr || down == nullptr) return 2;
   return engine::Distance(position, up->transform().Position()) <
                  engine::Distance(position, down->transform().Position())

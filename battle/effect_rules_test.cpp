@@ -8,14 +8,14 @@
 #include "battle/cast_context.h"
 #include "battle/fighter_guard.h"
 #include "battle/testing/battle_fixture.h"
+#include "battle/testing/test_shot.h"
 #include "engine/physics/collider.h"
-#include "skills/shots/self_cast_shots.h"
-#include "skills/shots/shot_templates.h"
 
 namespace skirmish::battle {
 namespace {
 
 using testing::BattleFixture;
+using testing::LiveTestShots;
 namespace keys = profile::keys;
 
 // Another fighter in the arena, tagged as the opponent. It carries the local fighter's class held
@@ -39,7 +39,7 @@ int HitsOn(const PlayerControllerOffline& rival) {
 }
 
 TEST(EffectRules, FightersAreFoundByTheirClass) {
-  BattleFixture b(shots::RegisterShots);
+  BattleFixture b(testing::RegisterTestShots);
   b.Start();
   engine::Object& local = b.Fighter().object();
   const FighterRef any = FighterOf(local);
@@ -61,7 +61,7 @@ TEST(EffectRules, FightersAreFoundByTheirClass) {
 }
 
 TEST(EffectRules, SideFollowsTheNearerMarker) {
-  BattleFixture b(shots::RegisterShots);
+  BattleFixture b(testing::RegisterTestShots);
   b.Start();
   const engine::Vec3 up = b.Find("PointUp").transform().Position();
   const engine::Vec3 down = b.Find("PointDown").transform().Position();
@@ -80,7 +80,7 @@ TEST(EffectRules, SideFollowsTheNearerMarker) {
 }
 
 TEST(EffectRules, TravelAndTurnAlongTheArena) {
-  BattleFixture b(shots::RegisterShots);
+  BattleFixture b(testing::RegisterTestShots);
   b.Start();
   engine::Object& o = b.engine.CreateObject("Probe");
   struct Case {
@@ -102,10 +102,10 @@ TEST(EffectRules, TravelAndTurnAlongTheArena) {
 }
 
 TEST(EffectRules, ShotsFlyAwayFromTheirEnd) {
-  BattleFixture b(shots::RegisterShots);
+  BattleFixture b(testing::RegisterTestShots);
   b.Start();
   ASSERT_TRUE(b.Cast(7));
-  auto* shot = b.Live<shots::FireballOffline>().at(0);
+  auto* shot = LiveTestShots(b.engine, 7).at(0);
   EXPECT_EQ(shot->pos, 2);
   const float y0 = shot->transform().Position().y;
   b.Step(10);
@@ -115,8 +115,8 @@ TEST(EffectRules, ShotsFlyAwayFromTheirEnd) {
   // The fighter standing in the far half casts back toward its own end.
   b.Fighter().transform().SetPosition({-2.5f, 4, 0});
   ASSERT_TRUE(b.Cast(7));
-  shots::FireballOffline* back = nullptr;
-  for (auto* s : b.Live<shots::FireballOffline>())
+  testing::TestShot* back = nullptr;
+  for (auto* s : LiveTestShots(b.engine, 7))
     if (s != shot) back = s;
   ASSERT_NE(back, nullptr);
   EXPECT_EQ(back->pos, 1);
@@ -126,18 +126,18 @@ TEST(EffectRules, ShotsFlyAwayFromTheirEnd) {
 }
 
 TEST(EffectRules, AShotHitsTheDummyOnceAndPassesItsCaster) {
-  BattleFixture b(shots::RegisterShots);
+  BattleFixture b(testing::RegisterTestShots);
   b.Start();
   ASSERT_TRUE(b.Cast(7));  // Mag 5: 8 magical against res 5 shows 4
   b.Step(150);
   EXPECT_EQ(b.Dummy().hits(), 1);
   EXPECT_FLOAT_EQ(b.Dummy().lastShown(), 4);
-  EXPECT_TRUE(b.Live<shots::FireballOffline>().empty());
+  EXPECT_TRUE(LiveTestShots(b.engine, 7).empty());
   EXPECT_FLOAT_EQ(b.Fighter().health.CurrentVal(), 50);  // passed its own caster
 }
 
 TEST(EffectRules, DummyAndFighterTouchedInOneFrameGiveOneHit) {
-  BattleFixture b(shots::RegisterShots);
+  BattleFixture b(testing::RegisterTestShots);
   b.Start();
   // Another fighter stands on the dummy: the shot reaches both in the same frame.
   PlayerControllerOffline& rival =
@@ -151,13 +151,13 @@ TEST(EffectRules, DummyAndFighterTouchedInOneFrameGiveOneHit) {
   auto& rivalCollider = *rival.object().GetComponent<engine::Collider>();
   const int dummyBefore = b.Dummy().hits(), rivalBefore = HitsOn(rival);
   ASSERT_TRUE(b.Cast(7));
-  auto* first = b.Live<shots::FireballOffline>().back();
+  auto* first = LiveTestShots(b.engine, 7).back();
   first->OnTriggerEnter(dummyCollider);
   first->OnTriggerEnter(rivalCollider);
   EXPECT_EQ(b.Dummy().hits(), dummyBefore + 1);
   EXPECT_EQ(HitsOn(rival), rivalBefore);
   ASSERT_TRUE(b.Cast(7));
-  auto* second = b.Live<shots::FireballOffline>().back();
+  auto* second = LiveTestShots(b.engine, 7).back();
   ASSERT_NE(second, first);
   second->OnTriggerEnter(rivalCollider);
   second->OnTriggerEnter(dummyCollider);
@@ -166,12 +166,12 @@ TEST(EffectRules, DummyAndFighterTouchedInOneFrameGiveOneHit) {
 }
 
 TEST(EffectRules, TheHandlerSkipsTheCasterAndOtherTags) {
-  BattleFixture b(shots::RegisterShots);
+  BattleFixture b(testing::RegisterTestShots);
   b.Start();
   PlayerControllerOffline& rival = AddRival(b, "rival", {2, 0, 0});
   engine::Object& enemy = rival.object();
   ASSERT_TRUE(b.Cast(7));
-  auto* shot = b.Live<shots::FireballOffline>().back();
+  auto* shot = LiveTestShots(b.engine, 7).back();
   shot->OnTriggerEnter(*b.Fighter().object().GetComponent<engine::Collider>());  // its caster
   shot->OnTriggerEnter(*b.Find("DmgFloorTrainer").GetComponent<engine::Collider>());
   EXPECT_FALSE(shot->dmgDone);
@@ -183,7 +183,7 @@ TEST(EffectRules, TheHandlerSkipsTheCasterAndOtherTags) {
   b.profile().SetString(keys::kEnemyStats, "005,005,005,030,005,010,001,001");
   enemy.transform().SetPosition({0, 3, 0});
   ASSERT_TRUE(b.Cast(7, "rival"));
-  auto* theirs = b.Live<shots::FireballOffline>().back();
+  auto* theirs = LiveTestShots(b.engine, 7).back();
   EXPECT_EQ(theirs->pos, 1);
   EXPECT_FLOAT_EQ(theirs->Dmg, 48);
   theirs->OnTriggerEnter(*b.Fighter().object().GetComponent<engine::Collider>());
@@ -191,23 +191,23 @@ TEST(EffectRules, TheHandlerSkipsTheCasterAndOtherTags) {
 }
 
 TEST(EffectRules, LifetimeEndsAShotThatHitsNothing) {
-  BattleFixture b(shots::RegisterShots);
+  BattleFixture b(testing::RegisterTestShots);
   b.Start();
   b.Find("Trainer").SetActive(false);
   ASSERT_TRUE(b.Cast(7));
-  auto* shot = b.Live<shots::FireballOffline>().at(0);
+  auto* shot = LiveTestShots(b.engine, 7).at(0);
   const int lifetime = shot->Duration;
   b.Step(lifetime * 60 - 2);
-  EXPECT_EQ(b.Live<shots::FireballOffline>().size(), 1u);
+  EXPECT_EQ(LiveTestShots(b.engine, 7).size(), 1u);
   b.Step(3);
-  EXPECT_TRUE(b.Live<shots::FireballOffline>().empty());
+  EXPECT_TRUE(LiveTestShots(b.engine, 7).empty());
 }
 
 TEST(EffectRules, TimeScaleZeroFreezesShots) {
-  BattleFixture b(shots::RegisterShots);
+  BattleFixture b(testing::RegisterTestShots);
   b.Start();
   ASSERT_TRUE(b.Cast(10));  // the spinning axe
-  auto* axe = b.Live<shots::ThrowingAxeOffline>().at(0);
+  auto* axe = LiveTestShots(b.engine, 10).at(0);
   b.Step(1);
   b.engine.time().timeScale = 0;
   const engine::Vec3 at = axe->transform().Position();
@@ -215,11 +215,11 @@ TEST(EffectRules, TimeScaleZeroFreezesShots) {
   b.Step(400);
   EXPECT_EQ(axe->transform().Position().y, at.y);
   EXPECT_EQ(axe->transform().EulerAngles().z, angle);
-  EXPECT_EQ(b.Live<shots::ThrowingAxeOffline>().size(), 1u);
+  EXPECT_EQ(LiveTestShots(b.engine, 10).size(), 1u);
 }
 
 TEST(EffectRules, RootingHoldsAndReleasesTheCaster) {
-  BattleFixture b(shots::RegisterShots);
+  BattleFixture b(testing::RegisterTestShots);
   b.Start();
   PlayerControllerOffline& f = b.Fighter();
   const float free = f.Realspd;

@@ -6,7 +6,7 @@
 #include "battle/finder_rules.h"
 #include "battle/player_controller.h"
 #include "engine/http/http_client.h"
-#include "profile/per_engine.h"
+#include "engine/ui/label_text.h"
 #include "profile/profile_formats.h"
 #include "profile/profile_write.h"
 #include "profile/retry_notice.h"
@@ -61,7 +61,7 @@ engine::Routine EnemyFinder::GetDatabase() {
     const double now = engine().time().realtime;
     if (streak.failingSince < 0) streak.failingSince = now;
     if (!streak.notice && now - streak.failingSince >= profile::RetryNotice::kShowAfter) {
-      streak.notice = profile::SharedPerEngine<profile::RetryNotice>(engine());
+      streak.notice = engine().services().Shared<profile::RetryNotice>();
       streak.notice->Hold();
     }
     // The whole scene starts again and asks again; a short pause keeps a server that is down
@@ -76,17 +76,27 @@ engine::Routine EnemyFinder::GetDatabase() {
     streak.notice->Release();
     streak.notice.reset();
   }
-  store.SetString(keys::kEnemyData, request.text());
-  auto* opponent = enemy != nullptr ? enemy->GetComponent<PlayerController>() : nullptr;
-  if (opponent == nullptr || !opponent->SetupEnemy()) {
+  const std::string record = request.text();
+  store.SetString(keys::kEnemyData, record);
+  if (!PlayerController::IsOpponentRecord(record)) {
     // Not an opponent record: there is nobody to fight.
     co_await LeaveBattle(engine(), std::string(kNoOpponentMessage));
     co_return;
   }
-  StartRoutine(PrepareOpponentEffects(battle::SkillIds(store.GetString(keys::kEnemySkills))));
+  // The names go up at once, under the loading screen: the one the set-up writes to `EnemyName`
+  // is the record's own.
   SetText(playerName, store.GetString(keys::kPlayerName));
-  SetText(enemyName, store.GetString(keys::kEnemyName));
-  co_await FinishLoading(*this);
+  SetText(enemyName, PlayerController::CutRecord(record).name);
+  // The intro's first three seconds count from the reply; its pictures are drawn in them.
+  const double replied = engine().time().time;
+  co_await PrepareOpponentLook(record);
+  auto* opponent = enemy != nullptr ? enemy->GetComponent<PlayerController>() : nullptr;
+  if (opponent == nullptr || !opponent->SetupEnemy()) {
+    co_await LeaveBattle(engine(), std::string(kNoOpponentMessage));
+    co_return;
+  }
+  StartRoutine(PrepareOpponentEffects(battle::SkillIds(store.GetString(keys::kEnemySkills))));
+  co_await FinishLoading(*this, static_cast<float>(engine().time().time - replied));
 
   // From here a battle left unfinished costs crowns.
   store.SetString(keys::kCrownsAltered, "Incorrect");
@@ -104,13 +114,20 @@ engine::Routine EnemyFinder::GetDatabase() {
   co_await ClearCall(*this);
 }
 
+engine::Routine EnemyFinder::PrepareOpponentLook(std::string record) {
+  for (const std::string& key : PlayerController::RecordPictures(record)) {
+    engine().assets().FindSprite(key);
+    co_await engine::NextFrame();
+  }
+}
+
 engine::Routine EnemyFinder::PrepareOpponentEffects(std::vector<int> skills) {
   const EffectRegistry& effects = EffectRegistry::Of(engine());
   std::vector<EffectRegistry::PrepareStep> steps;
   for (const auto* step : effects.StepsFor(effects.InPlay(skills))) steps.push_back(*step);
   for (const auto& step : steps) {
-    step(engine());
     co_await engine::NextFrame();
+    step(engine());
   }
 }
 

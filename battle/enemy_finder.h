@@ -45,8 +45,11 @@ class EnemyFinder : public engine::Behaviour {
 
   engine::Routine GetDatabase();
   engine::Routine SetDBCrowns();
-  // The art of the opponent's effects, one step a frame (it casts nothing before "Battle!"), so
-  // no frame carries it all.
+  // The pictures the opponent of `record` shows, one a frame, before it is set up (its look is
+  // known only from the reply), so the frame it arrives in draws none.
+  engine::Routine PrepareOpponentLook(std::string record);
+  // The art of the opponent's effects, one step a frame from the frame after its arrival (it
+  // casts nothing before "Battle!"), so no frame carries it all.
   engine::Routine PrepareOpponentEffects(std::vector<int> skills);
   // The finish panel's buttons: both lead to the reward scene, which reads `Result`.
   void GoToBounty();

@@ -50,7 +50,7 @@ void ShowName(engine::Object& fighter, const std::string& name) {
   if (engine::Object* label = fighter.GetChild(3)) {
     if (auto* text = label->GetComponentInChildren<engine::ui::Label>()) text->text = name;
     if (auto* tag = label->GetComponent<engine::SpriteRenderer>())
-      tag->sprite = MakeTextSprite(name, engine::Color::White(), 240,
+      tag->sprite = MakeTextSprite(fighter.engine(), name, engine::Color::White(), 240,
                                    static_cast<int>(tuning::kNameTagHeight * 100), 24);
   }
 }

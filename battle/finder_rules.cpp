@@ -7,6 +7,7 @@
 #include "battle/stat.h"
 #include "engine/audio/audio_source.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label_text.h"
 
 namespace skirmish::battle {
 
@@ -43,10 +44,6 @@ void PauseMusic(const engine::ObjectRef& holder) {
 void MuteAttackObjects(engine::Engine& engine) {
   for (engine::Object* o : engine.FindObjectsWithTag("AttackObject"))
     if (auto* source = o->GetComponent<engine::AudioSource>()) source->SetMute(true);
-}
-
-void SetText(const engine::ComponentRef<engine::ui::Label>& ref, std::string_view text) {
-  if (engine::ui::Label* label = ref.Get()) label->text = std::string(text);
 }
 
 void ShowLoadingDone(const engine::ObjectRef& ref) {

@@ -15,6 +15,7 @@
 #include "engine/core/object_ref.h"
 #include "engine/routine/routine.h"
 #include "engine/ui/label.h"
+#include "engine/ui/label_text.h"
 #include "profile/profile_keys.h"
 #include "profile/profile_store.h"
 
@@ -29,7 +30,6 @@ void PlayMusic(const engine::ObjectRef& holder);
 void PauseMusic(const engine::ObjectRef& holder);
 // Mutes the sound of every skill effect still alive (tag "AttackObject").
 void MuteAttackObjects(engine::Engine& engine);
-void SetText(const engine::ComponentRef<engine::ui::Label>& label, std::string_view text);
 // The loading screen's bar (child 2, child 0: image child 0, percentage child 1) full.
 void ShowLoadingDone(const engine::ObjectRef& loading);
 // Switches on child 0 (victory) or child 1 (defeat) of the finish panel and gives it.
@@ -103,11 +103,11 @@ Outcome EndTest(const Finder& f) {
   return Outcome::Undecided;
 }
 
-// The opening of the intro once the opponent is set up: three seconds, then the loading bar
-// full and two seconds more.
+// The opening of the intro once the opponent is set up: three seconds (less `spent` on the way
+// there since the server's reply), then the loading bar full and two seconds more.
 template <typename Finder>
-engine::Routine FinishLoading(Finder& f) {
-  co_await engine::WaitSeconds(3);
+engine::Routine FinishLoading(Finder& f, float spent = 0) {
+  co_await engine::WaitSeconds(std::max(3 - spent, 0.0f));
   ShowLoadingDone(f.loading);
   co_await engine::WaitSeconds(2);
 }

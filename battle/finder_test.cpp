@@ -363,6 +363,39 @@ TEST(RaidBattle, FightsTheBossAndReportsResultThenHealthBeforeTheMenu) {
   EXPECT_EQ(world.engine.ActiveSceneName(), "MainMenu");
 }
 
+// A raid result the server refuses (too soon after the last fight by its clock, or more damage
+// than one fight deals) is told with the server's reason and not sent again; the menu follows once
+// the message has been read. A network error is not told (the first test).
+TEST(RaidBattle, ARefusedResultIsToldWithItsReasonAndNotResent) {
+  BattleWorld world;
+  auto store = world.store();
+  store.SetInt(keys::kBossID, 1);
+  store.SetString(keys::kLifeBoss, "5000");
+  world.Load("BattleRaid");
+  world.Seconds(10.2f);
+  ASSERT_EQ(world.Text("Count"), "Battle!");
+  world.Fighter().health.SetCurrentVal(0);
+  world.Frames(2);
+  ASSERT_TRUE(world.PanelShown("Defeat"));
+
+  world.net().Script("PlayerData.php",
+                     ScriptedReply::Status(422,
+                                           "Refused: one raid fight every 30 minutes; the next "
+                                           "in 12:00"));
+  world.net().ScriptAlways("PlayerData.php", ScriptedReply::Text("OK"));
+  world.net().ScriptAlways("DamageBoss.php", ScriptedReply::Text("OK"));
+  world.Find("BossFinder").GetComponent<BossFinder>()->GoToMenu();
+  world.Frames(5);
+  EXPECT_EQ(store.GetString(keys::kUserMessage),
+            "The server refused a change: one raid fight every 30 minutes; the next in 12:00");
+  EXPECT_NE(world.engine.Find("UserMessage(Clone)"), nullptr);
+  EXPECT_EQ(world.engine.ActiveSceneName(), "BattleRaid") << "the message is read first";
+  world.Seconds(3);
+  EXPECT_EQ(world.engine.ActiveSceneName(), "MainMenu");
+  EXPECT_EQ(world.net().RequestsTo("PlayerData.php").size(), 1u);
+  EXPECT_EQ(world.net().RequestsTo("DamageBoss.php").size(), 1u);
+}
+
 TEST(RaidBattle, NoBossOrAnUnreadableHealthLeavesForTheMenuWithAMessage) {
   const std::pair<int, std::string> cases[] = {
       {2, "5000"}, {0, "5000"}, {1, ""}, {1, "1E+07"}, {1, "987654.3"}};

@@ -1,5 +1,7 @@
 #include "battle/hero_catalogue.h"
 
+#include "profile/rarity_tiers.h"
+
 namespace skirmish::battle {
 
 namespace {
@@ -215,9 +217,7 @@ std::string HeroTemplatePath(const HeroRow& hero) {
 }
 
 std::string_view HeroTierName(HeroTier tier) {
-  static constexpr std::string_view kNames[] = {"Common", "Uncommon",  "Rare",
-                                                "Epic",   "Legendary", "Mythic"};
-  return kNames[static_cast<int>(tier)];
+  return profile::kTiers[static_cast<std::size_t>(tier)].name;
 }
 
 }  // namespace skirmish::battle

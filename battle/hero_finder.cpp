@@ -3,6 +3,7 @@
 #include "battle/finder_rules.h"
 #include "battle/hero_catalogue.h"
 #include "battle/opponent_templates.h"
+#include "engine/ui/label_text.h"
 
 namespace skirmish::battle {
 

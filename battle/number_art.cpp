@@ -70,7 +70,7 @@ std::shared_ptr<const engine::Sprite> NumberArt::Get(long long value, engine::Co
   Face* face = FaceOf(colour);
   const int width = face != nullptr ? face->advance * int(text.size()) : 0;
   if (face == nullptr || face->advance == 0 || width > kWidth)
-    return MakeTextSprite(text, colour, kWidth, kHeight, kPixelSize);
+    return MakeTextSprite(*engine_, text, colour, kWidth, kHeight, kPixelSize);
   if (auto it = face->made.find(value); it != face->made.end()) return it->second;
 
   auto image = std::make_shared<engine::Image>(kWidth, kHeight);
@@ -86,7 +86,7 @@ std::shared_ptr<const engine::Sprite> NumberArt::Get(long long value, engine::Co
   auto sprite = std::make_shared<engine::Sprite>();
   sprite->image = std::move(image);
   sprite->path = "Battle/Text/" + text;
-  sprite->id = NextTextSpriteId();
+  sprite->id = NextTextSpriteId(*engine_);
   face->made.emplace(value, sprite);
   return sprite;
 }

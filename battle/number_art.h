@@ -24,6 +24,7 @@ class NumberArt {
   static constexpr int kHeight = 44;
   static constexpr int kPixelSize = 34;
 
+  explicit NumberArt(engine::Engine& engine) : engine_(&engine) {}
   static NumberArt& Of(engine::Engine& e);
 
   // Draws the glyphs of `colour` (opaque), once.
@@ -42,6 +43,7 @@ class NumberArt {
   };
   Face* FaceOf(engine::Color colour) const;
 
+  engine::Engine* engine_;
   std::vector<std::unique_ptr<Face>> faces_;
 };
 

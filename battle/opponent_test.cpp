@@ -2,8 +2,11 @@
 // and its skill choice.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "battle/battle_tuning.h"
 #include "battle/detect_trigger_fields.h"
@@ -12,13 +15,15 @@
 #include "battle/radius_damage.h"
 #include "battle/skill_table.h"
 #include "battle/testing/battle_fixture.h"
+#include "battle/testing/test_shot.h"
 #include "battle/vision_circle.h"
 #include "engine/anim/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "gear/battle_fighter_look.h"
 #include "gear/fighter_colours.h"
-#include "skills/shots/shot_templates.h"
 
 namespace skirmish::battle {
 namespace {
@@ -47,7 +52,7 @@ void EnsureCastable(BattleFixture& b, int id) {
 }
 
 TEST(OpponentSetup, TheRecordBuildsTheRankedOpponent) {
-  BattleFixture b(shots::RegisterShots);
+  BattleFixture b(testing::RegisterTestShots);
   b.Start();
   ASSERT_TRUE(b.AddOpponent());
   PlayerController& o = b.Opponent();
@@ -94,7 +99,7 @@ TEST(OpponentSetup, TheRecordBuildsTheRankedOpponent) {
 }
 
 TEST(OpponentSetup, FemaleAndImmobileRecords) {
-  BattleFixture b(shots::RegisterShots);
+  BattleFixture b(testing::RegisterTestShots);
   b.Start();
   ASSERT_TRUE(b.AddOpponent(
       Record(kGear, "000,000,000,000,000,000", "010,005,003,005,004,-05,001,001", "2111", "")));
@@ -104,6 +109,34 @@ TEST(OpponentSetup, FemaleAndImmobileRecords) {
   EXPECT_TRUE(o.object().GetChild(4)->activeSelf());
   EXPECT_EQ(o.Realspd, 0);
   EXPECT_EQ(b.profile().GetString(keys::kEnemyName), "");  // an 81-character record: no name
+}
+
+// Whatever the set-up shows of a ranked opponent is among the pictures its finder draws before
+// it arrives (each once), so the frame it arrives in draws none.
+TEST(OpponentSetup, ItShowsOnlyTheRecordsPictures) {
+  const std::string record =
+      Record("044,001,009,051,044,000", "007,009,000,036,000,000", kStats, "2111", "rival");
+  const std::vector<std::string> pictures = PlayerController::RecordPictures(record);
+  EXPECT_EQ(std::set<std::string>(pictures.begin(), pictures.end()).size(), pictures.size());
+  BattleFixture b(testing::RegisterTestShots);
+  b.Start();
+  ASSERT_TRUE(b.AddOpponent(record));
+  PlayerController& o = b.Opponent();
+  std::vector<const engine::SpriteRenderer*> renderers = {
+      o.PlayerHair.Get(),     o.PlayerFace.Get(),   o.PlayerBackHair.Get(), o.PlayerEyes.Get(),
+      o.PlayerHead.Get(),     o.PlayerBody.Get(),   o.PlayerArmRight.Get(), o.PlayerArmLeft.Get(),
+      o.PlayerLegRight.Get(), o.PlayerLegLeft.Get()};
+  for (const engine::SpriteRenderer* piece : o.look->Pieces()) renderers.push_back(piece);
+  std::vector<std::string> shown;
+  for (const engine::SpriteRenderer* r : renderers)
+    if (r != nullptr && r->sprite) shown.push_back(r->sprite->path);
+  for (int n = 1; n <= 6; ++n)
+    if (auto* icon = b.EnemySlot(n).object().GetComponent<engine::ui::Image>();
+        icon && icon->sprite)
+      shown.push_back(icon->sprite->path);
+  ASSERT_GE(shown.size(), 10u + 6u);
+  for (const std::string& path : shown)
+    EXPECT_NE(std::find(pictures.begin(), pictures.end(), path), pictures.end()) << path;
 }
 
 TEST(OpponentSetup, NoOpponentRecordChangesNothing) {
@@ -117,7 +150,7 @@ TEST(OpponentSetup, NoOpponentRecordChangesNothing) {
   };
   for (const std::string& record : cases) {
     SCOPED_TRACE(record);
-    BattleFixture b(shots::RegisterShots);
+    BattleFixture b(testing::RegisterTestShots);
     b.Start();
     auto store = b.profile();
     store.SetString(keys::kEnemyName, "before");
@@ -158,7 +191,7 @@ PlayerController& AddTemplateOpponent(BattleFixture& b, bool hero, bool boss) {
 }
 
 TEST(OpponentSetup, HeroesAndTheBossReadOnlyTheirStats) {
-  BattleFixture b(shots::RegisterShots);
+  BattleFixture b(testing::RegisterTestShots);
   b.Start();
   auto store = b.profile();
   store.SetString(keys::kEnemyStats, kStats);
@@ -180,7 +213,7 @@ TEST(OpponentSetup, HeroesAndTheBossReadOnlyTheirStats) {
   };
   for (const Case& c : {Case{"5000", 5000}, Case{"12000000", 10'000'000}}) {
     SCOPED_TRACE(c.life);
-    BattleFixture r(shots::RegisterShots);
+    BattleFixture r(testing::RegisterTestShots);
     r.Start();
     r.profile().SetString(keys::kEnemyStats, kStats);
     r.profile().SetString(keys::kLifeBoss, c.life);
@@ -201,7 +234,7 @@ TEST(OpponentSetup, HeroesAndTheBossReadOnlyTheirStats) {
 }
 
 TEST(OpponentSetup, DamageAndHealOfTheRankedOpponent) {
-  BattleFixture b(shots::RegisterShots);
+  BattleFixture b(testing::RegisterTestShots);
   b.Start();
   ASSERT_TRUE(b.AddOpponent());
   PlayerController& o = b.Opponent();
@@ -215,7 +248,7 @@ TEST(OpponentSetup, DamageAndHealOfTheRankedOpponent) {
 // --- Steering -------------------------------------------------------------------------------
 
 struct Steered {
-  BattleFixture b{shots::RegisterShots};
+  BattleFixture b{testing::RegisterTestShots};
   PlayerController* o = nullptr;
   explicit Steered(engine::Vec3 at = {-2, 1, 0}) {
     b.Start();
@@ -382,7 +415,7 @@ TEST(OpponentSteering, WallsAndPatrolFieldsReverseThePatrol) {
 // --- Skill choice ---------------------------------------------------------------------------
 
 TEST(OpponentSkillChoice, BuffsThenCompanionsThenAttacks) {
-  BattleFixture b(shots::RegisterShots);
+  BattleFixture b(testing::RegisterTestShots);
   b.Start();
   EnsureCastable(b, 5);
   EnsureCastable(b, 9);
@@ -416,7 +449,7 @@ TEST(OpponentSkillChoice, BuffsThenCompanionsThenAttacks) {
 }
 
 TEST(OpponentSkillChoice, EmptySlotsNeverCastAndTheBarFills) {
-  BattleFixture b(shots::RegisterShots);
+  BattleFixture b(testing::RegisterTestShots);
   b.Start();
   ASSERT_TRUE(b.AddOpponent(Record(kGear, "000,000,000,000,000,000", kStats, "1322", "rival")));
   b.profile().SetInt(keys::kManaBarRun, 1);
@@ -429,7 +462,7 @@ TEST(OpponentSkillChoice, EmptySlotsNeverCastAndTheBarFills) {
 // The bar keeps its slots and its pick by weak handles: a slot gone from the scene is dropped
 // from the pick and never chosen again, instead of being cast through a dead object.
 TEST(OpponentSkillChoice, ASlotThatIsGoneIsDroppedNotCast) {
-  BattleFixture b(shots::RegisterShots);
+  BattleFixture b(testing::RegisterTestShots);
   b.Start();
   ASSERT_TRUE(b.AddOpponent(Record(kGear, "007,010,000,000,000,000", kStats, "1322", "rival")));
   b.profile().SetInt(keys::kManaBarRun, 1);
@@ -448,7 +481,7 @@ TEST(OpponentSkillChoice, ASlotThatIsGoneIsDroppedNotCast) {
 }
 
 TEST(OpponentSkillChoice, TheCooldownFloorHoldsForTheOpponentToo) {
-  BattleFixture b(shots::RegisterShots);
+  BattleFixture b(testing::RegisterTestShots);
   b.Start();
   ASSERT_TRUE(b.AddOpponent(
       Record(kGear, "007,000,000,000,000,000", "010,005,003,005,004,010,001,999", "1322", "r")));

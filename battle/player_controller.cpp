@@ -7,9 +7,11 @@
 #include "battle/battle_tuning.h"
 #include "battle/damage_rules.h"
 #include "battle/dmg_text.h"
+#include "battle/effect_registry.h"
 #include "battle/fighter_setup.h"
 #include "battle/mana_bar_enemy.h"
 #include "battle/radius_damage.h"
+#include "battle/skill_table.h"
 #include "engine/anim/animator.h"
 #include "engine/core/engine.h"
 #include "engine/physics/collider.h"
@@ -62,6 +64,23 @@ bool PlayerController::IsOpponentRecord(std::string_view record) {
          profile::IsStatsString(record.substr(kStatsAt, kStatsLength));
 }
 
+PlayerController::RecordPieces PlayerController::CutRecord(std::string_view record) {
+  return {record.substr(kGearAt, kGearLength), record.substr(kSkillsAt, kSkillsLength),
+          record.substr(kStatsAt, kStatsLength), record.substr(kColorAt, kColorLength),
+          record.substr(kNameAt)};
+}
+
+std::vector<std::string> PlayerController::RecordPictures(std::string_view record) {
+  const RecordPieces p = CutRecord(record);
+  std::vector<std::string> keys =
+      gear::BattleLookPictures(gear::FighterView::Front, p.gear, p.colour);
+  for (int id : SkillIds(p.skills)) {
+    std::string icon(SkillIcon(id));
+    if (std::find(keys.begin(), keys.end(), icon) == keys.end()) keys.push_back(std::move(icon));
+  }
+  return keys;
+}
+
 bool PlayerController::SetupEnemy() {
   if (isHero) {
     HeroSteps();
@@ -97,11 +116,12 @@ bool PlayerController::RankedSteps() {
   const std::string record = store.GetString(keys::kEnemyData);
   if (!IsOpponentRecord(record)) return false;
   enemyData = record;
-  gearData = record.substr(kGearAt, kGearLength);
-  skillsData = record.substr(kSkillsAt, kSkillsLength);
-  statsData = record.substr(kStatsAt, kStatsLength);
-  colorsData = record.substr(kColorAt, kColorLength);
-  nameData = record.substr(kNameAt);
+  const RecordPieces pieces = CutRecord(record);
+  gearData = pieces.gear;
+  skillsData = pieces.skills;
+  statsData = pieces.stats;
+  colorsData = pieces.colour;
+  nameData = pieces.name;
   store.SetString(keys::kEnemyGear, gearData);
   store.SetString(keys::kEnemySkills, skillsData);
   store.SetString(keys::kEnemyStats, statsData);
@@ -117,7 +137,9 @@ bool PlayerController::RankedSteps() {
   const std::string stats = store.GetString(keys::kEnemyStats);
   StartHealth(health, StatField(stats, profile::Stat::Constitution) * 10);
   StatsSteps(kRankedSpeedBase);
-  ApplyLooks(store.GetString(keys::kEnemyColor));
+  const std::string colour = store.GetString(keys::kEnemyColor);
+  rankedFemale_ = !colour.empty() && colour[0] == '2';
+  ApplyLooks(colour);
   DressGear(*this, store.GetString(keys::kEnemyGear));
   FillSkills(*this, store.GetString(keys::kEnemySkills));
   if (engine::Object* bar = manaBar.Get())
@@ -196,26 +218,20 @@ void PlayerController::SetSkills(int IDSkill, int skillSlot) {
 
 void PlayerController::GetDmg(float dmg, int type) {
   const int k = engine().random().Range(0, 3);
-  auto store = profile::ProfileStore::Of(engine());
-  bool female = false;
-  if (!isBoss) {
-    if (isHero) {
-      female = heroFemale;
-    } else {
-      const std::string colour = store.GetString(keys::kEnemyColor);
-      female = !colour.empty() && colour[0] == '2';
-    }
-  }
+  const bool female = !isBoss && (isHero ? heroFemale : rankedFemale_);
   PlayHurt(Audio.Get(), hurt, female, isBoss, k);
   const float amount = TakeDamage(health, isBoss ? DamageTarget::RaidBoss : DamageTarget::Fighter,
                                   dmg, type, def, res);
-  store.SetInt(keys::kRaidBattleDamage,
-               store.GetInt(keys::kRaidBattleDamage) + static_cast<int>(amount));
-  ShowAmount(object(), textDmg, amount);
+  // Every hit adds to the store's value (read, add, write back): a memory write, kept on the
+  // disk with the store's next commit.
+  if (!raidBattleDamage_)
+    raidBattleDamage_ = profile::ProfileStore::Of(engine()).HoldInt(keys::kRaidBattleDamage);
+  raidBattleDamage_.Set(raidBattleDamage_.Get() + static_cast<int>(amount));
+  dmgNumber_.Show(object(), textDmg, amount);
 }
 
 void PlayerController::GetHeal(float heal) {
-  ShowAmount(object(), textHeal, TakeHeal(health, heal));
+  healNumber_.Show(object(), textHeal, TakeHeal(health, heal));
 }
 
 void PlayerController::SeeObject(engine::Object& o) {

@@ -15,11 +15,13 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/dmg_text.h"
 #include "battle/stat.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/object_ref.h"
 #include "engine/math/vec.h"
+#include "engine/prefs/prefs.h"
 #include "engine/render/sprite.h"
 #include "gear/fighter_colours.h"
 
@@ -89,6 +91,15 @@ class PlayerController : public engine::Behaviour {
   bool SetupEnemy();
   // At least 81 characters, the gear, skills and stats pieces well formed.
   static bool IsOpponentRecord(std::string_view record);
+  // An opponent record's pieces, as set-up cuts them; `record` must be one.
+  struct RecordPieces {
+    std::string_view gear, skills, stats, colour, name;
+  };
+  static RecordPieces CutRecord(std::string_view record);
+  // The pictures an opponent set up from `record` shows: its gear and body seen from the front
+  // (its portrait's too) and its slots' icons, by key, each once. Drawn before its set-up, so the
+  // frame it arrives in draws none.
+  static std::vector<std::string> RecordPictures(std::string_view record);
 
   void GetDmg(float dmg, int type);
   void GetHeal(float heal);
@@ -122,6 +133,14 @@ class PlayerController : public engine::Behaviour {
   void StatsSteps(float speedBase);
   void ShowPortrait(int childNumber);
   void ApplyLooks(const std::string& colour);
+
+  // A ranked opponent's `EnemyColor` digit 0 is "2": the female hurt sounds (read at set-up, the
+  // only time it is written).
+  bool rankedFemale_ = false;
+  // `RaidBattleDamage`, held from the first hit on so a hit finds no key by name (the store
+  // lives as long as the engine, which outlives its scenes).
+  engine::Prefs::IntKey raidBattleDamage_;
+  FloatingNumber dmgNumber_, healNumber_;
 };
 
 }  // namespace skirmish::battle

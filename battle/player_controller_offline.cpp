@@ -39,7 +39,9 @@ void PlayerControllerOffline::OnStart() {
   Realspd = RunningSpeed(spd, 1.2f);
   spd = 0;
 
-  ApplyLooks(store.GetString(profile::keys::kColor));
+  const std::string colour = store.GetString(profile::keys::kColor);
+  female_ = !colour.empty() && colour[0] == '2';
+  ApplyLooks(colour);
 
   DressGear(*this, store.GetString(profile::keys::kGear));
 
@@ -103,14 +105,13 @@ void PlayerControllerOffline::OnUpdate() {
 
 void PlayerControllerOffline::GetDmg(float dmg, int type) {
   const int k = engine().random().Range(0, 3);
-  const std::string colour = profile::ProfileStore::Of(engine()).GetString(profile::keys::kColor);
-  const bool female = !colour.empty() && colour[0] == '2';
-  PlayHurt(Audio.Get(), hurt, female, false, k);
-  ShowAmount(object(), textDmg, TakeDamage(health, DamageTarget::Fighter, dmg, type, def, res));
+  PlayHurt(Audio.Get(), hurt, female_, false, k);
+  dmgNumber_.Show(object(), textDmg,
+                  TakeDamage(health, DamageTarget::Fighter, dmg, type, def, res));
 }
 
 void PlayerControllerOffline::GetHeal(float heal) {
-  ShowAmount(object(), textHeal, TakeHeal(health, heal));
+  healNumber_.Show(object(), textHeal, TakeHeal(health, heal));
 }
 
 }  // namespace skirmish::battle

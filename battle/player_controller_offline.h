@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "battle/dmg_text.h"
 #include "battle/stat.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/behaviour.h"
@@ -73,6 +74,9 @@ class PlayerControllerOffline : public engine::Behaviour {
 
  private:
   void ApplyLooks(const std::string& colour);
+
+  bool female_ = false;  // digit 0 of `Color` is "2": the female hurt sounds
+  FloatingNumber dmgNumber_, healNumber_;
 };
 
 }  // namespace skirmish::battle

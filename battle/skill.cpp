@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "battle/battle_tuning.h"
+#include "battle/cast_context.h"
 #include "battle/skill_table.h"
 #include "battle/skills_manager.h"
 #include "engine/core/engine.h"
@@ -72,21 +73,37 @@ void Skill::SetInfo() {
       static_cast<float>(profile::ReadStat(getStats, profile::Stat::CooldownReduction).value_or(0));
 }
 
+engine::Object* Skill::CasterObject() {
+  if (!isPlayer) {
+    engine::Object* holder = object().parent();
+    casterObject = holder != nullptr ? holder->parent() : nullptr;
+  } else if (engine::Object* held = casterObject.Get(); held == nullptr || held->name() != caster) {
+    casterObject = engine().Find(caster);  // once, or again once the fighter is gone
+  }
+  return casterObject.Get();
+}
+
 void Skill::CastSkill() {
   if (cost == 0) return;
-  if (!isPlayer && object().parent() != nullptr && object().parent()->parent() != nullptr)
-    caster = object().parent()->parent()->name();
+  engine::Object* from = CasterObject();
+  // The opponent's caster is its object as it is named now, taken again at every cast.
+  if (!isPlayer && from != nullptr) caster = from->name();
   auto* mana = BarImage(manaBar);
   if (mana == nullptr || mana->fillAmount() < cost / 10 || isReloading) return;
   engine::Object* managerObject = skillsManager.Get();
   auto* manager = managerObject != nullptr ? managerObject->GetComponent<SkillsManager>() : nullptr;
+  if (manager == nullptr) return;
+  // Who casts is decided once, from the held caster; a caster gone leaves the context empty.
+  CastContext cast;
+  if (from != nullptr)
+    cast = MakeCastContext(engine(), *from, isPlayer);
+  else
+    cast.nameplay = caster;
   // A cast that would create nothing (an id not built yet, a caster gone) costs nothing either.
-  if (manager == nullptr || !manager->CanInstantiate(ID, caster)) {
-    if (manager != nullptr) manager->InstantiateSkill(ID, caster);  // logs why
-    return;
-  }
+  const SkillsManager::Plan plan = manager->PlanCast(ID, cast);
+  if (!plan) return;
   mana->SetFillAmount(mana->fillAmount() - cost / 10);
-  manager->InstantiateSkill(ID, caster);
+  manager->Carry(plan, cast);
   for (int i = 0; i < 6; ++i)
     if (engine::Object* slot = SlotAt(i))
       if (auto* s = slot->GetComponent<Skill>()) s->StartCooldown();

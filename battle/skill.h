@@ -33,6 +33,10 @@ class Skill : public engine::Behaviour {
   engine::ObjectRef Skill6;
   engine::ObjectRef manaBar;
   float cooldown = 0;
+  // The caster's object, held so a cast finds no name: the local fighter, found by `caster`
+  // at the first cast (and again only when it is gone or `caster` names another), or the opponent
+  // two levels above its slot.
+  engine::ObjectRef casterObject;
 
   std::string TypeName() const override { return "Skill"; }
 
@@ -52,6 +56,7 @@ class Skill : public engine::Behaviour {
  private:
   void FindSide();
   engine::Object* SlotAt(int index) const;
+  engine::Object* CasterObject();
 };
 
 }  // namespace skirmish::battle

@@ -6,6 +6,7 @@
 #include "battle/skill_icons.h"
 #include "battle/skill_table.h"
 #include "battle/testing/battle_fixture.h"
+#include "battle/testing/test_shot.h"
 #include "engine/anim/animator.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -13,13 +14,12 @@
 #include "engine/ui/label.h"
 #include "engine/ui/ui_rect.h"
 #include "profile/stats_string.h"
-#include "skills/shots/self_cast_shots.h"
-#include "skills/shots/shot_templates.h"
 
 namespace skirmish::battle {
 namespace {
 
 using testing::BattleFixture;
+using testing::LiveTestShots;
 namespace keys = profile::keys;
 
 std::string CostLabel(BattleFixture& b, int slot) {
@@ -30,7 +30,7 @@ std::string CostLabel(BattleFixture& b, int slot) {
 }
 
 TEST(SkillSlots, FillFromTheSkillsString) {
-  BattleFixture b(shots::RegisterShots);
+  BattleFixture b(testing::RegisterTestShots);
   b.profile().SetString(keys::kSkills, "001,000,007,000,000,000");
   b.Start();
   EXPECT_EQ(b.Slot(1).ID, 1);
@@ -57,7 +57,7 @@ TEST(SkillSlots, ManaRefillsByTheRegenerationStat) {
                         {"005,005,005,005,005,010,0-5,001", 0.045f}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stats);
-    BattleFixture b(shots::RegisterShots);
+    BattleFixture b(testing::RegisterTestShots);
     b.profile().SetString(keys::kStats, c.stats);
     b.Start();
     b.SetMana(0);
@@ -67,7 +67,7 @@ TEST(SkillSlots, ManaRefillsByTheRegenerationStat) {
 }
 
 TEST(SkillSlots, ManaLabelShowsWholeMana) {
-  BattleFixture b(shots::RegisterShots);
+  BattleFixture b(testing::RegisterTestShots);
   b.Start();
   auto& label = *b.Find("ManaAmount").GetComponent<engine::ui::Label>();
   b.SetMana(0.999f);
@@ -79,21 +79,21 @@ TEST(SkillSlots, ManaLabelShowsWholeMana) {
 }
 
 TEST(SkillSlots, ExactlyEnoughManaCastsAndLessDoesNot) {
-  BattleFixture b(shots::RegisterShots);
+  BattleFixture b(testing::RegisterTestShots);
   b.Start();  // slot 1 holds the fireball, cost 4
   b.SetMana(0.39f);
   b.Slot(1).CastSkill();
   EXPECT_NEAR(b.ManaImage().fillAmount(), 0.39f, 1e-6);
-  EXPECT_TRUE(b.Live<shots::FireballOffline>().empty());
+  EXPECT_TRUE(LiveTestShots(b.engine, 7).empty());
   EXPECT_FALSE(b.Slot(1).isReloading);
   b.SetMana(0.4f);
   b.Slot(1).CastSkill();
   EXPECT_NEAR(b.ManaImage().fillAmount(), 0, 1e-6);
-  EXPECT_EQ(b.Live<shots::FireballOffline>().size(), 1u);
+  EXPECT_EQ(LiveTestShots(b.engine, 7).size(), 1u);
 }
 
 TEST(SkillSlots, OneCastPutsTheWholeSideOnCooldown) {
-  BattleFixture b(shots::RegisterShots);
+  BattleFixture b(testing::RegisterTestShots);
   b.Start();
   b.SetMana(1);
   b.Slot(1).CastSkill();
@@ -127,7 +127,7 @@ TEST(SkillSlots, CooldownLengthStaysSaneForAnyStat) {
                         {250, 0.5f}, {300, 0.5f}, {999, 0.5f}};
   for (const Case& c : cases) EXPECT_FLOAT_EQ(Skill::ReloadSeconds(c.col), c.seconds) << c.col;
 
-  BattleFixture b(shots::RegisterShots);
+  BattleFixture b(testing::RegisterTestShots);
   b.profile().SetString(keys::kStats, "005,005,005,005,005,010,001,999");
   b.Start();
   b.SetMana(1);
@@ -139,7 +139,7 @@ TEST(SkillSlots, CooldownLengthStaysSaneForAnyStat) {
 }
 
 TEST(SkillSlots, ACastThatCreatesNothingCostsNothing) {
-  BattleFixture b(shots::RegisterShots);
+  BattleFixture b(testing::RegisterTestShots);
   b.Start();
   b.SetMana(1);
   Skill& slot = b.Slot(5);
@@ -156,11 +156,34 @@ TEST(SkillSlots, ACastThatCreatesNothingCostsNothing) {
   slot.CastSkill();
   EXPECT_FLOAT_EQ(b.ManaImage().fillAmount(), 1);
   EXPECT_FALSE(slot.isReloading);
-  EXPECT_TRUE(b.Live<shots::FireballOffline>().empty());
+  EXPECT_TRUE(LiveTestShots(b.engine, 7).empty());
+}
+
+// A slot casts for the fighter it belongs to: the local one's with `StatsFight`, the opponent's
+// with `EnemyStats` and the name its object bears at the cast.
+TEST(SkillSlots, ACastIsTheSlotsFightersWithItsSidesStats) {
+  BattleFixture b(testing::RegisterTestShots);
+  b.Start();
+  ASSERT_TRUE(b.AddOpponent());  // slot 1 holds the fireball too
+  b.profile().SetString(keys::kStatsFight, "005,005,005,020,005,010,001,001");
+  b.SetMana(1);
+  b.Slot(1).CastSkill();
+  b.Opponent().object().SetName("renamed");
+  b.EnemyManaImage().SetFillAmount(1);
+  b.EnemySlot(1).CastSkill();
+  EXPECT_EQ(b.EnemySlot(1).caster, "renamed");
+  const std::vector<testing::TestShot*> shots = LiveTestShots(b.engine, 7);
+  ASSERT_EQ(shots.size(), 2u);
+  EXPECT_EQ(shots[0]->nameplay, BattleFixture::kPlayer);
+  EXPECT_FLOAT_EQ(shots[0]->Dmg, 1.6f * 20);
+  EXPECT_EQ(shots[0]->pos, 2);
+  EXPECT_EQ(shots[1]->nameplay, "renamed");
+  EXPECT_FLOAT_EQ(shots[1]->Dmg, 1.6f * 5);  // the record's magic
+  EXPECT_EQ(shots[1]->pos, 1);
 }
 
 TEST(SkillSlots, DigitKeysCastTheFirstPressedSlotOnly) {
-  BattleFixture b(shots::RegisterShots);
+  BattleFixture b(testing::RegisterTestShots);
   b.profile().SetString(keys::kSkills, "007,010,036,057,022,000");
   b.Start();
   b.SetMana(1);
@@ -171,13 +194,13 @@ TEST(SkillSlots, DigitKeysCastTheFirstPressedSlotOnly) {
     }
   });
   b.Step(2);
-  EXPECT_EQ(b.Live<shots::ThrowingAxeOffline>().size(), 1u);  // slot 2
-  EXPECT_TRUE(b.Live<shots::FlyerJavelinOffline>().empty());  // not slot 5
+  EXPECT_EQ(LiveTestShots(b.engine, 10).size(), 1u);  // slot 2
+  EXPECT_TRUE(LiveTestShots(b.engine, 22).empty());   // not slot 5
   EXPECT_TRUE(b.Slot(1).isReloading);
 }
 
 TEST(SkillSlots, TheManaBarWaitsForTheBattleOutsideTraining) {
-  BattleFixture b(shots::RegisterShots);
+  BattleFixture b(testing::RegisterTestShots);
   b.engine.RegisterScene("Battle", [](engine::Engine& e) {
     engine::Object& canvas = e.CreateObject("Canvas");
     canvas.AddComponent<engine::ui::UiRect>();
@@ -205,7 +228,7 @@ TEST(SkillSlots, ASwitchedOffBuffSlotStaysOffForTapsButStillCastsByItsKey) {
       break;
     }
   ASSERT_NE(buffId, 0);
-  BattleFixture b(shots::RegisterShots);
+  BattleFixture b(testing::RegisterTestShots);
   const SkillRow& row = *FindSkill(buffId);
   int casts = 0;
   EffectRegistry::Of(b.engine).Add(row.behaviourClass, row.startMethod,
@@ -247,7 +270,7 @@ TEST(LocalFighter, BuildsItselfFromTheProfile) {
                         {"007,005,005,005,005,000,001,001", 0, false, 5}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stats);
-    BattleFixture b(shots::RegisterShots);
+    BattleFixture b(testing::RegisterTestShots);
     b.profile().SetString(keys::kStats, c.stats);
     b.Start();
     PlayerControllerOffline& f = b.Fighter();
@@ -263,7 +286,7 @@ TEST(LocalFighter, BuildsItselfFromTheProfile) {
 }
 
 TEST(LocalFighter, RunsByTheJoystickAndWalks) {
-  BattleFixture b(shots::RegisterShots);
+  BattleFixture b(testing::RegisterTestShots);
   b.Start();
   PlayerControllerOffline& f = b.Fighter();
   const engine::Vec3 start = f.transform().Position();
@@ -277,7 +300,7 @@ TEST(LocalFighter, RunsByTheJoystickAndWalks) {
 }
 
 TEST(LocalFighter, DamageAndHealing) {
-  BattleFixture b(shots::RegisterShots);
+  BattleFixture b(testing::RegisterTestShots);
   b.Start();
   PlayerControllerOffline& f = b.Fighter();  // 50 health, def 5, res 5
   f.GetDmg(0.4f, 0);
@@ -296,7 +319,7 @@ TEST(LocalFighter, DamageAndHealing) {
 }
 
 TEST(TrainingDummy, StartsWithThePlayersStatsAndTheButtonsKeepTheRange) {
-  BattleFixture b(shots::RegisterShots);
+  BattleFixture b(testing::RegisterTestShots);
   b.profile().SetString(keys::kStats, "005,005,120,005,0-3,010,001,001");
   b.Start();
   Trainer& t = b.Dummy();

@@ -2,30 +2,45 @@
 
 #include <iostream>
 
-#include "battle/effect_registry.h"
-#include "battle/skill_table.h"
 #include "engine/core/engine.h"
 
 namespace skirmish::battle {
 
-namespace {
-// Why a cast would create nothing, or "" when it would create its effect.
-std::string Refusal(engine::Engine& e, int id, const std::string& caster, bool casterHere) {
-  const SkillRow* row = FindSkill(id);
-  if (row == nullptr) return "skill " + std::to_string(id) + " has no row in the skill table";
-  if (!EffectRegistry::Of(e).Has(row->behaviourClass, row->startMethod))
-    return "skill " + std::to_string(id) + " (" + std::string(row->behaviourClass) +
+std::string SkillsManager::Refusal(int ID) {
+  const bool inTable = ID >= kFirstSkillId && ID <= kLastSkillId;
+  if (inTable && plans_[static_cast<size_t>(ID)]) return "";
+  const SkillRow* row = inTable ? FindSkill(ID) : nullptr;
+  if (row == nullptr) return "skill " + std::to_string(ID) + " has no row in the skill table";
+  const EffectStarter* start =
+      EffectRegistry::Of(engine()).Find(row->behaviourClass, row->startMethod);
+  if (start == nullptr)
+    return "skill " + std::to_string(ID) + " (" + std::string(row->behaviourClass) +
            ") is not built yet";
-  if (!e.assets().HasTemplate(row->templatePath))
-    return "skill " + std::to_string(id) + " has no template \"" + std::string(row->templatePath) +
+  if (!engine().assets().HasTemplate(row->templatePath))
+    return "skill " + std::to_string(ID) + " has no template \"" + std::string(row->templatePath) +
            "\"";
-  if (!casterHere) return "caster \"" + caster + "\" is not in the scene";
+  plans_[static_cast<size_t>(ID)] = {row, start};
   return "";
 }
-}  // namespace
 
-bool SkillsManager::CanInstantiate(int ID, const std::string& playerName) const {
-  return Refusal(engine(), ID, playerName, engine().Find(playerName) != nullptr).empty();
+SkillsManager::Plan SkillsManager::PlanCast(int ID, const CastContext& cast) {
+  std::string why = Refusal(ID);
+  if (why.empty() && !cast.caster) why = "caster \"" + cast.nameplay + "\" is not in the scene";
+  if (!why.empty()) {
+    // Once per reason: an opponent picking an unbuilt skill again would flood the log.
+    if (told_.insert(why).second) std::cerr << "SkillsManager: nothing cast: " << why << "\n";
+    return {};
+  }
+  return plans_[static_cast<size_t>(ID)];
+}
+
+void SkillsManager::Carry(const Plan& plan, const CastContext& cast) {
+  engine::Object& effect = engine().Instantiate(plan.row->templatePath, cast.origin);
+  (*plan.start)(effect, cast);
+}
+
+bool SkillsManager::CanInstantiate(int ID, const std::string& playerName) {
+  return Refusal(ID).empty() && engine().Find(playerName) != nullptr;
 }
 
 bool SkillsManager::InstantiateSkill(int ID, const std::string& playerName) {
@@ -33,15 +48,9 @@ bool SkillsManager::InstantiateSkill(int ID, const std::string& playerName) {
 }
 
 bool SkillsManager::InstantiateSkill(int ID, const CastContext& cast) {
-  if (auto why = Refusal(engine(), ID, cast.nameplay, static_cast<bool>(cast.caster));
-      !why.empty()) {
-    // Once per reason: an opponent picking an unbuilt skill again would flood the log.
-    if (told_.insert(why).second) std::cerr << "SkillsManager: nothing cast: " << why << "\n";
-    return false;
-  }
-  const SkillRow& row = *FindSkill(ID);
-  engine::Object& effect = engine().Instantiate(row.templatePath, cast.origin);
-  EffectRegistry::Of(engine()).Start(effect, row.behaviourClass, row.startMethod, cast);
+  const Plan plan = PlanCast(ID, cast);
+  if (!plan) return false;
+  Carry(plan, cast);
   return true;
 }
 

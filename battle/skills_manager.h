@@ -4,21 +4,37 @@
 // creates nothing.
 #pragma once
 
+#include <array>
 #include <set>
 #include <string>
 
 #include "battle/cast_context.h"
+#include "battle/effect_registry.h"
+#include "battle/skill_table.h"
 #include "engine/core/behaviour.h"
 
 namespace skirmish::battle {
 
 class SkillsManager : public engine::Behaviour {
  public:
+  // What a cast of one skill id makes: its row and its effect's starter, looked up once per id
+  // (rows, starters and templates stay once registered). Empty when the cast makes nothing.
+  struct Plan {
+    const SkillRow* row = nullptr;
+    const EffectStarter* start = nullptr;
+    explicit operator bool() const { return start != nullptr; }
+  };
+
   std::string TypeName() const override { return "SkillsManager"; }
 
-  // True when a cast of `ID` by `playerName` would create an effect: the id has a row, its effect
-  // is registered, its template is registered and the caster's object exists.
-  bool CanInstantiate(int ID, const std::string& playerName) const;
+  // The plan of a cast of `ID` by `cast`'s caster; empty (with one line on stderr per reason)
+  // when the id has no row, its effect or template is not registered, or the caster is gone.
+  Plan PlanCast(int ID, const CastContext& cast);
+  // Creates the plan's template at the cast's origin and calls its start method with `cast`.
+  void Carry(const Plan& plan, const CastContext& cast);
+
+  // True when a cast of `ID` by `playerName` would create an effect; says nothing on stderr.
+  bool CanInstantiate(int ID, const std::string& playerName);
   // Decides who casts (`MakeCastContext`), then creates and starts the effect; false (with one
   // line on stderr) when nothing was created.
   bool InstantiateSkill(int ID, const std::string& playerName);
@@ -26,7 +42,11 @@ class SkillsManager : public engine::Behaviour {
   bool InstantiateSkill(int ID, const CastContext& cast);
 
  private:
-  std::set<std::string> told_;  // refusals already logged
+  // Why `ID` can never be cast here, or "" when it can (its plan then kept).
+  std::string Refusal(int ID);
+
+  std::array<Plan, kLastSkillId + 1> plans_{};  // by id, once found
+  std::set<std::string> told_;                  // refusals already logged
 };
 
 }  // namespace skirmish::battle

@@ -29,7 +29,7 @@ void Trainer::GetDmg(float dmg, int type) {
                            .amount;
   lastShown_ = amount;
   ++hits_;
-  ShowAmount(object(), textDmg, amount);
+  dmgNumber_.Show(object(), textDmg, amount);
 }
 
 Trainer* TrainerHUD::Dummy() const { return trainer ? trainer->GetComponent<Trainer>() : nullptr; }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "battle/dmg_text.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/object_ref.h"
 
@@ -35,6 +36,7 @@ class Trainer : public engine::Behaviour {
  private:
   float lastShown_ = 0;
   int hits_ = 0;
+  FloatingNumber dmgNumber_;
 };
 
 class TrainerHUD : public engine::Behaviour {

@@ -10,19 +10,19 @@
 #include <vector>
 
 #include "battle/testing/battle_fixture.h"
+#include "battle/testing/test_shot.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "profile/appearance.h"
-#include "skills/shots/self_cast_shots.h"
-#include "skills/shots/shot_templates.h"
 
 namespace skirmish::battle {
 namespace {
 
 using testing::BattleFixture;
+using testing::LiveTestShots;
 
 TEST(TrainingScene, HoldsTheNamedObjectsOfABattle) {
-  BattleFixture b(shots::RegisterShots);
+  BattleFixture b(testing::RegisterTestShots);
   b.Start();
   for (const char* name :
        {"PointUp", "PointDown", "PointUpRight", "Joystick", "Skill1", "Skill6", "ManaBar",
@@ -34,7 +34,7 @@ TEST(TrainingScene, HoldsTheNamedObjectsOfABattle) {
 }
 
 TEST(TrainingScene, TheMenuButtonLeadsBack) {
-  BattleFixture b(shots::RegisterShots);
+  BattleFixture b(testing::RegisterTestShots);
   b.engine.RegisterScene("MainMenu", [](engine::Engine&) {});
   b.Start();
   b.Find("BackToMenu").GetComponent<engine::ui::Button>()->Click();
@@ -44,7 +44,7 @@ TEST(TrainingScene, TheMenuButtonLeadsBack) {
 
 TEST(TrainingScene, TheFighterWearsItsColourString) {
   auto dressed = [](const char* colours) {
-    BattleFixture b(shots::RegisterShots);
+    BattleFixture b(testing::RegisterTestShots);
     b.profile().SetString(profile::keys::kColor, colours);
     b.Start();
     PlayerControllerOffline& f = b.Fighter();
@@ -67,7 +67,7 @@ TEST(TrainingScene, TheFighterWearsItsColourString) {
 }
 
 TEST(TrainingScene, ScreenshotWithAShotInFlight) {
-  BattleFixture b(shots::RegisterShots);
+  BattleFixture b(testing::RegisterTestShots);
   b.profile().SetString(profile::keys::kColor, "1233");
   b.Start();
   b.SetMana(0.75f);
@@ -77,7 +77,7 @@ TEST(TrainingScene, ScreenshotWithAShotInFlight) {
   ASSERT_TRUE(b.Cast(10));
   b.Step(40);
   EXPECT_EQ(b.Dummy().hits(), 1);
-  ASSERT_FALSE(b.Live<shots::ThrowingAxeOffline>().empty());
+  ASSERT_FALSE(LiveTestShots(b.engine, 10).empty());
   const char* dir = std::getenv("SKIRMISH_SCREENSHOT_DIR");
   // Without a folder asked for, a per-process name: other builds' runs share the temporary folder.
   const std::filesystem::path out = dir != nullptr

@@ -37,10 +37,10 @@
 #include "battle/testing/battle_fixture.h"
 #include "bench/callgrind_profile.h"
 #include "engine/prefs/prefs.h"
+#include "engine/testing/scratch_folder.h"
 #include "profile/profile_keys.h"
 #include "skills/effects/effect_templates.h"
 #include "skills/shots/shot_templates.h"
-#include "skills/shots/shots_with_side_effects.h"
 #include "skills/shots/volley_templates.h"
 
 #if SKIRMISH_HAVE_CALLGRIND
@@ -108,20 +108,9 @@ engine::Vec2 Steering(int frame, float x, float opponentX) {
   return {std::clamp((opponentX - x) * 2.0f, -1.0f, 1.0f), sway};
 }
 
-// A fresh store file in a folder of its own, removed with it.
+// A fresh store file in a scratch folder, removed with it.
 class StoreFile {
  public:
-  StoreFile() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "bench-prefs-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) != nullptr) folder_ = pattern;
-  }
-  ~StoreFile() {
-    std::error_code ignored;
-    if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
-  }
-  StoreFile(const StoreFile&) = delete;
-  StoreFile& operator=(const StoreFile&) = delete;
-
   // Moves what the fixture's store holds onto a new file and puts that in its place.
   void Use(BattleFixture& b) {
     auto file = engine::Prefs::Open(folder_ / ("prefs-" + std::to_string(++opened_) + ".sqlite3"));
@@ -136,14 +125,14 @@ class StoreFile {
   }
 
  private:
-  std::filesystem::path folder_;
+  engine::testing::ScratchFolder folder_{"bench-prefs"};
   int opened_ = 0;
 };
 
 struct Battle {
   StoreFile storeFile;
-  BattleFixture b{skirmish::shots::RegisterShots, skirmish::shots::RegisterSideEffectShots,
-                  skirmish::shots::RegisterVolleys, skirmish::effects::RegisterEffects};
+  BattleFixture b{skirmish::shots::RegisterShots, skirmish::shots::RegisterVolleys,
+                  skirmish::effects::RegisterEffects};
   PlayerController* opponent = nullptr;
   PlayerControllerOffline* fighter = nullptr;
   std::array<Skill*, 6> slots{};

@@ -4,7 +4,10 @@
 //
 // Per scene ("Battle", the ranked fight; "BattleHero"; "BattleRaid"):
 //   load_ms      the scene's load, goal 16 ms ("vs_goal" = mean load over it);
-//   arrival_ms   the frame in which the opponent is set up (dressed, its skills in their slots);
+//   arrival_ms   the frame in which the opponent is set up (dressed, its skills in their slots),
+//                goal 2 ms ("arrival_vs_goal");
+//   before_arrival_ms  the heaviest frame before it (the ranked opponent's pictures are drawn
+//                then, one a frame, from the server's reply on);
 //   max_frame_ms the heaviest frame of all, the arrival's included; goal 2 ms ("frame_vs_goal").
 #include <benchmark/benchmark.h>
 
@@ -15,10 +18,8 @@
 
 #include "app/game.h"
 #include "battle/player_controller.h"
-#include "engine/backend/headless_platform.h"
 #include "engine/testing/scripted_transport.h"
 #include "profile/profile_keys.h"
-#include "profile/server_address.h"
 #include "profile/testing/server_world.h"
 
 namespace {
@@ -48,9 +49,7 @@ struct BattleRun {
   skirmish::profile::testing::ServerWorld world;
 
   BattleRun() {
-    world.engine.SetPlatform(std::make_shared<engine::HeadlessPlatform>());
     skirmish::RegisterGame(world.engine);
-    skirmish::profile::SetServerBaseAddress(skirmish::profile::testing::kTestServer);
     world.net().ScriptAlways("FindEnemy.php",
                              engine::ScriptedReply::Text(std::string(kOpponentRecord)));
     auto s = world.store();
@@ -75,7 +74,7 @@ struct BattleRun {
 };
 
 void BM_BattleLoad(benchmark::State& state, const char* scene) {
-  double loads = 0, worstLoad = 0, arrivals = 0, worstFrame = 0;
+  double loads = 0, worstLoad = 0, arrivals = 0, worstFrame = 0, worstBeforeArrival = 0;
   int arrived = 0;
   for (auto _ : state) {
     BattleRun run;
@@ -95,6 +94,8 @@ void BM_BattleLoad(benchmark::State& state, const char* scene) {
         ready = true;
         arrivals += frame;
         ++arrived;
+      } else if (!ready) {
+        worstBeforeArrival = std::max(worstBeforeArrival, frame);
       }
     }
     if (!ready) {
@@ -107,6 +108,8 @@ void BM_BattleLoad(benchmark::State& state, const char* scene) {
   state.counters["worst_load_ms"] = worstLoad * 1000;
   state.counters["vs_goal"] = loads / n / kLoadGoal;
   state.counters["arrival_ms"] = arrived > 0 ? arrivals / arrived * 1000 : 0;
+  state.counters["arrival_vs_goal"] = arrived > 0 ? arrivals / arrived / kFrameGoal : 0;
+  state.counters["before_arrival_ms"] = worstBeforeArrival * 1000;
   state.counters["max_frame_ms"] = worstFrame * 1000;
   state.counters["frame_vs_goal"] = worstFrame / kFrameGoal;
 }

@@ -26,7 +26,6 @@
 #include "engine/ui/button.h"
 #include "menu/mainmenu/update_from_database.h"
 #include "profile/profile_keys.h"
-#include "profile/server_address.h"
 #include "profile/testing/server_world.h"
 
 namespace {
@@ -46,10 +45,7 @@ struct MenuWorld {
 
   MenuWorld() {
     namespace keys = skirmish::profile::keys;
-    world.engine.SetPlatform(std::make_shared<engine::HeadlessPlatform>());
     skirmish::RegisterGame(world.engine);
-    // The game's registration points the links at the shell's server; the bench's is scripted.
-    skirmish::profile::SetServerBaseAddress(skirmish::profile::testing::kTestServer);
     world.net().ScriptAlways("GetData.php",
                              engine::ScriptedReply::Text(skirmish::bench::FullProfileReply()));
     world.net().ScriptAlways("PlayerData.php", engine::ScriptedReply::Text(""));
@@ -198,8 +194,7 @@ BENCHMARK(BM_PageFirstShow)
 
 void BM_MenuDrawnFrame(benchmark::State& state) {
   MenuWorld menu;
-  auto platform = std::make_shared<engine::HeadlessPlatform>();
-  menu.engine().SetPlatform(platform);
+  engine::HeadlessPlatform& platform = menu.world.platform();
   menu.engine().LoadSceneNow("MainMenu");
   menu.engine().Frame(kFrame);
   if (menu.RunUntilSheet() < 0) {
@@ -208,13 +203,13 @@ void BM_MenuDrawnFrame(benchmark::State& state) {
   }
   menu.engine().Frame(kFrame);
   Clock::time_point start = Clock::now();
-  platform->Draw(menu.engine());
+  platform.Draw(menu.engine());
   const double first = Since(start);
   double total = 0, worst = 0;
   for (auto _ : state) {
     start = Clock::now();
     menu.engine().Frame(kFrame);
-    platform->Draw(menu.engine());
+    platform.Draw(menu.engine());
     const double seconds = Since(start);
     state.SetIterationTime(seconds);
     total += seconds;

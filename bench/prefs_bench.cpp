@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "engine/prefs/prefs.h"
+#include "engine/testing/scratch_folder.h"
 #include "engine/testing/sync_counting_vfs.h"
 
 namespace {
@@ -43,25 +44,6 @@ double Median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   return v.empty() ? 0 : v[v.size() / 2];
 }
-
-// A folder of its own, removed with it.
-class Folder {
- public:
-  Folder() {
-    std::string pattern = (fs::temp_directory_path() / "bench-store-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-  }
-  ~Folder() {
-    std::error_code ignored;
-    if (!path_.empty()) fs::remove_all(path_, ignored);
-  }
-  Folder(const Folder&) = delete;
-  Folder& operator=(const Folder&) = delete;
-  fs::path operator/(const char* name) const { return path_ / name; }
-
- private:
-  fs::path path_;
-};
 
 // The store's table and upsert on a connection of its own: the baseline.
 class PlainSqlite {
@@ -120,7 +102,7 @@ std::string OutboxRecord(int n) {
 
 void BM_DurableCommit(benchmark::State& state) {
   SyncCountingVfs vfs;
-  Folder folder;
+  const engine::testing::ScratchFolder folder("bench-store");
   auto prefs = engine::Prefs::Open(folder / "store.sqlite3");
   PlainSqlite plain(folder / "plain.sqlite3", "PRAGMA synchronous=FULL");
   std::vector<double> store, sqlite;
@@ -168,7 +150,7 @@ void BM_PeriodicCommitOnFrame(benchmark::State& state) {
   std::vector<double> store, sqlite;
   uint64_t gameThreadCalls = 0;
   for (auto _ : state) {
-    Folder folder;
+    const engine::testing::ScratchFolder folder("bench-store");
     auto prefs = engine::Prefs::Open(folder / "store.sqlite3");
     PlainSqlite plain(folder / "plain.sqlite3", "PRAGMA synchronous=NORMAL");
     double realtime = 0;

@@ -26,6 +26,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/testing/scratch_folder.h"
 #include "engine/testing/sync_counting_vfs.h"
 #include "server/account_store.h"
 #include "server/local_server.h"
@@ -55,17 +56,10 @@ httplib::MultipartFormDataItems Form(
   return items;
 }
 
-std::filesystem::path BenchDir() {
-  return std::filesystem::temp_directory_path() /
-         ("skirmish_server_bench_" + std::to_string(::getpid()));
-}
-
 // Milliseconds per synced commit of one profile write, one writer at a time, on the store as the
 // server keeps it: SQLite's own synced commit with the store's journal mode and settings.
 double SyncedCommitMs() {
-  const auto dir = BenchDir();
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
+  const engine::testing::ScratchFolder dir("skirmish-server-bench");
   double ms = 0;
   {
     skirmish::server::AccountStore store((dir / "sync_probe.db").string(), Durability::Full);
@@ -84,14 +78,11 @@ double SyncedCommitMs() {
     ms += std::chrono::duration<double, std::milli>(SteadyClock::now().time_since_epoch()).count();
     ms /= kTimed;
   }
-  std::filesystem::remove_all(dir);
   return ms;
 }
 
 Figures Measure(Durability durability, const engine::testing::SyncCountingVfs& vfs) {
-  const auto dir = BenchDir();
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
+  const engine::testing::ScratchFolder dir("skirmish-server-bench");
   skirmish::server::ServerOptions options;
   options.databasePath = (dir / "accounts.db").string();
   options.passwordCost = skirmish::server::PasswordCost::Minimum;
@@ -169,8 +160,6 @@ Figures Measure(Durability durability, const engine::testing::SyncCountingVfs& v
       if (!stored || (*stored)[0] != std::to_string(acknowledged[c])) ++figures.lost;
     }
   }
-  std::error_code ignored;
-  std::filesystem::remove_all(dir, ignored);
   return figures;
 }
 

@@ -18,7 +18,7 @@
 
 #include "battle/battle_tuning.h"
 #include "battle/testing/battle_fixture.h"
-#include "skills/shots/shot_pieces.h"
+#include "skills/shots/piece_rows.h"
 #include "skills/shots/volley_templates.h"
 
 namespace {
@@ -26,7 +26,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using skirmish::battle::testing::BattleFixture;
 using skirmish::battle::testing::kStep;
-using skirmish::shots::DaggerOffline;
+using DaggerOffline = skirmish::shots::Piece<3>;  // the dagger rain's
 namespace bt = skirmish::battle::tuning;
 
 constexpr int kFrames = 60;

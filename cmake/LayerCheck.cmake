@@ -1,11 +1,14 @@
-# Fails when an include crosses the layers the wrong way: a folder includes only its own layer and
-# the ones below it, engine/ includes nothing of the game, and server/ shares only plain code with
-# the client.
+# Fails when the tree crosses the layers the wrong way, in its includes or in its links: a folder
+# includes only its own layer and the ones below it, engine/ includes nothing of the game, server/
+# shares only plain code with the client, and a target (a library, a program, a test) links no
+# library of a higher layer than its own.
 #
 #   cmake -DROOT=<source dir> -P cmake/LayerCheck.cmake
 #
 # Every `#include "..."` or `#include <...>` whose path starts with one of the folders below is
-# checked; the includer's and the included file's layer come from the longest matching prefix.
+# checked; the includer's and the included file's layer come from the longest matching prefix. A
+# target's layer is that of the folder whose CMakeLists.txt makes it (an end-to-end test's is the
+# top one); links to targets made outside the layers (packages, the warning flags) are not checked.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -34,6 +37,7 @@ set(TOP_RANK 9)
 # server/ includes only itself and this.
 set(SHARED
   "data/"
+  "engine/testing/scratch_folder.h"
   "gear/gear_catalogue."
   "profile/class_levels."
   "profile/colour_string."
@@ -44,21 +48,11 @@ set(SHARED
   "profile/material_catalogue."
   "profile/materials_inventory.h"
   "profile/player_classes."
+  "profile/raid_cooldown.h"
   "profile/section_names."
   "profile/skills_inventory.h"
   "profile/starting_profile."
   "profile/stats_string.")
-
-# Known crossings, as "includer|included". Each one says why it is still here.
-set(ALLOWED
-  # Battle tests cast real shots, which sit in the layer above; they are to move beside the shots.
-  "battle/effect_rules_test.cpp|skills/shots/self_cast_shots.h"
-  "battle/effect_rules_test.cpp|skills/shots/shot_templates.h"
-  "battle/opponent_test.cpp|skills/shots/shot_templates.h"
-  "battle/skill_slots_test.cpp|skills/shots/self_cast_shots.h"
-  "battle/skill_slots_test.cpp|skills/shots/shot_templates.h"
-  "battle/training_scene_test.cpp|skills/shots/self_cast_shots.h"
-  "battle/training_scene_test.cpp|skills/shots/shot_templates.h")
 
 if(NOT ROOT)
   message(FATAL_ERROR "LayerCheck: pass -DROOT=<source dir>")
@@ -130,9 +124,6 @@ foreach(file IN LISTS files)
     if(to_rank EQUAL -1)
       continue()  # a system or library header
     endif()
-    if("${file}|${included}" IN_LIST ALLOWED)
-      continue()
-    endif()
     is_shared("${included}" to_shared)
     set(why "")
     if(from_shared AND NOT to_shared)
@@ -152,8 +143,102 @@ foreach(file IN LISTS files)
   endforeach()
 endforeach()
 
+# ---- Links
+
+# The CMakeLists.txt of every layer folder, with its comments and quoted texts taken out, so only
+# the commands that make and link targets are read.
+set(cmake_globs)
+foreach(folder IN LISTS folders)
+  list(APPEND cmake_globs "${ROOT}/${folder}CMakeLists.txt")
+endforeach()
+file(GLOB_RECURSE cmake_files RELATIVE "${ROOT}" ${cmake_globs})
+list(REMOVE_DUPLICATES cmake_files)
+list(SORT cmake_files)
+
+set(commands "add_library|add_executable|skirmish_add_tests|target_link_libraries")
+set(targets)
+set(links)  # "cmake file|target|linked library"
+foreach(cmake_file IN LISTS cmake_files)
+  get_filename_component(dir "${cmake_file}" DIRECTORY)
+  layer_rank("${dir}/" dir_rank)
+  file(READ "${ROOT}/${cmake_file}" text)
+  string(REPLACE ";" " " text "${text}")
+  string(REGEX MATCHALL "\"([^\"\\\\]|\\\\.)*\"|#[^\n]*|[^\"#]+" tokens "${text}")
+  set(code "")
+  foreach(token IN LISTS tokens)
+    string(SUBSTRING "${token}" 0 1 first)
+    if(first STREQUAL "#")
+      continue()
+    elseif(first STREQUAL "\"")
+      string(APPEND code " \"\" ")
+    else()
+      string(APPEND code "${token}")
+    endif()
+  endforeach()
+
+  string(REGEX MATCHALL "(^|[^A-Za-z0-9_])(${commands})[ \t\r\n]*\\([^)]*\\)" calls "${code}")
+  foreach(call IN LISTS calls)
+    string(REGEX REPLACE "^[^A-Za-z0-9_]?(${commands})[ \t\r\n]*\\(([^)]*)\\)$" "\\1" command
+                         "${call}")
+    string(REGEX REPLACE "^[^A-Za-z0-9_]?(${commands})[ \t\r\n]*\\(([^)]*)\\)$" "\\2" args
+                         "${call}")
+    string(STRIP "${args}" args)
+    string(REGEX REPLACE "[ \t\r\n]+" ";" args "${args}")
+    list(POP_FRONT args target)
+    if(NOT target OR target MATCHES "\\$")
+      continue()  # made by a function over variables
+    endif()
+    set(linked)
+    if(command STREQUAL "target_link_libraries")
+      set(linked ${args})
+    elseif(command STREQUAL "skirmish_add_tests")
+      # SOURCES <files...> LIBS <libraries...>; a test of end-to-end sources only sits on top.
+      set(rank ${dir_rank})
+      set(part "")
+      set(end_to_end TRUE)
+      foreach(arg IN LISTS args)
+        if(arg STREQUAL "SOURCES" OR arg STREQUAL "LIBS")
+          set(part ${arg})
+        elseif(part STREQUAL "SOURCES" AND NOT arg MATCHES "${END_TO_END_SUFFIX}$")
+          set(end_to_end FALSE)
+        elseif(part STREQUAL "LIBS")
+          list(APPEND linked ${arg})
+        endif()
+      endforeach()
+      if(end_to_end)
+        set(rank ${TOP_RANK})
+      endif()
+      list(APPEND targets ${target})
+      set(rank_of_${target} ${rank})
+    else()
+      list(APPEND targets ${target})
+      set(rank_of_${target} ${dir_rank})
+    endif()
+    foreach(library IN LISTS linked)
+      list(APPEND links "${cmake_file}|${target}|${library}")
+    endforeach()
+  endforeach()
+endforeach()
+
+set(link_violations 0)
+foreach(link IN LISTS links)
+  string(REPLACE "|" ";" parts "${link}")
+  list(GET parts 0 cmake_file)
+  list(GET parts 1 target)
+  list(GET parts 2 library)
+  if(NOT DEFINED rank_of_${target} OR NOT DEFINED rank_of_${library})
+    continue()  # a package, a keyword or the warning flags
+  endif()
+  if(rank_of_${library} GREATER rank_of_${target})
+    message("${cmake_file}: ${target} links ${library}: a lower layer links a higher one")
+    math(EXPR link_violations "${link_violations} + 1")
+  endif()
+endforeach()
+
 list(LENGTH files checked)
-if(violations GREATER 0)
-  message(FATAL_ERROR "LayerCheck: ${violations} include(s) cross the layers (${checked} files)")
+list(LENGTH targets checked_targets)
+if(violations GREATER 0 OR link_violations GREATER 0)
+  message(FATAL_ERROR "LayerCheck: ${violations} include(s) and ${link_violations} link(s) cross "
+                      "the layers (${checked} files, ${checked_targets} targets)")
 endif()
-message("LayerCheck: ${checked} files follow the layers")
+message("LayerCheck: ${checked} files and ${checked_targets} targets follow the layers")

@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/label_text.h"
 #include "equipment/craft_rules.h"
 #include "equipment/gear_inventory_item.h"
 #include "equipment/panel_widgets.h"
@@ -47,6 +48,13 @@ void CraftSlotPanel::OnStart() {
         kGearSlotRows[static_cast<std::size_t>(slotIndex)].idToCraftKey, 0);
   RefreshItems();
   ShowWaiting();
+  actions_ = engine::Subscribe<profile::ActionCommitted>(
+      engine(), [self = engine::ComponentRef<CraftSlotPanel>(this)](const auto& action) {
+        CraftSlotPanel* page = self.Get();
+        if (page != nullptr &&
+            action.Wrote(kGearSlotRows[static_cast<std::size_t>(page->slotIndex)].inventoryKey))
+          page->RefreshItems();
+      });
 }
 
 void CraftSlotPanel::RefreshItems() {
@@ -193,7 +201,6 @@ void CraftSlotPanel::Craft() {
                         {ProfileWriteRequest(player, "Gold", next.gold),
                          ProfileWriteRequest(player, "Inventory_Materials", next.materials),
                          ProfileWriteRequest(player, row.inventoryKey, next.gearInventory)});
-  RefreshItems();
   ShowItem(id);  // the item again, now crafted
 }
 

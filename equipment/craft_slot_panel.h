@@ -2,6 +2,9 @@
 // stats and recipe rows with owned and needed counts, filled from the item info query) and the
 // craft of that item for its Gold and materials.
 //
+// The page recolours its items after any action that writes its slot's inventory (a craft here, a
+// recipe bought in the shop): it listens for the profile's ActionCommitted from its start on.
+//
 // A craft is made only for the item the detail shows and only once its detail has arrived. Its
 // checks are made on the store's values at the tap, and the charge (Gold, then materials) and the
 // crafted item are one profile action (profile_action.h): the store holds them at once and the
@@ -14,6 +17,7 @@
 #include <string>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/events.h"
 #include "engine/core/object_ref.h"
 #include "engine/routine/routine.h"
 #include "equipment/gear_slots.h"
@@ -80,6 +84,7 @@ class CraftSlotPanel : public engine::Behaviour {
   bool fetching_ = false;
   std::optional<Detail> detail_;
   std::optional<Detail> shown_;  // the last detail filled in, kept while another is asked for
+  engine::Subscription actions_;
 };
 
 }  // namespace skirmish::equipment

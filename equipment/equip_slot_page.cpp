@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/label_text.h"
 #include "equipment/panel_widgets.h"
 #include "gear/gear_catalogue.h"
 #include "menu/mainmenu/update_from_database.h"

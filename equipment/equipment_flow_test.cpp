@@ -9,7 +9,6 @@
 
 #include "app/testing/shell_world.h"
 #include "gear/gear_catalogue.h"
-#include "menu/startup/launcher_tuning.h"
 #include "profile/materials_inventory.h"
 #include "profile/starting_profile.h"
 #include "profile/stats_string.h"
@@ -19,14 +18,6 @@ namespace {
 
 constexpr const char* kName = "e2ecraft";
 constexpr const char* kPassword = "pw 2";
-constexpr std::string_view kNewAccount = R"(wait scene Login
-click StartSwapLeft
-type namePlayer2 e2ecraft
-type password2 pw 2
-type verifyPassword pw 2
-click StartInsertDatabaseStart
-wait scene MainMenu
-)";
 // The play lines that open helmet 1 on the forge's craft page.
 constexpr std::string_view kOpenHelmet1 = R"(click ForgeMenu
 click ForgeMenuCraft
@@ -40,21 +31,18 @@ constexpr std::size_t kGold = 2, kStats = 5, kGear = 8, kHelmets = 11, kMaterial
 
 class EquipmentFlowTest : public ::testing::Test {
  protected:
-  void SetUp() override { world_.StartServer(std::string(menu::launcher::VersionGame())); }
+  void SetUp() override { world_.StartServer(); }
   int Play(const std::string& script) { return world_.Play("phone", script); }
   std::vector<std::string> Profile() { return world_.DownloadProfile(kName, kPassword); }
   bool Write(const std::string& thing, const std::string& section, const std::string& value) {
-    auto r = world_.Client().Post(
-        "/PlayerData.php", world_.LoginCookie(kName, kPassword),
-        httplib::MultipartFormDataItems{
-            {"NamePost", kName, "", ""}, {"ThingPost", thing, "", ""}, {section, value, "", ""}});
-    return r && r->status == 200;
+    return world_.WriteProfile(kName, kPassword, thing, section, value);
   }
   skirmish::testing::ShellWorld world_{SKIRMISH_GAME_BINARY, "skirmish-equipment"};
 };
 
 TEST_F(EquipmentFlowTest, ACraftedHelmetIsWornAndStaysWornAfterARestart) {
-  ASSERT_EQ(Play(std::string(kNewAccount) + "quit\n"), 0) << world_.Log();
+  ASSERT_EQ(Play(skirmish::testing::ShellWorld::RegisterLines(kName, kPassword) + "quit\n"), 0)
+      << world_.Log();
   // Helmet 1 (a recipe a new account owns) costs 150 Gold, 4 of material 3 and 6 of material 10.
   std::string materials = profile::starting::MaterialsInventory();
   profile::WriteMaterialAmount(materials, 3, 4);

@@ -42,20 +42,13 @@ std::optional<int> GearTier(int id) {
 }
 
 std::string_view TierName(int tier) {
-  return tier >= 1 && tier <= kTierCount ? kTierNames[static_cast<std::size_t>(tier - 1)] : "";
+  return tier >= 1 && tier <= kTierCount ? profile::kTiers[static_cast<std::size_t>(tier - 1)].name
+                                         : "";
 }
 
 std::optional<engine::Color> TierNameColour(std::string_view name) {
-  static constexpr std::array<engine::Color, kTierCount> kColours = {{
-      {0.5f, 0.5f, 0.5f, 1},
-      {0.1f, 0.6f, 0.1f, 1},
-      {0, 0.3f, 0.5f, 1},
-      {0.6f, 0.2f, 0.6f, 1},
-      {0.6f, 0.3f, 0.1f, 1},
-      {0.6f, 0.1f, 0.1f, 1},
-  }};
-  for (std::size_t i = 0; i < kTierNames.size(); ++i)
-    if (kTierNames[i] == name) return kColours[i];
+  for (const profile::TierLook& tier : profile::kTiers)
+    if (tier.name == name) return tier.colour;
   return std::nullopt;
 }
 

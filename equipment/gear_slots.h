@@ -12,6 +12,7 @@
 #include "gear/gear_catalogue.h"
 #include "profile/gear_string.h"
 #include "profile/item_info.h"
+#include "profile/rarity_tiers.h"
 
 namespace skirmish::equipment {
 
@@ -37,9 +38,7 @@ const GearSlotRow& SlotRow(gear::Slot slot);
 const GearSlotRow* SlotRowByEquipType(std::string_view equipType);
 
 // Tier 1 Common .. 6 Mythic.
-inline constexpr int kTierCount = 6;
-inline constexpr std::array<std::string_view, kTierCount> kTierNames = {
-    "Common", "Uncommon", "Rare", "Epic", "Legendary", "Mythic"};
+using profile::kTierCount;
 // Gear ids 0..10 are Common, 11..20 Uncommon, .., 51..60 Mythic; nothing beyond.
 std::optional<int> GearTier(int id);
 std::string_view TierName(int tier);

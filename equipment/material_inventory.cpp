@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/label_text.h"
 #include "equipment/gear_slots.h"
 #include "equipment/panel_widgets.h"
 #include "menu/checked_refs.h"

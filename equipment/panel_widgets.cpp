@@ -33,14 +33,6 @@ engine::ui::Image& Picture(engine::Object& parent, std::string_view name, engine
   return image;
 }
 
-void SetText(const engine::ComponentRef<engine::ui::Label>& label, std::string_view text,
-             std::optional<engine::Color> colour) {
-  if (auto* l = label.Get()) {
-    l->text = std::string(text);
-    if (colour) l->color = *colour;
-  }
-}
-
 engine::ui::Label& StatsTable(engine::Object& parent, std::string_view name, float width,
                               float captionY, float valuesY, int fontSize) {
   constexpr std::array<std::string_view, menu::kStatColumns> kCaptions = {

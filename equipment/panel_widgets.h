@@ -1,10 +1,8 @@
 // The widgets the craft, material and equipment pages share: a button with the menu's click
-// sound, a picture that keeps its sprite's proportions and lets taps through, the text of a
-// label that may have gone, and the stats table.
+// sound, a picture that keeps its sprite's proportions and lets taps through, and the stats table.
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string_view>
 
 #include "engine/core/object_ref.h"
@@ -27,10 +25,6 @@ engine::ui::Button& SoundButton(engine::Object& parent, std::string_view name,
                                 std::function<void()> onClick);
 engine::ui::Image& Picture(engine::Object& parent, std::string_view name, engine::Vec2 position,
                            float size, std::string_view sprite);
-
-// Sets the text (and the colour, when one is given) of a label still there.
-void SetText(const engine::ComponentRef<engine::ui::Label>& label, std::string_view text,
-             std::optional<engine::Color> colour = std::nullopt);
 
 // A stats row drawn as eight columns across `width`, each value under its caption ("Con" ..
 // "Cdr", the group `name` + "Head" at `captionY`). The returned label, `name` at `valuesY`,

@@ -1,5 +1,6 @@
 #include "gear/battle_fighter_look.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "engine/core/engine.h"
@@ -26,9 +27,12 @@ void BattleFighterLook::SetArmorLegs(int Gearvalue) { Dress(Slot::Legs, Gearvalu
 void BattleFighterLook::SetArmorWeapon(int Gearvalue) { Dress(Slot::Weapon, Gearvalue); }
 void BattleFighterLook::SetArmorTrinket(int Gearvalue) { Dress(Slot::Trinket, Gearvalue); }
 
-void PrepareBattleLook(engine::Engine& engine, FighterView view, std::string_view gear,
-                       std::string_view colour) {
-  engine::Assets& assets = engine.assets();
+std::vector<std::string> BattleLookPictures(FighterView view, std::string_view gear,
+                                            std::string_view colour) {
+  std::vector<std::string> keys;
+  auto add = [&keys](std::string key) {
+    if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(std::move(key));
+  };
   const Dresser dresser = view == FighterView::Front ? Dresser::BattleFront : Dresser::BattleBack;
   for (int slot = 0; slot < kSlotCount; ++slot) {
     const std::size_t at = static_cast<std::size_t>(slot) * 4;
@@ -37,13 +41,20 @@ void PrepareBattleLook(engine::Engine& engine, FighterView view, std::string_vie
     const auto [end, ec] = std::from_chars(gear.data() + at, gear.data() + at + 3, id);
     if (ec != std::errc() || end != gear.data() + at + 3) continue;
     for (Dresser d : {dresser, Dresser::BattleFront})  // the portrait shows the front
-      for (const auto& [piece, key] : PlanSlot(d, static_cast<Slot>(slot), id).sprites)
-        assets.FindSprite(key);
+      for (auto& [piece, key] : PlanSlot(d, static_cast<Slot>(slot), id).sprites)
+        add(std::move(key));
   }
   if (!colour.empty() && colour[0] == '0' + profile::kFemaleGender)
     for (int part = 0; part < profile::kBodyPartCount; ++part)
-      assets.FindSprite(
-          profile::BodySpritePath(static_cast<profile::BodyPart>(part), profile::kFemaleGender));
+      add(std::string(
+          profile::BodySpritePath(static_cast<profile::BodyPart>(part), profile::kFemaleGender)));
+  return keys;
+}
+
+void PrepareBattleLook(engine::Engine& engine, FighterView view, std::string_view gear,
+                       std::string_view colour) {
+  for (const std::string& key : BattleLookPictures(view, gear, colour))
+    engine.assets().FindSprite(key);
 }
 
 }  // namespace skirmish::gear

@@ -11,6 +11,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/behaviour.h"
 #include "gear/figure_pieces.h"
@@ -49,9 +50,12 @@ class BattleFighterLook : public engine::Behaviour {
   FighterView view_;
 };
 
-// Draws what a battle fighter seen from `view` shows in `gear` and `colour`: its pieces, the body
-// a female colour string gives it, and for the local fighter (seen from behind) the front pieces
-// of its portrait. For a scene's load, so dressing the fighter in a frame draws nothing.
+// The pictures a battle fighter seen from `view` shows in `gear` and `colour`, by key, each once:
+// its pieces, the body a female colour string gives it, and for the local fighter (seen from
+// behind) the front pieces of its portrait.
+std::vector<std::string> BattleLookPictures(FighterView view, std::string_view gear,
+                                            std::string_view colour);
+// Draws them all. For a scene's load, so dressing the fighter in a frame draws nothing.
 void PrepareBattleLook(engine::Engine& engine, FighterView view, std::string_view gear,
                        std::string_view colour);
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "gear/figure_builders.h"
-#include "gear/gear_test_world.h"
+#include "gear/testing/gear_world.h"
 
 namespace skirmish::gear {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "gear/figure_builders.h"
-#include "gear/gear_test_world.h"
 #include "gear/player_battle_info.h"
+#include "gear/testing/gear_world.h"
 #include "profile/profile_keys.h"
 
 namespace skirmish::gear {

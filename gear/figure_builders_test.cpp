@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "gear/gear_test_world.h"
 #include "gear/player_battle_info.h"
 #include "gear/search_card_figure.h"
+#include "gear/testing/gear_world.h"
 #include "gear/visor_enemy_battle.h"
 
 namespace skirmish::gear {

@@ -10,7 +10,7 @@
 #include "gear/figure_builders.h"
 #include "gear/figure_pieces.h"
 #include "gear/figure_rules.h"
-#include "gear/gear_test_world.h"
+#include "gear/testing/gear_world.h"
 #include "gear/visor_enemy_battle.h"
 #include "profile/appearance.h"
 #include "profile/profile_keys.h"

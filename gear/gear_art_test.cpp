@@ -8,7 +8,7 @@
 
 #include "engine/assets/art.h"
 #include "gear/figure_rules.h"
-#include "gear/gear_test_world.h"
+#include "gear/testing/gear_world.h"
 
 namespace skirmish::gear {
 namespace {

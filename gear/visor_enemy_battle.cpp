@@ -113,9 +113,10 @@ void VisorEnemyBattle::Set() {
     tint({kLeftLeg, kHead, kLeftArm, kBody, kRightLeg, kRightArm},
          skins[static_cast<std::size_t>(*skin - 1)]);
 
-  auto copy = [&](int child, engine::SpriteRenderer* from) {
+  auto copy = [&](int child, const engine::ComponentRef<engine::SpriteRenderer>& piece) {
     engine::ui::Image* image = imageAt(child);
-    if (image && from) ShowOnImage(*image, from->sprite, unitsPerBasePixel);
+    if (engine::SpriteRenderer* from = piece.Get(); image && from)
+      ShowOnImage(*image, from->sprite, unitsPerBasePixel);
   };
   copy(kHelmet, PlayerHelmet);
   copy(kArmour, PlayerArmor);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/object_ref.h"
 #include "engine/render/sprite.h"
 
 namespace engine {
@@ -23,14 +24,15 @@ class VisorEnemyBattle : public engine::Behaviour {
   VisorEnemyBattle();
 
   bool isPlayer = false;
-  // The portrayed fighter's gear pieces.
-  engine::SpriteRenderer* PlayerHelmet = nullptr;
-  engine::SpriteRenderer* PlayerArmor = nullptr;
-  engine::SpriteRenderer* PlayerArmorArmRight = nullptr;
-  engine::SpriteRenderer* PlayerArmorArmLeft = nullptr;
-  engine::SpriteRenderer* PlayerArmorLegRight = nullptr;
-  engine::SpriteRenderer* PlayerArmorLegLeft = nullptr;
-  engine::SpriteRenderer* PlayerWeapon = nullptr;
+  // The portrayed fighter's gear pieces, on another object: weak handles, so a fighter gone
+  // before `Set` leaves its pieces' pictures as they are.
+  engine::ComponentRef<engine::SpriteRenderer> PlayerHelmet;
+  engine::ComponentRef<engine::SpriteRenderer> PlayerArmor;
+  engine::ComponentRef<engine::SpriteRenderer> PlayerArmorArmRight;
+  engine::ComponentRef<engine::SpriteRenderer> PlayerArmorArmLeft;
+  engine::ComponentRef<engine::SpriteRenderer> PlayerArmorLegRight;
+  engine::ComponentRef<engine::SpriteRenderer> PlayerArmorLegLeft;
+  engine::ComponentRef<engine::SpriteRenderer> PlayerWeapon;
 
   // The appearance palette (skin tones 1..3, eye and hair colours 1..6).
   const engine::Color skinWhite, skinBrown, skinBlack;

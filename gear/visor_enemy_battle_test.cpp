@@ -5,7 +5,7 @@
 #include <string>
 
 #include "gear/figure_builders.h"
-#include "gear/gear_test_world.h"
+#include "gear/testing/gear_world.h"
 #include "profile/profile_keys.h"
 
 namespace skirmish::gear {
@@ -122,6 +122,14 @@ TEST_F(VisorEnemyBattleTest, OpponentPortraitCopiesTheFrontViewAsItIs) {
   // A snapshot: later dressing does not reach it.
   opponent.look->SetArmor(2);
   EXPECT_EQ(KeyOf(Child(*enemyPortrait, 14)), "Sets/BasicChest");
+
+  // The pieces are held by weak handles: a portrait set again after its fighter went keeps the
+  // pictures it has instead of reading freed pieces.
+  world.engine.Destroy(&opponent.look->object());
+  world.Frames(1);
+  enemyPortrait->Set();
+  EXPECT_EQ(KeyOf(Child(*enemyPortrait, 14)), "Sets/BasicChest");
+  EXPECT_EQ(KeyOf(Child(*enemyPortrait, 16)), "Weapons/Gungnir");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// Uses of the menus' weak handles that check the object is still there: a panel or label that
-// has gone (its scene is ending, or code destroyed it) is skipped instead of touched.
+// Uses of the menus' weak handles that check the object is still there: a panel that has gone (its
+// scene is ending, or code destroyed it) is skipped instead of touched. Labels: SetText
+// (engine/ui/label_text.h).
 #pragma once
 
 #include <cstddef>
@@ -9,7 +10,6 @@
 
 #include "engine/core/object.h"
 #include "engine/core/object_ref.h"
-#include "engine/ui/label.h"
 
 namespace skirmish::menu {
 
@@ -23,10 +23,6 @@ inline engine::Object* Child(engine::Object* o, std::size_t index) {
 }
 inline engine::Object* Child(const engine::ObjectRef& o, std::size_t index) {
   return Child(o.Get(), index);
-}
-
-inline void SetText(const engine::ComponentRef<engine::ui::Label>& label, std::string text) {
-  if (auto* l = label.Get()) l->text = std::move(text);
 }
 
 // A click handler that calls `method` on `target` while its object lives: the handler may outlast

@@ -4,6 +4,7 @@
 #include "engine/core/engine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/label_text.h"
 #include "equipment/gear_slots.h"
 #include "places/gathering_rows.h"
 #include "places/material_spawner.h"
@@ -39,14 +40,8 @@ void MaterialLayer::SetInfo(int rarity) {
   if (auto* image = imageMat.Get()) image->SetSprite(profile::MaterialPicturePath(*material));
   const std::string_view tierName = equipment::TierName(rarity);
   const engine::Color colour = equipment::TierNameColour(tierName).value_or(engine::Color::White());
-  if (auto* label = nameMat.Get()) {
-    label->text = std::string(material->name);
-    label->color = colour;
-  }
-  if (auto* label = rarityMat.Get()) {
-    label->text = std::string(tierName);
-    label->color = colour;
-  }
+  SetText(nameMat, material->name, colour);
+  SetText(rarityMat, tierName, colour);
   if (auto* sound = audioS.Get()) sound->PlayOneShot(sound->clip);
   AppearLayer();
 }
@@ -58,7 +53,7 @@ void MaterialLayer::AppearLayer() {
   const auto have = profile::ReadMaterialAmount(inventory, ID);
   if (!have) return;
   amount = std::min(*have + 1, profile::kMaxMaterialAmount);
-  if (auto* label = amountMat.Get()) label->text = std::to_string(amount) + "/999";
+  SetText(amountMat, std::to_string(amount) + "/999");
   if (amount == *have) return;  // a full stack: shown, nothing to send
   profile::WriteMaterialAmount(inventory, ID, amount);
   profile::CommitAction(

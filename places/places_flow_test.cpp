@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "app/testing/shell_world.h"
-#include "menu/startup/launcher_tuning.h"
 #include "profile/gear_inventory.h"
 #include "profile/material_catalogue.h"
 #include "profile/materials_inventory.h"
@@ -21,14 +20,6 @@ namespace {
 
 constexpr const char* kName = "e2eplaces";
 constexpr const char* kPassword = "pw 3";
-constexpr std::string_view kNewAccount = R"(wait scene Login
-click StartSwapLeft
-type namePlayer2 e2eplaces
-type password2 pw 3
-type verifyPassword pw 3
-click StartInsertDatabaseStart
-wait scene MainMenu
-)";
 // Indices of the profile download.
 constexpr std::size_t kGold = 2, kGems = 3, kPlaces = 7, kHelmets = 11, kMaterials = 18;
 constexpr int kFinds = 3;
@@ -48,7 +39,7 @@ std::string Sweep() {
 
 class PlacesFlowTest : public ::testing::Test {
  protected:
-  void SetUp() override { world_.StartServer(std::string(menu::launcher::VersionGame())); }
+  void SetUp() override { world_.StartServer(); }
   // A fixed seed: the finds lie where the sweep of taps below reaches them.
   int Play(const std::string& script) { return world_.Play("phone", script, "--seed 7"); }
   std::vector<std::string> Profile() { return world_.DownloadProfile(kName, kPassword); }
@@ -59,7 +50,8 @@ class PlacesFlowTest : public ::testing::Test {
 };
 
 TEST_F(PlacesFlowTest, ShopAndMineChangeTheServersValuesByExactlyWhatWasBoughtAndFound) {
-  ASSERT_EQ(Play(std::string(kNewAccount) + "quit\n"), 0) << world_.Log();
+  ASSERT_EQ(Play(skirmish::testing::ShellWorld::RegisterLines(kName, kPassword) + "quit\n"), 0)
+      << world_.Log();
   ASSERT_TRUE(Write("Gold", "GoldPost", "20000"));
   ASSERT_TRUE(Write("Gems", "GemsPost", "1000"));
   const std::vector<std::string> before = Profile();

@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/label_text.h"
 #include "menu/checked_refs.h"
 #include "places/place_upgrade.h"
 #include "profile/profile_action.h"
@@ -41,8 +42,8 @@ void PlacesSetInfo::Actualice() {
                          ? profile::ReadPlaceLevel(store.GetString(keys::kPlaceLevels), row->place)
                          : std::nullopt;
   if (level && *level >= 0 && *level <= profile::kMaxPlaceLevel) {
-    menu::SetText(lvl, std::to_string(*level));
-    menu::SetText(cost, CostText(*level));
+    SetText(lvl, std::to_string(*level));
+    SetText(cost, CostText(*level));
     const auto price = UpgradeCost(*level);
     const bool gems = price && price->currencyKey == keys::kGems;
     menu::Show(costIconCoins, price && !gems);

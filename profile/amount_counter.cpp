@@ -32,6 +32,12 @@ void AmountCounter::OnEnable() {
   if (all.shown) Show();
 }
 
+AmountCounter& AddAmountCounter(engine::ui::Label& label, std::string_view key) {
+  auto& counter = label.object().AddComponent<AmountCounter>();
+  counter.key = key;
+  return counter;
+}
+
 void ShowStoredAmounts(engine::Engine& engine) {
   AmountCounters& all = engine.services().Get<AmountCounters>();
   std::erase_if(all.counters, [](const auto& counter) { return counter.Get() == nullptr; });

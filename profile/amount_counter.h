@@ -4,17 +4,21 @@
 // once it has stored its new amounts (CommitAction), and, once it has run in the scene, each as
 // it is switched on. Until then (the menu's download still out) they show nothing of their own.
 //
-//   label.object().AddComponent<AmountCounter>().key = keys::kGold;
+//   AddAmountCounter(goldLabel, keys::kGold);
 //   ShowStoredAmounts(engine());
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/behaviour.h"
 
 namespace engine {
 class Engine;
+namespace ui {
+class Label;
 }
+}  // namespace engine
 
 namespace skirmish::profile {
 
@@ -29,6 +33,9 @@ class AmountCounter : public engine::Behaviour {
  protected:
   void OnEnable() override;
 };
+
+// Makes `label` a counter of the stored value of `key`.
+AmountCounter& AddAmountCounter(engine::ui::Label& label, std::string_view key);
 
 // Every counter of the running scene shows the stored value.
 void ShowStoredAmounts(engine::Engine& engine);

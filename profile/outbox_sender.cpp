@@ -6,6 +6,7 @@
 #include "profile/profile_keys.h"
 #include "profile/profile_outbox.h"
 #include "profile/profile_store.h"
+#include "profile/profile_write.h"
 #include "profile/server_exchange.h"
 
 namespace skirmish::profile {
@@ -73,7 +74,8 @@ engine::Routine SendPendingWrites(engine::Engine& engine) {
     ServerExchange write(next->request);
     co_await write.ResendUnlessRefused();
     ++state.strikeOffs;
-    if (!write.refused()) {
+    // A resent write the server says it holds already is as good as taken.
+    if (!write.refused() || RefusalMeansTaken(next->request, write.text())) {
       outbox.Remove(next->id);
       continue;
     }

@@ -11,7 +11,9 @@
 // A write the server refuses (an HTTP 4xx but 403, 408 and 429: it will never take it) is struck
 // off with the rest of its action and the later actions planned on its values
 // (ProfileOutbox::RemoveRefused), and a toast says the server refused the change and why; the next
-// profile sync then brings the server's values back to the device.
+// profile sync then brings the server's values back to the device. A refusal that says the server
+// holds the write already (RefusalMeansTaken: a raid claim resent after a kill) strikes it off as
+// taken, with no toast.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,7 @@
 #include "profile/profile_action.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/events.h"
 #include "profile/amount_counter.h"
 #include "profile/outbox_sender.h"
 #include "profile/profile_outbox.h"
@@ -17,6 +18,7 @@ uint64_t CommitAction(engine::Engine& engine, const std::vector<StoredValue>& va
   if (action == 0) store.Commit();
   KeepSending(engine);
   ShowStoredAmounts(engine);
+  engine::Raise(engine, ActionCommitted{values});
   return action;
 }
 

@@ -9,6 +9,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/prefs/prefs.h"
+#include "engine/testing/scratch_folder.h"
 #include "engine/ui/label.h"
 #include "profile/amount_counter.h"
 #include "profile/outbox_sender.h"
@@ -191,6 +192,47 @@ TEST_F(OutboxTest, ARefusedWriteIsStruckOffWithWhatBuildsOnItAndSaysWhy) {
   }
 }
 
+// A raid claim sent again after a kill (its strike-off rides on the store's next commit) is
+// answered that the reward has been claimed: that is the claim done, struck off with no toast.
+// Any other refusal of the claim, or that text refusing another write, is a refusal.
+TEST_F(OutboxTest, AResentRaidClaimTheServerHoldsIsTakenWithoutAToast) {
+  struct Case {
+    const char* name;
+    ServerRequest refused;
+    const char* reply;
+    bool told;
+  };
+  const ServerRequest claim = RaidBountyRequest("ann");
+  for (const Case& c : {
+           Case{"claimed", claim, "Refused: this raid's reward has already been claimed", false},
+           Case{"nothing waits", claim, "Refused: no raid reward waits: fight the raid boss first",
+                true},
+           Case{"another write", ProfileWriteRequest("ann", "Gems", "3"),
+                "Refused: already been claimed", true},
+       }) {
+    SCOPED_TRACE(c.name);
+    ServerWorld here;
+    here.store().SetString(keys::kPlayerName, "ann");
+    here.engine.assets().RegisterTemplate("UserMessage", [](engine::Object&) {});
+    here.net().Script("PlayerData.php", ScriptedReply::Text("OK"));
+    here.net().Script("PlayerData.php", ScriptedReply::Status(422, c.reply));
+    here.net().ScriptAlways("PlayerData.php", ScriptedReply::Text("OK"));
+    ProfileOutbox box = ProfileOutbox::Of(here.engine);
+    box.Add({gold, c.refused});
+    box.Add({ProfileWriteRequest("ann", "Crowns", "60")});
+    auto& probe = here.engine.CreateObject("probe").AddComponent<OutboxProbe>();
+    probe.StartRoutine(probe.Send());
+    for (int frame = 0; frame < 2000 && !probe.done; ++frame) here.Frames(1);
+    ASSERT_TRUE(probe.done);
+    EXPECT_TRUE(box.Pending().empty());
+    const auto sent = here.net().RequestsTo("PlayerData.php");
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(sent[2].Section("ThingPost"), "Crowns") << "the next action goes out either way";
+    EXPECT_EQ(here.engine.Find("UserMessage(Clone)") != nullptr, c.told);
+    EXPECT_EQ(here.store().GetString(keys::kUserMessage).empty(), !c.told);
+  }
+}
+
 TEST(RefusalMessage, OneReadableLineOfTheServersReason) {
   const std::string longReason(200, 'x');
   // "é" across the cut.
@@ -253,9 +295,8 @@ TEST_F(OutboxTest, TheSenderGoesOnFromSceneToScene) {
 
 // An action's values and writes reach the file in one commit, and the counters show them.
 TEST(Outbox, AnActionsValuesAndWritesOutliveTheProcessTogether) {
-  std::string folder = (std::filesystem::temp_directory_path() / "outbox-XXXXXX").string();
-  ASSERT_NE(::mkdtemp(folder.data()), nullptr);
-  const std::filesystem::path file = std::filesystem::path(folder) / "prefs.sqlite3";
+  const engine::testing::ScratchFolder folder("outbox");
+  const std::filesystem::path file = folder / "prefs.sqlite3";
   {
     engine::Engine game;
     game.SetPrefs(engine::Prefs::Open(file));
@@ -278,7 +319,6 @@ TEST(Outbox, AnActionsValuesAndWritesOutliveTheProcessTogether) {
     EXPECT_EQ(pending[0].request, gold);
     EXPECT_FALSE(reader->HasKey("RaidBattleDamage"));
   }
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

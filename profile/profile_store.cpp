@@ -46,6 +46,11 @@ bool ProfileStore::HasKey(std::string_view key) const {
   return prefs_->HasKey(key);
 }
 
+engine::Prefs::IntKey ProfileStore::HoldInt(std::string_view key) {
+  if (IsSecret(key)) return {};
+  return prefs_->HoldInt(key);
+}
+
 bool ProfileStore::Commit() { return prefs_->Commit(); }
 
 }  // namespace skirmish::profile

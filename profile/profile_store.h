@@ -12,10 +12,11 @@
 #include <string>
 #include <string_view>
 
+#include "engine/prefs/prefs.h"
+
 namespace engine {
 class CredentialStore;
 class Engine;
-class Prefs;
 }  // namespace engine
 
 namespace skirmish::profile {
@@ -36,6 +37,10 @@ class ProfileStore {
   // The password is a text: an integer write of it is refused.
   bool SetInt(std::string_view key, int32_t value);
   bool HasKey(std::string_view key) const;
+  // An integer key held for a value written at every hit (`RaidBattleDamage`): read and written
+  // as GetInt and SetInt do, without finding the key again. The password is no integer: holding
+  // it gives an empty key, which reads 0 and keeps nothing.
+  engine::Prefs::IntKey HoldInt(std::string_view key);
   // Keeps every write so far on disk at once (writes otherwise reach it within a second).
   bool Commit();
 

@@ -45,6 +45,11 @@ TEST_F(ProfileStoreTest, ThePasswordLivesOnlyInTheCredentialStore) {
     EXPECT_EQ(entry.text.find("s3cret"), std::string::npos);
   EXPECT_FALSE(store.SetInt(keys::kPlayerPassword, 5));
   EXPECT_FALSE(prefs->HasKey(keys::kPlayerPassword));
+  engine::Prefs::IntKey held = store.HoldInt(keys::kPlayerPassword);
+  EXPECT_FALSE(held);
+  held.Set(5);
+  EXPECT_FALSE(prefs->HasKey(keys::kPlayerPassword));
+  EXPECT_EQ(store.GetString(keys::kPlayerPassword), "s3cret|/,");
 }
 
 TEST(ProfileKeys, SixtyFourDistinctKeysAndTwentyTwoMirrored) {

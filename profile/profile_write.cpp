@@ -1,5 +1,6 @@
 #include "profile/profile_write.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 
@@ -68,6 +69,14 @@ ServerRequest RaidStatsWriteRequest(std::string_view playerName, std::string_vie
 ServerRequest RaidBountyRequest(std::string_view playerName) {
   return PostRequest(paths::kPlayerData,
                      {Section("NamePost", playerName), Section("ThingPost", "RaidBounty")});
+}
+
+bool RefusalMeansTaken(const ServerRequest& write, std::string_view reply) {
+  const bool claim = std::any_of(write.sections.begin(), write.sections.end(), [](const auto& s) {
+    return s.name == "ThingPost" && s.value == "RaidBounty";
+  });
+  return claim && write.path == paths::kPlayerData &&
+         reply.find(kRaidRewardClaimed) != std::string_view::npos;
 }
 
 }  // namespace skirmish::profile

@@ -43,4 +43,13 @@ ServerRequest RaidStatsWriteRequest(std::string_view playerName, std::string_vie
 // The raid reward claim: `ThingPost` "RaidBounty", no value section.
 ServerRequest RaidBountyRequest(std::string_view playerName);
 
+// The server's refusal of a raid claim it has taken already, as its reply says it.
+inline constexpr std::string_view kRaidRewardClaimed = "already been claimed";
+
+// Whether the server's refusal `reply` of `write` says the server holds what the write asks
+// already: a raid claim answered that the reward has been claimed. The outbox strikes a write off
+// only at the store's next commit, so a game killed between a claim's reply and that commit sends
+// the claim once more at its next start; the server's "already claimed" then means it is done.
+bool RefusalMeansTaken(const ServerRequest& write, std::string_view reply);
+
 }  // namespace skirmish::profile

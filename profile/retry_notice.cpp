@@ -3,11 +3,11 @@
 #include <limits>
 #include <string>
 
+#include "engine/core/engine.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_rect.h"
-#include "profile/per_engine.h"
 #include "profile/server_address.h"
 
 namespace skirmish::profile {
@@ -36,9 +36,9 @@ std::string ShownAddress(std::string address) {
 
 }  // namespace
 
-std::string RetryNotice::Text(Reason reason) {
+std::string RetryNotice::Text(engine::Engine& engine, Reason reason) {
   if (reason == Reason::Unreadable) return std::string(kUnreadableText);
-  return "Cannot reach the server at " + ShownAddress(ServerBaseAddress()) + ", retrying...";
+  return "Cannot reach the server at " + ShownAddress(ServerBaseAddress(engine)) + ", retrying...";
 }
 
 void RetryNotice::Hold(Reason reason) {
@@ -65,7 +65,8 @@ void RetryNotice::Release(Reason reason) {
 
 void RetryNotice::ShowText() {
   if (auto* label = label_.Get())
-    label->text = Text(holders(Reason::Unreachable) > 0 ? Reason::Unreachable : Reason::Unreadable);
+    label->text =
+        Text(*engine_, holders(Reason::Unreachable) > 0 ? Reason::Unreachable : Reason::Unreadable);
 }
 
 void RetryNotice::Build() {
@@ -100,7 +101,7 @@ void RetryNotice::Build() {
 
 void UnreadableReplyNotice::Show(engine::Engine& engine) {
   if (notice_) return;
-  notice_ = SharedPerEngine<RetryNotice>(engine);
+  notice_ = engine.services().Shared<RetryNotice>();
   notice_->Hold(RetryNotice::Reason::Unreadable);
 }
 

@@ -6,7 +6,7 @@
 // scene); while any holder cannot reach the server, it says so. Built when the first hold begins
 // and destroyed when the last ends (both rare); it takes no taps.
 //
-//   std::shared_ptr<RetryNotice> notice = SharedPerEngine<RetryNotice>(engine);
+//   std::shared_ptr<RetryNotice> notice = engine.services().Shared<RetryNotice>();
 //   notice->Hold();     // this loop has failed long enough
 //   notice->Release();  // it went through
 #pragma once
@@ -38,8 +38,8 @@ class RetryNotice {
   void Release(Reason reason = Reason::Unreachable);
 
   // What the notice says for a reason: for Unreachable, "Cannot reach the server at " and the
-  // server's address (without any user name or password in it), ", retrying...".
-  static std::string Text(Reason reason);
+  // engine's server address (without any user name or password in it), ", retrying...".
+  static std::string Text(engine::Engine& engine, Reason reason);
 
  private:
   void Build();

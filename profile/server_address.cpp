@@ -1,5 +1,7 @@
 #include "profile/server_address.h"
 
+#include "engine/core/engine.h"
+
 #ifndef SKIRMISH_SERVER_URL
 #define SKIRMISH_SERVER_URL ""
 #endif
@@ -12,17 +14,25 @@ std::string WithSlash(std::string address) {
   return address;
 }
 
-std::string& BaseAddress() {
-  static std::string address = WithSlash(SKIRMISH_SERVER_URL);
-  return address;
+// The engine's address, kept for its life.
+struct ServerAddress {
+  std::string base = WithSlash(SKIRMISH_SERVER_URL);
+};
+
+std::string& BaseAddress(engine::Engine& engine) {
+  return engine.services().Get<ServerAddress>().base;
 }
 
 }  // namespace
 
-void SetServerBaseAddress(std::string address) { BaseAddress() = WithSlash(std::move(address)); }
+void SetServerBaseAddress(engine::Engine& engine, std::string address) {
+  BaseAddress(engine) = WithSlash(std::move(address));
+}
 
-const std::string& ServerBaseAddress() { return BaseAddress(); }
+const std::string& ServerBaseAddress(engine::Engine& engine) { return BaseAddress(engine); }
 
-std::string ServerUrl(std::string_view path) { return BaseAddress() + std::string(path); }
+std::string ServerUrl(engine::Engine& engine, std::string_view path) {
+  return BaseAddress(engine) + std::string(path);
+}
 
 }  // namespace skirmish::profile

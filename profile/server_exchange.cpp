@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "engine/core/engine.h"
-#include "profile/per_engine.h"
 #include "profile/retry_notice.h"
 #include "profile/session_renewal.h"
 
@@ -36,7 +35,7 @@ struct ServerExchange::State {
   void Start() {
     ++tries;
     if (!renewal && CarriesSession(request))
-      renewal = SharedPerEngine<SessionRenewal>(engine::Engine::Current());
+      renewal = engine::Engine::Current().services().Shared<SessionRenewal>();
     if (renewal) sentIn = renewal->session();
     inFlight = Send(request);
   }
@@ -77,7 +76,7 @@ struct ServerExchange::State {
   void Failing(double now) {
     if (!failingSince) failingSince = now;
     if (!notice && now - *failingSince >= RetryNotice::kShowAfter) {
-      notice = SharedPerEngine<RetryNotice>(engine::Engine::Current());
+      notice = engine::Engine::Current().services().Shared<RetryNotice>();
       notice->Hold();
     }
   }

@@ -10,7 +10,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout_check.h"
-#include "profile/per_engine.h"
 #include "profile/profile_keys.h"
 #include "profile/profile_read.h"
 #include "profile/profile_write.h"
@@ -390,8 +389,9 @@ TEST_F(RetryNoticeTest, ShowsAfterAFewSecondsOfFailuresAndGoesOnSuccess) {
   bool saysSo = false;
   for (engine::Object* o : world.engine.Objects())
     if (auto* label = o->GetComponent<engine::ui::Label>())
-      saysSo = saysSo || (o->activeInHierarchy() &&
-                          label->text == RetryNotice::Text(RetryNotice::Reason::Unreachable));
+      saysSo = saysSo ||
+               (o->activeInHierarchy() &&
+                label->text == RetryNotice::Text(world.engine, RetryNotice::Reason::Unreachable));
   EXPECT_TRUE(saysSo);
   EXPECT_EQ(notice->GetComponent<engine::ui::Canvas>()->sortingOrder,
             std::numeric_limits<int>::max());
@@ -428,11 +428,9 @@ TEST_F(RetryNoticeTest, StaysWhileAnyLoopStillWaitsAndEndsWithItsLoop) {
 }
 
 TEST_F(RetryNoticeTest, SaysWhichAddressItTriesOrThatAReplyDidNotRead) {
-  const std::string previous = ServerBaseAddress();
-  SetServerBaseAddress("https://ann:secret@play.example.net:8443/game");
-  EXPECT_EQ(RetryNotice::Text(RetryNotice::Reason::Unreachable),
+  SetServerBaseAddress(world.engine, "https://ann:secret@play.example.net:8443/game");
+  EXPECT_EQ(RetryNotice::Text(world.engine, RetryNotice::Reason::Unreachable),
             "Cannot reach the server at https://play.example.net:8443/game/, retrying...");
-  SetServerBaseAddress(previous);
 
   auto label = [&]() -> std::string {
     engine::Object* notice = Notice();
@@ -444,9 +442,9 @@ TEST_F(RetryNoticeTest, SaysWhichAddressItTriesOrThatAReplyDidNotRead) {
   std::optional<UnreadableReplyNotice> unreadable(std::in_place);
   unreadable->Show(world.engine);
   EXPECT_EQ(label(), RetryNotice::kUnreadableText);
-  auto notice = SharedPerEngine<RetryNotice>(world.engine);
+  auto notice = world.engine.services().Shared<RetryNotice>();
   notice->Hold();
-  EXPECT_EQ(label(), RetryNotice::Text(RetryNotice::Reason::Unreachable));
+  EXPECT_EQ(label(), RetryNotice::Text(world.engine, RetryNotice::Reason::Unreachable));
   notice->Release();
   EXPECT_EQ(label(), RetryNotice::kUnreadableText);
   unreadable.reset();  // its owner ended
@@ -454,13 +452,17 @@ TEST_F(RetryNoticeTest, SaysWhichAddressItTriesOrThatAReplyDidNotRead) {
   EXPECT_EQ(Notice(), nullptr);
 }
 
-TEST(ServerAddress, AddsTheClosingSlash) {
-  const std::string previous = ServerBaseAddress();
-  SetServerBaseAddress("http://127.0.0.1:8080/game");
-  EXPECT_EQ(ServerUrl("Login.php"), "http://127.0.0.1:8080/game/Login.php");
-  SetServerBaseAddress("https://host/");
-  EXPECT_EQ(ServerUrl("Ranking.php"), "https://host/Ranking.php");
-  SetServerBaseAddress(previous);
+TEST(ServerAddress, EachEngineHoldsItsOwnWithTheClosingSlash) {
+  engine::Engine a;
+  engine::Engine b;
+  const std::string buildDefault = ServerBaseAddress(b);
+  SetServerBaseAddress(a, "http://127.0.0.1:8080/game");
+  EXPECT_EQ(ServerUrl(a, "Login.php"), "http://127.0.0.1:8080/game/Login.php");
+  SetServerBaseAddress(a, "https://host/");
+  EXPECT_EQ(ServerUrl(a, "Ranking.php"), "https://host/Ranking.php");
+  EXPECT_EQ(ServerBaseAddress(b), buildDefault);  // untouched by another engine's address
+  engine::Engine next;
+  EXPECT_EQ(ServerBaseAddress(next), buildDefault);
 }
 
 }  // namespace

@@ -18,14 +18,15 @@ ServerRequest PostRequest(std::string_view path, std::vector<engine::FormSection
   return ServerRequest{engine::HttpMethod::Post, std::string(path), std::move(sections)};
 }
 
-std::shared_ptr<engine::WebRequest> Send(engine::HttpClient& http, const ServerRequest& request) {
-  std::string url = ServerUrl(request.path);
+std::shared_ptr<engine::WebRequest> Send(engine::Engine& engine, const ServerRequest& request) {
+  engine::HttpClient& http = engine.http();
+  std::string url = ServerUrl(engine, request.path);
   if (request.method == engine::HttpMethod::Get) return http.Get(std::move(url));
   return http.Post(std::move(url), request.sections);
 }
 
 std::shared_ptr<engine::WebRequest> Send(const ServerRequest& request) {
-  return Send(engine::Engine::Current().http(), request);
+  return Send(engine::Engine::Current(), request);
 }
 
 bool Failed(const engine::WebRequest& request) { return request.networkError || request.httpError; }

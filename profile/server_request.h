@@ -11,7 +11,7 @@
 #include "engine/http/web_request.h"
 
 namespace engine {
-class HttpClient;
+class Engine;
 }
 
 namespace skirmish::profile {
@@ -44,9 +44,10 @@ engine::FormSection Section(std::string_view name, std::string_view value);
 ServerRequest GetRequest(std::string_view path);
 ServerRequest PostRequest(std::string_view path, std::vector<engine::FormSection> sections);
 
-// Starts the request on `http` at the server's base address; it runs on by itself.
-std::shared_ptr<engine::WebRequest> Send(engine::HttpClient& http, const ServerRequest& request);
-// The same on the running engine's web client.
+// Starts the request on the engine's web client at the engine's server address; it runs on by
+// itself.
+std::shared_ptr<engine::WebRequest> Send(engine::Engine& engine, const ServerRequest& request);
+// The same on the running engine.
 std::shared_ptr<engine::WebRequest> Send(const ServerRequest& request);
 
 // The error test: a network error or an HTTP error status.

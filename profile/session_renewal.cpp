@@ -11,8 +11,8 @@ bool SessionRenewal::Refused(uint64_t sentIn) {
   if (Settle() || session_ > sentIn) return true;
   const ProfileStore store = ProfileStore::Of(*engine_);
   if (!store.HasKey(keys::kPlayerName) || !store.HasKey(keys::kPlayerPassword)) return false;
-  login_ = Send(engine_->http(), LoginRequest(store.GetString(keys::kPlayerName),
-                                              store.GetString(keys::kPlayerPassword)));
+  login_ = Send(*engine_, LoginRequest(store.GetString(keys::kPlayerName),
+                                       store.GetString(keys::kPlayerPassword)));
   return true;
 }
 

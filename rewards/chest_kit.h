@@ -19,6 +19,7 @@
 #include "engine/routine/routine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/label_text.h"
 #include "profile/material_catalogue.h"
 #include "profile/profile_action.h"
 #include "profile/profile_keys.h"
@@ -100,14 +101,8 @@ void ShowLayer(M& m, std::string_view kind, std::string text, engine::Color colo
   for (int i = 0; i < kRewardLayerChildren; ++i)
     if (engine::Object* child = m.object().GetChild(static_cast<std::size_t>(i)))
       child->SetActive(true);
-  if (auto* label = m.rarityMat.Get()) {
-    label->text = std::string(kind);
-    label->color = colour;
-  }
-  if (auto* label = m.nameMat.Get()) {
-    label->text = std::move(text);
-    label->color = colour;
-  }
+  SetText(m.rarityMat, kind, colour);
+  SetText(m.nameMat, text, colour);
   if (auto* source = m.audioS.Get()) source->PlayOneShot(RewardSound());
 }
 

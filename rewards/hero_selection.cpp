@@ -8,6 +8,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label_text.h"
 #include "menu/checked_refs.h"
 #include "menu/mainmenu/main_menu_manager.h"
 #include "menu/mainmenu/menu_panels.h"
@@ -134,13 +135,10 @@ void HeroSetInfo::SetHeroInfo(int ID, bool defeated, const std::string& nameH) {
         image->SetSprite(PortraitPath(*hero));
     }
   }
-  menu::SetText(nameHero, nameH);
+  SetText(nameHero, nameH);
   if (ID >= 1 && ID <= profile::kHeroCount)
-    if (auto* label = rarity.Get()) {
-      label->text = std::string(Tier((ID - 1) / 4 + 1).name);
-      label->color = TierColour(ID);
-    }
-  menu::SetText(state, defeated ? "Defeated" : "Undefeated");
+    SetText(rarity, Tier((ID - 1) / 4 + 1).name, TierColour(ID));
+  SetText(state, defeated ? "Defeated" : "Undefeated");
 }
 
 void HeroSetInfo::OnStart() {

@@ -6,6 +6,7 @@
 #include "engine/core/object.h"
 #include "engine/core/transform.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label_text.h"
 #include "gear/figure_builders.h"
 #include "gear/search_card_figure.h"
 #include "menu/checked_refs.h"
@@ -90,7 +91,7 @@ void SearchPlayer::Search() {
   if (searching_) return;
   const engine::ui::InputField* field = searchPlayer.Get();
   searching_ = true;
-  menu::SetText(notice, std::string(kSearching));
+  SetText(notice, std::string(kSearching));
   StartRoutine(GetDatabase(field != nullptr ? field->text() : ""));
 }
 
@@ -102,23 +103,23 @@ engine::Routine SearchPlayer::GetDatabase(std::string name) {
   enemyData = search.text();
   if (enemyData == profile::replies::kNoSuchPlayer) {
     // The card shown stays; the notice says why nothing changed.
-    menu::SetText(notice, "");
+    SetText(notice, "");
     const engine::Vec3 at = transform().Position() + kNoticeOffset;
     engine().Instantiate(mess, {at.x, at.y, 0});
     co_return;
   }
   const auto card = ParseSearchCard(enemyData);
   if (!card) {
-    menu::SetText(notice, std::string(kUnreadable));
+    SetText(notice, std::string(kUnreadable));
     co_return;
   }
-  menu::SetText(notice, "");
+  SetText(notice, "");
   Show(*card);
 }
 
 void SearchPlayer::Show(const SearchCard& card) {
-  menu::SetText(levelPlayer, "Level: " + std::to_string(card.level));
-  menu::SetText(namePlayer, card.name);
+  SetText(levelPlayer, "Level: " + std::to_string(card.level));
+  SetText(namePlayer, card.name);
   gear::SearchCardFigure* doll = figure.Get();
   if (doll == nullptr) return;
   engine::Object& root = doll->object();

@@ -7,6 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/label_text.h"
 #include "menu/checked_refs.h"
 #include "menu/mainmenu/main_menu_manager.h"
 #include "menu/mainmenu/menu_panels.h"
@@ -141,9 +142,9 @@ void RaidManager::ShowBoard(const RaidBoard& board) {
   if (auto* bar = health.Get())
     bar->SetFillAmount(static_cast<float>(std::clamp<int64_t>(board.life, 0, kBossMaxLife)) /
                        static_cast<float>(kBossMaxLife));
-  menu::SetText(lifeBossText, lifeBoss + "/10000000");
+  SetText(lifeBossText, lifeBoss + "/10000000");
   daysLeft = std::to_string(7 - board.day);
-  menu::SetText(daysLeftText, "Days left " + daysLeft);
+  SetText(daysLeftText, "Days left " + daysLeft);
 }
 
 engine::Routine RaidManager::GetDatabaseRaid() {
@@ -152,7 +153,7 @@ engine::Routine RaidManager::GetDatabaseRaid() {
     co_await boardRead.ResendLoop();
     const auto board = ParseRaidBoard(boardRead.text());
     if (!board) {
-      menu::SetText(status, std::string(kUnreadable));
+      SetText(status, std::string(kUnreadable));
       co_await engine::WaitSeconds(kBoardRefreshSeconds);
       continue;
     }
@@ -165,7 +166,7 @@ engine::Routine RaidManager::GetDatabaseRaid() {
       const auto stats = profile::ParseRaidStats(statsRead.text());
       const auto fight = stats ? profile::ParseDateTimeText(stats->lastFight) : std::nullopt;
       if (!stats || !fight) {
-        menu::SetText(status, std::string(kUnreadable));
+        SetText(status, std::string(kUnreadable));
         co_await engine::WaitSeconds(kBoardRefreshSeconds);
         continue;
       }
@@ -173,7 +174,7 @@ engine::Routine RaidManager::GetDatabaseRaid() {
       yourDmg = std::to_string(stats->damage);
       rewarded = stats->rewardWaiting ? "1" : "0";
       if (stats->rewardWaiting) menu::Show(RewardButton, true);
-      menu::SetText(yourDmgText, "Your damage: " + yourDmg);
+      SetText(yourDmgText, "Your damage: " + yourDmg);
       const int reached = RaidTiersReached(StoredNumber(store, keys::kLevel), stats->damage);
       rankValue = 0;
       if (engine::Object* row = rank.Get())
@@ -185,7 +186,7 @@ engine::Routine RaidManager::GetDatabaseRaid() {
       fightAt_ = profile::ToCivilSeconds(*fight);
       setTime = true;
     }
-    menu::SetText(status, "");
+    SetText(status, "");
     co_await engine::WaitSeconds(kBoardRefreshSeconds);
   }
 }
@@ -200,7 +201,7 @@ void RaidManager::OnUpdate() {
   shownRemaining_ = remaining;
   if (engine::Object* button = fightButton.Get())
     if (auto* b = button->GetComponent<engine::ui::Button>()) b->interactable = ready;
-  menu::SetText(timeBossFightText, ready ? "fight" : CountdownText(remaining));
+  SetText(timeBossFightText, ready ? "fight" : CountdownText(remaining));
 }
 
 void AddRaidBoard(menu::MenuPanels& panels) { panels.Set("RaidBoard", BuildRaidBoard); }

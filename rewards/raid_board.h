@@ -15,6 +15,7 @@
 #include "engine/routine/routine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "profile/raid_cooldown.h"
 
 namespace skirmish::menu {
 class MenuPanels;
@@ -23,7 +24,7 @@ class MenuPanels;
 namespace skirmish::rewards {
 
 inline constexpr int64_t kBossMaxLife = 10'000'000;
-inline constexpr int kRaidFightCooldown = 1800;  // seconds between raid fights
+inline constexpr int kRaidFightCooldown = profile::kRaidFightCooldownSeconds;
 
 // The board reply: boss name, "/", life, "/", the day digit of the raid week (the rest ignored).
 struct RaidBoard {

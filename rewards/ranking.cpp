@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/label_text.h"
 #include "menu/checked_refs.h"
 #include "menu/mainmenu/main_menu_manager.h"
 #include "menu/mainmenu/menu_panels.h"
@@ -75,7 +76,7 @@ std::optional<std::vector<RankingRow>> ParseRanking(std::string_view reply) {
 void Ranking::Recharge() {
   if (fetching_) return;
   fetching_ = true;
-  menu::SetText(status, std::string(kLoading));
+  SetText(status, std::string(kLoading));
   StartRoutine(GetDatabase());
 }
 
@@ -85,11 +86,11 @@ engine::Routine Ranking::GetDatabase() {
   fetching_ = false;
   const auto rows = ParseRanking(fetch.text());
   if (!rows) {
-    menu::SetText(status, std::string(kUnreadable));
+    SetText(status, std::string(kUnreadable));
     co_return;
   }
   rankingData = fetch.text();
-  menu::SetText(status, "");
+  SetText(status, "");
   Refresh(*rows);
 }
 

@@ -14,8 +14,10 @@
 #include <vector>
 
 #include "app/testing/shell_world.h"
-#include "menu/startup/launcher_tuning.h"
+#include "engine/prefs/prefs.h"
 #include "profile/material_catalogue.h"
+#include "profile/profile_outbox.h"
+#include "profile/profile_write.h"
 #include "rewards/reward_rules.h"
 #include "server/account_store.h"
 #include "server/profile_schema.h"
@@ -96,44 +98,23 @@ int ExpectMaterialsRaised(const std::string& before, const std::string& after,
 class RewardFlowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    world_.StartServer(std::string(menu::launcher::VersionGame()));
-    store_ = std::make_unique<server::AccountStore>(world_.DatabasePath());
-    ASSERT_EQ(world_.Register(kName, kPassword), "User succesfully added.");
+    world_.StartServer();
+    ASSERT_TRUE(world_.AddPlayer(kName, kPassword));
   }
-  void TearDown() override { store_.reset(); }
 
   void Seed(const std::string& key, const std::string& value, const std::string& who = kName) {
-    const server::FieldValue values[] = {{server::FindProfileField(key), value}};
-    ASSERT_TRUE(store_->Write(who, values)) << key;
+    ASSERT_TRUE(world_.SeedProfile(who, {{key, value}})) << key;
   }
-  std::string Stored(const std::string& key) {
-    const server::ProfileField* const fields[] = {server::FindProfileField(key)};
-    const auto values = store_->Read(kName, fields);
-    return values ? values->front() : "<no account>";
-  }
+  std::string Stored(const std::string& key) { return world_.Stored(kName, key); }
 
   // A sturdy fighter whose fireball, in slot 1, fells a ranked opponent at one hit; no chest
   // reward of these runs takes it past level 10.
   void SeedFireballFighter() {
-    Seed("Stats", "100,010,010,100,020,000,999,250");
-    Seed("Skills", "007,000,000,000,000,000");
-    Seed("Level", "10");
-    Seed("Exp", "0");
-  }
-  // From the countdown's end, casts slot 1 for about ten seconds of play, until the finish panel
-  // asks to go on.
-  static std::string FightToTheFinish(const std::string& scene) {
-    std::string fight = "wait scene " + scene + "\nwait text Count Battle!\n";
-    for (int i = 0; i < 60; ++i) fight += "key 1\nframes 10\n";
-    return fight + "wait text CanvasFinish Continue\n";
+    ASSERT_TRUE(world_.SeedProfile(kName, ShellWorld::kFireballFighter));
   }
 
   // Logs in on a fresh phone and waits for the menu to show the player.
-  static std::string EnterMenu() {
-    return std::string("wait scene Login\ntype namePlayer ") + kName + "\ntype password " +
-           kPassword + "\nclick StartLogin\nwait scene MainMenu\nwait text PlayerName " + kName +
-           "\n";
-  }
+  static std::string EnterMenu() { return ShellWorld::EnterMenuLines(kName, kPassword); }
 
   // Opens the chest of `scene` and taps through it, dumping the reward layer after each step.
   // `sure` taps certainly leave the chest open; `more` taps after them may reach its end, so
@@ -176,7 +157,6 @@ class RewardFlowTest : public ::testing::Test {
   }
 
   ShellWorld world_{SKIRMISH_GAME_BINARY, "skirmish-rewards"};
-  std::unique_ptr<server::AccountStore> store_;
   int steps_ = 0;
   std::string chestScene_;
 };
@@ -209,7 +189,7 @@ TEST_F(RewardFlowTest, TheDailyChestPaysWhatItShowsAndCloses) {
 TEST_F(RewardFlowTest, ARankedVictoryPaysExactlyWhatItsChestShowed) {
   SeedFireballFighter();
   Seed("ClasesLevels", "0005,0003,0001,0001,0001,0001,1");
-  ASSERT_TRUE(ShellWorld::DisarmEveryOpponent(*store_, kName));
+  ASSERT_TRUE(ShellWorld::DisarmEveryOpponent(world_.Accounts(), kName));
   const std::vector<std::string> gearKeys = {"Inventory_Gear_Helmets", "Inventory_Gear_Armors",
                                              "Inventory_Gear_Arms",    "Inventory_Gear_Legs",
                                              "Inventory_Gear_Weapons", "Inventory_Gear_Trinkets"};
@@ -225,7 +205,7 @@ TEST_F(RewardFlowTest, ARankedVictoryPaysExactlyWhatItsChestShowed) {
   // A victory shows experience, gold, maybe gems, maybe a recipe and eleven materials: at least
   // thirteen rewards, so twelve taps never reach the end, and three more always do.
   const std::string script = EnterMenu() + "click FightMenu\nclick GoToBattle\n" +
-                             FightToTheFinish("Battle") + "click Continue\n" +
+                             ShellWorld::CastToTheFinish("Battle") + "click Continue\n" +
                              ThroughChest("BountyBattle", 12, 3) + "quit\n";
   ASSERT_EQ(world_.Play("phone", script, "--seed 7"), 0) << world_.Log();
 
@@ -257,7 +237,7 @@ TEST_F(RewardFlowTest, AHeroBeatenPaysItsChestOnce) {
   const std::string fightHero =
       "click FightMenu\nclick HeroMenu\nclick HeroButton1\n"
       "wait text HeroNameInfo Bramwell\nclick GoToBattleHero\n" +
-      FightToTheFinish("BattleHero");
+      ShellWorld::CastToTheFinish("BattleHero");
   const int goldBefore = std::stoi(Stored("Gold"));
   const std::string materialsBefore = Stored("Inventory_Materials");
   ASSERT_EQ(Stored("Heros").substr(0, 1), "0");
@@ -331,7 +311,7 @@ TEST_F(RewardFlowTest, ARaidFoughtShowsOnTheBoardAndItsChestPaysOnce) {
   Seed("Stats", "030,010,010,100,020,000,999,250");
   ASSERT_TRUE(world_.SetPref("phone", "BossID", "1", true));
   ASSERT_TRUE(world_.SetPref("phone", "LifeBoss", "5000000"));
-  store_->LowerBossLife(std::time(nullptr), "Leviathan", 10000000, 7, 5000000);
+  world_.Accounts().LowerBossLife(std::time(nullptr), "Leviathan", 10000000, 7, 5000000);
   // Walks up to the middle line, where the fireballs reach the boss, and casts until felled,
   // looking at the arena every half second.
   std::string fight =
@@ -357,7 +337,7 @@ TEST_F(RewardFlowTest, ARaidFoughtShowsOnTheBoardAndItsChestPaysOnce) {
   EXPECT_FALSE(seen.empty()) << "the boss cast none of its skills";
 
   // "<date-time>,<damage>,<a reward waits>"
-  const std::optional<std::string> stats = store_->RaidStats(kName);
+  const std::optional<std::string> stats = world_.Accounts().RaidStats(kName);
   ASSERT_TRUE(stats.has_value());
   ASSERT_EQ(stats->back(), '1');
   const std::string afterTime = stats->substr(stats->find(',') + 1);
@@ -388,7 +368,7 @@ TEST_F(RewardFlowTest, ARaidFoughtShowsOnTheBoardAndItsChestPaysOnce) {
   EXPECT_EQ(std::stoi(Stored("Gold")), goldBefore + shown.gold);
   EXPECT_EQ(ExpectMaterialsRaised(materialsBefore, Stored("Inventory_Materials"), shown),
             3 * tiers + 3);
-  const std::optional<std::string> claimed = store_->RaidStats(kName);
+  const std::optional<std::string> claimed = world_.Accounts().RaidStats(kName);
   ASSERT_TRUE(claimed.has_value());
   EXPECT_EQ(claimed->substr(claimed->find(',')), "," + std::to_string(damage) + ",0");
   const nlohmann::json after = world_.ReadJson("board.json");
@@ -396,6 +376,22 @@ TEST_F(RewardFlowTest, ARaidFoughtShowsOnTheBoardAndItsChestPaysOnce) {
   ASSERT_NE(reward, nullptr);
   EXPECT_FALSE((*reward)["activeSelf"].get<bool>()) << "the reward is offered again";
   EXPECT_EQ(world_.Pref("phone", "ProfileOutbox"), "<missing>");
+
+  // Killed between the claim's reply and the commit that strikes it off, the game sends the claim
+  // again at its next start: the server's "already claimed" is that claim done, with no toast.
+  {
+    auto prefs = engine::Prefs::Open(world_.PrefsFile("phone"));
+    profile::ProfileOutbox(*prefs).Add({profile::RaidBountyRequest(kName)});
+  }
+  const std::string goldClaimed = Stored("Gold");
+  ASSERT_EQ(world_.Play("phone", "wait scene MainMenu\nwait text PlayerName " + std::string(kName) +
+                                     "\nquit\n"),
+            0)
+      << world_.Log();
+  EXPECT_EQ(world_.Pref("phone", "ProfileOutbox"), "<missing>");
+  EXPECT_EQ(world_.Pref("phone", "UserMessage").find("refused"), std::string::npos)
+      << world_.Pref("phone", "UserMessage");
+  EXPECT_EQ(Stored("Gold"), goldClaimed);
 }
 
 // Twenty-two players registered as any player is, each with more crowns than the last: the
@@ -404,9 +400,9 @@ TEST_F(RewardFlowTest, ARaidFoughtShowsOnTheBoardAndItsChestPaysOnce) {
 TEST_F(RewardFlowTest, TheRankingShowsTwentyRowsAndTheSearchFindsAPlayer) {
   for (int i = 1; i <= 22; ++i) {
     const std::string name = "ranked" + std::to_string(i);
-    ASSERT_EQ(world_.Register(name, "pw " + std::to_string(i)), "User succesfully added.");
-    Seed("Crowns", std::to_string(5000 + 10 * i), name);
-    Seed("Level", std::to_string(i), name);
+    ASSERT_TRUE(world_.AddPlayer(
+        name, "pw " + std::to_string(i),
+        {{"Crowns", std::to_string(5000 + 10 * i)}, {"Level", std::to_string(i)}}));
   }
   std::string script = EnterMenu() +
                        "click SocialMenu\nclick RankingMenuEnable\nwait text RankName20 ranked3\n"

@@ -60,15 +60,7 @@ int RarityTier(int level, int c) {
 }
 
 const TierLook& Tier(int tier) {
-  static const std::array<TierLook, 6> kTiers{{
-      {"Common", {0.5f, 0.5f, 0.5f, 1}},
-      {"Uncommon", {0.1f, 0.6f, 0.1f, 1}},
-      {"Rare", {0, 0.3f, 0.5f, 1}},
-      {"Epic", {0.6f, 0.2f, 0.6f, 1}},
-      {"Legendary", {0.6f, 0.3f, 0.1f, 1}},
-      {"Mythic", {0.6f, 0.1f, 0.1f, 1}},
-  }};
-  return kTiers[static_cast<std::size_t>(std::clamp(tier, 1, 6) - 1)];
+  return profile::kTiers[static_cast<std::size_t>(std::clamp(tier, 1, profile::kTierCount) - 1)];
 }
 
 MaterialPick DrawMaterial(int level, const Draw& draw) {

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "engine/render/sprite.h"
+#include "profile/rarity_tiers.h"
 
 namespace engine {
 class Random;
@@ -53,10 +54,7 @@ LevelUp ApplyExperience(int level, int exp, int gained);
 // chances of levels 40 to 49: these chests hand out no Mythic tier.
 int RarityTier(int level, int c);
 
-struct TierLook {
-  std::string_view name;
-  engine::Color colour;
-};
+using profile::TierLook;
 // "Common" .. "Mythic" with their text colours; tier outside 1..6 reads as Common.
 const TierLook& Tier(int tier);
 

@@ -9,33 +9,27 @@
 #include <thread>
 #include <vector>
 
+#include "engine/testing/scratch_folder.h"
+
 namespace skirmish::server {
 namespace {
 
-// A fresh database file in a folder of this process's own, removed with it; `sql` then runs on
-// it, to make it what an older server left.
+// A fresh database file in a scratch folder, removed with it; `sql` then runs on it, to make it
+// what an older server left.
 class OldDatabase {
  public:
   OldDatabase(const std::string& name, const char* sql)
-      : dir_(std::filesystem::path(::testing::TempDir()) /
-             ("skirmish_store_" + name + "_" + std::to_string(::getpid()))),
-        path_((dir_ / "old.db").string()) {
-    std::filesystem::create_directories(dir_);
-    std::filesystem::remove(path_);
+      : scratch_("skirmish-store-" + name), path_((scratch_ / "old.db").string()) {
     { AccountStore fresh(path_); }
     sqlite3* db = nullptr;
     EXPECT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
     EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
     sqlite3_close(db);
   }
-  ~OldDatabase() {
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
-  }
   const std::string& path() const { return path_; }
 
  private:
-  std::filesystem::path dir_;
+  engine::testing::ScratchFolder scratch_;
   std::string path_;
 };
 
@@ -108,11 +102,8 @@ TEST(AccountStore, TheLogStaysShortUnderBackToBackWrites) {
     Durability durability;
   };
   for (const Case c : {Case{1, Durability::Normal}, Case{8, Durability::Full}}) {
-    const auto dir = std::filesystem::path(::testing::TempDir()) /
-                     ("skirmish_log_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    const std::string path = (dir / "accounts.db").string();
+    const engine::testing::ScratchFolder scratch("skirmish-log");
+    const std::string path = (scratch / "accounts.db").string();
     constexpr int kWrites = 3000;  // one page each, three times the checkpoint's 1,000 pages
     const ProfileField* const gold[] = {FindProfileField("Gold")};
     {
@@ -137,8 +128,6 @@ TEST(AccountStore, TheLogStaysShortUnderBackToBackWrites) {
         EXPECT_EQ((*stored)[0], std::to_string(kWrites / c.writers)) << c.writers << " writers";
       }
     }
-    std::error_code ignored;
-    std::filesystem::remove_all(dir, ignored);
   }
 }
 

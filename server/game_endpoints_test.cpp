@@ -11,7 +11,7 @@
 
 #include "gear/gear_catalogue.h"
 #include "server/server_content.h"
-#include "server/test_client.h"
+#include "server/testing/test_client.h"
 #include "server/value_format.h"
 
 namespace skirmish::server::testing {

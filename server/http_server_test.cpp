@@ -10,7 +10,7 @@
 #include <string>
 #include <thread>
 
-#include "server/test_client.h"
+#include "server/testing/test_client.h"
 
 namespace skirmish::server::testing {
 namespace {

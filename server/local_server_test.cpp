@@ -13,7 +13,7 @@
 #include <thread>
 #include <utility>
 
-#include "server/test_client.h"
+#include "server/testing/test_client.h"
 
 namespace skirmish::server::testing {
 namespace {

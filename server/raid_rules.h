@@ -7,11 +7,13 @@
 #include <cstdint>
 #include <string_view>
 
+#include "profile/raid_cooldown.h"
+
 namespace skirmish::server {
 
 // One raid fight per this many seconds, counted from the last fight the server took (the raid
 // board's fight button waits as long).
-inline constexpr std::int64_t kRaidFightCooldownSeconds = 1800;
+inline constexpr std::int64_t kRaidFightCooldownSeconds = profile::kRaidFightCooldownSeconds;
 
 // A fight's damage is counted as if it lasted at most this long: the server sees no fight start,
 // and the cooldown spaces fights further apart than this anyway.

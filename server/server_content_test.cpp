@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "engine/testing/scratch_folder.h"
+
 namespace skirmish::server {
 namespace {
 
@@ -45,10 +47,8 @@ TEST(ServerContentFiles, RivalsCoverEveryLevel) {
 }
 
 TEST(ServerContentFiles, AFaultyFileIsNamedWithItsLine) {
-  const auto dir = std::filesystem::path(::testing::TempDir()) /
-                   ("skirmish_bad_content_" + std::to_string(::getpid()));
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
+  const engine::testing::ScratchFolder scratch("skirmish-bad-content");
+  const std::filesystem::path& dir = scratch.path();
   for (const char* file : {"gear_items.tsv", "skills.tsv", "world.json"}) {
     std::filesystem::copy_file(ServerContent::DefaultDir() / file, dir / file);
   }
@@ -62,7 +62,6 @@ TEST(ServerContentFiles, AFaultyFileIsNamedWithItsLine) {
   } catch (const std::runtime_error& e) {
     EXPECT_NE(std::string(e.what()).find("skills.tsv: line 111"), std::string::npos) << e.what();
   }
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

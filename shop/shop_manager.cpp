@@ -4,11 +4,10 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "equipment/craft_slot_panel.h"
+#include "engine/ui/label_text.h"
 #include "equipment/gear_slots.h"
 #include "gear/gear_catalogue.h"
 #include "menu/checked_refs.h"
-#include "menu/mainmenu/main_menu_manager.h"
 #include "menu/mainmenu/update_from_database.h"
 #include "profile/gear_inventory.h"
 #include "profile/material_catalogue.h"
@@ -24,7 +23,6 @@ namespace skirmish::shop {
 namespace {
 
 namespace keys = profile::keys;
-using menu::SetText;
 using profile::ProfileStore;
 
 const equipment::GearSlotRow& KindRow(int kind) {
@@ -114,15 +112,9 @@ void ShopManager::Buy(Goods goods, int offer) {
       engine(), {{plan->inventoryKey, plan->inventory}, {plan->currencyKey, plan->currency}},
       {ProfileWriteRequest(player, plan->inventoryKey, plan->inventory),
        ProfileWriteRequest(player, plan->currencyKey, plan->currency)});
-  if (goods == Goods::Recipe) {
-    // Every craft page, every item of each, so the recipe can be crafted at once.
-    engine::Object* pages = menu.Get() != nullptr ? menu.Get()->forgemenucraft.Get() : nullptr;
-    if (pages != nullptr)
-      for (std::size_t i = 0; i < pages->ChildCount(); ++i)
-        if (auto* page = pages->GetChild(i)->GetComponent<equipment::CraftSlotPanel>())
-          page->RefreshItems();
-    MarkOwned(offer);
-  }
+  // The forge's craft pages recolour themselves from the action (ActionCommitted), so a recipe
+  // can be crafted at once.
+  if (goods == Goods::Recipe) MarkOwned(offer);
 }
 
 void ShopManager::ShowWaiting() {

@@ -16,8 +16,6 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/object_ref.h"
 #include "engine/routine/routine.h"
-#include "menu/mainmenu/main_menu_manager.h"
-#include "menu/mainmenu/update_from_database.h"
 #include "shop/shop_offer.h"
 #include "shop/shop_purchase.h"
 
@@ -28,7 +26,6 @@ class Label;
 }  // namespace engine::ui
 
 namespace skirmish::menu {
-class MainMenuManager;
 class UpdateFromDatabase;
 }  // namespace skirmish::menu
 
@@ -48,8 +45,6 @@ class ShopManager : public engine::Behaviour {
   engine::ComponentRef<engine::ui::Label> GoldText;
   engine::ComponentRef<engine::ui::Label> GemText;
   engine::ObjectRef waiting;  // shown while the offer is awaited
-  // Its forge's craft pages are recoloured after a recipe purchase.
-  engine::ComponentRef<menu::MainMenuManager> menu;
   // The menu's profile download: the offer is matched against the inventories once it is in.
   engine::ComponentRef<menu::UpdateFromDatabase> sheet;
 

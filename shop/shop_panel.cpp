@@ -9,6 +9,7 @@
 #include "equipment/panel_widgets.h"
 #include "menu/mainmenu/main_menu_manager.h"
 #include "menu/mainmenu/menu_panels.h"
+#include "menu/mainmenu/update_from_database.h"
 #include "menu/startup/scene_widgets.h"
 #include "profile/amount_counter.h"
 #include "profile/profile_keys.h"
@@ -64,7 +65,6 @@ void BuildShop(const menu::MenuPanelSite& site) {
   // The manager lives beside the screen, so closing the screen ends neither the offer's read nor
   // a purchase's upload.
   auto& manager = engine.CreateObject("ShopManager").AddComponent<ShopManager>();
-  manager.menu = &site.manager;
   manager.sheet = &site.sheet;
 
   engine::ui::Image& frame =
@@ -80,11 +80,10 @@ void BuildShop(const menu::MenuPanelSite& site) {
   }
   widgets::AddLabel(screen, "ShopGoldCaption", "Gold", {110, 36}, {-kColumnX - 100, -425});
   manager.GoldText = &widgets::AddLabel(screen, "ShopGold", "", {200, 36}, {-kColumnX + 60, -425});
-  manager.GoldText.Get()->object().AddComponent<profile::AmountCounter>().key =
-      profile::keys::kGold;
+  profile::AddAmountCounter(*manager.GoldText.Get(), profile::keys::kGold);
   widgets::AddLabel(screen, "ShopGemsCaption", "Gems", {110, 36}, {kColumnX - 100, -425});
   manager.GemText = &widgets::AddLabel(screen, "ShopGems", "", {200, 36}, {kColumnX + 60, -425});
-  manager.GemText.Get()->object().AddComponent<profile::AmountCounter>().key = profile::keys::kGems;
+  profile::AddAmountCounter(*manager.GemText.Get(), profile::keys::kGems);
   engine::ui::Label& waiting = widgets::AddLabel(screen, "ShopWaiting", "Waiting for the server...",
                                                  {600, 36}, {0, -480}, kSmallText);
   manager.waiting = &waiting.object();

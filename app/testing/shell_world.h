@@ -1,10 +1,16 @@
-// Test helper for end-to-end runs: a temporary folder, the game server on loopback over a
-// database in it, and the `skirmish` shell run as a separate process on a device's data folder,
-// headless and driven by a play script.
+// Test helper for end-to-end runs: a scratch folder, the game server on loopback over a database
+// in it, and the `skirmish` shell run as a separate process on a device's data folder, headless
+// and driven by a play script. The start every run shares is held here once: the server with the
+// game's version, a player registered and seeded over it (or registered in the game), the login
+// that waits for the synced menu, and the way to the training ground.
 //
 //   ShellWorld world(SKIRMISH_GAME_BINARY, "skirmish-menu");
-//   world.StartServer(std::string(launcher::VersionGame()));
-//   ASSERT_EQ(world.Play("phone", "wait scene Login\nquit\n"), 0) << world.Log();
+//   world.StartServer();
+//   ASSERT_TRUE(world.AddPlayer("ann", "pw", {{"Crowns", "123"}}));
+//   ASSERT_EQ(world.Play("phone", ShellWorld::EnterMenuLines("ann", "pw", "PlayerCrowns", "123") +
+//                                     ShellWorld::kToTraining + "quit\n"),
+//             0)
+//       << world.Log();
 //   EXPECT_EQ(world.Pref("phone", "AudioVolume"), "0");
 //   pid_t game = world.StartPlay("phone", script);   // runs on while the test watches it
 //   world.KillPlay(game);                             // SIGKILL: no exit, no last commit
@@ -26,6 +32,8 @@
 #include <vector>
 
 #include "app/prefs_command.h"
+#include "engine/testing/scratch_folder.h"
+#include "menu/startup/launcher_tuning.h"
 #include "profile/server_requests.h"
 #include "server/account_store.h"
 #include "server/local_server.h"
@@ -41,20 +49,15 @@ class ShellWorld {
   static constexpr const char* kDefaultRun = "";
 
   ShellWorld(std::string gameBinary, const std::string& folderPrefix)
-      : binary_(std::move(gameBinary)) {
-    std::string pattern = std::filesystem::temp_directory_path() / (folderPrefix + "-XXXXXX");
-    dir_ = mkdtemp(pattern.data());
-  }
-  ~ShellWorld() {
-    StopServer();
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
-  }
+      : binary_(std::move(gameBinary)), scratch_(folderPrefix) {}
+  ~ShellWorld() { StopServer(); }
   ShellWorld(const ShellWorld&) = delete;
   ShellWorld& operator=(const ShellWorld&) = delete;
 
-  // Starts the server (stopping one already running) on the folder's database.
-  void StartServer(std::string versionText, server::FaultSettings faults = {}) {
+  // Starts the server (stopping one already running) on the folder's database; it answers the
+  // version check with the game's own version unless told another.
+  void StartServer(std::string versionText = std::string(menu::launcher::VersionGame()),
+                   server::FaultSettings faults = {}) {
     server::ServerOptions options;
     options.versionText = std::move(versionText);
     options.faults = faults;
@@ -73,13 +76,20 @@ class ShellWorld {
   // The port of the server started last.
   int port() const { return port_; }
   void StopServer() {
+    accounts_.reset();
     if (server_) server_->Stop();
     server_.reset();
   }
   server::LocalServer& server() { return *server_; }
-  const std::filesystem::path& dir() const { return dir_; }
-  std::string DatabasePath() const { return (dir_ / "server.db").string(); }
-  std::string PathOf(const std::string& file) const { return (dir_ / file).string(); }
+  const std::filesystem::path& dir() const { return scratch_.path(); }
+  std::string DatabasePath() const { return (dir() / "server.db").string(); }
+  std::string PathOf(const std::string& file) const { return (dir() / file).string(); }
+  // The server's database, opened beside the running server on first use (its connections are
+  // shared safely with the serving threads): for what a test arranges or reads there directly.
+  server::AccountStore& Accounts() {
+    if (!accounts_) accounts_ = std::make_unique<server::AccountStore>(DatabasePath());
+    return *accounts_;
+  }
 
   // Runs the shell on `device`'s data folder with `args` (a script run or a prefs command);
   // returns its exit code, its output in Log().
@@ -117,7 +127,7 @@ class ShellWorld {
   }
   // The preferences store file of `device`.
   std::filesystem::path PrefsFile(const std::string& device) const {
-    return dir_ / device / kPrefsFileName;
+    return dir() / device / kPrefsFileName;
   }
   std::string Log() const {
     std::ifstream in(log_);
@@ -177,23 +187,68 @@ class ShellWorld {
     return r && r->status == 200;
   }
 
+  // ---- The start every end-to-end run shares ----
+  using Fields = std::vector<std::pair<std::string, std::string>>;
+
   // Profile values of `name` written straight into the server's database (a test's starting
   // point), as {field, value} pairs; true when every field is known and the write went through.
-  bool SeedProfile(const std::string& name,
-                   const std::vector<std::pair<std::string, std::string>>& fields) const {
+  bool SeedProfile(const std::string& name, const Fields& fields) {
     std::vector<server::FieldValue> values;
     for (const auto& [field, value] : fields) {
       const auto* known = server::FindProfileField(field);
       if (known == nullptr) return false;
       values.push_back({known, value});
     }
-    server::AccountStore store(DatabasePath());
-    return static_cast<bool>(store.Write(name, values));
+    return static_cast<bool>(Accounts().Write(name, values));
+  }
+  // Registers `name` over HTTP, as the game does, and seeds `fields` over its starting profile;
+  // true when both went through.
+  bool AddPlayer(const std::string& name, const std::string& password, const Fields& fields = {}) {
+    return Register(name, password) == profile::replies::kUserAdded && SeedProfile(name, fields);
+  }
+  // A value of `name`'s profile as the server stores it, "<no account>" when there is none.
+  std::string Stored(const std::string& name, const std::string& field) {
+    const server::ProfileField* const fields[] = {server::FindProfileField(field)};
+    const auto values = Accounts().Read(name, fields);
+    return values ? values->front() : "<no account>";
+  }
+
+  // The script lines that register `name` on a new device's login screen (its register panel, the
+  // character as it comes) and wait for the main menu.
+  static std::string RegisterLines(const std::string& name, const std::string& password) {
+    return "wait scene Login\nclick StartSwapLeft\ntype namePlayer2 " + name + "\ntype password2 " +
+           password + "\ntype verifyPassword " + password +
+           "\nclick StartInsertDatabaseStart\nwait scene MainMenu\n";
   }
   // The script lines that log `name` in on the login screen and wait for the main menu.
   static std::string LoginLines(const std::string& name, const std::string& password) {
     return "wait scene Login\ntype namePlayer " + name + "\ntype password " + password +
            "\nclick StartLogin\nwait scene MainMenu\n";
+  }
+  // The login lines, then a wait until the menu shows `text` on `label`: the profile download is
+  // in, and what a run seeded is shown (the crowns a test seeded, or the player's name).
+  static std::string EnterMenuLines(const std::string& name, const std::string& password,
+                                    const std::string& label = "PlayerName",
+                                    const std::string& text = "") {
+    return LoginLines(name, password) + "wait text " + label + " " + (text.empty() ? name : text) +
+           "\n";
+  }
+  // From the synced menu to the training ground.
+  static constexpr const char* kToTraining =
+      "click FightMenu\nclick GoToTraining\nwait scene Training\n";
+
+  // A sturdy fighter of level 10 whose fireball, in slot 1, fells a ranked opponent or a hero at
+  // one hit and can be cast about twice a second.
+  static inline const Fields kFireballFighter = {{"Stats", "100,010,010,100,020,000,999,250"},
+                                                 {"Skills", "007,000,000,000,000,000"},
+                                                 {"Level", "10"},
+                                                 {"Exp", "0"}};
+  // From the countdown's end in `scene`, casts slot 1 for about ten seconds of play, until the
+  // finish panel asks to go on.
+  static std::string CastToTheFinish(const std::string& scene) {
+    std::string fight = "wait scene " + scene + "\nwait text Count Battle!\n";
+    for (int i = 0; i < 60; ++i) fight += "key 1\nframes 10\n";
+    return fight + "wait text CanvasFinish Continue\n";
   }
 
   // Every account but `player` (the server's own rivals and any seeded players) stands still,
@@ -220,7 +275,7 @@ class ShellWorld {
     return parts;
   }
   nlohmann::json ReadJson(const std::string& file) const {
-    std::ifstream in(dir_ / file);
+    std::ifstream in(dir() / file);
     return nlohmann::json::parse(in);
   }
   // The object so named in a scene dump's object list (or below it).
@@ -236,24 +291,25 @@ class ShellWorld {
 
  private:
   std::string ShellCommand(const std::string& device, const std::string& args) {
-    std::filesystem::create_directories(dir_ / device);
-    log_ = dir_ / (device + "-" + std::to_string(++runs_) + ".log");
-    return binary_ + " --data-dir " + (dir_ / device).string() + " " + args + " > " +
+    std::filesystem::create_directories(dir() / device);
+    log_ = dir() / (device + "-" + std::to_string(++runs_) + ".log");
+    return binary_ + " --data-dir " + (dir() / device).string() + " " + args + " > " +
            log_.string() + " 2>&1";
   }
   std::string PlayArgs(const std::string& device, const std::string& script,
                        const std::string& run) {
-    const std::filesystem::path file = dir_ / (device + "-" + std::to_string(runs_ + 1) + ".play");
+    const std::filesystem::path file = dir() / (device + "-" + std::to_string(runs_ + 1) + ".play");
     std::ofstream(file) << script;
     return "--headless --server " + server_->BaseUrl() + " " + run + " --script " + file.string();
   }
 
   std::string binary_;
-  std::filesystem::path dir_;
+  engine::testing::ScratchFolder scratch_;
   std::filesystem::path log_;
   int runs_ = 0;
   int port_ = 0;
   std::unique_ptr<server::LocalServer> server_;
+  std::unique_ptr<server::AccountStore> accounts_;
 };
 
 }  // namespace skirmish::testing

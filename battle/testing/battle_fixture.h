@@ -1,18 +1,16 @@
 // Test helper: a headless "Training" battle with the local fighter (from a test profile) and the
 // training dummy; tests cast by skill id and step fixed frames.
 //
-//   BattleFixture battle(shots::RegisterShots);  // profile: name "ann", starting stats; the
-//                                                // effect families the test casts, registered
+//   BattleFixture battle(RegisterTestShots);     // profile: name "ann", starting stats; the
+//                                                // effects the test casts, registered (the
+//                                                // battle's test shots, or effect families)
 //   battle.profile().SetString(keys::kStats, "005,010,005,020,005,010,001,001");
 //   battle.Start();                              // loads "Training" and runs one frame
-//   battle.Cast(7);                              // the fighter casts skill 7 (Fireball)
+//   battle.Cast(7);                              // the fighter casts skill 7
 //   battle.Step(30);
 //   battle.AddOpponent(BattleFixture::kOpponentRecord);  // a ranked opponent, set up
 #pragma once
 
-#include <map>
-#include <memory>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -29,42 +27,20 @@
 #include "battle/skills_manager.h"
 #include "battle/trainer.h"
 #include "battle/training_scene.h"
-#include "engine/backend/headless_platform.h"
 #include "engine/core/engine.h"
-#include "engine/prefs/credential_store.h"
-#include "engine/prefs/prefs.h"
 #include "engine/ui/image.h"
 #include "gear/figure_builders.h"
 #include "gear/gear_art.h"
 #include "profile/profile_keys.h"
 #include "profile/profile_store.h"
+#include "profile/testing/server_world.h"
 
 namespace skirmish::battle::testing {
 
 inline constexpr float kStep = 1.0f / 60;
 inline constexpr std::string_view kStartingStats = "005,005,005,005,005,010,001,001";
 
-class MemoryCredentials final : public engine::CredentialStore {
- public:
-  bool Write(std::string_view key, std::string_view secret) override {
-    values_[std::string(key)] = std::string(secret);
-    return true;
-  }
-  std::optional<std::string> Read(std::string_view key) const override {
-    auto it = values_.find(std::string(key));
-    if (it == values_.end()) return std::nullopt;
-    return it->second;
-  }
-  bool Erase(std::string_view key) override {
-    values_.erase(std::string(key));
-    return true;
-  }
-
- private:
-  std::map<std::string, std::string> values_;
-};
-
-class BattleFixture {
+class BattleFixture : public profile::testing::ServerWorld {
  public:
   static constexpr const char* kPlayer = "ann";
   // Gear, skills (Fireball, Shurikens), stats, colours (male, blue eyes, green hair, brown skin)
@@ -79,11 +55,7 @@ class BattleFixture {
   // `families`: the registration functions of the effect families the test casts (each
   // `void(engine::Engine&)`), registered after the battle's own parts.
   template <typename... Family>
-  explicit BattleFixture(Family... families)
-      : platform_(std::make_shared<engine::HeadlessPlatform>()) {
-    engine.SetPlatform(platform_);
-    engine.SetPrefs(engine::Prefs::InMemory());
-    engine.SetCredentials(std::make_shared<MemoryCredentials>());
+  explicit BattleFixture(Family... families) {
     gear::RegisterGearArt(engine);
     gear::RegisterFigureTemplates(engine);
     RegisterSkillIcons(engine);
@@ -166,13 +138,10 @@ class BattleFixture {
     if (live.empty()) throw std::runtime_error("no live effect of " + std::to_string(id));
     return *live.back();
   }
-  engine::Image Render() { return platform_->ReadPixels(engine); }
-  bool Screenshot(const std::string& path) { return platform_->Screenshot(engine, path); }
-
-  engine::Engine engine;
+  engine::Image Render() { return platform().ReadPixels(engine); }
+  bool Screenshot(const std::string& path) { return platform().Screenshot(engine, path); }
 
  private:
-  std::shared_ptr<engine::HeadlessPlatform> platform_;
   PlayerController* opponent_ = nullptr;
 };
 

@@ -20,7 +20,6 @@
 #include "battle/player_controller_offline.h"
 #include "battle/skill_icons.h"
 #include "engine/assets/assets.h"
-#include "engine/backend/headless_platform.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "gear/figure_builders.h"
@@ -39,7 +38,6 @@ class BattleWorld : public profile::testing::ServerWorld {
   // registration functions of the effect families the test needs.
   template <typename... Family>
   explicit BattleWorld(bool withRewards = true, Family... families) {
-    engine.SetPlatform(std::make_shared<engine::HeadlessPlatform>());
     gear::RegisterGearArt(engine);
     gear::RegisterFigureTemplates(engine);
     RegisterSkillIcons(engine);

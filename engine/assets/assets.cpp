@@ -17,6 +17,11 @@ const TemplateFactory& Assets::Template(std::string_view path) const {
   return it->second;
 }
 
+const TemplateFactory* Assets::FindTemplate(std::string_view path) const {
+  auto it = templates_.find(path);
+  return it != templates_.end() ? &it->second : nullptr;
+}
+
 std::vector<std::string> Assets::TemplatePaths() const {
   std::vector<std::string> out;
   for (auto& [path, _] : templates_) out.push_back(path);

@@ -38,6 +38,10 @@ class Assets {
   bool HasTemplate(std::string_view path) const;
   // Throws AssetError naming the path when none is registered.
   const TemplateFactory& Template(std::string_view path) const;
+  // The template at `path`, or null. Stays valid, the same template's, for the assets' life (a
+  // second registration of the path replaces what it holds), so a template made again and again
+  // is looked up once.
+  const TemplateFactory* FindTemplate(std::string_view path) const;
   std::vector<std::string> TemplatePaths() const;
 
   // A family answers every path that starts with `prefix` ("" answers all); the longest

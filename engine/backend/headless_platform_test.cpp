@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/render/sprite_renderer.h"
-#include "engine/render/test_scene.h"
+#include "engine/testing/scene_fixture.h"
 
 namespace engine {
 namespace {

@@ -104,8 +104,14 @@ Object& Engine::CreateObject(std::string name, Object* parent) {
 Object& Engine::Instantiate(std::string_view templatePath, Vec3 position, Quat rotation,
                             Object* parent) {
   const TemplateFactory& factory = assets_.Template(templatePath);
+  return Instantiate(factory, Assets::BaseName(templatePath) + "(Clone)", position, rotation,
+                     parent);
+}
+
+Object& Engine::Instantiate(const TemplateFactory& factory, std::string name, Vec3 position,
+                            Quat rotation, Object* parent) {
   Batch batch(*this);
-  Object& root = NewObject(Assets::BaseName(templatePath) + "(Clone)", parent);
+  Object& root = NewObject(std::move(name), parent);
   root.transform().SetPosition(position);
   root.transform().SetRotation(rotation);
   factory(root);

@@ -73,6 +73,9 @@ class Engine {
   // Throws AssetError naming the path when there is no such template.
   Object& Instantiate(std::string_view templatePath, Vec3 position = {}, Quat rotation = {},
                       Object* parent = nullptr);
+  // The same from a template already found (`Assets::FindTemplate`), the instance named `name`.
+  Object& Instantiate(const TemplateFactory& factory, std::string name, Vec3 position = {},
+                      Quat rotation = {}, Object* parent = nullptr);
   // Destroys at the end of this frame (or after `delay` seconds of game time). From the request
   // on, the object's routines are stopped and it gets no further per-frame call.
   void Destroy(Object* object, float delaySeconds = 0);
@@ -157,7 +160,7 @@ class Engine {
   Physics2D& physics() { return *physics_; }
   UiSystem& ui() { return *ui_; }
   AudioSystem& audio() { return *audio_; }
-  // What the game keeps per engine (registries, caches), one instance per type.
+  // What the game keeps per engine (registries, caches, shared request state), one per type.
   Services& services() { return services_; }
 
   // Platform services set up by the shell (or a test).
@@ -220,7 +223,7 @@ class Engine {
   std::shared_ptr<HttpClient> http_;
   std::shared_ptr<Prefs> prefs_;
   std::shared_ptr<CredentialStore> credentials_;
-  Services services_;
+  Services services_{*this};  // dropped before the platform services it may still use
 
   std::vector<Object*> objects_;  // live, creation order; owned (freed in FreeDestroyed)
   std::unordered_map<uint64_t, Object*> byId_;

@@ -278,6 +278,17 @@ TEST(EngineTemplates, InstanceNamedAfterLastSegmentWithClone) {
   } catch (const AssetError& err) {
     EXPECT_NE(std::string(err.what()).find("Skills/Missing"), std::string::npos);
   }
+  // A template found once is made again by what was found, and a later registration of its path
+  // reaches what was found.
+  const TemplateFactory* found = e.assets().FindTemplate("Skills/Nidhogg'sClaw");
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(e.assets().FindTemplate("Skills/Missing"), nullptr);
+  e.assets().RegisterTemplate("Skills/Nidhogg'sClaw",
+                              [&](Object& root) { e.CreateObject("claw", &root); });
+  Object& again = e.Instantiate(*found, "Nidhogg'sClaw(Clone)", {1, 2, 0});
+  EXPECT_EQ(again.name(), "Nidhogg'sClaw(Clone)");
+  EXPECT_EQ(again.transform().Position(), (Vec3{1, 2, 0}));
+  EXPECT_EQ(again.ChildCount(), 1u);
 }
 
 TEST(EngineTime, ScaledDeltaAndFixedSteps) {

@@ -12,6 +12,7 @@
 
 #include "engine/prefs/file_credential_store.h"
 #include "engine/testing/scoped_env.h"
+#include "engine/testing/scratch_folder.h"
 
 namespace engine {
 namespace {
@@ -20,13 +21,8 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 struct CredentialFile : ::testing::Test {
-  fs::path dir;
-  void SetUp() override {
-    std::string tmpl = (fs::path(::testing::TempDir()) / "creds-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-    dir = tmpl;
-  }
-  void TearDown() override { fs::remove_all(dir); }
+  testing::ScratchFolder scratch{"creds"};
+  const fs::path& dir = scratch.path();
 };
 
 mode_t ModeOf(const fs::path& p) {

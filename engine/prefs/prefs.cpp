@@ -127,7 +127,7 @@ void KeepOwnerOnly(const fs::path& file) {
 
 // What a key holds; `present` false for a key never written or deleted. `dirty` while the value
 // is not yet handed to the writer.
-struct Cached {
+struct Prefs::Cached {
   bool present = false;
   bool dirty = false;
   int kind = kText;
@@ -296,23 +296,37 @@ struct Prefs::Db {
     asks.notify_one();
   }
 
-  // The entry to overwrite, created when the key is new.
-  Cached& Dirty(std::string_view key) {
+  // The entry of `key`, made (as a key never written) when the key is new. Entries are never
+  // erased and map nodes never move, so a held entry stays valid.
+  std::unordered_map<std::string, Cached, KeyHash, std::equal_to<>>::value_type& Entry(
+      std::string_view key) {
     auto it = cache.find(key);
     if (it == cache.end()) it = cache.emplace(std::string(key), Cached{}).first;
-    if (!it->second.dirty) {
-      it->second.dirty = true;
-      dirtyKeys.push_back(&it->first);
-    }
-    return it->second;
+    return *it;
   }
 
-  void Write(std::string_view key, int kind, std::string_view text, int32_t number) {
-    Cached& c = Dirty(key);
+  // Marks an entry to be handed to the writer with the next commit.
+  void MarkDirty(const std::string& key, Cached& c) {
+    if (c.dirty) return;
+    c.dirty = true;
+    dirtyKeys.push_back(&key);
+  }
+
+  // The entry to overwrite, created when the key is new.
+  Cached& Dirty(std::string_view key) {
+    auto& [k, c] = Entry(key);
+    MarkDirty(k, c);
+    return c;
+  }
+
+  void Write(Cached& c, int kind, std::string_view text, int32_t number) {
     c.present = true;
     c.kind = kind;
     c.text.assign(kind == kText ? text : std::string_view());
     c.number = kind == kText ? 0 : number;
+  }
+  void Write(std::string_view key, int kind, std::string_view text, int32_t number) {
+    Write(Dirty(key), kind, text, number);
   }
 
   const Cached* Find(std::string_view key) const {
@@ -489,6 +503,21 @@ bool Prefs::SetInt(std::string_view key, int32_t value) {
 }
 
 bool Prefs::HasKey(std::string_view key) const { return db_->Find(key) != nullptr; }
+
+Prefs::IntKey Prefs::HoldInt(std::string_view key) {
+  auto& [k, c] = db_->Entry(key);
+  return IntKey(db_.get(), &k, &c);
+}
+
+int32_t Prefs::IntKey::Get() const {
+  return entry_ != nullptr && entry_->present && entry_->kind == kInteger ? entry_->number : 0;
+}
+
+void Prefs::IntKey::Set(int32_t value) {
+  if (db_ == nullptr) return;
+  db_->MarkDirty(*key_, *entry_);
+  db_->Write(*entry_, kInteger, {}, value);
+}
 
 bool Prefs::DeleteKey(std::string_view key) {
   Cached& c = db_->Dirty(key);

@@ -48,6 +48,9 @@ struct PrefEntry {
 };
 
 class Prefs {
+  struct Db;
+  struct Cached;
+
  public:
   // Opens (creating if needed, owner-only) the store file and reads it whole; its folder must
   // exist. Throws PrefsError when the file cannot be opened or is not a store (it is then left
@@ -70,6 +73,25 @@ class Prefs {
   bool SetInt(std::string_view key, int32_t value);
   bool DeleteKey(std::string_view key);
 
+  // One integer key held for a value written on a hot path (every hit of a battle): it reads and
+  // writes as GetInt and SetInt of its key do, without finding the key again. Valid as long as
+  // its store; an empty one (made by default) reads 0 and keeps nothing.
+  class IntKey {
+   public:
+    IntKey() = default;
+    int32_t Get() const;
+    void Set(int32_t value);
+    explicit operator bool() const { return db_ != nullptr; }
+
+   private:
+    friend class Prefs;
+    IntKey(Db* db, const std::string* key, Cached* entry) : db_(db), key_(key), entry_(entry) {}
+    Db* db_ = nullptr;
+    const std::string* key_ = nullptr;  // the store's own copy, which never moves
+    Cached* entry_ = nullptr;
+  };
+  IntKey HoldInt(std::string_view key);
+
   // Keeps every waiting write on the file in one transaction, synced to the disk together with
   // every earlier one, before it returns. True when nothing is left waiting (also when nothing
   // was); false when the file refused it, the writes then still waiting.
@@ -90,7 +112,6 @@ class Prefs {
   std::vector<PrefEntry> Entries() const;
 
  private:
-  struct Db;
   explicit Prefs(std::unique_ptr<Db> db);
   std::unique_ptr<Db> db_;
 };

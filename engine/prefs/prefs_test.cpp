@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/testing/scratch_folder.h"
 #include "engine/testing/sync_counting_vfs.h"
 
 namespace engine {
@@ -26,15 +27,9 @@ namespace {
 namespace fs = std::filesystem;
 
 struct PrefsFile : ::testing::Test {
-  fs::path dir;
-  fs::path file;
-  void SetUp() override {
-    std::string tmpl = (fs::path(::testing::TempDir()) / "prefs-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-    dir = tmpl;
-    file = dir / "prefs.sqlite3";
-  }
-  void TearDown() override { fs::remove_all(dir); }
+  testing::ScratchFolder scratch{"prefs"};
+  const fs::path& dir = scratch.path();
+  const fs::path file = dir / "prefs.sqlite3";
 };
 
 TEST(Prefs, UnwrittenKeysAndKindsFollowTheLastWrite) {
@@ -68,6 +63,49 @@ TEST(Prefs, UnwrittenKeysAndKindsFollowTheLastWrite) {
   // An empty text is a written value, not an absent one.
   ASSERT_TRUE(prefs->SetString("CrownsAltered", ""));
   EXPECT_TRUE(prefs->HasKey("CrownsAltered"));
+}
+
+// A key held once (a battle's damage counter, written at every hit) is the same value as the key
+// read and written by name, whichever way it was last written.
+TEST(Prefs, AHeldIntegerKeyIsTheKeyItself) {
+  auto prefs = Prefs::InMemory();
+  Prefs::IntKey held = prefs->HoldInt("RaidBattleDamage");
+  ASSERT_TRUE(held);
+  EXPECT_EQ(held.Get(), 0);
+  EXPECT_FALSE(prefs->HasKey("RaidBattleDamage")) << "holding a key writes nothing";
+  EXPECT_TRUE(prefs->Keys().empty());
+
+  held.Set(12);
+  EXPECT_EQ(prefs->GetInt("RaidBattleDamage"), 12);
+  prefs->SetInt("RaidBattleDamage", 40);
+  EXPECT_EQ(held.Get(), 40);
+  EXPECT_EQ(prefs->HoldInt("RaidBattleDamage").Get(), 40);
+  prefs->SetString("RaidBattleDamage", "lots");
+  EXPECT_EQ(held.Get(), 0) << "a text key reads as an integer never written";
+  held.Set(3);
+  EXPECT_EQ(prefs->GetString("RaidBattleDamage"), "");
+  EXPECT_EQ(prefs->GetInt("RaidBattleDamage"), 3);
+  prefs->DeleteKey("RaidBattleDamage");
+  EXPECT_EQ(held.Get(), 0);
+
+  Prefs::IntKey none;
+  EXPECT_FALSE(none);
+  none.Set(5);
+  EXPECT_EQ(none.Get(), 0);
+}
+
+TEST_F(PrefsFile, WritesThroughAHeldKeyCommitLikeAnyOther) {
+  auto prefs = Prefs::Open(file);
+  Prefs::IntKey held = prefs->HoldInt("RaidBattleDamage");
+  for (int hit = 1; hit <= 500; ++hit) held.Set(held.Get() + 2);
+  ASSERT_TRUE(prefs->Commit());
+  EXPECT_EQ(Prefs::Open(file)->GetInt("RaidBattleDamage"), 1000);
+  // Clean again after the commit, the next write is waiting again and reaches the file too.
+  EXPECT_FALSE(prefs->HasPendingWrites());
+  held.Set(7);
+  EXPECT_TRUE(prefs->HasPendingWrites());
+  ASSERT_TRUE(prefs->Commit());
+  EXPECT_EQ(Prefs::Open(file)->GetInt("RaidBattleDamage"), 7);
 }
 
 TEST_F(PrefsFile, EveryValueAndKeySurvivesAReopenByteForByte) {

@@ -18,6 +18,7 @@
 #include <thread>
 
 #include "engine/testing/scoped_env.h"
+#include "engine/testing/scratch_folder.h"
 
 namespace engine {
 namespace {
@@ -26,13 +27,8 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 struct SecretServiceProbe : ::testing::Test {
-  fs::path dir;
-  void SetUp() override {
-    std::string tmpl = (fs::path(::testing::TempDir()) / "bus-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-    dir = tmpl;
-  }
-  void TearDown() override { fs::remove_all(dir); }
+  testing::ScratchFolder scratch{"bus"};
+  const fs::path& dir = scratch.path();
 };
 
 // True when the probe says no within a bound well above its own time-out.

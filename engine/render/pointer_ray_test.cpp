@@ -4,7 +4,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/physics/physics2d.h"
-#include "engine/render/test_scene.h"
+#include "engine/testing/scene_fixture.h"
 
 namespace engine {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/sprite_renderer.h"
-#include "engine/render/test_scene.h"
+#include "engine/testing/scene_fixture.h"
 
 namespace engine {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/render/test_scene.h"
+#include "engine/testing/scene_fixture.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"

@@ -100,11 +100,13 @@ void ScriptRunner::Step() {
       if (waited_++ == 0) {
         waitedSeconds_ = 0;
         waitSinceReal_ = RealSeconds();
+        waitSinceRealtime_ = engine_.time().realtime;
       } else if (!AwaitingServer() ||
                  RealSeconds() - waitSinceReal_ >= options_.maxInFlightRealSeconds) {
         waitedSeconds_ += engine_.time().unscaledDeltaTime;
       }
-      if (IsWait(c.op) && waitedSeconds_ >= options_.maxWaitSeconds)
+      if (IsWait(c.op) && waitedSeconds_ >= options_.maxWaitSeconds &&
+          engine_.time().realtime - waitSinceRealtime_ >= options_.minWaitRealSeconds)
         Fail(c, "gave up after " + Seconds(options_.maxWaitSeconds) + " s of game time (" +
                     WhatWasSeen(engine_, c) + ")");
       return;

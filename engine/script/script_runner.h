@@ -16,7 +16,10 @@
 // request in flight, no pause before a resend; past `maxInFlightRealSeconds` of real time it
 // counts regardless): headless frames pass far faster than the clock, and a server's reply (a
 // password hashed on a busy machine) comes in real time, so game time alone would give up on a
-// reply that is on its way, or just after it came. A wait fails, as does a `click` or `type` that
+// reply that is on its way, or just after it came. Nor does a wait fail before
+// `minWaitRealSeconds` of the engine's real time have passed since it began, so a condition on the
+// clock (a chest that opens once a day has passed since its stamp, to the second) comes in time
+// however fast the frames run. A wait fails, as does a `click` or `type` that
 // finds nothing to act on (a button that is there but not interactable ignores the click, as it
 // would a player's); a failure ends the script, asks the engine to quit and is kept in error().
 #pragma once
@@ -35,6 +38,8 @@ struct ScriptRunnerOptions {
   // the run.
   double maxWaitSeconds = 600;
   double maxInFlightRealSeconds = 120;
+  // The least real time (the engine's `realtime`) a wait lasts before it may fail.
+  double minWaitRealSeconds = 5;
 };
 
 class ScriptRunner {
@@ -68,10 +73,11 @@ class ScriptRunner {
   std::vector<ScriptCommand> commands_;
   ScriptRunnerOptions options_;
   size_t next_ = 0;
-  long long waited_ = 0;         // frames the current command has been waiting
-  double waitedSeconds_ = 0;     // game time it has been waiting
-  double waitSinceReal_ = 0;     // and the steady clock's reading, in seconds
-  bool releasePointer_ = false;  // a tap pressed last frame
+  long long waited_ = 0;          // frames the current command has been waiting
+  double waitedSeconds_ = 0;      // game time it has been waiting
+  double waitSinceReal_ = 0;      // and the steady clock's reading, in seconds
+  double waitSinceRealtime_ = 0;  // and the engine's real time
+  bool releasePointer_ = false;   // a tap pressed last frame
   std::string error_;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/http/http_client.h"
 #include "engine/testing/scripted_transport.h"
+#include "engine/testing/test_engine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/input_field.h"
@@ -14,6 +15,8 @@ namespace engine {
 namespace {
 
 constexpr float kDt = 1.0f / 60;
+// Waits that give up after a few frames, with no floor of real time.
+constexpr ScriptRunnerOptions kShortWaits{.maxWaitSeconds = 0.08, .minWaitRealSeconds = 0};
 
 // A greeting form: "Greet" writes "Hello, <name>" into "Status"; "Hidden" is switched off.
 void BuildForm(Engine& e) {
@@ -94,7 +97,7 @@ TEST_F(ScriptRunnerTest, FailuresNameTheLineTheCommandAndWhatWasThere) {
     Engine e;
     e.RegisterScene("Form", BuildForm);
     e.LoadSceneNow("Form");
-    ScriptRunner runner(e, ParseScript(c.script), ScriptRunnerOptions{.maxWaitSeconds = 0.08});
+    ScriptRunner runner(e, ParseScript(c.script), kShortWaits);
     runner.Attach();
     RunUntilQuit(e);
     EXPECT_TRUE(e.QuitRequested());
@@ -156,30 +159,49 @@ TEST_F(ScriptRunnerTest, InputCommandsEachTakeAFrameAndATapReleasesOnTheNext) {
   EXPECT_FALSE(engine_.input().PointerHeld());
 }
 
+// However fast the frames run, a wait lasts its floor of real time before it gives up: what the
+// clock brings (a chest open once a day has passed, to the second) still comes in time.
+TEST_F(ScriptRunnerTest, AWaitLastsItsFloorOfRealTimeHoweverFastTheFramesRun) {
+  double clock = 0;
+  engine_.SetRealtimeSource([&clock] { return clock; });
+  const ScriptRunnerOptions options{.maxWaitSeconds = 0.08, .minWaitRealSeconds = 1};
+  ScriptRunner opens(engine_, ParseScript("wait text Status Open\n"), options);
+  opens.Attach();
+  for (int i = 0; i < 100; ++i, clock += 0.001) engine_.Frame(kDt);  // 1.6 s of game time
+  EXPECT_FALSE(opens.failed()) << opens.error();
+  engine_.Find("Status")->GetComponent<ui::Label>()->text = "Open";
+  engine_.Frame(kDt);
+  EXPECT_TRUE(opens.finished()) << opens.error();
+
+  ScriptRunner never(engine_, ParseScript("wait text Status Never\n"), options);
+  never.Attach();
+  for (int i = 0; i < 100; ++i, clock += 0.001) engine_.Frame(kDt);
+  EXPECT_FALSE(never.failed());
+  clock += 1;
+  engine_.Frame(kDt);
+  EXPECT_TRUE(never.failed());
+  EXPECT_NE(never.error().find("gave up after 0.08 s of game time"), std::string::npos)
+      << never.error();
+}
+
 // The greeting form on an engine whose web client answers from a script.
 class ScriptRunnerWaits : public ::testing::Test {
  protected:
-  ScriptRunnerWaits()
-      : owned_(std::make_unique<ScriptedTransport>()),
-        net(*owned_),
-        http(std::make_shared<HttpClient>(std::move(owned_))) {
-    e.SetHttp(http);
-    e.AddPumpHook([this] { http->Pump(); });
+  ScriptRunnerWaits() {
     e.RegisterScene("Form", BuildForm);
     e.LoadSceneNow("Form");
   }
-  std::unique_ptr<ScriptedTransport> owned_;
-  ScriptedTransport& net;
-  std::shared_ptr<HttpClient> http;
-  Engine e;
+  testing::TestEngine world;
+  Engine& e = world.engine;
+  ScriptedTransport& net = world.net();
+  HttpClient* http = &world.http();
 };
 
 TEST_F(ScriptRunnerWaits, AReplyOnItsWayHoldsTheWaitOpenPastItsGameTime) {
   // The reply takes 50 frames, far past the wait's game time; its handler ends the wait.
   net.Script("Slow.php", ScriptedReply::Text("ok").Delay(50));
   auto request = http->Get("https://game.test/Slow.php");
-  ScriptRunner runner(e, ParseScript("wait text Status Hello\nquit\n"),
-                      ScriptRunnerOptions{.maxWaitSeconds = 0.08});
+  ScriptRunner runner(e, ParseScript("wait text Status Hello\nquit\n"), kShortWaits);
   runner.Attach();
   for (int i = 0; i < 100 && !e.QuitRequested(); ++i) {
     e.Frame(kDt);
@@ -192,7 +214,7 @@ TEST_F(ScriptRunnerWaits, GameTimeCountsOnlyWhileNothingIsAwaitedFromTheServer) 
   auto status = [this]() -> std::string& {
     return e.Find("Status")->GetComponent<ui::Label>()->text;
   };
-  const ScriptRunnerOptions options{.maxWaitSeconds = 0.08};  // under five frames
+  const ScriptRunnerOptions options = kShortWaits;  // under five frames
 
   // A slow reply whose screen comes a few frames after it: the frames of the reply's flight do
   // not count, so the wait still has its whole bound once the reply is in.
@@ -219,8 +241,7 @@ TEST_F(ScriptRunnerWaits, GameTimeCountsOnlyWhileNothingIsAwaitedFromTheServer) 
   EXPECT_TRUE(paused.failed());
 
   // With nothing in flight the same wait gives up on time.
-  ScriptRunner alone(e, ParseScript("wait text Status Never\n"),
-                     ScriptRunnerOptions{.maxWaitSeconds = 0.08});
+  ScriptRunner alone(e, ParseScript("wait text Status Never\n"), kShortWaits);
   alone.Attach();
   for (int i = 0; i < 20; ++i) e.Frame(kDt);
   EXPECT_TRUE(alone.failed());

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/test_scene.h"
+#include "engine/testing/scene_fixture.h"
 #include "engine/ui/image_fill.h"
 
 namespace engine::ui {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/render/test_scene.h"
+#include "engine/testing/scene_fixture.h"
 
 namespace engine::ui {
 namespace {

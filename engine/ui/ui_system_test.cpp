@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "engine/render/test_scene.h"
+#include "engine/testing/scene_fixture.h"
 #include "engine/testing/contained_errors.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "equipment/equipment_panels.h"
-#include "menu/mainmenu/main_menu_test_world.h"
+#include "menu/testing/main_menu_world.h"
 
 namespace skirmish::equipment::testing {
 

@@ -6,6 +6,7 @@
 #include "engine/core/engine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/label_text.h"
 #include "menu/login/preview_figure.h"
 #include "profile/appearance.h"
 #include "profile/colour_string.h"
@@ -113,7 +114,7 @@ void CharacterCreatorManager::ChangeClass() {
   ProfileStore::Of(engine()).SetInt(keys::kPlayerClass, playerClass);
   const std::string_view name = profile::ClassName(playerClass);
   if (auto* icon = Class.Get()) icon->SetSprite(name);
-  if (auto* text = ClassText.Get()) text->text = std::string(name);
+  SetText(ClassText, name);
 }
 
 void CharacterCreatorManager::OnStart() { DressPreview(); }

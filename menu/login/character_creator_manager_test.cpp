@@ -9,7 +9,7 @@
 #include "engine/ui/label.h"
 #include "gear/gear_art.h"
 #include "menu/login/swap_menu.h"
-#include "menu/startup/scene_test_world.h"
+#include "menu/testing/scene_test_world.h"
 #include "profile/appearance.h"
 #include "profile/colour_string.h"
 #include "profile/player_classes.h"

@@ -13,7 +13,7 @@
 #include "menu/busy_button.h"
 #include "menu/login/create_user.h"
 #include "menu/login/login_tuning.h"
-#include "menu/startup/scene_test_world.h"
+#include "menu/testing/scene_test_world.h"
 #include "profile/profile_keys.h"
 #include "profile/server_requests.h"
 

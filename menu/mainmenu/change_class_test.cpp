@@ -6,7 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "menu/busy_button.h"
-#include "menu/mainmenu/main_menu_test_world.h"
+#include "menu/testing/main_menu_world.h"
 #include "profile/player_classes.h"
 #include "profile/profile_keys.h"
 

@@ -7,6 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/label_text.h"
 #include "gear/figure_pieces.h"
 #include "gear/figure_rules.h"
 #include "menu/checked_refs.h"
@@ -58,7 +59,6 @@ void UpdateFromDatabase::SetInfo() {
   Show(equipMenu, true);
 
   SetText(PlayerName, store.GetString(keys::kPlayerName));
-  SetText(PlayerGold, store.GetString(keys::kGold));
   SetText(PlayerLevel, store.GetString(keys::kLevel));
 
   const int level = ReadIntOr(store.GetString(keys::kLevel), 0);
@@ -68,9 +68,8 @@ void UpdateFromDatabase::SetInfo() {
   if (auto* bar = fillBarExp.Get())
     bar->SetFillAmount(
         profile::ExperienceFill(static_cast<float>(ReadIntOr(exp, 0)), static_cast<float>(needed)));
-  SetText(PlayerGems, store.GetString(keys::kGems));
-  SetText(PlayerCrowns, store.GetString(keys::kCrowns));
-  // Every other counter (the top bar's, the shop's) shows the downloaded amounts too.
+  // The sheet's Gold, Gems and Crowns and every other counter (the top bar's, the shop's) show
+  // the downloaded amounts.
   profile::ShowStoredAmounts(engine());
 
   const std::string levels = store.GetString(keys::kClasesLevels);

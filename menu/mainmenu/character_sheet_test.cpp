@@ -7,8 +7,8 @@
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
-#include "menu/mainmenu/main_menu_test_world.h"
 #include "menu/mainmenu/update_from_database.h"
+#include "menu/testing/main_menu_world.h"
 #include "profile/profile_keys.h"
 
 namespace skirmish::menu {

@@ -4,16 +4,13 @@
 // left unfinished costs its crowns once.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/testing/shell_world.h"
-#include "menu/startup/launcher_tuning.h"
 #include "profile/server_requests.h"
 
 namespace skirmish::menu {
@@ -24,14 +21,6 @@ namespace fs = std::filesystem;
 constexpr const char* kName = "e2emenu";
 constexpr const char* kPassword = "pw 1";
 // The play lines that register the account through the login scene and reach the menu.
-constexpr std::string_view kNewAccount = R"(wait scene Login
-click StartSwapLeft
-type namePlayer2 e2emenu
-type password2 pw 1
-type verifyPassword pw 1
-click StartInsertDatabaseStart
-wait scene MainMenu
-)";
 // The play lines that buy skill 25 (Mage, tier 2, 200 gold) from the menu with 5000 gold.
 constexpr std::string_view kBuySkill25 = R"(click SkillsMenu2
 click SkillsToUnlockMenu
@@ -44,7 +33,7 @@ wait text VisorCoinText 4800
 
 class MainMenuFlowTest : public ::testing::Test {
  protected:
-  void SetUp() override { world_.StartServer(std::string(launcher::VersionGame())); }
+  void SetUp() override { world_.StartServer(); }
 
   // Runs the shell on the phone's data folder with `args` (a script run or a prefs command);
   // returns its exit code, its output in Log().
@@ -53,14 +42,9 @@ class MainMenuFlowTest : public ::testing::Test {
   std::string Log() const { return world_.Log(); }
   std::string Pref(const std::string& key) { return world_.Pref("phone", key); }
 
-  httplib::Headers LoginCookie() { return world_.LoginCookie(kName, kPassword); }
   std::vector<std::string> Profile() { return world_.DownloadProfile(kName, kPassword); }
   bool Write(const std::string& thing, const std::string& section, const std::string& value) {
-    auto r = world_.Client().Post(
-        "/PlayerData.php", LoginCookie(),
-        httplib::MultipartFormDataItems{
-            {"NamePost", kName, "", ""}, {"ThingPost", thing, "", ""}, {section, value, "", ""}});
-    return r && r->status == 200;
+    return world_.WriteProfile(kName, kPassword, thing, section, value);
   }
   const nlohmann::json* FindObject(const nlohmann::json& node, const std::string& name) {
     return skirmish::testing::ShellWorld::FindObject(node, name);
@@ -71,7 +55,8 @@ class MainMenuFlowTest : public ::testing::Test {
 
 TEST_F(MainMenuFlowTest, ANewAccountPlaysThroughTheMenu) {
   const fs::path dump = world_.dir() / "menu.json";
-  ASSERT_EQ(Play(std::string(kNewAccount) + R"(wait text PlayerName e2emenu
+  ASSERT_EQ(Play(skirmish::testing::ShellWorld::RegisterLines(kName, kPassword) +
+                 R"(wait text PlayerName e2emenu
 wait text PlayerGold 100
 wait text PlayerStats 6       7       6       7       6       11       1       1
 wait text PlayerLife 60
@@ -96,10 +81,6 @@ dump )" + dump.string() +
   // Enough gold and mage levels for a skill of the second tier.
   ASSERT_TRUE(Write("Gold", "GoldPost", "5000"));
   ASSERT_TRUE(Write("ClasesLevels", "ClaseslevelsPost", "0001,0001,0100,0001,0001,0001,1"));
-  // A new account's chests open once more than a day has passed since their stamp, a day before
-  // it was made: a second of the clock later. Headless frames can run the script's waits through
-  // in less than that, so the second is let pass here.
-  std::this_thread::sleep_for(std::chrono::milliseconds(1100));
   ASSERT_EQ(Play(R"(wait scene MainMenu
 wait text PlayerGold 5000
 click GoClassMenu
@@ -121,12 +102,8 @@ frames 2
 click Mute
 wait active Unmute
 click Logout
-wait scene Login
-type namePlayer e2emenu
-type password pw 1
-click StartLogin
-wait scene MainMenu
-wait text PlayerGold 4800
+)" + skirmish::testing::ShellWorld::LoginLines(kName, kPassword) +
+                 R"(wait text PlayerGold 4800
 wait text chest1dayTime Open
 wait text chest4hourTime Open
 click SkillsMenu2
@@ -155,7 +132,10 @@ quit
 }
 
 TEST_F(MainMenuFlowTest, AnUnfinishedRankedBattleCostsFortyCrownsOnce) {
-  ASSERT_EQ(Play(std::string(kNewAccount) + "wait text PlayerCrowns 0\nquit\n"), 0) << Log();
+  ASSERT_EQ(Play(skirmish::testing::ShellWorld::RegisterLines(kName, kPassword) +
+                 "wait text PlayerCrowns 0\nquit\n"),
+            0)
+      << Log();
   ASSERT_TRUE(Write("Crowns", "CrownsPost", "100"));
   ASSERT_EQ(Shell("prefs set CrownsAltered Incorrect"), 0) << Log();
   ASSERT_EQ(Shell("prefs set Crowns 100"), 0) << Log();

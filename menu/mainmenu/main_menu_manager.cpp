@@ -9,6 +9,7 @@
 #include "menu/login/refusal.h"
 #include "menu/skills/skill_equip_panel.h"
 #include "menu/skills/skill_equiped.h"
+#include "menu/skills/skill_events.h"
 #include "menu/toast/toast_tuning.h"
 #include "profile/class_levels.h"
 #include "profile/profile_keys.h"
@@ -216,6 +217,13 @@ void MainMenuManager::SetSoundVolume(int volume) {
   if (engine::Object* music = engine().Find("AudioSource"))
     if (auto* source = music->GetComponent<engine::AudioSource>())
       source->SetVolume(static_cast<float>(volume));
+}
+
+void MainMenuManager::OnStart() {
+  equipped_ = engine::Subscribe<SkillsEquipped>(
+      engine(), [self = engine::ComponentRef<MainMenuManager>(this)](const SkillsEquipped&) {
+        if (MainMenuManager* m = self.Get()) m->SkillsToEquipMenu();
+      });
 }
 
 void MainMenuManager::OnUpdate() {

@@ -1,12 +1,14 @@
 // The main menu's panel switcher on "MainMenuManager": every panel button hides every panel and
 // shows the one asked for. It also launches the battle modes and the raid reward, keeps the sound
-// switch (whose buttons show on the social page only) and logs out.
+// switch (whose buttons show on the social page only) and logs out. After an equip
+// (SkillsEquipped) it goes back to the equip page.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/events.h"
 #include "engine/core/object_ref.h"
 
 namespace engine {
@@ -76,11 +78,14 @@ class MainMenuManager : public engine::Behaviour {
   void Unmute();
 
  protected:
+  void OnStart() override;
   void OnUpdate() override;
 
  private:
   void LoadMode(std::string_view scene);
   void SetSoundVolume(int volume);
+
+  engine::Subscription equipped_;
 };
 
 }  // namespace skirmish::menu

@@ -70,7 +70,6 @@
 namespace skirmish::menu {
 
 namespace keys = profile::keys;
-using profile::AmountCounter;
 using profile::ClassName;
 using profile::kClassCount;
 
@@ -289,7 +288,7 @@ engine::Object& BuildSheet(engine::Object& canvas, UpdateFromDatabase& sheet) {
     widgets::AddLabel(panel, std::string(counters[i].name) + "Caption", captions[i], {200, 30},
                       {x, 330}, kSmallText);
     Label& label = Text(panel, counters[i].name, {200, 40}, {x, 295});
-    label.object().AddComponent<AmountCounter>().key = counters[i].key;
+    profile::AddAmountCounter(label, counters[i].key);
     *counters[i].label = &label;
   }
   sheet.PlayerClass = &Icon(panel, "PlayerClass", {-300, 220}, ClassName(1), 80);
@@ -585,10 +584,7 @@ void BuildTopBar(engine::Object& canvas) {
   for (const auto& v : visors) {
     engine::Object& visor = widgets::AddGroup(bar, v.name, {260, 70}, {v.x, 0});
     Icon(visor, std::string(v.name) + "Icon", {-90, 0}, v.sprite, 50).raycastTarget = false;
-    Text(visor, std::string(v.name) + "Text", {180, 60}, {30, 0})
-        .object()
-        .AddComponent<AmountCounter>()
-        .key = v.key;
+    profile::AddAmountCounter(Text(visor, std::string(v.name) + "Text", {180, 60}, {30, 0}), v.key);
   }
 }
 

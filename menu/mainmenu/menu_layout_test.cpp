@@ -14,9 +14,9 @@
 #include "engine/ui/layout_check.h"
 #include "engine/ui/ui_walk.h"
 #include "menu/mainmenu/loading_tips.h"
-#include "menu/mainmenu/main_menu_test_world.h"
 #include "menu/skills/skill_equip_panel.h"
 #include "menu/skills/skill_tiers.h"
+#include "menu/testing/main_menu_world.h"
 #include "profile/player_classes.h"
 #include "profile/profile_keys.h"
 

@@ -8,8 +8,8 @@
 
 #include "menu/mainmenu/main_menu_manager.h"
 #include "menu/mainmenu/main_menu_scene.h"
-#include "menu/mainmenu/main_menu_test_world.h"
 #include "menu/startup/scene_widgets.h"
+#include "menu/testing/main_menu_world.h"
 
 namespace skirmish::menu {
 namespace {

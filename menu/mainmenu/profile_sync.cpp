@@ -5,9 +5,11 @@
 #include "engine/core/engine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/label_text.h"
 #include "menu/checked_refs.h"
 #include "menu/mainmenu/menu_widgets.h"
 #include "menu/mainmenu/update_from_database.h"
+#include "menu/skills/skill_events.h"
 #include "profile/outbox_sender.h"
 #include "profile/profile_action.h"
 #include "profile/profile_keys.h"
@@ -45,6 +47,10 @@ void UpdateFromDatabase::OnStart() {
   ProfileStore::Of(engine()).SetString(keys::kResult, values::kResultNone);
   StartRoutine(GetDatabase());
   engine().time().timeScale = 1;
+  equipped_ = engine::Subscribe<SkillsEquipped>(
+      engine(), [self = engine::ComponentRef<UpdateFromDatabase>(this)](const SkillsEquipped&) {
+        if (UpdateFromDatabase* sheet = self.Get()) sheet->SetInfo();
+      });
 }
 
 void UpdateFromDatabase::ShowTip() {

@@ -3,8 +3,10 @@
 // character sheet from it (texts, experience bar, class icon, preview, the menu's stats with the
 // worn gear's modifiers, skill icons) and then runs the two chest timers every frame.
 //
+// It rebuilds the sheet from the store after a skill equip (SkillsEquipped) as well.
+//
 //   auto* sheet = engine.Find("UpdateDatabase")->GetComponent<UpdateFromDatabase>();
-//   sheet->SetInfo();            // rebuild from the store (the skill equip screen does this)
+//   sheet->SetInfo();            // rebuild from the store
 //   sheet->SetArmor(3);          // an equip change: stats adjusted and written to `Stats`
 #pragma once
 
@@ -12,6 +14,7 @@
 #include <string>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/events.h"
 #include "engine/core/object_ref.h"
 #include "engine/render/sprite.h"
 #include "engine/routine/routine.h"
@@ -149,6 +152,7 @@ class UpdateFromDatabase : public engine::Behaviour {
   void OpenChest(engine::ui::Label* label, std::string_view scene);
 
   bool synced_ = false;
+  engine::Subscription equipped_;
 };
 
 }  // namespace skirmish::menu

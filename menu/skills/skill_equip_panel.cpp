@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/label_text.h"
 
 namespace skirmish::menu::equip_panel {
 
@@ -26,10 +27,9 @@ void SetImage(engine::Object* o, std::shared_ptr<const engine::Sprite> sprite) {
   if (auto* image = o->GetComponent<engine::ui::Image>()) image->sprite = std::move(sprite);
 }
 
-void SetHolderText(engine::Object* o, std::string text) {
+void SetHolderText(engine::Object* o, std::string_view text) {
   engine::Object* child = o != nullptr ? o->GetChild(0) : nullptr;
-  if (child == nullptr) return;
-  if (auto* label = child->GetComponent<engine::ui::Label>()) label->text = std::move(text);
+  if (child != nullptr) SetText(child->GetComponent<engine::ui::Label>(), text);
 }
 
 }  // namespace skirmish::menu::equip_panel

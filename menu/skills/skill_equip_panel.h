@@ -37,6 +37,6 @@ std::shared_ptr<const engine::Sprite> ListIcon(engine::Object* panel, int id);
 void SetImage(engine::Object* o, std::shared_ptr<const engine::Sprite> sprite);
 
 // The label of child 0 of `o` (the info texts and the unlock detail holders).
-void SetHolderText(engine::Object* o, std::string text);
+void SetHolderText(engine::Object* o, std::string_view text);
 
 }  // namespace skirmish::menu::equip_panel

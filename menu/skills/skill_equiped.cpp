@@ -4,12 +4,11 @@
 
 #include "battle/skill_table.h"
 #include "engine/core/engine.h"
+#include "engine/core/events.h"
 #include "engine/ui/button.h"
 #include "menu/busy_button.h"
-#include "menu/mainmenu/main_menu_manager.h"
-#include "menu/mainmenu/update_from_database.h"
 #include "menu/skills/skill_equip_panel.h"
-#include "profile/field_edit.h"
+#include "menu/skills/skill_events.h"
 #include "profile/item_info.h"
 #include "profile/profile_keys.h"
 #include "profile/profile_store.h"
@@ -30,11 +29,6 @@ using profile::ReadSkillInSlot;
 using profile::ServerExchange;
 
 namespace {
-
-UpdateFromDatabase* Sheet(engine::Engine& engine) {
-  engine::Object* o = engine.Find("UpdateDatabase");
-  return o != nullptr ? o->GetComponent<UpdateFromDatabase>() : nullptr;
-}
 
 // The info panel back to "no skill chosen".
 void ClearInfo(engine::Engine& engine, engine::Object* panel) {
@@ -125,8 +119,6 @@ void SkillEquiped::ChangeSkill() {
     ClearInfo(engine(), panel);
     if (auto* manager = panel->GetComponent<SkillsEquipManager>()) manager->UpdateSkills();
   }
-  if (engine::Object* o = engine().Find("MainMenuManager"))
-    if (auto* manager = o->GetComponent<MainMenuManager>()) manager->SkillsToEquipMenu();
 }
 
 engine::Routine SkillEquiped::SetDBSkills(std::string skillsToUpdate) {
@@ -134,7 +126,7 @@ engine::Routine SkillEquiped::SetDBSkills(std::string skillsToUpdate) {
   const profile::ServerRequest upload =
       profile::ProfileWriteRequest(store.GetString(keys::kPlayerName), "Skills", skillsToUpdate);
   store.SetString(keys::kSkills, skillsToUpdate);
-  if (UpdateFromDatabase* sheet = Sheet(engine())) sheet->SetInfo();
+  engine::Raise(engine(), SkillsEquipped{skillsToUpdate});
   co_await engine::WaitRequest(profile::FireAndForget(upload));
 }
 
@@ -163,11 +155,6 @@ void SkillsEquipManager::UpdateSkills() {
                           id != 0 ? equip_panel::ListIcon(panel, id)
                                   : engine().assets().FindSprite(battle::kNoSkillIcon));
   }
-  UpdateFromDatabase* sheet = Sheet(engine());
-  if (sheet == nullptr) return;
-  int k = 1;
-  for (std::size_t at = 0; at + 3 <= skills.size(); at += 4, ++k)
-    sheet->SetSkills(profile::ReadDigits(skills, at, 3).value_or(0), k);
 }
 
 }  // namespace skirmish::menu

@@ -38,7 +38,8 @@ class SkillEquiped : public engine::Behaviour {
   // The four item info queries, one after another, shown on the info panel; the slots stay busy
   // until the last answer.
   engine::Routine SetInfo(BusyButton busy);
-  // Stores the new skills string, rebuilds the character sheet and uploads it.
+  // Stores the new skills string, tells the menu (SkillsEquipped: the sheet is rebuilt, the equip
+  // page shown again) and uploads it.
   engine::Routine SetDBSkills(std::string skillsToUpdate);
 
  protected:
@@ -46,8 +47,8 @@ class SkillEquiped : public engine::Behaviour {
 };
 
 // The six slot icons of the equip panel (child 2 of "SkillsMenu") at its first showing, and the
-// refresh of the menu's other skill icons (the skills screen's first page, the sheet) on entry to
-// the skills screen and after an equip.
+// refresh of the skills screen's first page on entry to the skills screen and after an equip (the
+// sheet rebuilds itself on SkillsEquipped).
 class SkillsEquipManager : public engine::Behaviour {
  public:
   engine::ObjectRef skill1Player;

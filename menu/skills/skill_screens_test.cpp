@@ -8,13 +8,14 @@
 
 #include "battle/skill_table.h"
 #include "data/data_dir.h"
+#include "engine/testing/scratch_folder.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "menu/busy_button.h"
-#include "menu/mainmenu/main_menu_test_world.h"
 #include "menu/skills/skill_equiped.h"
 #include "menu/skills/skill_unlock.h"
+#include "menu/testing/main_menu_world.h"
 #include "profile/profile_keys.h"
 #include "profile/profile_outbox.h"
 #include "profile/skills_inventory.h"
@@ -318,9 +319,8 @@ TEST(SkillUnlock, RefusalsAndNoOps) {
 // Without a readable skill texts file the unlock page still builds and sells: its entries show
 // their icons and prices, and no texts.
 TEST(SkillUnlock, WithoutTheTextsFileTheEntriesShowNoTexts) {
-  const auto empty = std::filesystem::path(::testing::TempDir()) /
-                     ("skirmish_no_texts_" + std::to_string(::getpid()));
-  std::filesystem::remove_all(empty);
+  const engine::testing::ScratchFolder scratch("no-texts");
+  const std::filesystem::path empty = scratch / "data";
   std::filesystem::copy(DataDir(), empty, std::filesystem::copy_options::recursive);
   std::filesystem::remove(empty / "server" / "skills.tsv");
   ::setenv("SKIRMISH_DATA_DIR", empty.c_str(), 1);
@@ -338,7 +338,6 @@ TEST(SkillUnlock, WithoutTheTextsFileTheEntriesShowNoTexts) {
   EXPECT_EQ(world.Text("nameSkillText"), "");
   EXPECT_EQ(world.Text("costSkillText"), std::to_string(battle::SkillManaCost(19)));
   EXPECT_EQ(world.Text("PriceSkillText"), "200");
-  std::filesystem::remove_all(empty);
 }
 
 TEST_F(SkillUnlockTest, NothingChosenNothingBought) {

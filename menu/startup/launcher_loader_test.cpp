@@ -10,7 +10,7 @@
 #include "engine/ui/label.h"
 #include "menu/startup/internet_connection.h"
 #include "menu/startup/launcher_tuning.h"
-#include "menu/startup/scene_test_world.h"
+#include "menu/testing/scene_test_world.h"
 #include "profile/profile_keys.h"
 #include "profile/retry_notice.h"
 #include "profile/server_requests.h"

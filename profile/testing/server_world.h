@@ -1,5 +1,6 @@
-// Test helper: a small engine wired to an in-memory profile store, a memory credential store and
-// a scripted game server, for tests of code that talks to the server.
+// Test helper: the test engine (engine/testing/test_engine.h) with the profile's side wired: an
+// in-memory credential store and the scripted game server's address, for tests of code that talks
+// to the server. Every world of the layers above starts from it.
 //
 //   ServerWorld world;
 //   world.net().Script("Login.php", engine::ScriptedReply::NetworkError());
@@ -10,11 +11,10 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
-#include "engine/core/engine.h"
-#include "engine/http/http_client.h"
-#include "engine/prefs/prefs.h"
-#include "engine/testing/scripted_transport.h"
+#include "engine/http/http_transport.h"
+#include "engine/testing/test_engine.h"
 #include "profile/profile_store.h"
 #include "profile/server_address.h"
 #include "profile/testing/memory_credential_store.h"
@@ -23,36 +23,22 @@ namespace skirmish::profile::testing {
 
 inline constexpr const char* kTestServer = "https://game.test/scripts/";
 
-class ServerWorld {
+class ServerWorld : public engine::testing::TestEngine {
  public:
-  ServerWorld() {
-    auto transport = std::make_unique<engine::ScriptedTransport>();
-    net_ = transport.get();
-    http_ = std::make_shared<engine::HttpClient>(std::move(transport));
-    engine.SetHttp(http_);
-    engine.AddPumpHook([http = http_.get()] { http->Pump(); });
-    engine.SetPrefs(engine::Prefs::InMemory());
-    engine.SetCredentials(std::make_shared<MemoryCredentialStore>());
-    previousAddress_ = ServerBaseAddress();
-    SetServerBaseAddress(kTestServer);
+  ServerWorld() { Wire(kTestServer); }
+  // Over `transport` to the server at `address` (a real one on loopback).
+  ServerWorld(std::unique_ptr<engine::HttpTransport> transport, std::string address)
+      : TestEngine(std::move(transport)) {
+    Wire(std::move(address));
   }
-  ~ServerWorld() { SetServerBaseAddress(previousAddress_); }
-  ServerWorld(const ServerWorld&) = delete;
-  ServerWorld& operator=(const ServerWorld&) = delete;
 
-  engine::ScriptedTransport& net() { return *net_; }
   ProfileStore store() { return ProfileStore::Of(engine); }
 
-  void Frames(int count, float dt = 1.0f / 60) {
-    for (int i = 0; i < count; ++i) engine.Frame(dt);
-  }
-
-  engine::Engine engine;
-
  private:
-  engine::ScriptedTransport* net_ = nullptr;
-  std::shared_ptr<engine::HttpClient> http_;
-  std::string previousAddress_;
+  void Wire(std::string address) {
+    engine.SetCredentials(std::make_shared<MemoryCredentialStore>());
+    SetServerBaseAddress(engine, std::move(address));
+  }
 };
 
 }  // namespace skirmish::profile::testing

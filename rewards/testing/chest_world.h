@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "engine/clock/clock.h"
-#include "menu/startup/scene_test_world.h"
+#include "menu/testing/scene_test_world.h"
 #include "profile/materials_inventory.h"
 #include "profile/profile_keys.h"
 #include "profile/profile_outbox.h"

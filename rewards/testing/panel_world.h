@@ -6,8 +6,8 @@
 
 #include <utility>
 
-#include "menu/mainmenu/main_menu_test_world.h"
 #include "menu/mainmenu/menu_panels.h"
+#include "menu/testing/main_menu_world.h"
 
 namespace skirmish::rewards::testing {
 

@@ -1,18 +1,16 @@
-// The flame carriers, one row each (the carrier, the flames it holds, their damage and the
-// template's values), and the sacred cross, which stands on the field and hits with its own body.
+// The flame carriers, one row each: the carrier, the flames it holds, their damage and the
+// template's values. A new carrier is a new row.
 #pragma once
 
 #include <string_view>
 
-#include "engine/math/vec.h"
 #include "engine/render/sprite.h"
-#include "skills/effects/row_table.h"
 
 namespace skirmish::effects::tuning {
 
 struct CarrierRow {
   int id;  // the skill that makes it (the ring's own; the guardian's for its shot)
-  std::string_view carrierClass, startMethod, routine, templateName;
+  std::string_view behaviourClass, startMethod, routine, templateName;  // the carrier's
   std::string_view flameClass;
   float atk, mag;  // each flame's Dmg = atk x Atk + mag x Mag of the caster at the start
   int type;        // damage type of a flame's hit
@@ -33,16 +31,5 @@ inline constexpr CarrierRow kCarriers[] = {
           0.75f, 0.75f, 3, 3.0f, 3.0f, 4, 0.45f, 0.16f, engine::Color::Bytes(255, 225, 120)},
 };
 // clang-format on
-
-// The cross's hit: 1.5 x Atk + 1.2 x Mag of its caster, damage type 3.
-inline constexpr float kCrossAtk = 1.5f;
-inline constexpr float kCrossMag = 1.2f;
-inline constexpr int kCrossType = 3;
-// How far in front of its caster it stands.
-inline constexpr float kCrossDistance = 3;
-// Template values: the fade's length, the trigger box and the picture.
-inline constexpr float kCrossFadeTime = 1.5f;
-inline constexpr engine::Vec2 kCrossBox{0.9f, 1.3f};
-inline constexpr engine::Color kCrossColour = engine::Color::Bytes(255, 226, 120);
 
 }  // namespace skirmish::effects::tuning

@@ -9,31 +9,28 @@
 
 #include "battle/cast_context.h"
 #include "battle/effect_rules.h"
+#include "battle/radius_damage.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/engine.h"
 #include "engine/core/object_ref.h"
 #include "engine/physics/collider.h"
 #include "skills/effects/carrier_tuning.h"
+#include "skills/effects/effect_art.h"
+#include "skills/effects/effect_kit.h"
+#include "skills/kit/flight.h"
+#include "skills/kit/rows.h"
 
 namespace skirmish::effects {
 
 template <int Id>
-class Flame : public engine::Behaviour {
+class Flame : public engine::Behaviour, public kit::Flight {
  public:
-  static constexpr const tuning::CarrierRow& kRow = tuning::RowOf(tuning::kCarriers, Id);
-
-  float Dmg = 0;
-  float spd = 0;
-  int Duration = 0;
-  engine::Vec3 Dir{};
-  std::string nameplay;
-  bool dmgDone = false;
-  int pos = 0;
+  static constexpr const tuning::CarrierRow& kRow = kit::RowOf(tuning::kCarriers, Id);
 
   std::string TypeName() const override { return std::string(kRow.flameClass); }
 
   // Called by its carrier: it rides on it and only waits for its one hit.
-  void StartFlame(float dmg, const std::string& namep) {
+  void Start(float dmg, const std::string& namep) {
     Dmg = dmg;
     nameplay = namep;
   }
@@ -44,24 +41,22 @@ class Flame : public engine::Behaviour {
 };
 
 template <int Id>
-class FlameCarrier : public engine::Behaviour {
+class FlameCarrier : public engine::Behaviour, public kit::CasterStats {
  public:
-  static constexpr const tuning::CarrierRow& kRow = tuning::RowOf(tuning::kCarriers, Id);
+  static constexpr const tuning::CarrierRow& kRow = kit::RowOf(tuning::kCarriers, Id);
   using FlameClass = Flame<Id>;
 
   engine::ObjectRef playerCaster;
   float dmg = 0;
-  float playerMag = 0;
-  float playerAtk = 0;  // read by the carriers whose flames count the attack
-  std::string getStats;
   float time = kRow.time;
   int pos = 0;
   float spd = kRow.spd;
   engine::Vec3 Dir{0, 1, 0};
 
-  std::string TypeName() const override { return std::string(kRow.carrierClass); }
+  std::string TypeName() const override { return std::string(kRow.behaviourClass); }
 
-  void StartNecroRing(const battle::CastContext& cast) {
+  // The entry, registered under the name its row gives.
+  void Start(const battle::CastContext& cast) {
     playerCaster = cast.caster;
     getStats = cast.stats;
     playerMag = cast.mag;
@@ -71,7 +66,7 @@ class FlameCarrier : public engine::Behaviour {
     // A child without its flame is passed over rather than trusted.
     for (engine::Object* child : object().children())
       if (auto* flame = child->template GetComponent<FlameClass>())
-        flame->StartFlame(dmg, cast.nameplay);
+        flame->Start(dmg, cast.nameplay);
     StartRoutine(DelayRing());
   }
 
@@ -81,6 +76,24 @@ class FlameCarrier : public engine::Behaviour {
     engine().Destroy(&object());
   }
 
+  // Its template: its ring, its danger, and its flames evenly round the centre, its children 0
+  // to n-1.
+  struct Art {
+    ArtRef ring, flame;
+  };
+  static Art PrepareArt(engine::Engine& e, std::string_view path) {
+    return {kit::PrepareArt(e, path, TemplateSprite(kRow.templateName)),
+            kit::PrepareArt(e, path, FlameSprite(kRow.templateName))};
+  }
+  static void Build(engine::Object& root, const Art& art) {
+    root.SetTag("AttackObject");
+    kit::DrawArt(root, *art.ring, kFlyingOrder - 1);
+    root.AddComponent<battle::RadiusDamage>().radius = kRow.orbit + kRow.flameRadius;
+    Ring<FlameClass>(root, kRow.flames, kRow.orbit, kRow.flameClass, *art.flame, kFlyingOrder,
+                     kRow.flameRadius, "AttackObject");
+    root.AddComponent<FlameCarrier>();
+  }
+
  protected:
   void OnUpdate() override {
     // One degree a frame at normal speed: the flames orbit while the carrier flies on.
@@ -88,10 +101,5 @@ class FlameCarrier : public engine::Behaviour {
     battle::effects::Travel(transform(), Dir, pos, spd, engine().time().deltaTime);
   }
 };
-
-using NecrofireRing = FlameCarrier<87>;
-using Necroflame = Flame<87>;
-using GuardianShot = FlameCarrier<106>;
-using BlessedFlame = Flame<106>;
 
 }  // namespace skirmish::effects

@@ -10,6 +10,7 @@
 #include "profile/profile_keys.h"
 #include "skills/effects/companions.h"
 #include "skills/effects/testing/effects_battle.h"
+#include "skills/kit/rows.h"
 
 namespace skirmish::effects {
 namespace {
@@ -22,12 +23,12 @@ TEST(Carriers, TheRingsFlamesEachHitOnceAndTheRestGoWithIt) {
   EffectsBattle b;
   b.Start();
   b.profile().SetString(keys::kStatsFight, "005,010,005,020,005,010,001,001");  // Atk 10, Mag 20
-  auto& ring = b.CastLive<NecrofireRing>(87);
+  auto& ring = b.CastLive<FlameCarrier<87>>(87);
   EXPECT_FLOAT_EQ(ring.dmg, 29);
   EXPECT_EQ(ring.pos, 2);
-  const auto flames = b.Live<Necroflame>();
-  ASSERT_EQ(flames.size(), size_t(tuning::RowOf(tuning::kCarriers, 87).flames));
-  for (const Necroflame* f : flames) {
+  const auto flames = b.Live<Flame<87>>();
+  ASSERT_EQ(flames.size(), size_t(kit::RowOf(tuning::kCarriers, 87).flames));
+  for (const Flame<87>* f : flames) {
     EXPECT_FLOAT_EQ(f->Dmg, 29);
     EXPECT_EQ(f->nameplay, battle::testing::BattleFixture::kPlayer);
   }
@@ -39,12 +40,12 @@ TEST(Carriers, TheRingsFlamesEachHitOnceAndTheRestGoWithIt) {
   b.Step(int(ring.time * 60) - 62);  // across the dummy, which each flame hits once at most
   const int hits = b.Dummy().hits();
   EXPECT_GE(hits, 2);
-  EXPECT_EQ(b.Count<Necroflame>() + size_t(hits), flames.size());
+  EXPECT_EQ(b.Count<Flame<87>>() + size_t(hits), flames.size());
   EXPECT_FLOAT_EQ(b.Dummy().lastShown(), 29 - 5 + 1);  // type 2 against res 5
   EXPECT_FLOAT_EQ(b.Fighter().health.CurrentVal(), b.Fighter().health.MaxVal());
   b.Step(5);
-  EXPECT_EQ(b.Count<NecrofireRing>(), 0u);
-  EXPECT_EQ(b.Count<Necroflame>(), 0u);
+  EXPECT_EQ(b.Count<FlameCarrier<87>>(), 0u);
+  EXPECT_EQ(b.Count<Flame<87>>(), 0u);
   EXPECT_EQ(b.Dummy().hits(), hits);
 }
 
@@ -54,10 +55,10 @@ TEST(Carriers, AChildWithoutItsFlameIsPassedOver) {
   engine::Object& made = b.engine.Instantiate("SkillsPrefabsOffline/NecrofireRing",
                                               b.Fighter().transform().Position());
   b.engine.CreateObject("Stray", &made);
-  made.GetComponent<NecrofireRing>()->StartNecroRing(
+  made.GetComponent<FlameCarrier<87>>()->Start(
       battle::MakeCastContext(b.engine, battle::testing::BattleFixture::kPlayer));
   b.Step(10);
-  EXPECT_EQ(b.Count<NecrofireRing>(), 1u);
+  EXPECT_EQ(b.Count<FlameCarrier<87>>(), 1u);
 }
 
 TEST(Carriers, TheGuardiansShotCountsItsOwnersAttackAndMagicFromWhereItIs) {
@@ -68,14 +69,14 @@ TEST(Carriers, TheGuardiansShotCountsItsOwnersAttackAndMagicFromWhereItIs) {
   b.Fighter().transform().SetPosition(tune::kPointUp);  // its shots fly toward -y from there
   ASSERT_TRUE(b.Cast(106));
   b.Step(1);
-  ASSERT_EQ(b.Count<GuardianShot>(), 1u);
-  const GuardianShot& shot = *b.Live<GuardianShot>().front();
+  ASSERT_EQ(b.Count<FlameCarrier<106>>(), 1u);
+  const FlameCarrier<106>& shot = *b.Live<FlameCarrier<106>>().front();
   EXPECT_FLOAT_EQ(shot.dmg, 0.75f * 10 + 0.75f * 20);
   EXPECT_EQ(shot.pos, 1);
-  EXPECT_EQ(b.Count<BlessedFlame>(), size_t(tuning::RowOf(tuning::kCarriers, 106).flames));
+  EXPECT_EQ(b.Count<Flame<106>>(), size_t(kit::RowOf(tuning::kCarriers, 106).flames));
   const float y = shot.transform().Position().y;
   b.Step(30);
-  EXPECT_LT(b.Live<GuardianShot>().front()->transform().Position().y, y);
+  EXPECT_LT(b.Live<FlameCarrier<106>>().front()->transform().Position().y, y);
 }
 
 }  // namespace

@@ -4,8 +4,6 @@
 
 #include <string_view>
 
-#include "skills/effects/row_table.h"
-
 namespace skirmish::effects::tuning {
 
 struct CompanionRow {

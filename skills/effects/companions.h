@@ -4,6 +4,7 @@
 // `tuning::kCompanions`.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "battle/cast_context.h"
@@ -15,6 +16,9 @@
 #include "engine/render/sprite_renderer.h"
 #include "profile/profile_store.h"
 #include "skills/effects/companion_tuning.h"
+#include "skills/effects/effect_art.h"
+#include "skills/effects/effect_kit.h"
+#include "skills/kit/rows.h"
 
 namespace skirmish::effects {
 
@@ -27,45 +31,12 @@ class Companion : public engine::Behaviour {
   int dir = 0;
   bool shot = true;
 
-  static constexpr const tuning::CompanionRow& kRow = tuning::RowOf(tuning::kCompanions, Id);
+  static constexpr const tuning::CompanionRow& kRow = kit::RowOf(tuning::kCompanions, Id);
 
   std::string TypeName() const override { return std::string(kRow.behaviourClass); }
 
-  void StartFairy(const battle::CastContext& cast) requires(kRow.startMethod == "StartFairy") {
-    Begin(cast);
-  }
-  void StartWombat(const battle::CastContext& cast) requires(kRow.startMethod == "StartWombat") {
-    Begin(cast);
-  }
-  void StartDraco(const battle::CastContext& cast) requires(kRow.startMethod == "StartDraco") {
-    Begin(cast);
-  }
-  void StartRhino(const battle::CastContext& cast) requires(kRow.startMethod == "StartRhino") {
-    Begin(cast);
-  }
-  void StartTricera(const battle::CastContext& cast) requires(kRow.startMethod == "StartTricera") {
-    Begin(cast);
-  }
-  void StartGuardian(const battle::CastContext& cast) requires(kRow.startMethod ==
-                                                               "StartGuardian") {
-    Begin(cast);
-  }
-
- protected:
-  void OnUpdate() override {
-    if (!started_) return;
-    if (shot) StartRoutine(MakeShot());
-    engine::Object* c = playerCaster.Get();
-    // While the game stands still (a finished battle) the companion stays where it is.
-    if (c == nullptr || engine().time().timeScale == 0) return;
-    const engine::Vec3 p = transform().Position();
-    const engine::Vec3 to = c->transform().Position();
-    transform().SetPosition({p.x + (to.x + randx - p.x) * tuning::kFollowShare,
-                             p.y + (to.y + randy - p.y) * tuning::kFollowShare, 0});
-  }
-
- private:
-  void Begin(const battle::CastContext& cast) {
+  // The entry, registered under the name its row gives.
+  void Start(const battle::CastContext& cast) {
     engine::Engine& e = engine();
     started_ = true;
     cast_ = cast;
@@ -91,6 +62,47 @@ class Companion : public engine::Behaviour {
             r2->sortingOrder = front ? kRow.frontChildOrder : kRow.backChildOrder;
   }
 
+  // Its template: its own picture, taken by side at its start, and children 0 and 1, whose
+  // drawing order the entry sets by side: its wings. Its sides' pictures are drawn when a battle
+  // scene with it in play is built, and it fires its shot's template.
+  static std::array<ArtRef, 2> PrepareArt(engine::Engine& e, std::string_view path) {
+    std::array<ArtRef, 2> wings;
+    if constexpr (kRow.frontChildOrder != 0)
+      for (int i = 0; i < 2; ++i)
+        wings[i] = kit::PrepareArt(e, path, CompanionWingSprite(kRow.templateName, i));
+    return wings;
+  }
+  static void Build(engine::Object& root, const std::array<ArtRef, 2>& wings) {
+    root.AddComponent<engine::SpriteRenderer>().sortingOrder = tuning::kCompanionOrder;
+    if constexpr (kRow.frontChildOrder != 0)
+      for (int i = 0; i < 2; ++i)
+        kit::DrawArt(root.engine().CreateObject("Wing" + std::to_string(i), &root), *wings[i],
+                     kRow.frontChildOrder);
+    root.AddComponent<Companion>();
+  }
+  static void RegisterMore(engine::Engine& e, const std::string& path) {
+    battle::EffectRegistry& effects = battle::EffectRegistry::Of(e);
+    effects.AddPrepare(path, [](engine::Engine& en) {
+      en.assets().FindSprite(kRow.frontSprite);
+      en.assets().FindSprite(kRow.backSprite);
+    });
+    effects.AddMade(path, kRow.shotTemplate);
+  }
+
+ protected:
+  void OnUpdate() override {
+    if (!started_) return;
+    if (shot) StartRoutine(MakeShot());
+    engine::Object* c = playerCaster.Get();
+    // While the game stands still (a finished battle) the companion stays where it is.
+    if (c == nullptr || engine().time().timeScale == 0) return;
+    const engine::Vec3 p = transform().Position();
+    const engine::Vec3 to = c->transform().Position();
+    transform().SetPosition({p.x + (to.x + randx - p.x) * tuning::kFollowShare,
+                             p.y + (to.y + randy - p.y) * tuning::kFollowShare, 0});
+  }
+
+ private:
   engine::Routine MakeShot() {
     shot = false;
     // Fired from where the companion is, for its caster: the shot's side is the companion's, and
@@ -110,12 +122,5 @@ class Companion : public engine::Behaviour {
   battle::CastContext cast_;                          // who its shots are cast by
   const battle::EffectStarter* shotStart_ = nullptr;  // held by the engine's registry
 };
-
-using EggFairyOffline = Companion<9>;
-using WombatOffline = Companion<23>;
-using DracobabyOffline = Companion<42>;
-using Megarhino = Companion<64>;
-using Triceratops = Companion<76>;
-using WingedGuardian = Companion<106>;
 
 }  // namespace skirmish::effects

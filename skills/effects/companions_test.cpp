@@ -10,7 +10,7 @@
 #include "battle/battle_tuning.h"
 #include "engine/render/sprite_renderer.h"
 #include "skills/effects/testing/effects_battle.h"
-#include "skills/shots/self_cast_shots.h"
+#include "skills/shots/shot_rows.h"
 
 namespace skirmish::effects {
 namespace {
@@ -23,12 +23,12 @@ void Offsets(const engine::Object& o, float& randx, float& randy) {
   auto take = [&](const auto* c) {
     if (c != nullptr) randx = c->randx, randy = c->randy;
   };
-  take(o.GetComponent<EggFairyOffline>());
-  take(o.GetComponent<WombatOffline>());
-  take(o.GetComponent<DracobabyOffline>());
-  take(o.GetComponent<Megarhino>());
-  take(o.GetComponent<Triceratops>());
-  take(o.GetComponent<WingedGuardian>());
+  take(o.GetComponent<Companion<9>>());
+  take(o.GetComponent<Companion<23>>());
+  take(o.GetComponent<Companion<42>>());
+  take(o.GetComponent<Companion<64>>());
+  take(o.GetComponent<Companion<76>>());
+  take(o.GetComponent<Companion<106>>());
 }
 
 TEST(Companions, TheFairyTakesItsSidesSpriteAndAnOffsetBesideItsCaster) {
@@ -45,7 +45,7 @@ TEST(Companions, TheFairyTakesItsSidesSpriteAndAnOffsetBesideItsCaster) {
     b.Start();
     b.Fighter().transform().SetPosition(s.from);
     for (int i = 0; i < 20; ++i) {
-      auto& fairy = b.CastLive<EggFairyOffline>(9);
+      auto& fairy = b.CastLive<Companion<9>>(9);
       EXPECT_EQ(fairy.dir, s.dir);
       EXPECT_EQ(fairy.object().GetComponent<engine::SpriteRenderer>()->sprite->path, s.sprite);
       EXPECT_EQ(fairy.transform().Position(), s.from);
@@ -61,13 +61,12 @@ TEST(Companions, TheFairyFollowsWithoutOvershootAndFiresEveryTwoSeconds) {
   b.Start();
   b.Find("Trainer").SetActive(false);
   const engine::Vec3 caster = b.Fighter().transform().Position();
-  auto& fairy = b.CastLive<EggFairyOffline>(9);
+  auto& fairy = b.CastLive<Companion<9>>(9);
   const engine::Vec3 target = caster + engine::Vec3{fairy.randx, fairy.randy, 0};
   b.Step(1);
   // The first dart leaves on its first frame, from where the caster stood.
-  ASSERT_EQ(b.Count<shots::MagicDartOffline>(), 1u);
-  EXPECT_EQ(b.Live<shots::MagicDartOffline>().front()->nameplay,
-            battle::testing::BattleFixture::kPlayer);
+  ASSERT_EQ(b.Count<shots::Shot<9>>(), 1u);
+  EXPECT_EQ(b.Live<shots::Shot<9>>().front()->nameplay, battle::testing::BattleFixture::kPlayer);
   float gap = engine::Distance(fairy.transform().Position(), target);
   for (int i = 0; i < 100; ++i) {
     b.Step(1);
@@ -77,7 +76,7 @@ TEST(Companions, TheFairyFollowsWithoutOvershootAndFiresEveryTwoSeconds) {
   }
   EXPECT_LT(gap, 0.1f);
   b.Step(25);  // 2 s after the first: the second
-  EXPECT_EQ(b.Count<shots::MagicDartOffline>(), 2u);
+  EXPECT_EQ(b.Count<shots::Shot<9>>(), 2u);
 
   // While the game stands still it neither moves nor fires.
   b.engine.time().timeScale = 0;
@@ -94,20 +93,20 @@ TEST(Companions, EachShotReadsItsCastersStatsAsTheyAreWhenItLeaves) {
   b.profile().SetString(profile::keys::kStatsFight, "005,005,005,020,005,010,001,001");  // Mag 20
   ASSERT_TRUE(b.Cast(9));
   b.Step(1);
-  ASSERT_EQ(b.Count<shots::MagicDartOffline>(), 1u);
-  EXPECT_FLOAT_EQ(b.Live<shots::MagicDartOffline>().front()->Dmg, 0.3f * 20);
+  ASSERT_EQ(b.Count<shots::Shot<9>>(), 1u);
+  EXPECT_FLOAT_EQ(b.Live<shots::Shot<9>>().front()->Dmg, 0.3f * 20);
   ASSERT_TRUE(b.Cast(44));  // Mag +10 after the companion
   b.Step(125);
-  ASSERT_EQ(b.Count<shots::MagicDartOffline>(), 2u);
-  EXPECT_FLOAT_EQ(b.Live<shots::MagicDartOffline>().back()->Dmg, 0.3f * 30);
-  EXPECT_FLOAT_EQ(b.Live<shots::MagicDartOffline>().front()->Dmg, 0.3f * 20);  // already flying
+  ASSERT_EQ(b.Count<shots::Shot<9>>(), 2u);
+  EXPECT_FLOAT_EQ(b.Live<shots::Shot<9>>().back()->Dmg, 0.3f * 30);
+  EXPECT_FLOAT_EQ(b.Live<shots::Shot<9>>().front()->Dmg, 0.3f * 20);  // already flying
 }
 
 TEST(Companions, ItsDartsHitTheDummyForTheCastersMagic) {
   EffectsBattle b;
   b.Start();
   b.profile().SetString(profile::keys::kStatsFight, "005,005,005,050,005,010,001,001");  // Mag 50
-  auto& fairy = b.CastLive<EggFairyOffline>(9);
+  auto& fairy = b.CastLive<Companion<9>>(9);
   // Stand so that the fairy's place lies straight below the dummy.
   b.Fighter().transform().SetPosition(tune::kTrainerStart +
                                       engine::Vec3{-fairy.randx, -3 - fairy.randy, 0});

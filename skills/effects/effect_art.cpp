@@ -5,7 +5,6 @@
 #include <map>
 #include <optional>
 
-#include "battle/effect_registry.h"
 #include "battle/text_sprite.h"
 #include "engine/assets/art.h"
 #include "engine/assets/art_effect.h"
@@ -13,6 +12,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "skills/effects/carrier_tuning.h"
 #include "skills/effects/companion_tuning.h"
+#include "skills/effects/cross_tuning.h"
+#include "skills/effects/effect_kit.h"
 #include "skills/effects/heal_dash_tuning.h"
 #include "skills/effects/puddle_tuning.h"
 #include "skills/effects/shield_tuning.h"
@@ -319,12 +320,12 @@ const std::map<std::string, Painter, std::less<>>& Paintings() {
       (*out)[GlowSprite(k)] = [k] { return Glow(tuning::kStatColours[k]); };
       // In the stat's colour; the pulse's tint keeps it and drives its opacity.
       (*out)[LabelSprite(k)] = [k] {
-        return *battle::MakeTextSprite(std::string(tuning::kLabelTexts[k]) + "+",
-                                       art::Lighter(tuning::kStatColours[k], 0.25f), 120, 40, 28);
+        return battle::DrawTextSprite(std::string(tuning::kLabelTexts[k]) + "+",
+                                      art::Lighter(tuning::kStatColours[k], 0.25f), 120, 40, 28);
       };
     }
     for (const tuning::PuddleRow& row : tuning::kPuddles) {
-      (*out)[TemplateSprite(row.flaskTemplate)] = [c = row.colour] { return Flask(c); };
+      (*out)[TemplateSprite(row.templateName)] = [c = row.colour] { return Flask(c); };
       (*out)[TemplateSprite(row.puddleTemplate)] = [c = row.colour] {
         return art::MakeEffectSprite(art::EffectShape::Puddle, c, 100);
       };
@@ -333,7 +334,8 @@ const std::map<std::string, Painter, std::less<>>& Paintings() {
       (*out)[TemplateSprite(row.templateName)] = [&row] {
         return Lance(row.colour, row.reach, row.bladeWidth);
       };
-    (*out)[TemplateSprite("SacredCross")] = [] { return Cross(tuning::kCrossColour); };
+    for (const tuning::CrossRow& row : tuning::kCrosses)
+      (*out)[TemplateSprite(row.templateName)] = [c = row.colour] { return Cross(c); };
     for (const tuning::CarrierRow& row : tuning::kCarriers) {
       (*out)[TemplateSprite(row.templateName)] = [&row] {
         return art::MakeEffectSprite(art::EffectShape::Ring, art::WithAlpha(row.colour, 0.35f),
@@ -379,22 +381,9 @@ std::optional<engine::Sprite> Paint(std::string_view path) {
 }
 }  // namespace
 
-std::shared_ptr<PreparedArt> PrepareArt(engine::Engine& engine, std::string_view templatePath,
-                                        std::string path) {
-  auto art = std::make_shared<PreparedArt>(PreparedArt{std::move(path), nullptr});
-  battle::EffectRegistry::Of(engine).AddPrepare(
-      templatePath, [art](engine::Engine& e) { art->sprite = e.assets().FindSprite(art->path); });
-  return art;
-}
-
-engine::SpriteRenderer& DrawArt(engine::Object& o, const PreparedArt& art, int order) {
-  auto& r = o.AddComponent<engine::SpriteRenderer>();
-  if (art.sprite)
-    r.sprite = art.sprite;
-  else
-    r.SetSprite(art.path);
-  r.sortingOrder = order;
-  return r;
+ArtRef PrepareTemplateArt(engine::Engine& e, std::string_view templatePath,
+                          std::string_view templateName) {
+  return kit::PrepareArt(e, templatePath, TemplateSprite(templateName));
 }
 
 void RegisterEffectArt(engine::Engine& engine) {

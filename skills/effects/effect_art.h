@@ -5,16 +5,11 @@
 // asked for).
 #pragma once
 
-#include <memory>
 #include <string>
 #include <string_view>
 
-#include "engine/render/sprite.h"
-
 namespace engine {
 class Engine;
-class Object;
-class SpriteRenderer;
 }  // namespace engine
 
 namespace skirmish::effects {
@@ -38,17 +33,5 @@ std::string PieceSprite(std::string_view wallTemplate);
 std::string DropSprite(std::string_view healTemplate);
 
 void RegisterEffectArt(engine::Engine& engine);
-
-// A template's picture: fetched once when a battle scene with the template's effect in play is
-// built, then handed to each new instance without a lookup (by its path only before then).
-struct PreparedArt {
-  std::string path;
-  std::shared_ptr<const engine::Sprite> sprite;
-};
-// The picture at `path` that the objects of the template `templatePath` show.
-std::shared_ptr<PreparedArt> PrepareArt(engine::Engine& engine, std::string_view templatePath,
-                                        std::string path);
-// A sprite renderer on `o` drawing `art` at `order`.
-engine::SpriteRenderer& DrawArt(engine::Object& o, const PreparedArt& art, int order);
 
 }  // namespace skirmish::effects

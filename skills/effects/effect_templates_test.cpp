@@ -23,7 +23,7 @@ std::vector<std::string> TemplateNames() {
   std::vector<std::string> names = {"SacredCross"};
   for (const auto& row : tuning::kStatBuffs) names.emplace_back(row.templateName);
   for (const auto& row : tuning::kPuddles) {
-    names.emplace_back(row.flaskTemplate);
+    names.emplace_back(row.templateName);
     names.emplace_back(row.puddleTemplate);
   }
   for (const auto& row : tuning::kSweeps) names.emplace_back(row.templateName);

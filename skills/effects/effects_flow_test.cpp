@@ -6,10 +6,11 @@
 #include <string>
 
 #include "app/testing/shell_world.h"
-#include "menu/startup/launcher_tuning.h"
 
 namespace skirmish::effects {
 namespace {
+
+using skirmish::testing::ShellWorld;
 
 constexpr const char* kName = "e2eeffects";
 constexpr const char* kPassword = "pw 3";
@@ -20,18 +21,13 @@ constexpr const char* kStats = "100,100,010,100,020,000,999,250";
 constexpr const char* kSkills = "010,074,023,000,000,000";
 
 TEST(EffectsFlow, TrainingShowsABuffedShotAndACompanionThatFires) {
-  skirmish::testing::ShellWorld world(SKIRMISH_GAME_BINARY, "skirmish-effects");
-  world.StartServer(std::string(menu::launcher::VersionGame()));
-  ASSERT_EQ(world.Register(kName, kPassword), "User succesfully added.");
-  ASSERT_TRUE(
-      world.SeedProfile(kName, {{"Stats", kStats}, {"Skills", kSkills}, {"Crowns", "124"}}));
+  ShellWorld world(SKIRMISH_GAME_BINARY, "skirmish-effects");
+  world.StartServer();
+  ASSERT_TRUE(world.AddPlayer(kName, kPassword,
+                              {{"Stats", kStats}, {"Skills", kSkills}, {"Crowns", "124"}}));
   // 140 less the dummy's defence, plus 1; after the buff 1.4 x 130 = 182, so 173.
-  const std::string script = skirmish::testing::ShellWorld::LoginLines(kName, kPassword) + R"(
-wait text PlayerCrowns 124
-click FightMenu
-click GoToTraining
-wait scene Training
-wait text ResLabel res = 20
+  const std::string script = ShellWorld::EnterMenuLines(kName, kPassword, "PlayerCrowns", "124") +
+                             ShellWorld::kToTraining + R"(wait text ResLabel res = 20
 frames 60
 click Skill1
 wait text DmgText(Clone) 131

@@ -17,38 +17,42 @@
 #include "engine/core/engine.h"
 #include "engine/core/object_ref.h"
 #include "engine/physics/collider.h"
+#include "skills/effects/effect_kit.h"
 #include "skills/effects/wave_tuning.h"
+#include "skills/kit/flight.h"
+#include "skills/kit/rows.h"
 
 namespace skirmish::effects {
 
+// A wave hits by its caster's Atk (in `playerAtk`), or a magic one's Mag (in `playerMag`).
 template <int Id>
-class GrowingWave : public engine::Behaviour {
+class GrowingWave : public engine::Behaviour, public kit::CasterStats {
  public:
-  static constexpr const tuning::WaveRow& kRow = tuning::RowOf(tuning::kWaves, Id);
+  static constexpr const tuning::WaveRow& kRow = kit::RowOf(tuning::kWaves, Id);
 
   float Duration = kRow.Duration;
   std::string nameplay;
   bool dmgDone = false;
-  float playerAtk = 0;  // or the Mag of a magic wave, in `playerMag`
-  float playerMag = 0;
   engine::ObjectRef playerCaster;
   float RealSpd = 0;
-  std::string getStats;
   float mult = kRow.startMult;
 
   std::string TypeName() const override { return std::string(kRow.behaviourClass); }
 
-  void StartStomp(const battle::CastContext& cast) requires(kRow.startMethod == "StartStomp") {
-    Begin(cast);
+  // The entry, registered under the name its row gives.
+  void Start(const battle::CastContext& cast) {
+    started_ = true;
+    nameplay = cast.nameplay;
+    playerCaster = cast.caster;
+    rooting_ = battle::FighterGuard::Root(cast.Fighter());
+    RealSpd = rooting_.saved();
+    getStats = cast.stats;
+    if (kRow.magic)
+      playerMag = cast.mag;
+    else
+      playerAtk = cast.atk;
+    StartRoutine(Lifetime());
   }
-  void StartWave(const battle::CastContext& cast) requires(kRow.startMethod == "StartWave") {
-    Begin(cast);
-  }
-  void StartPsicho(const battle::CastContext& cast) requires(kRow.startMethod == "StartPsicho") {
-    Begin(cast);
-  }
-  engine::Routine CastStomp() requires(kRow.routine == "CastStomp") { return Lifetime(); }
-  engine::Routine CastPsicho() requires(kRow.routine == "CastPsicho") { return Lifetime(); }
 
   // The hit's amount now.
   float Amount() const { return mult * (kRow.magic ? playerMag : playerAtk); }
@@ -82,21 +86,22 @@ class GrowingWave : public engine::Behaviour {
       battle::effects::Spin(transform(), kRow.spin, engine().time().timeScale);
   }
 
- private:
-  void Begin(const battle::CastContext& cast) {
-    started_ = true;
-    nameplay = cast.nameplay;
-    playerCaster = cast.caster;
-    rooting_ = battle::FighterGuard::Root(cast.Fighter());
-    RealSpd = rooting_.saved();
-    getStats = cast.stats;
-    if (kRow.magic)
-      playerMag = cast.mag;
-    else
-      playerAtk = cast.atk;
-    StartRoutine(Lifetime());
+ public:
+  // Its template: tagged so shields stop it (its rooting is guarded, so its caster walks again),
+  // made small, on the floor, with its trigger circle.
+  static ArtRef PrepareArt(engine::Engine& e, std::string_view path) {
+    return PrepareTemplateArt(e, path, kRow.templateName);
+  }
+  static void Build(engine::Object& root, const ArtRef& art) {
+    root.SetTag("AttackObject");
+    root.transform().localScale = {kRow.startScale, kRow.startScale, kRow.startScale};
+    kit::DrawArt(root, *art, kPuddleOrder + 1);
+    AddTrigger(root, kRow.radius);
+    root.AddComponent<GrowingWave>().Duration = kRow.Duration;
   }
 
+ private:
+  // Its row's routine.
   engine::Routine Lifetime() {
     co_await engine::WaitSeconds(Duration);
     rooting_.GiveBack();
@@ -106,9 +111,5 @@ class GrowingWave : public engine::Behaviour {
   bool started_ = false;
   battle::FighterGuard rooting_;
 };
-
-using BattleStompOffline = GrowingWave<29>;
-using FaithWave = GrowingWave<88>;
-using Psichopain = GrowingWave<67>;
 
 }  // namespace skirmish::effects

@@ -44,13 +44,13 @@ View Look(engine::Object& o) {
     if (w == nullptr) return;
     v = {w->mult, w->Duration, w->RealSpd, w->Amount(), w->dmgDone, &w->object()};
   };
-  take(o.GetComponent<BattleStompOffline>());
-  take(o.GetComponent<FaithWave>());
-  take(o.GetComponent<Psichopain>());
+  take(o.GetComponent<GrowingWave<29>>());
+  take(o.GetComponent<GrowingWave<88>>());
+  take(o.GetComponent<GrowingWave<67>>());
   return v;
 }
 
-// Far from anything: it grows by game time, its multiplier falls by frames, Psichopain turns;
+// Far from anything: it grows by game time, its multiplier falls by frames, GrowingWave<67> turns;
 // it holds its caster and frees it at its `Duration`, gone in the same step.
 TEST(GrowingWaves, EachGrowsFallsAndHoldsItsCasterForItsDuration) {
   for (const Member& m : kMembers) {
@@ -74,10 +74,12 @@ TEST(GrowingWaves, EachGrowsFallsAndHoldsItsCasterForItsDuration) {
     const float elapsed = 0.5f + 20.0f / 120;
     b.Step(int((duration - elapsed) * 60) - 1);
     EXPECT_FLOAT_EQ(b.Fighter().spd, 0);
-    EXPECT_EQ(b.Count<BattleStompOffline>() + b.Count<FaithWave>() + b.Count<Psichopain>(), 1u);
+    EXPECT_EQ(b.Count<GrowingWave<29>>() + b.Count<GrowingWave<88>>() + b.Count<GrowingWave<67>>(),
+              1u);
     b.Step(2);
     EXPECT_FLOAT_EQ(b.Fighter().spd, 1.5f);
-    EXPECT_EQ(b.Count<BattleStompOffline>() + b.Count<FaithWave>() + b.Count<Psichopain>(), 0u);
+    EXPECT_EQ(b.Count<GrowingWave<29>>() + b.Count<GrowingWave<88>>() + b.Count<GrowingWave<67>>(),
+              0u);
   }
 }
 
@@ -126,7 +128,7 @@ TEST(GrowingWaves, TheAmountIsTheMultiplierOfTheFrameTimesTheStat) {
   b.Start();
   b.Find("Trainer").SetActive(false);
   b.profile().SetString(keys::kStatsFight, "005,040,005,050,005,010,001,001");
-  auto& stomp = b.CastLive<BattleStompOffline>(29);
+  auto& stomp = b.CastLive<GrowingWave<29>>(29);
   EXPECT_FLOAT_EQ(stomp.Amount(), 2.2f * 40);
   b.Step(231, 0.002f);
   EXPECT_GT(stomp.mult, 0);
@@ -145,7 +147,7 @@ TEST(GrowingWaves, TheAmountIsTheMultiplierOfTheFrameTimesTheStat) {
 TEST(GrowingWaves, TouchingItsOwnCasterLeavesItArmedAndTakenAwayItFreesTheCaster) {
   EffectsBattle b;
   b.StartAway();
-  auto& wave = b.CastLive<FaithWave>(88);
+  auto& wave = b.CastLive<GrowingWave<88>>(88);
   b.Step(10);  // overlapping its caster all along
   EXPECT_FALSE(wave.dmgDone);
   b.engine.Destroy(&wave.object());

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -20,51 +21,28 @@
 #include "engine/core/engine.h"
 #include "engine/core/object_ref.h"
 #include "engine/render/sprite_renderer.h"
+#include "skills/effects/effect_art.h"
+#include "skills/effects/effect_kit.h"
 #include "skills/effects/heal_dash_tuning.h"
+#include "skills/kit/flight.h"
+#include "skills/kit/rows.h"
 
 namespace skirmish::effects {
 
+// A heal heals by its caster's Mag (in `playerMag`) or Atk (in `playerAtk`), as its row says.
 template <int Id>
-class Heal : public engine::Behaviour {
+class Heal : public engine::Behaviour, public kit::CasterStats {
  public:
-  static constexpr const tuning::HealRow& kRow = tuning::RowOf(tuning::kHeals, Id);
+  static constexpr const tuning::HealRow& kRow = kit::RowOf(tuning::kHeals, Id);
 
   engine::ObjectRef playerCaster;
   float dmg = 0;
-  float playerMag = 0;  // the stat it heals by: Mag, or Atk in `playerAtk`
-  float playerAtk = 0;
-  std::string getStats;
   float RealSpd = 0;
 
   std::string TypeName() const override { return std::string(kRow.behaviourClass); }
 
-  void StartRejuvenation(const battle::CastContext& cast) requires(kRow.startMethod ==
-                                                                   "StartRejuvenation") {
-    Begin(cast);
-  }
-  void StartPotion(const battle::CastContext& cast) requires(kRow.startMethod == "StartPotion") {
-    Begin(cast);
-  }
-
-  // Heals at once, holds the caster for the row's time, frees it and ends.
-  engine::Routine CastRejuvenation() {
-    if (const battle::FighterRef f = caster_.Fighter()) f.GetHeal(dmg);
-    co_await engine::WaitSeconds(kRow.rootTime);
-    rooting_.GiveBack();
-    engine().Destroy(&object());
-  }
-
-  const battle::FighterGuard& rooting() const { return rooting_; }
-
- protected:
-  // The drops fade by a frame count, as their picture was timed; never below clear.
-  void OnUpdate() override {
-    for (engine::SpriteRenderer* drop : drops_)
-      drop->color.a = std::max(0.0f, drop->color.a - tuning::kHealFade);
-  }
-
- private:
-  void Begin(const battle::CastContext& cast) {
+  // The entry, registered under the name its row gives.
+  void Start(const battle::CastContext& cast) {
     caster_ = cast;
     playerCaster = cast.caster;
     rooting_ = battle::FighterGuard::Root(cast.Fighter());
@@ -81,6 +59,39 @@ class Heal : public engine::Behaviour {
     StartRoutine(CastRejuvenation());
   }
 
+  // Heals at once, holds the caster for the row's time, frees it and ends.
+  engine::Routine CastRejuvenation() {
+    if (const battle::FighterRef f = caster_.Fighter()) f.GetHeal(dmg);
+    co_await engine::WaitSeconds(kRow.rootTime);
+    rooting_.GiveBack();
+    engine().Destroy(&object());
+  }
+
+  const battle::FighterGuard& rooting() const { return rooting_; }
+
+  // Its template: its drops round the fighter's feet, the children it fades.
+  static ArtRef PrepareArt(engine::Engine& e, std::string_view path) {
+    return kit::PrepareArt(e, path, DropSprite(kRow.templateName));
+  }
+  static void Build(engine::Object& root, const ArtRef& drop) {
+    for (int i = 0; i < tuning::kHealDrops; ++i) {
+      engine::Object& d = root.engine().CreateObject("Drop" + std::to_string(i), &root);
+      const float a = 6.2831853f * float(i) / float(tuning::kHealDrops);
+      d.transform().localPosition = {tuning::kHealDropRing * std::cos(a),
+                                     0.6f + 0.5f * tuning::kHealDropRing * std::sin(a), 0};
+      kit::DrawArt(d, *drop, kStandingOrder);
+    }
+    root.AddComponent<Heal>();
+  }
+
+ protected:
+  // The drops fade by a frame count, as their picture was timed; never below clear.
+  void OnUpdate() override {
+    for (engine::SpriteRenderer* drop : drops_)
+      drop->color.a = std::max(0.0f, drop->color.a - tuning::kHealFade);
+  }
+
+ private:
   battle::CastContext caster_;
   battle::FighterGuard rooting_;
   std::vector<engine::SpriteRenderer*> drops_;  // on own children: live as long as this one
@@ -89,7 +100,7 @@ class Heal : public engine::Behaviour {
 template <int Id>
 class Dash : public engine::Behaviour {
  public:
-  static constexpr const tuning::DashRow& kRow = tuning::RowOf(tuning::kDashes, Id);
+  static constexpr const tuning::DashRow& kRow = kit::RowOf(tuning::kDashes, Id);
 
   int cost = 0;
   float RealSpd = 0;
@@ -99,12 +110,22 @@ class Dash : public engine::Behaviour {
 
   std::string TypeName() const override { return std::string(kRow.behaviourClass); }
 
-  void StartDash(const battle::CastContext& cast) requires(kRow.startMethod == "StartDash") {
-    Begin(cast);
-  }
-  void StartShadowyStep(const battle::CastContext& cast) requires(kRow.startMethod ==
-                                                                  "StartShadowyStep") {
-    Begin(cast);
+  // The entry, registered under the name its row gives.
+  void Start(const battle::CastContext& cast) {
+    playerCaster = cast.caster;
+    image_ = object().template GetComponent<engine::SpriteRenderer>();
+    if constexpr (kRow.afterImage) {
+      if (engine::Object* c = playerCaster.Get())
+        transform().SetPosition(c->transform().Position());
+      StartRoutine(DestroyDash());
+    }
+    if (engine::Object* c = playerCaster.Get())
+      fighter_ = cast.local ? battle::LocalFighterOf(*c) : battle::OpponentFighterOf(*c);
+    if (fighter_) {
+      *fighter_.spd += kRow.amount;
+      holding_ = true;
+    }
+    StartRoutine(cast.local ? EndDashPlayer() : EndDashEnemy());
   }
 
   engine::Routine EndDashPlayer() { return EndDash(); }
@@ -123,24 +144,17 @@ class Dash : public engine::Behaviour {
   }
   void OnDestroy() override { TakeBack(); }
 
- private:
-  void Begin(const battle::CastContext& cast) {
-    playerCaster = cast.caster;
-    image_ = object().template GetComponent<engine::SpriteRenderer>();
-    if constexpr (kRow.afterImage) {
-      if (engine::Object* c = playerCaster.Get())
-        transform().SetPosition(c->transform().Position());
-      StartRoutine(DestroyDash());
-    }
-    if (engine::Object* c = playerCaster.Get())
-      fighter_ = cast.local ? battle::LocalFighterOf(*c) : battle::OpponentFighterOf(*c);
-    if (fighter_) {
-      *fighter_.spd += kRow.amount;
-      holding_ = true;
-    }
-    StartRoutine(cast.local ? EndDashPlayer() : EndDashEnemy());
+ public:
+  // Its template: its streaks, or the after-image it leaves.
+  static ArtRef PrepareArt(engine::Engine& e, std::string_view path) {
+    return PrepareTemplateArt(e, path, kRow.templateName);
+  }
+  static void Build(engine::Object& root, const ArtRef& art) {
+    kit::DrawArt(root, *art, kGlowOrder);
+    root.AddComponent<Dash>();
   }
 
+ private:
   engine::Routine EndDash() {
     co_await engine::WaitSeconds(kRow.time);
     TakeBack();
@@ -163,11 +177,5 @@ class Dash : public engine::Behaviour {
   bool holding_ = false;
   engine::SpriteRenderer* image_ = nullptr;  // own component
 };
-
-using SacredWater = Heal<90>;
-using UltralifePotion = Heal<95>;
-using RejuvenationOffline = Heal<63>;
-using DashOffline = Dash<20>;
-using ShadowyStep = Dash<56>;
 
 }  // namespace skirmish::effects

@@ -49,8 +49,7 @@ TEST(Heals, EachHealsByItsStatAtOnceAndHoldsItsCasterForItsTime) {
     EXPECT_FLOAT_EQ(*f.spd, 0);
     b.Step(3);
     EXPECT_FLOAT_EQ(*f.spd, 1.5f);
-    EXPECT_EQ(b.Count<SacredWater>() + b.Count<UltralifePotion>() + b.Count<RejuvenationOffline>(),
-              0u);
+    EXPECT_EQ(b.Count<Heal<90>>() + b.Count<Heal<95>>() + b.Count<Heal<63>>(), 0u);
     EXPECT_FLOAT_EQ(f.health->CurrentVal(), 100 + c.healed);  // once only
   }
 }
@@ -61,7 +60,7 @@ TEST(Heals, AStatOfNoughtStillHealsOneAndTheDropsFadeNoLowerThanClear) {
   b.profile().SetString(keys::kStatsFight, "005,005,005,000,005,010,001,001");
   b.Fighter().health.SetMaxVal(200);
   b.Fighter().health.SetCurrentVal(50);
-  auto& heal = b.CastLive<RejuvenationOffline>(63);
+  auto& heal = b.CastLive<Heal<63>>(63);
   EXPECT_FLOAT_EQ(b.Fighter().health.CurrentVal(), 51);
   ASSERT_GT(heal.object().ChildCount(), 0u);
   const auto* drop = heal.object().GetChild(0)->GetComponent<engine::SpriteRenderer>();
@@ -80,7 +79,7 @@ TEST(Heals, AHealTakenAwayEarlyFreesItsCaster) {
   EffectsBattle b;
   b.Start();
   b.Fighter().spd = b.Fighter().Realspd = 1.5f;
-  auto& heal = b.CastLive<UltralifePotion>(95);
+  auto& heal = b.CastLive<Heal<95>>(95);
   b.engine.Destroy(&heal.object());
   b.Step(1);
   EXPECT_FLOAT_EQ(b.Fighter().spd, 1.5f);
@@ -108,10 +107,10 @@ TEST(Dashes, EachAddsItsAmountForItsTimeAndTakesItBack) {
       EXPECT_FLOAT_EQ(*f.spd, 1.5f + c.amount);
       b.Step(3);
       EXPECT_FLOAT_EQ(*f.spd, 1.5f);
-      const size_t live = b.Count<DashOffline>() + b.Count<ShadowyStep>();
+      const size_t live = b.Count<Dash<20>>() + b.Count<Dash<56>>();
       EXPECT_EQ(live, c.lifetime > c.time ? 1u : 0u);
       b.Step(int((c.lifetime - c.time) * 60) + 2);
-      EXPECT_EQ(b.Count<DashOffline>() + b.Count<ShadowyStep>(), 0u);
+      EXPECT_EQ(b.Count<Dash<20>>() + b.Count<Dash<56>>(), 0u);
     }
 }
 
@@ -119,7 +118,7 @@ TEST(Dashes, TheShadowyStepLeavesAnAfterImageWhereItBeganFadingInTenFrames) {
   EffectsBattle b;
   b.Start();
   const engine::Vec3 from = b.Fighter().transform().Position();
-  auto& step = b.CastLive<ShadowyStep>(56);
+  auto& step = b.CastLive<Dash<56>>(56);
   b.Step(1);
   const auto* image = step.object().GetComponent<engine::SpriteRenderer>();
   EXPECT_NEAR(image->color.a, 0.9f, 1e-5f);

@@ -6,13 +6,12 @@
 #include <string_view>
 
 #include "engine/render/sprite.h"
-#include "skills/effects/row_table.h"
 
 namespace skirmish::effects::tuning {
 
 struct PuddleRow {
-  int id;  // the flask's skill id
-  std::string_view flaskClass, flaskEntry, flaskRoutine, flaskTemplate;
+  int id;                                                                    // the flask's skill id
+  std::string_view behaviourClass, startMethod, flaskRoutine, templateName;  // the flask's
   std::string_view puddleClass, puddleEntry, puddleRoutine, puddleTemplate;
   float atk, mag;  // Dmg = atk x Atk + mag x Mag of the caster at the throw
   int type;        // damage type of each puddle hit

@@ -16,11 +16,13 @@
 #include "engine/core/engine.h"
 #include "engine/core/object_ref.h"
 #include "engine/physics/collider.h"
+#include "skills/effects/effect_art.h"
+#include "skills/effects/effect_kit.h"
 #include "skills/effects/puddle_tuning.h"
+#include "skills/kit/flight.h"
+#include "skills/kit/rows.h"
 
 namespace skirmish::effects {
-
-inline constexpr std::string_view kSkillTemplates = "SkillsPrefabsOffline/";
 
 template <int Id>
 class Flask;
@@ -28,7 +30,7 @@ class Flask;
 template <int Id>
 class Puddle : public engine::Behaviour {
  public:
-  static constexpr const tuning::PuddleRow& kRow = tuning::RowOf(tuning::kPuddles, Id);
+  static constexpr const tuning::PuddleRow& kRow = kit::RowOf(tuning::kPuddles, Id);
 
   float Dmg = 0;
   bool dmgDone = false;
@@ -36,37 +38,9 @@ class Puddle : public engine::Behaviour {
 
   std::string TypeName() const override { return std::string(kRow.puddleClass); }
 
-  // The entry its flask calls at the burst: the damage of one hit, where it lies, who threw it.
-  void StartPuddle(float dmg, engine::Vec3 position,
-                   const std::string& caster) requires(kRow.puddleEntry == "StartPuddle") {
-    Begin(dmg, position, caster);
-  }
-
-  void StartAcid(float dmg, engine::Vec3 position,
-                 const std::string& caster) requires(kRow.puddleEntry == "StartAcid") {
-    Begin(dmg, position, caster);
-  }
-  void StartPain(float dmg, engine::Vec3 position,
-                 const std::string& caster) requires(kRow.puddleEntry == "StartPain") {
-    Begin(dmg, position, caster);
-  }
-  void StartConsecration(float dmg, engine::Vec3 position,
-                         const std::string& caster) requires(kRow.puddleEntry ==
-                                                             "StartConsecration") {
-    Begin(dmg, position, caster);
-  }
-
-  // The ticks: every tick the puddle shrinks, its danger radius with it, and may hurt again.
-  engine::Routine CastPuddle() requires(kRow.puddleRoutine == "CastPuddle") { return Ticks(); }
-  engine::Routine CastAcid() requires(kRow.puddleRoutine == "CastAcid") { return Ticks(); }
-
-  void OnTriggerEnter(engine::Collider& other) override { Hit(other); }
-  void OnTriggerStay(engine::Collider& other) override { Hit(other); }
-
- private:
-  friend class Flask<Id>;  // starts it by whichever entry name its row gives
-
-  void Begin(float dmg, engine::Vec3 position, const std::string& caster) {
+  // The entry its flask calls at the burst (as its row names it): the damage of one hit, where it
+  // lies, who threw it.
+  void Start(float dmg, engine::Vec3 position, const std::string& caster) {
     Dmg = dmg;
     nameplay = caster;
     transform().SetPosition(position);
@@ -74,6 +48,27 @@ class Puddle : public engine::Behaviour {
     StartRoutine(Ticks());
   }
 
+  void OnTriggerEnter(engine::Collider& other) override { Hit(other); }
+  void OnTriggerStay(engine::Collider& other) override { Hit(other); }
+
+  // Its template: the pool on the floor, a trigger box over it and its danger radius.
+  static ArtRef PrepareArt(engine::Engine& e, std::string_view path) {
+    return PrepareTemplateArt(e, path, kRow.puddleTemplate);
+  }
+  static void Build(engine::Object& root, const ArtRef& art) {
+    root.SetTag("AttackObject");
+    root.transform().localScale = {kRow.puddleScale, kRow.puddleScale, kRow.puddleScale};
+    kit::DrawArt(root, *art, kPuddleOrder);
+    auto& area = root.AddComponent<engine::BoxCollider>();
+    area.size = kRow.puddleBox;
+    area.isTrigger = true;
+    root.AddComponent<battle::RadiusDamage>().radius = kRow.puddleRadius;
+    root.AddComponent<Puddle>();
+  }
+
+ private:
+  // The ticks (its row's routine): every tick the puddle shrinks, its danger radius with it, and
+  // may hurt again.
   engine::Routine Ticks() {
     for (int done = 0;;) {
       co_await engine::WaitSeconds(tuning::kPuddleTick);
@@ -112,38 +107,26 @@ class Puddle : public engine::Behaviour {
 };
 
 template <int Id>
-class Flask : public engine::Behaviour {
+class Flask : public engine::Behaviour, public kit::Flight, public kit::CasterStats {
  public:
-  static constexpr const tuning::PuddleRow& kRow = tuning::RowOf(tuning::kPuddles, Id);
+  static constexpr const tuning::PuddleRow& kRow = kit::RowOf(tuning::kPuddles, Id);
   using PuddleClass = Puddle<Id>;
 
-  float Dmg = 0;
-  float spd = kRow.flaskSpd;
-  engine::Vec3 Dir{};
-  int pos = 0;
-  float Duration = kRow.flaskDuration;
-  std::string nameplay;
-  bool dmgDone = false;
-  float playerAtk = 0;
-  float playerMag = 0;
   engine::ObjectRef playerCaster;
   float RealSpd = 0;
   engine::ObjectRef puddle;
-  std::string getStats;
 
-  std::string TypeName() const override { return std::string(kRow.flaskClass); }
+  Flask() {
+    spd = kRow.flaskSpd;
+    Duration = kRow.flaskDuration;
+  }
 
-  void StartFlask(const battle::CastContext& cast) requires(kRow.flaskEntry == "StartFlask") {
-    Begin(cast);
-  }
-  void StartPain(const battle::CastContext& cast) requires(kRow.flaskEntry == "StartPain") {
-    Begin(cast);
-  }
-  engine::Routine CastToxicPuddleFlask() requires(kRow.flaskRoutine == "CastToxicPuddleFlask") {
-    return FlightTimer();
-  }
-  engine::Routine CastAcidFlask() requires(kRow.flaskRoutine == "CastAcidFlask") {
-    return FlightTimer();
+  std::string TypeName() const override { return std::string(kRow.behaviourClass); }
+
+  // The entry, registered under the name its row gives.
+  void Start(const battle::CastContext& cast) {
+    kit::StartFlight(*this, cast, kRow.atk, kRow.mag);
+    StartRoutine(FlightTimer());
   }
 
   void OnTriggerEnter(engine::Collider& other) override {
@@ -156,6 +139,23 @@ class Flask : public engine::Behaviour {
     }
   }
 
+  // Its template: a flying body; the puddle's template beside it, which it makes.
+  static ArtRef PrepareArt(engine::Engine& e, std::string_view path) {
+    return PrepareTemplateArt(e, path, kRow.templateName);
+  }
+  static void Build(engine::Object& root, const ArtRef& art) {
+    kit::AddFlyingBody(root, *art, kRow.flaskRadius);
+    root.AddComponent<Flask>();
+  }
+  static void RegisterMore(engine::Engine& e, const std::string& path) {
+    const std::string puddle = TemplatePath(kRow.puddleTemplate);
+    e.assets().RegisterTemplate(puddle,
+                                [art = PuddleClass::PrepareArt(e, puddle)](engine::Object& root) {
+                                  PuddleClass::Build(root, art);
+                                });
+    battle::EffectRegistry::Of(e).AddMade(path, puddle);
+  }
+
  protected:
   void OnUpdate() override {
     namespace rules = battle::effects;
@@ -164,17 +164,7 @@ class Flask : public engine::Behaviour {
   }
 
  private:
-  void Begin(const battle::CastContext& cast) {
-    nameplay = cast.nameplay;
-    getStats = cast.stats;
-    playerAtk = cast.atk;
-    playerMag = cast.mag;
-    Dmg = kRow.atk * playerAtk + kRow.mag * playerMag;
-    Dir = {0, 1, 0};
-    pos = cast.side;
-    StartRoutine(FlightTimer());
-  }
-
+  // Its row's routine: it bursts by itself once its flight time is up.
   engine::Routine FlightTimer() {
     co_await engine::WaitSeconds(Duration);
     Burst();
@@ -186,23 +176,13 @@ class Flask : public engine::Behaviour {
     if (burst_) return;
     burst_ = true;
     const engine::Vec3 at = transform().Position();
-    engine::Object& made =
-        engine().Instantiate(std::string(kSkillTemplates) + std::string(kRow.puddleTemplate), at);
+    engine::Object& made = engine().Instantiate(TemplatePath(kRow.puddleTemplate), at);
     puddle = made;
-    if (auto* p = made.template GetComponent<PuddleClass>()) p->Begin(Dmg, at, nameplay);
+    if (auto* p = made.template GetComponent<PuddleClass>()) p->Start(Dmg, at, nameplay);
     engine().Destroy(&object());
   }
 
   bool burst_ = false;
 };
-
-using ToxicPuddleFlaskOffline = Flask<13>;
-using ToxicPuddleOffline = Puddle<13>;
-using AcidFlaskOffline = Flask<37>;
-using AcidOffline = Puddle<37>;
-using ThrowPain = Flask<79>;
-using CircleOfPain = Puddle<79>;
-using LauncConsecration = Flask<108>;
-using Consecration = Puddle<108>;
 
 }  // namespace skirmish::effects

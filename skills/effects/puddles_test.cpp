@@ -19,25 +19,25 @@ namespace keys = profile::keys;
 constexpr float kTicks = 0.75f * 60;  // frames a tick lasts
 
 float FlaskDmg(const engine::Object& o) {
-  if (auto* f = o.GetComponent<ToxicPuddleFlaskOffline>()) return f->Dmg;
-  if (auto* f = o.GetComponent<AcidFlaskOffline>()) return f->Dmg;
-  if (auto* f = o.GetComponent<ThrowPain>()) return f->Dmg;
-  if (auto* f = o.GetComponent<LauncConsecration>()) return f->Dmg;
+  if (auto* f = o.GetComponent<Flask<13>>()) return f->Dmg;
+  if (auto* f = o.GetComponent<Flask<37>>()) return f->Dmg;
+  if (auto* f = o.GetComponent<Flask<79>>()) return f->Dmg;
+  if (auto* f = o.GetComponent<Flask<108>>()) return f->Dmg;
   return -1;
 }
 void StartPuddleOn(engine::Object& o, float dmg, engine::Vec3 at) {
   const std::string caster = battle::testing::BattleFixture::kPlayer;
-  if (auto* p = o.GetComponent<ToxicPuddleOffline>()) p->StartPuddle(dmg, at, caster);
-  if (auto* p = o.GetComponent<AcidOffline>()) p->StartAcid(dmg, at, caster);
-  if (auto* p = o.GetComponent<CircleOfPain>()) p->StartPain(dmg, at, caster);
-  if (auto* p = o.GetComponent<Consecration>()) p->StartConsecration(dmg, at, caster);
+  if (auto* p = o.GetComponent<Puddle<13>>()) p->Start(dmg, at, caster);
+  if (auto* p = o.GetComponent<Puddle<37>>()) p->Start(dmg, at, caster);
+  if (auto* p = o.GetComponent<Puddle<79>>()) p->Start(dmg, at, caster);
+  if (auto* p = o.GetComponent<Puddle<108>>()) p->Start(dmg, at, caster);
 }
 
 TEST(Puddles, TheFlaskBurstsOnTheDummyIntoOnePuddleThatHurtsOnceATick) {
   EffectsBattle b;
   b.Start();
   b.profile().SetString(keys::kStatsFight, "005,005,005,020,005,010,001,001");  // Mag 20
-  auto& flask = b.CastLive<ToxicPuddleFlaskOffline>(13);
+  auto& flask = b.CastLive<Flask<13>>(13);
   EXPECT_FLOAT_EQ(flask.Dmg, 16);
   EXPECT_EQ(flask.pos, 2);  // from the near end: toward +y
   const float y = flask.transform().Position().y;
@@ -46,9 +46,9 @@ TEST(Puddles, TheFlaskBurstsOnTheDummyIntoOnePuddleThatHurtsOnceATick) {
   EXPECT_EQ(b.Dummy().hits(), 0);
 
   b.Step(75);  // it reaches the dummy and bursts there
-  ASSERT_EQ(b.Count<ToxicPuddleFlaskOffline>(), 0u);
-  ASSERT_EQ(b.Count<ToxicPuddleOffline>(), 1u);
-  ToxicPuddleOffline& puddle = *b.Live<ToxicPuddleOffline>().front();
+  ASSERT_EQ(b.Count<Flask<13>>(), 0u);
+  ASSERT_EQ(b.Count<Puddle<13>>(), 1u);
+  Puddle<13>& puddle = *b.Live<Puddle<13>>().front();
   EXPECT_NEAR(puddle.transform().EulerAngles().z, 0, 1e-4f);  // unturned, though the flask spun
   EXPECT_EQ(b.Dummy().hits(), 1);              // the puddle's first hit; the flask hurt no one
   EXPECT_FLOAT_EQ(b.Dummy().lastShown(), 12);  // type 2 against the dummy's res 5: 16 - 5 + 1
@@ -63,7 +63,7 @@ TEST(Puddles, TheFlaskBurstsOnTheDummyIntoOnePuddleThatHurtsOnceATick) {
   EXPECT_NEAR(puddle.transform().localScale.x, 1.5f - 0.3f, 1e-5f);
 
   b.Step(int(kTicks * 12) + 5);  // 15 ticks in all, then it is gone
-  EXPECT_EQ(b.Count<ToxicPuddleOffline>(), 0u);
+  EXPECT_EQ(b.Count<Puddle<13>>(), 0u);
   EXPECT_EQ(b.Dummy().hits(), 15);
 }
 
@@ -73,16 +73,16 @@ TEST(Puddles, AFlaskThatTouchesNothingBurstsWhereItIsOnce) {
   engine::Object& dummy = b.Find("Trainer");
   engine::Collider& dummyBody = *dummy.GetComponent<engine::BoxCollider>();
   dummy.SetActive(false);
-  auto& flask = b.CastLive<ToxicPuddleFlaskOffline>(13);
+  auto& flask = b.CastLive<Flask<13>>(13);
   b.Step(int(flask.Duration * 60) - 1);
-  ASSERT_EQ(b.Count<ToxicPuddleOffline>(), 0u);
+  ASSERT_EQ(b.Count<Puddle<13>>(), 0u);
   const engine::Vec3 at = flask.transform().Position();
   // A contact with the dummy's body and the timer both asking for the burst: one puddle.
   flask.OnTriggerEnter(dummyBody);
   flask.OnTriggerEnter(dummyBody);
   b.Step(3);
-  ASSERT_EQ(b.Count<ToxicPuddleOffline>(), 1u);
-  EXPECT_NEAR(b.Live<ToxicPuddleOffline>().front()->transform().Position().y, at.y, 0.2f);
+  ASSERT_EQ(b.Count<Puddle<13>>(), 1u);
+  EXPECT_NEAR(b.Live<Puddle<13>>().front()->transform().Position().y, at.y, 0.2f);
 }
 
 TEST(Puddles, TheThrowersOwnFloorNeverTakesTheTicksHit) {
@@ -93,8 +93,8 @@ TEST(Puddles, TheThrowersOwnFloorNeverTakesTheTicksHit) {
   b.Fighter().transform().SetPosition({-20, -34, 0});
   b.Opponent().transform().SetPosition({-20.2f, -34, 0});
   engine::Object& made = b.engine.Instantiate("SkillsPrefabsOffline/ToxicPuddle", {-20.1f, -34, 0});
-  auto& puddle = *made.GetComponent<ToxicPuddleOffline>();
-  puddle.StartPuddle(30, {-20.1f, -34, 0}, battle::testing::BattleFixture::kPlayer);
+  auto& puddle = *made.GetComponent<Puddle<13>>();
+  puddle.Start(30, {-20.1f, -34, 0}, battle::testing::BattleFixture::kPlayer);
   const float fighter = b.Fighter().health.CurrentVal();
   const float opponent = b.Opponent().health.CurrentVal();
   b.Step(int(kTicks * 2) + 2);

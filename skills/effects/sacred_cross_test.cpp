@@ -9,7 +9,7 @@
 #include "battle/battle_tuning.h"
 #include "engine/render/sprite_renderer.h"
 #include "profile/profile_keys.h"
-#include "skills/effects/carrier_tuning.h"
+#include "skills/effects/cross_tuning.h"
 #include "skills/effects/testing/effects_battle.h"
 
 namespace skirmish::effects {
@@ -31,7 +31,7 @@ TEST(SacredCross, StandsThreeUnitsTowardTheOtherEndOnEitherSide) {
     EffectsBattle b;
     b.Start();
     b.Fighter().transform().SetPosition(s.from + engine::Vec3{0.4f, 0, 0.5f});
-    auto& cross = b.CastLive<SacredCrossOffline>(16);
+    auto& cross = b.CastLive<SacredCross<16>>(16);
     const engine::Vec3 at = cross.transform().Position();
     EXPECT_FLOAT_EQ(at.x, s.from.x + 0.4f);
     EXPECT_FLOAT_EQ(at.y, s.from.y + s.dy);
@@ -47,7 +47,7 @@ TEST(SacredCross, HitsOnceWhileFadingAndHoldsItsCasterUntilTheFadeEnds) {
   const float free = b.Fighter().Realspd;
   // Three units below the dummy: the cross stands on it.
   b.Fighter().transform().SetPosition(tune::kTrainerStart + engine::Vec3{0, -3, 0});
-  auto& cross = b.CastLive<SacredCrossOffline>(16);
+  auto& cross = b.CastLive<SacredCross<16>>(16);
   EXPECT_FLOAT_EQ(cross.dmg, 39);
   EXPECT_FLOAT_EQ(b.Fighter().spd, 0);
   b.Step(2);
@@ -55,14 +55,14 @@ TEST(SacredCross, HitsOnceWhileFadingAndHoldsItsCasterUntilTheFadeEnds) {
   EXPECT_FLOAT_EQ(b.Dummy().lastShown(), 39 - 5 - 5 + 1);  // type 3 against def 5 and res 5
   // It stays, fading, and hits nothing more.
   const auto* sprite = cross.object().GetComponent<engine::SpriteRenderer>();
-  b.Step(int(tuning::kCrossFadeTime * 30));
-  EXPECT_EQ(b.Count<SacredCrossOffline>(), 1u);
+  b.Step(int(tuning::kCrosses[0].fadeTime * 30));
+  EXPECT_EQ(b.Count<SacredCross<16>>(), 1u);
   EXPECT_LT(sprite->color.a, 0.6f);
   EXPECT_GT(sprite->color.a, 0.4f);
   EXPECT_EQ(b.Dummy().hits(), 1);
   EXPECT_FLOAT_EQ(b.Fighter().spd, 0);
-  b.Step(int(tuning::kCrossFadeTime * 30) + 2);
-  EXPECT_EQ(b.Count<SacredCrossOffline>(), 0u);
+  b.Step(int(tuning::kCrosses[0].fadeTime * 30) + 2);
+  EXPECT_EQ(b.Count<SacredCross<16>>(), 0u);
   EXPECT_FLOAT_EQ(b.Fighter().spd, free);
 }
 
@@ -73,12 +73,11 @@ TEST(SacredCross, ACrossWithoutAFadeTimeEndsAtOnceAndFreesItsCaster) {
   // A template with no fade time ends at once instead of dividing by zero.
   engine::Object& made =
       b.engine.Instantiate("SkillsPrefabsOffline/SacredCross", b.Fighter().transform().Position());
-  auto& quick = *made.GetComponent<SacredCrossOffline>();
+  auto& quick = *made.GetComponent<SacredCross<16>>();
   quick.fadeTime = 0;
-  quick.StartSacredCross(
-      battle::MakeCastContext(b.engine, battle::testing::BattleFixture::kPlayer));
+  quick.Start(battle::MakeCastContext(b.engine, battle::testing::BattleFixture::kPlayer));
   b.Step(1);
-  EXPECT_EQ(b.Count<SacredCrossOffline>(), 0u);
+  EXPECT_EQ(b.Count<SacredCross<16>>(), 0u);
   EXPECT_FLOAT_EQ(b.Fighter().spd, free);
 }
 

@@ -19,7 +19,10 @@
 #include "engine/physics/collider.h"
 #include "profile/profile_keys.h"
 #include "profile/profile_store.h"
+#include "skills/effects/effect_art.h"
+#include "skills/effects/effect_kit.h"
 #include "skills/effects/shield_tuning.h"
+#include "skills/kit/rows.h"
 
 namespace skirmish::effects {
 
@@ -40,35 +43,33 @@ inline bool Block(engine::Object& self, engine::Object& other, tuning::Blocking 
 template <int Id>
 class Shield : public engine::Behaviour {
  public:
-  static constexpr const tuning::ShieldRow& kRow = tuning::RowOf(tuning::kShields, Id);
+  static constexpr const tuning::ShieldRow& kRow = kit::RowOf(tuning::kShields, Id);
 
   float RealSpd = 0;
   engine::ObjectRef playerCaster;
 
   std::string TypeName() const override { return std::string(kRow.behaviourClass); }
 
-  void StartFrost(const battle::CastContext& c) requires(kRow.startMethod == "StartFrost") {
-    Begin(c);
+  // The entry, registered under the name its row gives.
+  void Start(const battle::CastContext& cast) {
+    started_ = true;
+    local_ = cast.local;
+    playerCaster = cast.caster;
+    if (engine::Object* c = playerCaster.Get()) transform().SetPosition(c->transform().Position());
+    if constexpr (kRow.roots) {
+      rooting_ = battle::FighterGuard::Root(cast.Fighter());
+      RealSpd = rooting_.saved();
+    }
+    if constexpr (kRow.speedReset) {
+      // The other fighter, found once: the local one for the opponent's shield, else the opponent.
+      const profile::ProfileStore store = profile::ProfileStore::Of(engine());
+      other_ = engine().Find(
+          store.GetString(local_ ? profile::keys::kEnemyName : profile::keys::kPlayerName));
+    }
+    if constexpr (!kRow.routine.empty()) StartRoutine(Fadeout());
   }
-  void StartBastion(const battle::CastContext& c) requires(kRow.startMethod == "StartBastion") {
-    Begin(c);
-  }
-  void StartShell(const battle::CastContext& c) requires(kRow.startMethod == "StartShell") {
-    Begin(c);
-  }
-  void StartDivineShield(const battle::CastContext& c) requires(kRow.startMethod ==
-                                                                "StartDivineShield") {
-    Begin(c);
-  }
-  void StartUltrashield(const battle::CastContext& c) requires(kRow.startMethod ==
-                                                               "StartUltrashield") {
-    Begin(c);
-  }
-  void StartPraesidium(const battle::CastContext& c) requires(kRow.startMethod ==
-                                                              "StartPraesidium") {
-    Begin(c);
-  }
-  engine::Routine Fadeout() requires(kRow.routine == "Fadeout") {
+  // Its row's routine, for a shield that lasts a while.
+  engine::Routine Fadeout() {
     co_await engine::WaitSeconds(kRow.lifetime);
     rooting_.GiveBack();
     engine().Destroy(&object());
@@ -95,25 +96,18 @@ class Shield : public engine::Behaviour {
         transform().SetPosition(c->transform().Position());
   }
 
- private:
-  void Begin(const battle::CastContext& cast) {
-    started_ = true;
-    local_ = cast.local;
-    playerCaster = cast.caster;
-    if (engine::Object* c = playerCaster.Get()) transform().SetPosition(c->transform().Position());
-    if constexpr (kRow.roots) {
-      rooting_ = battle::FighterGuard::Root(cast.Fighter());
-      RealSpd = rooting_.saved();
-    }
-    if constexpr (kRow.speedReset) {
-      // The other fighter, found once: the local one for the opponent's shield, else the opponent.
-      const profile::ProfileStore store = profile::ProfileStore::Of(engine());
-      other_ = engine().Find(
-          store.GetString(local_ ? profile::keys::kEnemyName : profile::keys::kPlayerName));
-    }
-    if constexpr (!kRow.routine.empty()) StartRoutine(Fadeout());
+ public:
+  // Its template: its bubble and trigger circle.
+  static ArtRef PrepareArt(engine::Engine& e, std::string_view path) {
+    return PrepareTemplateArt(e, path, kRow.templateName);
+  }
+  static void Build(engine::Object& root, const ArtRef& art) {
+    kit::DrawArt(root, *art, kStandingOrder);
+    AddTrigger(root, kRow.radius);
+    root.AddComponent<Shield>();
   }
 
+ private:
   bool started_ = false;
   bool local_ = false;
   engine::ObjectRef other_;
@@ -137,18 +131,18 @@ class Bone : public engine::Behaviour {
 template <int Id>
 class Wall : public engine::Behaviour {
  public:
-  static constexpr const tuning::WallRow& kRow = tuning::RowOf(tuning::kWalls, Id);
+  static constexpr const tuning::WallRow& kRow = kit::RowOf(tuning::kWalls, Id);
 
   int time = kRow.time;
   engine::ObjectRef playerCaster;
 
   std::string TypeName() const override { return std::string(kRow.behaviourClass); }
 
-  void StartWall(const battle::CastContext& c) requires(kRow.startMethod == "StartWall") {
-    Begin(c);
-  }
-  void StartCage(const battle::CastContext& c) requires(kRow.startMethod == "StartCage") {
-    Begin(c);
+  // The entry, registered under the name its row gives.
+  void Start(const battle::CastContext& cast) {
+    started_ = true;
+    playerCaster = cast.caster;
+    StartRoutine(DelayRing());
   }
   engine::Routine DelayRing() {
     co_await engine::WaitSeconds(float(time));
@@ -162,23 +156,19 @@ class Wall : public engine::Behaviour {
     if (engine::Object* c = playerCaster.Get()) transform().SetPosition(c->transform().Position());
   }
 
- private:
-  void Begin(const battle::CastContext& cast) {
-    started_ = true;
-    playerCaster = cast.caster;
-    StartRoutine(DelayRing());
+ public:
+  // Its template: its ring of blocking pieces round the caster.
+  static ArtRef PrepareArt(engine::Engine& e, std::string_view path) {
+    return kit::PrepareArt(e, path, PieceSprite(kRow.templateName));
+  }
+  static void Build(engine::Object& root, const ArtRef& piece) {
+    Ring<Bone>(root, kRow.pieces, kRow.ring, "Bone", *piece, kStandingOrder, kRow.pieceRadius,
+               nullptr);
+    root.AddComponent<Wall>().time = kRow.time;
   }
 
+ private:
   bool started_ = false;
 };
-
-using PermafrostOffline = Shield<62>;
-using Bastion = Shield<102>;
-using MagicShellOffline = Shield<27>;
-using DivineShieldOffline = Shield<35>;
-using Ultrashield = Shield<84>;
-using Praesidium = Shield<81>;
-using BladeWall = Wall<91>;
-using BoneCage = Wall<85>;
 
 }  // namespace skirmish::effects

@@ -148,8 +148,8 @@ TEST(Walls, EachWallTurnsFollowsItsCasterAndItsPiecesBlockOnceEach) {
     EXPECT_TRUE(Gone(b, shot));
     EXPECT_TRUE(Gone(b, pieceId));
     EXPECT_FALSE(Gone(b, wallId));
-    const int time = wall.GetComponent<BladeWall>() ? wall.GetComponent<BladeWall>()->time
-                                                    : wall.GetComponent<BoneCage>()->time;
+    const int time = wall.GetComponent<Wall<91>>() ? wall.GetComponent<Wall<91>>()->time
+                                                   : wall.GetComponent<Wall<85>>()->time;
     b.Step(time * 60);
     EXPECT_TRUE(Gone(b, wallId));
   }

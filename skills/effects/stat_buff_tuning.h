@@ -1,12 +1,15 @@
 // The stat buffs, one row each: which live stat and stats-string field a buff raises and by how
-// much on each side, the label it shows, and its template's look. A new buff is a new row.
+// much on each side, the label it shows, and its template's look. The table is written a stat a
+// line, its three tiers side by side: a new buff is a new tier, a new stat a new line.
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <iterator>
 #include <string_view>
 
 #include "engine/render/sprite.h"
 #include "profile/stats_string.h"
-#include "skills/effects/row_table.h"
 
 namespace skirmish::effects::tuning {
 
@@ -23,30 +26,57 @@ struct StatBuffRow {
   float fadeTime;        // seconds of each half of the pulse
 };
 
+// One stat's three buffs: what they share, and each tier's own.
+struct BuffTier {
+  int id;
+  std::string_view behaviourClass;
+  std::string_view templateName;
+  float localAmount, opponentAmount;
+  int step;
+};
+struct StatBuffs {
+  profile::Stat field;
+  std::string_view startMethod;
+  int labelChild;
+  BuffTier tiers[3];
+};
+
 using profile::Stat;
 // clang-format off
-inline constexpr StatBuffRow kStatBuffs[] = {
-    // id  class                   entry       template  local  opponent field               step label fadeTime
-    {2,  "Attack1Offline",       "StartAtk", "Atk+",   3,     3,       Stat::Attack,       3,   1,    1.0f},
-    {5,  "Speed1Offline",        "StartSpd", "Spd+",   0.75f, 0.75f,   Stat::Speed,        3,   5,    1.0f},
-    {8,  "Magic1Offline",        "StartMag", "Mag+",   3,     3,       Stat::Magic,        3,   3,    1.0f},
-    {11, "Defense1Offline",      "StartDef", "Def+",   3,     3,       Stat::Defence,      3,   2,    1.0f},
-    {14, "Resistance1Offline",   "StartRes", "Res+",   3,     3,       Stat::Resistance,   3,   4,    1.0f},
-    {17, "Constitution1Offline", "StartCon", "Con+",   30,    30,      Stat::Constitution, 3,   0,    1.0f},
-    {39, "Attack2Offline",       "StartAtk", "Atk++",  10,    10,      Stat::Attack,       10,  1,    0.9f},
-    {41, "Speed2Offline",        "StartSpd", "Spd++",  1.75f, 2.75f,   Stat::Speed,        10,  5,    0.9f},
-    {44, "Magic2Offline",        "StartMag", "Mag++",  10,    10,      Stat::Magic,        10,  3,    0.9f},
-    {47, "Defense2Offline",      "StartDef", "Def++",  10,    10,      Stat::Defence,      10,  2,    0.9f},
-    {49, "Resistance2Offline",   "StartRes", "Res++",  10,    10,      Stat::Resistance,   10,  4,    0.9f},
-    {54, "Constitution2Offline", "StartCon", "Con++",  100,   100,     Stat::Constitution, 10,  0,    0.9f},
-    {74, "Attack3Offline",       "StartAtk", "Atk+++", 30,    30,      Stat::Attack,       30,  1,    0.8f},
-    {77, "Speed3Offline",        "StartSpd", "Spd+++", 3,     5.5f,    Stat::Speed,        10,  5,    0.8f},
-    {80, "Magic3Offline",        "StartMag", "Mag+++", 30,    30,      Stat::Magic,        30,  3,    0.8f},
-    {83, "Defense3Offline",      "StartDef", "Def+++", 30,    30,      Stat::Defence,      30,  2,    0.8f},
-    {86, "Resistance3Ofline",    "StartRes", "Res+++", 30,    30,      Stat::Resistance,   30,  4,    0.8f},
-    {89, "Constitution3Offline", "StartCon", "Con+++", 300,   300,     Stat::Constitution, 30,  0,    0.8f},
+inline constexpr StatBuffs kBuffsByStat[] = {
+    // field, entry, label, then for tiers I to III: id, class, template, local, opponent, step
+    {Stat::Attack, "StartAtk", 1, {{2, "Attack1Offline", "Atk+", 3, 3, 3}, {39, "Attack2Offline", "Atk++", 10, 10, 10}, {74, "Attack3Offline", "Atk+++", 30, 30, 30}}},
+    {Stat::Speed, "StartSpd", 5, {{5, "Speed1Offline", "Spd+", 0.75f, 0.75f, 3}, {41, "Speed2Offline", "Spd++", 1.75f, 2.75f, 10}, {77, "Speed3Offline", "Spd+++", 3, 5.5f, 10}}},
+    {Stat::Magic, "StartMag", 3, {{8, "Magic1Offline", "Mag+", 3, 3, 3}, {44, "Magic2Offline", "Mag++", 10, 10, 10}, {80, "Magic3Offline", "Mag+++", 30, 30, 30}}},
+    {Stat::Defence, "StartDef", 2, {{11, "Defense1Offline", "Def+", 3, 3, 3}, {47, "Defense2Offline", "Def++", 10, 10, 10}, {83, "Defense3Offline", "Def+++", 30, 30, 30}}},
+    {Stat::Resistance, "StartRes", 4, {{14, "Resistance1Offline", "Res+", 3, 3, 3}, {49, "Resistance2Offline", "Res++", 10, 10, 10}, {86, "Resistance3Ofline", "Res+++", 30, 30, 30}}},
+    {Stat::Constitution, "StartCon", 0, {{17, "Constitution1Offline", "Con+", 30, 30, 3}, {54, "Constitution2Offline", "Con++", 100, 100, 10}, {89, "Constitution3Offline", "Con+++", 300, 300, 30}}},
 };
 // clang-format on
+// Seconds of each half of the pulse, tier by tier: the higher the buff, the quicker it pulses.
+inline constexpr float kTierFadeTimes[] = {1.0f, 0.9f, 0.8f};
+
+// Every buff as one row, tier by tier.
+consteval std::array<StatBuffRow, 3 * std::size(kBuffsByStat)> BuffRows() {
+  std::array<StatBuffRow, 3 * std::size(kBuffsByStat)> rows{};
+  std::size_t k = 0;
+  for (int t = 0; t < 3; ++t)
+    for (const StatBuffs& stat : kBuffsByStat) {
+      const BuffTier& b = stat.tiers[t];
+      rows[k++] = {b.id,
+                   b.behaviourClass,
+                   stat.startMethod,
+                   b.templateName,
+                   b.localAmount,
+                   b.opponentAmount,
+                   stat.field,
+                   b.step,
+                   stat.labelChild,
+                   kTierFadeTimes[t]};
+    }
+  return rows;
+}
+inline constexpr auto kStatBuffs = BuffRows();
 
 // The label each stat shows above its fighter (by label child) and its glow's colour.
 inline constexpr std::string_view kLabelTexts[] = {"CON", "ATK", "DEF", "MAG", "RES", "SPD"};

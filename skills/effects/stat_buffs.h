@@ -1,13 +1,14 @@
 // The stat buffs: cast once, they raise one fighting stat of their caster for the rest of the
 // battle, both the live value on its fighter and its field of the caster's battle stats string,
-// then follow the caster and pulse their glow and label. One class per buff, each a `StatBuff`
-// over its row of `tuning::kStatBuffs`, with the entry its row names (`StartAtk`, `StartSpd`, ...).
+// then follow the caster and pulse their glow and label. Each buff is a `StatBuff` over its row of
+// `tuning::kStatBuffs`, started as its row names it (`StartAtk`, `StartSpd`, ...).
 //
 // What a buff raised is held by a `battle::FighterGuard`: given back if the buff's object goes
 // away (the end of the battle scene, or an effect clearing it), so no raised field outlives its
 // battle.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "battle/cast_context.h"
@@ -16,14 +17,17 @@
 #include "engine/core/engine.h"
 #include "engine/core/object_ref.h"
 #include "engine/render/sprite_renderer.h"
+#include "skills/effects/effect_art.h"
+#include "skills/effects/effect_kit.h"
 #include "skills/effects/stat_buff_tuning.h"
+#include "skills/kit/rows.h"
 
 namespace skirmish::effects {
 
 template <int Id>
 class StatBuff : public engine::Behaviour {
  public:
-  static constexpr const tuning::StatBuffRow& kRow = tuning::RowOf(tuning::kStatBuffs, Id);
+  static constexpr const tuning::StatBuffRow& kRow = kit::RowOf(tuning::kStatBuffs, Id);
 
   int cost = 0;
   float RealSpd = 0;
@@ -32,41 +36,8 @@ class StatBuff : public engine::Behaviour {
 
   std::string TypeName() const override { return std::string(kRow.behaviourClass); }
 
-  // The entry, under the name its row gives.
-  void StartAtk(const battle::CastContext& cast) requires(kRow.startMethod == "StartAtk") {
-    Begin(cast);
-  }
-  void StartMag(const battle::CastContext& cast) requires(kRow.startMethod == "StartMag") {
-    Begin(cast);
-  }
-  void StartDef(const battle::CastContext& cast) requires(kRow.startMethod == "StartDef") {
-    Begin(cast);
-  }
-  void StartRes(const battle::CastContext& cast) requires(kRow.startMethod == "StartRes") {
-    Begin(cast);
-  }
-  void StartCon(const battle::CastContext& cast) requires(kRow.startMethod == "StartCon") {
-    Begin(cast);
-  }
-  void StartSpd(const battle::CastContext& cast) requires(kRow.startMethod == "StartSpd") {
-    Begin(cast);
-  }
-
-  // The two halves of the pulse, each starting the other as it ends.
-  engine::Routine Fadeout() { return Fade(tuning::kPulseLow, true); }
-  engine::Routine Fadein() { return Fade(tuning::kPulseHigh, false); }
-
-  // What this buff holds of its caster (for tests and the clearing of effects).
-  const battle::FighterGuard& raise() const { return raise_; }
-
- protected:
-  void OnUpdate() override {
-    if (engine::Object* c = playerCaster.Get()) transform().SetPosition(c->transform().Position());
-  }
-  void OnDestroy() override { raise_.GiveBack(); }
-
- private:
-  void Begin(const battle::CastContext& cast) {
+  // The entry, registered under the name its row gives.
+  void Start(const battle::CastContext& cast) {
     playerCaster = cast.caster;
     raise_ = battle::FighterGuard::Raise(
         cast.Fighter(), kRow.field, cast.local ? kRow.localAmount : kRow.opponentAmount, kRow.step);
@@ -79,6 +50,44 @@ class StatBuff : public engine::Behaviour {
     StartRoutine(Fadeout());
   }
 
+  // The two halves of the pulse, each starting the other as it ends.
+  engine::Routine Fadeout() { return Fade(tuning::kPulseLow, true); }
+  engine::Routine Fadein() { return Fade(tuning::kPulseHigh, false); }
+
+  // What this buff holds of its caster (for tests and the clearing of effects).
+  const battle::FighterGuard& raise() const { return raise_; }
+
+  // Its template: the glow on the root, the six label children (its entry switches its own on).
+  struct Art {
+    ArtRef glow;
+    std::array<ArtRef, 6> labels;
+  };
+  static Art PrepareArt(engine::Engine& e, std::string_view path) {
+    Art art;
+    for (int k = 0; k < 6; ++k) art.labels[k] = kit::PrepareArt(e, path, LabelSprite(k));
+    art.glow = kit::PrepareArt(e, path, GlowSprite(kRow.labelChild));
+    return art;
+  }
+  static void Build(engine::Object& root, const Art& art) {
+    kit::DrawArt(root, *art.glow, kGlowOrder).color.a = tuning::kGlowAlpha;
+    for (int k = 0; k < 6; ++k) {
+      engine::Object& label =
+          root.engine().CreateObject(std::string(tuning::kLabelTexts[k]), &root);
+      label.transform().localPosition = {0, tuning::kLabelHeight + tuning::kLabelStep * float(k),
+                                         0};
+      kit::DrawArt(label, *art.labels[k], kLabelOrder);
+      label.SetActive(false);
+    }
+    root.AddComponent<StatBuff>().fadeTime = kRow.fadeTime;
+  }
+
+ protected:
+  void OnUpdate() override {
+    if (engine::Object* c = playerCaster.Get()) transform().SetPosition(c->transform().Position());
+  }
+  void OnDestroy() override { raise_.GiveBack(); }
+
+ private:
   // Drives the glow's opacity from where it is toward `target` over `fadeTime`, the label
   // taking the glow's colour, then hands over to the other half.
   engine::Routine Fade(float target, bool down) {
@@ -103,24 +112,5 @@ class StatBuff : public engine::Behaviour {
   engine::SpriteRenderer* glow_ = nullptr;   // own component: lives as long as this one
   engine::SpriteRenderer* label_ = nullptr;  // on own child k
 };
-
-using Attack1Offline = StatBuff<2>;
-using Speed1Offline = StatBuff<5>;
-using Magic1Offline = StatBuff<8>;
-using Defense1Offline = StatBuff<11>;
-using Resistance1Offline = StatBuff<14>;
-using Constitution1Offline = StatBuff<17>;
-using Attack2Offline = StatBuff<39>;
-using Speed2Offline = StatBuff<41>;
-using Magic2Offline = StatBuff<44>;
-using Defense2Offline = StatBuff<47>;
-using Resistance2Offline = StatBuff<49>;
-using Constitution2Offline = StatBuff<54>;
-using Attack3Offline = StatBuff<74>;
-using Speed3Offline = StatBuff<77>;
-using Magic3Offline = StatBuff<80>;
-using Defense3Offline = StatBuff<83>;
-using Resistance3Ofline = StatBuff<86>;
-using Constitution3Offline = StatBuff<89>;
 
 }  // namespace skirmish::effects

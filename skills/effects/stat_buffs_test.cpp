@@ -10,7 +10,7 @@
 #include "battle/skill_table.h"
 #include "profile/profile_keys.h"
 #include "skills/effects/testing/effects_battle.h"
-#include "skills/shots/self_cast_shots.h"
+#include "skills/shots/shot_rows.h"
 
 namespace skirmish::effects {
 namespace {
@@ -177,20 +177,20 @@ TEST(StatBuffs, FieldsKeepTheirWidthAtEitherBound) {
 TEST(StatBuffs, TwoCastsStackAndAShotCastAfterwardsHitsHarder) {
   EffectsBattle b;
   b.Start();
-  const float before = b.CastLive<shots::FireballOffline>(7).Dmg;  // 1.6 x Mag 5
+  const float before = b.CastLive<shots::Shot<7>>(7).Dmg;  // 1.6 x Mag 5
   ASSERT_TRUE(b.Cast(8));
   ASSERT_TRUE(b.Cast(8));
-  EXPECT_EQ(b.Count<Magic1Offline>(), 2u);
+  EXPECT_EQ(b.Count<StatBuff<8>>(), 2u);
   EXPECT_FLOAT_EQ(b.Fighter().mag, 11);
   EXPECT_EQ(b.profile().GetString(keys::kStatsFight), "005,005,005,011,005,010,001,001");
-  EXPECT_FLOAT_EQ(b.CastLive<shots::FireballOffline>(7).Dmg, 17.6f);
-  EXPECT_FLOAT_EQ(b.Live<shots::FireballOffline>().front()->Dmg, before);  // already flying
+  EXPECT_FLOAT_EQ(b.CastLive<shots::Shot<7>>(7).Dmg, 17.6f);
+  EXPECT_FLOAT_EQ(b.Live<shots::Shot<7>>().front()->Dmg, before);  // already flying
 }
 
 TEST(StatBuffs, FollowTheirCasterAndPulseInGameTime) {
   EffectsBattle b;
   b.Start();
-  auto& buff = b.CastLive<Attack1Offline>(2);
+  auto& buff = b.CastLive<StatBuff<2>>(2);
   auto* glow = buff.object().GetComponent<engine::SpriteRenderer>();
   engine::Object* label = buff.object().GetChild(1);
   ASSERT_TRUE(label != nullptr && label->activeSelf());
@@ -214,7 +214,7 @@ TEST(StatBuffs, FollowTheirCasterAndPulseInGameTime) {
 TEST(StatBuffs, AFadeTimeOfZeroDividesNothing) {
   EffectsBattle b;
   b.Start();
-  auto& buff = b.CastLive<Speed1Offline>(5);
+  auto& buff = b.CastLive<StatBuff<5>>(5);
   buff.fadeTime = 0;
   b.Step(130);  // both halves run with the new fade time
   const float a = buff.object().GetComponent<engine::SpriteRenderer>()->color.a;

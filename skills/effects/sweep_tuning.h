@@ -6,7 +6,6 @@
 
 #include "engine/math/vec.h"
 #include "engine/render/sprite.h"
-#include "skills/effects/row_table.h"
 
 namespace skirmish::effects::tuning {
 

@@ -16,14 +16,16 @@
 #include "engine/core/engine.h"
 #include "engine/core/object_ref.h"
 #include "engine/physics/collider.h"
+#include "skills/effects/effect_kit.h"
 #include "skills/effects/sweep_tuning.h"
+#include "skills/kit/rows.h"
 
 namespace skirmish::effects {
 
 template <int Id>
 class Sweep : public engine::Behaviour {
  public:
-  static constexpr const tuning::SweepRow& kRow = tuning::RowOf(tuning::kSweeps, Id);
+  static constexpr const tuning::SweepRow& kRow = kit::RowOf(tuning::kSweeps, Id);
 
   float dmg = 0;
   float playerAtk = 0;  // or the Mag of a magic sweep, in `playerMag`
@@ -36,22 +38,26 @@ class Sweep : public engine::Behaviour {
 
   std::string TypeName() const override { return std::string(kRow.behaviourClass); }
 
-  void StartLance(const battle::CastContext& cast) requires(kRow.startMethod == "StartLance") {
-    Begin(cast);
+  // The entry, registered under the name its row gives.
+  void Start(const battle::CastContext& cast) {
+    playerCaster = cast.caster;
+    rooting_ = battle::FighterGuard::Root(cast.Fighter());
+    RealSpd = rooting_.saved();
+    local_ = cast.local;
+    const float multiplier = cast.local ? kRow.localMultiplier : kRow.opponentMultiplier;
+    if (kRow.magic) {
+      playerMag = cast.mag;
+      dmg = multiplier * playerMag;
+    } else {
+      playerAtk = cast.atk;
+      dmg = multiplier * playerAtk;
+    }
+    transform().SetEulerAngles(kRow.startTurn);
+    if (cast.side == 1) transform().SetEulerAngles(kRow.topTurn);
+    const engine::Vec3 p = transform().Position();
+    transform().SetPosition({p.x, p.y, 0});
+    StartRoutine(Lifetime());
   }
-  void StartOnslaught(const battle::CastContext& cast) requires(kRow.startMethod ==
-                                                                "StartOnslaught") {
-    Begin(cast);
-  }
-  void StartNidhogg(const battle::CastContext& cast) requires(kRow.startMethod == "StartNidhogg") {
-    Begin(cast);
-  }
-  void StartRagnarok(const battle::CastContext& cast) requires(kRow.startMethod ==
-                                                               "StartRagnarok") {
-    Begin(cast);
-  }
-  engine::Routine CastLance() requires(kRow.routine == "CastLance") { return Lifetime(); }
-  engine::Routine CastOns() requires(kRow.routine == "CastOns") { return Lifetime(); }
   // The turning step, each frame.
   void Swep() { transform().Rotate({0, 0, kRow.rate * engine().time().deltaTime * spd}); }
 
@@ -75,31 +81,26 @@ class Sweep : public engine::Behaviour {
       }
   }
 
+  // Its template: the blade, reaching out from the pivot it turns about.
+  static ArtRef PrepareArt(engine::Engine& e, std::string_view path) {
+    return PrepareTemplateArt(e, path, kRow.templateName);
+  }
+  static void Build(engine::Object& root, const ArtRef& art) {
+    root.SetTag("AttackObject");
+    kit::DrawArt(root, *art, kStandingOrder);
+    auto& blade = root.AddComponent<engine::BoxCollider>();
+    blade.size = {kRow.bladeWidth, kRow.reach};
+    blade.offset = {0, kRow.reach / 2};
+    blade.isTrigger = true;
+    root.AddComponent<Sweep>();
+  }
+
  protected:
   void OnUpdate() override { Swep(); }
 
  private:
-  void Begin(const battle::CastContext& cast) {
-    playerCaster = cast.caster;
-    rooting_ = battle::FighterGuard::Root(cast.Fighter());
-    RealSpd = rooting_.saved();
-    local_ = cast.local;
-    const float multiplier = cast.local ? kRow.localMultiplier : kRow.opponentMultiplier;
-    if (kRow.magic) {
-      playerMag = cast.mag;
-      dmg = multiplier * playerMag;
-    } else {
-      playerAtk = cast.atk;
-      dmg = multiplier * playerAtk;
-    }
-    transform().SetEulerAngles(kRow.startTurn);
-    if (cast.side == 1) transform().SetEulerAngles(kRow.topTurn);
-    const engine::Vec3 p = transform().Position();
-    transform().SetPosition({p.x, p.y, 0});
-    StartRoutine(Lifetime());
-  }
-
-  // At the end the caster's speed is written back once more, freed by a hit or not.
+  // Its row's routine. At the end the caster's speed is written back once more, freed by a hit or
+  // not.
   engine::Routine Lifetime() {
     co_await engine::WaitSeconds(Duration);
     rooting_.GiveBack();
@@ -113,10 +114,5 @@ class Sweep : public engine::Behaviour {
   battle::FighterGuard rooting_;
   bool local_ = false;
 };
-
-using SerratedLanceOffline = Sweep<6>;
-using Onslaught = Sweep<48>;
-using NidhoggsClaw = Sweep<58>;
-using Ragnarok = Sweep<100>;
 
 }  // namespace skirmish::effects

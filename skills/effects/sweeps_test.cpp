@@ -29,7 +29,7 @@ TEST(Sweeps, TheLanceTurnsFromItsSidesStartAndHoldsItsCasterForItsTime) {
   b.Find("Trainer").SetActive(false);
   b.profile().SetString(keys::kStatsFight, "005,010,005,005,005,010,001,001");  // Atk 10
   const float free = b.Fighter().Realspd;
-  auto& lance = b.CastLive<SerratedLanceOffline>(6);
+  auto& lance = b.CastLive<Sweep<6>>(6);
   EXPECT_FLOAT_EQ(lance.dmg, 18);
   EXPECT_FLOAT_EQ(b.Fighter().spd, 0);
   EXPECT_NEAR(Angle(lance.object()), 90, 1e-3f);  // the near end's start turn
@@ -38,12 +38,12 @@ TEST(Sweeps, TheLanceTurnsFromItsSidesStartAndHoldsItsCasterForItsTime) {
   EXPECT_NEAR(std::fmod(90 - Angle(lance.object()) + 360, 360.0f), 30 * lance.spd * 0.5f, 0.6f);
   EXPECT_FLOAT_EQ(b.Fighter().spd, 0);  // nothing hit: still held
   b.Step(int(lance.Duration * 60));
-  EXPECT_EQ(b.Count<SerratedLanceOffline>(), 0u);
+  EXPECT_EQ(b.Count<Sweep<6>>(), 0u);
   EXPECT_FLOAT_EQ(b.Fighter().spd, free);
 
   // From the far end it starts turned the other way.
   b.Fighter().transform().SetPosition(tune::kPointUp);
-  EXPECT_NEAR(Angle(b.CastLive<SerratedLanceOffline>(6).object()), 270, 1e-3f);
+  EXPECT_NEAR(Angle(b.CastLive<Sweep<6>>(6).object()), 270, 1e-3f);
 }
 
 TEST(Sweeps, ItHitsTheFirstItReachesOnceAndFreesItsCasterAtTheHit) {
@@ -52,12 +52,12 @@ TEST(Sweeps, ItHitsTheFirstItReachesOnceAndFreesItsCasterAtTheHit) {
   const float free = b.Fighter().Realspd;
   // Just above the dummy (the far side): the blade sweeps down across it.
   b.Fighter().transform().SetPosition(tune::kTrainerStart + engine::Vec3{0, 2.1f, 0});
-  auto& lance = b.CastLive<SerratedLanceOffline>(6);
+  auto& lance = b.CastLive<Sweep<6>>(6);
   for (int i = 0; i < 60 && !lance.dmgDone; ++i) b.Step(1);
   ASSERT_TRUE(lance.dmgDone);
   EXPECT_EQ(b.Dummy().hits(), 1);
   EXPECT_FLOAT_EQ(b.Fighter().spd, free);  // freed at once, the blade turning on
-  EXPECT_EQ(b.Count<SerratedLanceOffline>(), 1u);
+  EXPECT_EQ(b.Count<Sweep<6>>(), 1u);
   b.Fighter().spd = 2.5f;  // a change in between is overwritten by the end
   b.Step(60);
   EXPECT_EQ(b.Dummy().hits(), 1);
@@ -89,10 +89,10 @@ TEST(Sweeps, EffectsThatHoldTheirCasterFreeItWhenTakenAwayEarly) {
 }
 
 float SweepDmg(const engine::Object& o) {
-  if (auto* s = o.GetComponent<SerratedLanceOffline>()) return s->dmg;
-  if (auto* s = o.GetComponent<Onslaught>()) return s->dmg;
-  if (auto* s = o.GetComponent<NidhoggsClaw>()) return s->dmg;
-  if (auto* s = o.GetComponent<Ragnarok>()) return s->dmg;
+  if (auto* s = o.GetComponent<Sweep<6>>()) return s->dmg;
+  if (auto* s = o.GetComponent<Sweep<48>>()) return s->dmg;
+  if (auto* s = o.GetComponent<Sweep<58>>()) return s->dmg;
+  if (auto* s = o.GetComponent<Sweep<100>>()) return s->dmg;
   return -1;
 }
 

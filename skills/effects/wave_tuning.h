@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "engine/render/sprite.h"
-#include "skills/effects/row_table.h"
 
 namespace skirmish::effects::tuning {
 

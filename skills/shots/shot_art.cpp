@@ -130,6 +130,8 @@ EffectShape EngineShape(PieceShape shape) {
       return EffectShape::Shard;
     case PieceShape::Bolt:
       return EffectShape::Bolt;
+    case PieceShape::Ring:
+      return EffectShape::Ring;
     default:
       return EffectShape::Orb;
   }

@@ -22,6 +22,7 @@ enum class PieceShape {
   Shard,
   Orb,
   Bolt,
+  Ring,
 };
 
 engine::Sprite MakePieceSprite(PieceShape shape, engine::Color colour, int size);

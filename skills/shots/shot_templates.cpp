@@ -4,19 +4,15 @@
 #include <string>
 
 #include "engine/core/engine.h"
-#include "skills/shots/self_cast_shots.h"
-#include "skills/shots/shots_with_own_flight.h"
+#include "skills/kit/prepared_art.h"
+#include "skills/shots/shot_rows.h"
 
 namespace skirmish::shots {
 
-std::span<const ShotRow> SelfCastRows() { return rows::kSelfCast; }
-std::span<const ShotRow> OwnFlightRows() { return rows::kOwnFlight; }
-
 namespace {
 const ShotRow* RowOfArt(std::string_view templateName) {
-  for (std::span<const ShotRow> table : {SelfCastRows(), OwnFlightRows()})
-    for (const ShotRow& row : table)
-      if (row.templateName == templateName) return &row;
+  for (const ShotRow& row : rows::kShots)
+    if (kit::TemplateName(row.templatePath) == templateName) return &row;
   return nullptr;
 }
 }  // namespace
@@ -28,8 +24,7 @@ void RegisterShots(engine::Engine& engine) {
         if (row == nullptr) return std::nullopt;
         return DrawShotArt(*row);
       });
-  RegisterShotTable<rows::kSelfCast>(engine);
-  RegisterOwnFlightShots(engine);
+  RegisterShotTable<rows::kShots>(engine);
 }
 
 }  // namespace skirmish::shots

@@ -1,6 +1,6 @@
-// Registers the volleys: the pieces' object templates under "SkillsPrefabsOffline/" with their
-// drawn looks (drawn here, before any battle, not at a first cast), the spawners' templates and a
-// starter per spawner for the skill table, and the physics layer of the pieces.
+// Registers the volleys and their pieces: the pieces' object templates with their drawn looks
+// (drawn when a battle scene with them in play is built, not at a first cast), the spawners'
+// templates and a starter per spawner for the skill table, and the physics layer of the pieces.
 #pragma once
 
 namespace engine {

@@ -8,10 +8,11 @@
 #include <string>
 
 #include "app/testing/shell_world.h"
-#include "menu/startup/launcher_tuning.h"
 
 namespace skirmish::shots {
 namespace {
+
+using skirmish::testing::ShellWorld;
 
 constexpr const char* kName = "e2evolley";
 constexpr const char* kPassword = "pw 2";
@@ -23,19 +24,14 @@ constexpr const char* kStats = "100,100,010,100,020,000,999,250";
 constexpr const char* kVolleys = "003,012,018,015,000,000";
 
 TEST(VolleysFlow, TrainingShowsEachPiecesDamage) {
-  skirmish::testing::ShellWorld world(SKIRMISH_GAME_BINARY, "skirmish-volleys");
-  world.StartServer(std::string(menu::launcher::VersionGame()));
-  ASSERT_EQ(world.Register(kName, kPassword), "User succesfully added.");
-  ASSERT_TRUE(
-      world.SeedProfile(kName, {{"Stats", kStats}, {"Skills", kVolleys}, {"Crowns", "123"}}));
+  ShellWorld world(SKIRMISH_GAME_BINARY, "skirmish-volleys");
+  world.StartServer();
+  ASSERT_TRUE(world.AddPlayer(kName, kPassword,
+                              {{"Stats", kStats}, {"Skills", kVolleys}, {"Crowns", "123"}}));
   // The menu shows the crowns once the profile is downloaded. Blows lose the dummy's defence, magic
   // its resistance, each plus 1.
-  const std::string script = skirmish::testing::ShellWorld::LoginLines(kName, kPassword) + R"(
-wait text PlayerCrowns 123
-click FightMenu
-click GoToTraining
-wait scene Training
-wait text ResLabel res = 20
+  const std::string script = ShellWorld::EnterMenuLines(kName, kPassword, "PlayerCrowns", "123") +
+                             ShellWorld::kToTraining + R"(wait text ResLabel res = 20
 frames 60
 click Skill1
 wait text DmgText(Clone) 91

@@ -9,18 +9,16 @@
 #include "battle/skill_table.h"
 #include "skills/effects/carrier_tuning.h"
 #include "skills/effects/companion_tuning.h"
+#include "skills/effects/cross_tuning.h"
 #include "skills/effects/heal_dash_tuning.h"
 #include "skills/effects/puddle_tuning.h"
 #include "skills/effects/shield_tuning.h"
 #include "skills/effects/stat_buff_tuning.h"
 #include "skills/effects/sweep_tuning.h"
 #include "skills/effects/wave_tuning.h"
-#include "skills/shots/pieces_with_own_motion.h"
-#include "skills/shots/self_cast_shots.h"
-#include "skills/shots/shot_pieces.h"
-#include "skills/shots/shots_with_own_flight.h"
-#include "skills/shots/shots_with_side_effects.h"
-#include "skills/shots/volley_spawners.h"
+#include "skills/kit/rows.h"
+#include "skills/shots/shot_rows.h"
+#include "skills/shots/volley_rows.h"
 
 namespace skirmish::skill_texts {
 namespace {
@@ -156,76 +154,49 @@ std::string Seconds(float s) { return Num(s) + " s"; }
 
 // ---- Shots
 
-const ShotRow* FindShot(std::span<const ShotRow> table, std::string_view className) {
-  for (const ShotRow& row : table)
-    if (row.className == className) return &row;
-  return nullptr;
-}
-
-std::optional<Described> SelfCastShot(const battle::SkillRow& skill, const Naming& n) {
-  const ShotRow* row = FindShot(shots::rows::kSelfCast, skill.behaviourClass);
-  if (row == nullptr) return std::nullopt;
-  std::string text = Capital(n.noun) + " flies straight toward the far end of the arena for " +
-                     Seconds(float(row->Duration)) + "; the first foe it touches takes the hit.";
-  if (row->extra.gain > 0) text += " It speeds up as it flies.";
-  if (row->damage.atk == 0 && row->damage.mag == 0) text += " Your stats do not change it.";
-  const Hit hit = HitOf(row->damage, row->type);
-  return Described{{std::string(n.name), "", text, DamageLine(hit)}, hit};
-}
-
-std::optional<Described> OwnFlightShot(const battle::SkillRow& skill, const Naming& n) {
-  const ShotRow* row = FindShot(shots::rows::kOwnFlight, skill.behaviourClass);
-  if (row == nullptr) return std::nullopt;
+// The shot of a skill (its class the skill table's), by the class of its row, which knows the
+// numbers of its rule.
+template <typename S>
+std::optional<Described> ShotText(const Naming& n) {
+  constexpr const ShotRow& row = S::kRow;
   const std::string noun = Capital(n.noun);
-  const std::string flight = Seconds(float(row->Duration));
-  Hit hit = HitOf(row->damage, row->type);
+  const std::string flight = Seconds(float(row.Duration));
+  Hit hit = HitOf(row.damage, row.type);
   std::string text;
   std::string each;
-  if (row->className == shots::TornadoOffline::kRow.className ||
-      row->className == shots::Corruption::kRow.className) {
+  using shots::ShotRule;
+  if constexpr (row.extra.rule == ShotRule::Straight) {
+    text = noun + " flies straight toward the far end of the arena for " + flight +
+           "; the first foe it touches takes the hit.";
+    if (row.extra.gain > 0) text += " It speeds up as it flies.";
+    if (row.damage.atk == 0 && row.damage.mag == 0) text += " Your stats do not change it.";
+  } else if constexpr (row.extra.rule == ShotRule::ZigZag) {
     text = noun + " zig-zags across the arena toward the far end for " + flight +
            "; the first foe it touches takes the hit.";
-  } else if (row->className == shots::CaosVortexOffline::kRow.className) {
-    using V = shots::CaosVortexOffline;
-    hit.mag = V::kStartMult;
-    hit.high = V::kTopMult / V::kStartMult;
+  } else if constexpr (row.extra.rule == ShotRule::Growing) {
+    hit.mag = S::kStartMult;
+    hit.high = S::kTopMult / S::kStartMult;
     text = noun + " flies toward the far end for " + flight +
            ", growing as it goes: the bigger it is when it reaches a foe, the harder it hits.";
-  } else if (row->className == shots::BoomerangOffline::kRow.className) {
+  } else if constexpr (row.extra.rule == ShotRule::Returning) {
     text = noun + " flies out for " + flight +
            ", then comes back to you; it can hit a foe once on the way out and once on the way "
            "back.";
     each = "per hit";
-  } else if (row->className == shots::SpikedTrap::kRow.className) {
+  } else if constexpr (row.extra.rule == ShotRule::Lying) {
     text = noun + " flies ahead for " + flight + ", then lies still for " +
-           Seconds(shots::SpikedTrap::kLieSeconds) +
-           "; the first foe that touches it takes the hit.";
-  } else {
-    throw std::logic_error("no text for " + std::string(row->className));
-  }
-  return Described{{std::string(n.name), "", text, DamageLine(hit, each)}, hit};
-}
-
-std::optional<Described> SideEffectShot(const battle::SkillRow& skill, const Naming& n) {
-  const ShotRow* row = FindShot(shots::rows::kSideEffects, skill.behaviourClass);
-  if (row == nullptr) return std::nullopt;
-  const Hit hit = HitOf(row->damage, row->type);
-  const std::string flight = Seconds(float(row->Duration));
-  std::string text;
-  std::string each;
-  if (row->className == shots::SharePain::kRow.className) {
-    text = "You first lose " + Num(shots::SharePain::kWoundShare * 100) +
-           "% of the health you have; then " + std::string(n.noun) +
-           " flies toward the far end for " + flight +
+           Seconds(S::kLieSeconds) + "; the first foe that touches it takes the hit.";
+  } else if constexpr (row.extra.rule == ShotRule::SelfWound) {
+    text = "You first lose " + Num(S::kWoundShare * 100) + "% of the health you have; then " +
+           std::string(n.noun) + " flies toward the far end for " + flight +
            " and the first foe it touches takes the hit.";
-  } else if (row->className == shots::DrainingBallOffline::kRow.className) {
-    using B = shots::DrainingBallOffline;
-    text = Capital(n.noun) + " rolls toward the far end. While it touches a foe it hits it every " +
-           Seconds(B::kArming) + ", up to " + std::to_string(B::kArmings) +
+  } else if constexpr (row.extra.rule == ShotRule::Draining) {
+    text = noun + " rolls toward the far end. While it touches a foe it hits it every " +
+           Seconds(S::kArming) + ", up to " + std::to_string(S::kArmings) +
            " times, and heals you by each hit less the foe's resistance.";
     each = "per hit";
-  } else if (row->className == shots::ForkedBoltOffline::kRow.className) {
-    text = Capital(n.noun) + " flies through everything for " + flight +
+  } else if constexpr (row.extra.rule == ShotRule::Forking) {
+    text = noun + " flies through everything for " + flight +
            ", hurting the first foe it touches, then forks into two small bolts that fly left and "
            "right and hit once each.";
     each = "per hit";
@@ -235,90 +206,55 @@ std::optional<Described> SideEffectShot(const battle::SkillRow& skill, const Nam
   return Described{{std::string(n.name), "", text, DamageLine(hit, each)}, hit};
 }
 
+template <std::size_t I>
+void TellShot(const battle::SkillRow& skill, const Naming& n, std::optional<Described>& out) {
+  using S = shots::Shot<shots::rows::kShots[I].id, shots::rows::kShots[I].n>;
+  if (!out && S::kRow.n == 0 && S::kRow.className == skill.behaviourClass) out = ShotText<S>(n);
+}
+
+std::optional<Described> Shot(const battle::SkillRow& skill, const Naming& n) {
+  std::optional<Described> out;
+  kit::ForEachRow<shots::rows::kShots>(
+      [&](auto i) { TellShot<decltype(i)::value>(skill, n, out); });
+  return out;
+}
+
+const ShotRow* FindShot(std::string_view className) {
+  for (const ShotRow& row : shots::rows::kShots)
+    if (row.className == className) return &row;
+  return nullptr;
+}
+
 // ---- Volleys
 
-// What the texts call a volley's pieces, and the damage type each piece hits with (from the
-// piece's own class).
+// What the texts call a volley's pieces, by the skill whose volley makes them.
 struct PieceWords {
-  shots::PieceMaker make;
-  int type;
+  int id;
   std::string_view one, many;
-  float ownAtk = 0;  // a piece that works out its own damage: this x the caster's attack
 };
 
-template <typename P>
-constexpr PieceWords Plain(std::string_view one, std::string_view many) {
-  return {&shots::MakeShotPiece<P>, P::row.type, one, many, P::row.ownAtk};
-}
-template <typename P>
-constexpr PieceWords Seeking(std::string_view one, std::string_view many) {
-  return {&shots::MakeShotPiece<P>, P::row.type, one, many};
-}
-
-const PieceWords kPieceWords[] = {
-    Plain<shots::ShurikenOffline>("shuriken", "shurikens"),
-    Plain<shots::DaggerOffline>("dagger", "daggers"),
-    Plain<shots::ArrowOffline>("arrow", "arrows"),
-    Plain<shots::ArrowAlluvium>("arrow", "arrows"),
-    Plain<shots::RoarOffline>("roar", "roars"),
-    Plain<shots::FlameOffline>("flame", "flames"),
-    Plain<shots::RockOffline>("rock", "rocks"),
-    Plain<shots::Weapon>("weapon", "weapons"),
-    Plain<shots::IceShardOffline>("shard of ice", "shards of ice"),
-    Plain<shots::Needle>("needle", "needles"),
-    Plain<shots::SwordlightOffline>("sword of light", "swords of light"),
-    Plain<shots::Nitrofire>("blue flame", "blue flames"),
-    Plain<shots::Superchakram>("chakram", "chakrams"),
-    Plain<shots::TiamatFlame>("flame", "flames"),
-    Plain<shots::HammerLight>("hammer of light", "hammers of light"),
-    Plain<shots::DartOffline>("dart", "darts"),
-    Plain<shots::DeathSoul>("soul", "souls"),
-    Plain<shots::DancingSword>("sword", "swords"),
-    Plain<shots::SharpedAirOffline>("blade of air", "blades of air"),
-    Plain<shots::RuneOffline>("rune", "runes"),
-    Plain<shots::Rouken>("rouken", "rouken"),
-    Plain<shots::Chakram>("chakram", "chakrams"),
-    Plain<shots::Thunderbird>("thunderbird", "thunderbirds"),
-    Plain<shots::RottenThingOffline>("rotten lump", "rotten lumps"),
-    Plain<shots::CrimsonDagger>("crimson dagger", "crimson daggers"),
-    Plain<shots::BloodOffline>("drop of blood", "drops of blood"),
-    Plain<shots::Horn>("horn", "horns"),
-    Seeking<shots::ArrowTeledirected>("arrow", "arrows"),
-    Seeking<shots::RayLaser>("laser ray", "laser rays"),
-    {&shots::MakeHoming<shots::GhostOffline>, 2, "ghost", "ghosts"},
-    {&shots::MakeHoming<shots::GhoulOffline>, 2, "ghoul", "ghouls"},
-    {&shots::MakeStarted<shots::ScreamOffline, &shots::ScreamOffline::StartScream>,
-     shots::ScreamOffline::kType, "scream", "screams"},
-    {&shots::MakeStarted<shots::HalfmoonOffline, &shots::HalfmoonOffline::StartHalfmoon>,
-     shots::HalfmoonOffline::kType, "halfmoon blade", "halfmoon blades"},
-    {&shots::MakeStarted<shots::CurvedBladeOffline, &shots::CurvedBladeOffline::StartTwinBlade>,
-     shots::CurvedBladeOffline::kType, "curved blade", "curved blades"},
-    {&shots::MakeStarted<shots::BubbleToxic, &shots::BubbleToxic::StartBubble>,
-     shots::BubbleToxic::kType, "toxic bubble", "toxic bubbles"},
-    {&shots::MakeBeam, shots::Beam::kType, "beam of light", "beams of light"},
+// clang-format off
+constexpr PieceWords kPieceWords[] = {
+    {1, "shuriken", "shurikens"}, {3, "dagger", "daggers"}, {4, "arrow", "arrows"},
+    {40, "arrow", "arrows"}, {12, "roar", "roars"}, {18, "flame", "flames"}, {45, "rock", "rocks"},
+    {46, "weapon", "weapons"}, {26, "shard of ice", "shards of ice"}, {38, "needle", "needles"},
+    {34, "sword of light", "swords of light"}, {98, "blue flame", "blue flames"},
+    {93, "chakram", "chakrams"}, {61, "flame", "flames"}, {70, "hammer of light", "hammers of light"},
+    {19, "dart", "darts"}, {104, "soul", "souls"}, {82, "sword", "swords"},
+    {30, "blade of air", "blades of air"}, {71, "rune", "runes"}, {94, "rouken", "rouken"},
+    {73, "chakram", "chakrams"}, {55, "thunderbird", "thunderbirds"},
+    {33, "rotten lump", "rotten lumps"}, {92, "crimson dagger", "crimson daggers"},
+    {51, "drop of blood", "drops of blood"}, {76, "horn", "horns"}, {96, "arrow", "arrows"},
+    {97, "laser ray", "laser rays"}, {15, "ghost", "ghosts"}, {68, "ghoul", "ghouls"},
+    {66, "scream", "screams"}, {75, "halfmoon blade", "halfmoon blades"},
+    {21, "curved blade", "curved blades"}, {103, "toxic bubble", "toxic bubbles"},
+    {53, "beam of light", "beams of light"},
 };
-
-// The kinds of piece that move or hurt in a way of their own, which the text tells.
-bool Is(const PieceWords& w, shots::PieceMaker make) { return w.make == make; }
-
-const VolleyRow* const kVolleys[] = {
-    &shots::kShurikensRow,     &shots::kDaggerRainRow,    &shots::kMultishotRow,
-    &shots::kGutturalRoarRow,  &shots::kMinighostsRow,    &shots::kPurifierFireRow,
-    &shots::kPiercingDartsRow, &shots::kIceStormRow,      &shots::kCuttingAirRow,
-    &shots::kPenitenceRow,     &shots::kNeedleBarrageRow, &shots::kAlluviumRow,
-    &shots::kAvalancheRow,     &shots::kArsenalRow,       &shots::kChidoriRow,
-    &shots::kTiamatBreathRow,  &shots::kJugdmentRow,      &shots::kNightmareRow,
-    &shots::kSacredRunesRow,   &shots::kChakramsWavesRow, &shots::kSwordDanceRow,
-    &shots::kSteelRainRow,     &shots::kRoukenStormRow,   &shots::kNitrofireTwinsRow,
-    &shots::kPathToDeathRow,   &shots::kTelearrowsRow,    &shots::kLaserRaysRow,
-    &shots::kRottenBreathRow,  &shots::kCrimsonDeathRow,  &shots::kEchoscreamRow,
-    &shots::kHalfmoonpairRow,  &shots::kTwinBladesRow,    &shots::kToxicBubblesRow,
-    &shots::kBloodRainRow,     &shots::kLightBeamsRow,    &shots::kTrihornRow,
-};
+// clang-format on
 
 const PieceWords& WordsOf(const VolleyRow& row) {
   for (const PieceWords& w : kPieceWords)
-    if (w.make == row.make) return w;
+    if (w.id == row.id) return w;
   throw std::logic_error("no words for the pieces of " + std::string(row.className));
 }
 
@@ -345,12 +281,24 @@ std::string Count(int n) {
   return n >= 0 && n <= 10 ? std::string(kWords[n]) : std::to_string(n);
 }
 
-// The sentence of how a volley's pieces are made, and the one of what they do.
-std::string VolleyText(const VolleyRow& row, const PieceWords& w) {
+// A volley as the texts tell it, from its class (which knows its piece's rule and numbers).
+struct VolleyTold {
+  const VolleyRow* row;
+  const PieceWords* words;
+  std::string text;  // how its pieces are made, and what they do
+  Hit hit;           // each piece's
+};
+
+template <typename V>
+VolleyTold Tell() {
+  constexpr const VolleyRow& row = V::kRow;
+  using P = typename V::PieceClass;
+  constexpr shots::PieceRule rule = P::kRow.extra.rule;
+  using shots::PieceRule;
+  const PieceWords& w = WordsOf(row);
   const VolleyTiming t = TimingOf(row);
   const std::string many = Count(t.pieces) + " " + std::string(w.many);
-  const bool homing = Is(w, &shots::MakeHoming<shots::GhostOffline>) ||
-                      Is(w, &shots::MakeHoming<shots::GhoulOffline>);
+  constexpr bool homing = rule == PieceRule::Homing;
   std::string made;
   if (homing) {
     made = Capital(many) + " appear beside you and chase your foe until they reach it.";
@@ -373,52 +321,60 @@ std::string VolleyText(const VolleyRow& row, const PieceWords& w) {
   }
   std::string does =
       homing ? " Each hurts the foe it reaches." : " Each hurts the first foe it touches.";
-  if (Is(w, &shots::MakeStarted<shots::ScreamOffline, &shots::ScreamOffline::StartScream>))
-    does += " One that hits nothing splits into two halves of " +
-            Num(shots::ScreamOffline::kHalfShare * 100) + "% of its damage.";
-  if (Is(w, &shots::MakeStarted<shots::HalfmoonOffline, &shots::HalfmoonOffline::StartHalfmoon>))
-    does += " They bounce between the sides of the arena.";
-  if (Is(w, &shots::MakeStarted<shots::CurvedBladeOffline,
-                                &shots::CurvedBladeOffline::StartTwinBlade>))
-    does += " They curve back toward the middle.";
-  if (Is(w, &shots::MakeStarted<shots::BubbleToxic, &shots::BubbleToxic::StartBubble>))
+  if constexpr (rule == PieceRule::Splitting)
+    does += " One that hits nothing splits into two halves of " + Num(P::kHalfShare * 100) +
+            "% of its damage.";
+  if constexpr (rule == PieceRule::Bouncing) does += " They bounce between the sides of the arena.";
+  if constexpr (rule == PieceRule::Curving) does += " They curve back toward the middle.";
+  if constexpr (rule == PieceRule::Pulsing)
     does += " Each swells and shrinks, and hits harder the bigger it is.";
-  if (Is(w, &shots::MakeBeam)) does += " The side beams bend across the middle one.";
+  if constexpr (rule == PieceRule::Bending) does += " The side beams bend across the middle one.";
   if (row.roots) {
     const float held = t.span + (row.waitAfterLast ? row.streamWait : 0);
     does += " You stand still for " + Seconds(held) + " while you cast it.";
   }
-  return made + does;
-}
-
-Hit VolleyHit(const VolleyRow& row, const PieceWords& w) {
-  Hit hit = w.ownAtk != 0 ? Hit{w.ownAtk, 0, 0, w.type} : HitOf(row.damage, w.type);
-  if (Is(w, &shots::MakeStarted<shots::BubbleToxic, &shots::BubbleToxic::StartBubble>)) {
+  constexpr const shots::PieceExtra& x = P::kRow.extra;
+  Hit hit = x.ownAtk != 0 ? Hit{x.ownAtk, 0, 0, P::kRow.type} : HitOf(row.damage, P::kRow.type);
+  if constexpr (rule == PieceRule::Pulsing) {
     hit.low = 0.5f;  // its size, which its damage follows
     hit.high = 1;
   }
-  return hit;
+  return {&row, &w, made + does, hit};
+}
+
+template <std::size_t I>
+void TellVolley(std::vector<VolleyTold>& out) {
+  if constexpr (shots::rows::kVolleys[I].id <= battle::kLastPlayerSkillId)
+    out.push_back(Tell<shots::VolleySpawner<shots::rows::kVolleys[I].id>>());
+}
+
+// Every volley of a player skill or a companion, told once.
+const std::vector<VolleyTold>& Volleys() {
+  static const std::vector<VolleyTold> told = [] {
+    std::vector<VolleyTold> out;
+    kit::ForEachRow<shots::rows::kVolleys>([&out](auto i) { TellVolley<decltype(i)::value>(out); });
+    return out;
+  }();
+  return told;
 }
 
 std::optional<Described> Volley(const battle::SkillRow& skill, const Naming& n) {
-  for (const VolleyRow* row : kVolleys) {
-    if (row->skill != skill.id || row->className != skill.behaviourClass) continue;
-    const PieceWords& w = WordsOf(*row);
-    const Hit hit = VolleyHit(*row, w);
-    return Described{{std::string(n.name), "", VolleyText(*row, w),
-                      DamageLine(hit, "per " + std::string(w.one))},
-                     hit};
+  for (const VolleyTold& v : Volleys()) {
+    if (v.row->id != skill.id || v.row->className != skill.behaviourClass) continue;
+    return Described{
+        {std::string(n.name), "", v.text, DamageLine(v.hit, "per " + std::string(v.words->one))},
+        v.hit};
   }
   return std::nullopt;
 }
 
 // ---- Effects that stay or change fighters
 
-template <typename Row, std::size_t N>
-const Row* Find(const Row (&table)[N], int id) {
-  for (const Row& row : table)
+template <typename Table>
+const auto* Find(const Table& table, int id) {
+  for (const auto& row : table)
     if (row.id == id) return &row;
-  return nullptr;
+  return static_cast<decltype(&*std::begin(table))>(nullptr);
 }
 
 std::optional<Described> StatBuff(const battle::SkillRow& skill, const Naming& n) {
@@ -475,17 +431,18 @@ std::string CarrierText(const et::CarrierRow& row, std::string_view what) {
 
 std::optional<Described> Carrier(const battle::SkillRow& skill, const Naming& n) {
   const et::CarrierRow* row = Find(et::kCarriers, skill.id);
-  if (row == nullptr || row->carrierClass != skill.behaviourClass) return std::nullopt;
+  if (row == nullptr || row->behaviourClass != skill.behaviourClass) return std::nullopt;
   const Hit hit{row->atk, row->mag, 0, row->type};
   return Described{
       {std::string(n.name), "", CarrierText(*row, "A ring"), DamageLine(hit, "per flame")}, hit};
 }
 
 std::optional<Described> SacredCross(const battle::SkillRow& skill, const Naming& n) {
-  if (skill.behaviourClass != "SacredCrossOffline") return std::nullopt;
-  const Hit hit{et::kCrossAtk, et::kCrossMag, 0, et::kCrossType};
-  const std::string text = Capital(n.noun) + " rises " + Num(et::kCrossDistance) +
-                           " units in front of you and fades in " + Seconds(et::kCrossFadeTime) +
+  const et::CrossRow* row = Find(et::kCrosses, skill.id);
+  if (row == nullptr) return std::nullopt;
+  const Hit hit{row->atk, row->mag, 0, row->type};
+  const std::string text = Capital(n.noun) + " rises " + Num(row->distance) +
+                           " units in front of you and fades in " + Seconds(row->fadeTime) +
                            " while you stand still; the first foe that touches it takes the hit.";
   return Described{{std::string(n.name), "", text, DamageLine(hit)}, hit};
 }
@@ -528,7 +485,7 @@ std::optional<std::pair<std::string, Hit>> CompanionShot(const et::CompanionRow&
                                       {"SpikeOffline", "spike"},
                                       {"Firedraco", "fireball"},
                                       {"Ram", "ram's head"}};
-  if (const ShotRow* shot = FindShot(shots::rows::kSelfCast, row.shotClass)) {
+  if (const ShotRow* shot = FindShot(row.shotClass)) {
     for (const ShotWords& w : kShotWords)
       if (w.className == row.shotClass) {
         each = "per " + std::string(w.one);
@@ -536,15 +493,13 @@ std::optional<std::pair<std::string, Hit>> CompanionShot(const et::CompanionRow&
       }
     return std::nullopt;
   }
-  for (const VolleyRow* volley : kVolleys)
-    if (volley->className == row.shotClass) {
-      const PieceWords& w = WordsOf(*volley);
-      each = "per " + std::string(w.one);
-      return std::pair{Count(TimingOf(*volley).pieces) + " " + std::string(w.many),
-                       VolleyHit(*volley, w)};
+  for (const VolleyTold& v : Volleys())
+    if (v.row->className == row.shotClass) {
+      each = "per " + std::string(v.words->one);
+      return std::pair{Count(TimingOf(*v.row).pieces) + " " + std::string(v.words->many), v.hit};
     }
   for (const et::CarrierRow& carrier : et::kCarriers)
-    if (carrier.carrierClass == row.shotClass) {
+    if (carrier.behaviourClass == row.shotClass) {
       each = "per flame";
       return std::pair{"a ring of " + Count(carrier.flames) + " flames",
                        Hit{carrier.atk, carrier.mag, 0, carrier.type}};
@@ -612,8 +567,8 @@ std::optional<Described> Wall(const battle::SkillRow& skill, const Naming& n) {
 
 using Family = std::optional<Described> (*)(const battle::SkillRow&, const Naming&);
 constexpr Family kFamilies[] = {
-    SelfCastShot, OwnFlightShot, SideEffectShot, Volley, StatBuff, Puddle, Carrier, SacredCross,
-    Sweep,        Wave,          Companion,      Heal,   Dash,     Shield, Wall,
+    Shot, Volley,    StatBuff, Puddle, Carrier, SacredCross, Sweep,
+    Wave, Companion, Heal,     Dash,   Shield,  Wall,
 };
 
 }  // namespace

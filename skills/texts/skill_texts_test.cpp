@@ -15,7 +15,6 @@
 #include "profile/profile_keys.h"
 #include "skills/effects/effect_templates.h"
 #include "skills/shots/shot_templates.h"
-#include "skills/shots/shots_with_side_effects.h"
 #include "skills/shots/volley_templates.h"
 
 namespace skirmish::skill_texts {
@@ -101,8 +100,7 @@ TEST(SkillTexts, TheFileKeepsEachSkillOnOneRow) {
 }
 
 struct Cast {
-  BattleFixture b{shots::RegisterShots, shots::RegisterSideEffectShots, shots::RegisterVolleys,
-                  effects::RegisterEffects};
+  BattleFixture b{shots::RegisterShots, shots::RegisterVolleys, effects::RegisterEffects};
   Cast() {
     b.Start();
     // Attack 10, magic 20; a dummy that takes every hit whole.

@@ -3,7 +3,7 @@
 //
 //   EffectsBattle b;
 //   b.Start();
-//   auto& buff = b.CastLive<Attack1Offline>(2);
+//   auto& buff = b.CastLive<StatBuff<2>>(2);
 #pragma once
 
 #include <cstdint>

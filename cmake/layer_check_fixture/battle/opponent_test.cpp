@@ -1,1 +1,0 @@
-#include "skills/shots/shot_templates.h"
