@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -317,21 +318,31 @@ void Motif(art::Canvas& c, MaterialMotif motif, Color k) {
   }
 }
 
-std::optional<engine::Sprite> DrawMaterial(std::string_view path) {
+// The badge of a tier, drawn once per engine: every material of the tier lays its pictogram on a
+// copy of it.
+engine::Image DrawBadge(const TierBadge& badge) {
+  engine::Image image(kMaterialArtSize, kMaterialArtSize);
+  art::Canvas canvas(image, float(kMaterialArtSize) / 100);
+  const art::Shape outline = badge.outline();
+  canvas.FillShaded(outline, badge.colour, 4);
+  canvas.InnerStroke(art::Offset(outline, -4), 3,
+                     art::WithAlpha(art::Lighter(badge.colour, 0.55f), 0.6f));
+  return image;
+}
+
+using Badges = std::array<std::optional<engine::Image>, profile::kMaterialTiers>;
+
+std::optional<engine::Sprite> DrawMaterial(std::string_view path, Badges& badges) {
   if (!path.starts_with(kPrefix)) return std::nullopt;
   const profile::Material* material =
       profile::FindMaterialByPictureKey(path.substr(kPrefix.size()));
   if (material == nullptr) return std::nullopt;
   const MaterialLook* look = FindMaterialLook(material->id);
   if (look == nullptr) return std::nullopt;
-  const TierBadge& badge =
-      kBadges[static_cast<std::size_t>(*profile::MaterialTier(material->id) - 1)];
-  auto image = std::make_shared<engine::Image>(kMaterialArtSize, kMaterialArtSize);
+  const auto tier = static_cast<std::size_t>(*profile::MaterialTier(material->id) - 1);
+  if (!badges[tier]) badges[tier] = DrawBadge(kBadges[tier]);
+  auto image = std::make_shared<engine::Image>(*badges[tier]);
   art::Canvas canvas(*image, float(kMaterialArtSize) / 100);
-  const art::Shape outline = badge.outline();
-  canvas.FillShaded(outline, badge.colour, 4);
-  canvas.InnerStroke(art::Offset(outline, -4), 3,
-                     art::WithAlpha(art::Lighter(badge.colour, 0.55f), 0.6f));
   Motif(canvas, look->motif, look->colour);
   engine::Sprite sprite;
   sprite.image = std::move(image);
@@ -346,7 +357,10 @@ const MaterialLook* FindMaterialLook(int id) {
 }
 
 void RegisterMaterialArt(engine::Engine& engine) {
-  engine.assets().RegisterSpriteFamily(std::string(kPrefix), DrawMaterial);
+  auto badges = std::make_shared<Badges>();
+  engine.assets().RegisterSpriteFamily(std::string(kPrefix), [badges](std::string_view path) {
+    return DrawMaterial(path, *badges);
+  });
 }
 
 }  // namespace skirmish::gear
