@@ -23,6 +23,7 @@ bool Component::IsActiveAndEnabled() const {
 void Component::SetEnabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;
+  if (object_ != nullptr) object_->engine().ActivityChanged();
   if (object_ == nullptr || !object_->activeInHierarchy()) return;
   if (on)
     object_->engine().ActivateComponent(*this);

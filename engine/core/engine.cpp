@@ -133,6 +133,7 @@ void Engine::RequestDestroy(Object& o) {
   // touch triggers) until the end of the frame. Walked by index: an ended routine's locals may
   // add components or children as they go.
   o.destroyRequested_ = true;
+  ActivityChanged();
   Unlist(o);
   for (size_t i = 0; i < o.components_.size(); ++i)
     if (auto* b = ComponentAs<Behaviour>(*o.components_[i])) {
@@ -283,6 +284,7 @@ void Engine::UnloadAll() {
     o->destroyRequested_ = true;
     o->nameList_ = nullptr;  // the lists are dropped whole below
   }
+  ActivityChanged();
   routines_.Clear();
   unloading_ = true;
   for (Object* o : RootObjects()) DestroyNow(*o);
@@ -415,6 +417,7 @@ void Engine::DestroyNow(Object& root) {
     order.push_back(cur);
     for (auto it = cur->children_.rbegin(); it != cur->children_.rend(); ++it) stack.push_back(*it);
   }
+  ActivityChanged();
   for (Object* o : order) {
     o->destroyRequested_ = true;
     Unlist(*o);

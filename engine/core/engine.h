@@ -137,6 +137,12 @@ class Engine {
   bool QuitRequested() const { return quitRequested_; }
 
   // ---- Errors ----
+  // Moves on at every change to what may act: a component switched on or off, an object
+  // activated, deactivated, re-parented or asked to be destroyed. What is worked out from those
+  // (who hears contacts) is kept until it moves on.
+  uint64_t activityChanges() const { return activityChanges_; }
+  void ActivityChanged() { ++activityChanges_; }
+
   // How many exceptions this engine has contained so far.
   size_t ContainedErrors() const { return containedErrors_; }
   // Contains `error`, which escaped `where` ("OnUpdate", "a routine", ...) of `c`: writes the
@@ -250,6 +256,7 @@ class Engine {
   std::function<double()> realtimeSource_;
   bool quitRequested_ = false;
   size_t containedErrors_ = 0;
+  uint64_t activityChanges_ = 0;
 };
 
 // Shorthands for the current engine, for game code.

@@ -20,6 +20,7 @@ void Object::SetName(std::string name) {
 void Object::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
+  engine_.ActivityChanged();
   RefreshActive(parent_ == nullptr || parent_->activeInHierarchy_);
 }
 
@@ -27,6 +28,7 @@ void Object::RefreshActive(bool parentActive) {
   bool now = parentActive && activeSelf_;
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
+  engine_.ActivityChanged();
   if (destroyed_) return;
   engine_.Findable(*this);
   // Callbacks may add components or children: walk by index over what exists now.
@@ -54,6 +56,7 @@ void Object::SetParent(Object* parent, bool keepWorld) {
     sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
   }
   parent_ = parent;
+  engine_.ActivityChanged();
   if (parent_ != nullptr) parent_->children_.push_back(this);
   if (keepWorld) {
     transform_.SetPosition(pos);

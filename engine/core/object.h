@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/behaviour.h"
 #include "engine/core/component.h"
 #include "engine/core/component_type.h"
 #include "engine/core/pool.h"
@@ -69,6 +70,8 @@ class Object : public Pooled {
     static_assert(std::is_base_of_v<Component, T>);
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *owned;
+    if constexpr (std::is_base_of_v<Behaviour, T>)
+      ref.Behaviour::contactCallbacks_ = Behaviour::ContactCallbacksOf<T>();
     Attach(std::move(owned), ComponentTypeId<T>());
     return ref;
   }
@@ -116,22 +119,24 @@ class Object : public Pooled {
 
   Engine& engine_;
   uint64_t id_;
-  std::string name_;
-  std::string tag_ = "Untagged";
+  // What the per-step and per-contact walks read (the physics each step: layer, parent, placement,
+  // components) first, together in the first cache lines.
   int layer_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool destroyRequested_ = false;
   bool destroyed_ = false;  // OnDestroy sent; about to be freed
   Object* parent_ = nullptr;
+  Transform transform_{*this};
+  std::vector<std::unique_ptr<Component>> components_;
+  std::vector<uint32_t> componentTypes_;  // beside components_: a lookup reads only these
+  std::string name_;
+  std::string tag_ = "Untagged";
   // Its place in its name's list while Find may return it (null list: not in one).
   NameList* nameList_ = nullptr;
   Object* namePrev_ = nullptr;
   Object* nameNext_ = nullptr;
   std::vector<Object*> children_;
-  Transform transform_{*this};
-  std::vector<std::unique_ptr<Component>> components_;
-  std::vector<uint32_t> componentTypes_;  // beside components_: a lookup reads only these
 };
 
 }  // namespace engine

@@ -24,6 +24,9 @@ constexpr std::size_t kGranule = 16;
 constexpr std::size_t kMaxPooled = 1024;
 constexpr std::size_t kClasses = kMaxPooled / kGranule;
 constexpr std::size_t kChunkBytes = 64 * 1024;
+// Chunks start on a cache line, so a size class that is a multiple of 64 bytes keeps each of its
+// objects on lines of its own.
+constexpr std::align_val_t kChunkAlignment{64};
 
 struct FreeNode {
   FreeNode* next;
@@ -39,7 +42,7 @@ struct Pools {
   std::array<SizeClass, kClasses> classes{};
   std::vector<void*> chunks;
   ~Pools() {
-    for (void* c : chunks) ::operator delete(c);
+    for (void* c : chunks) ::operator delete(c, kChunkAlignment);
   }
 };
 
@@ -64,7 +67,7 @@ void* Pool::Allocate(std::size_t size) {
   }
   std::size_t bytes = (ClassOf(size) + 1) * kGranule;
   if (c.bump == nullptr || c.bump + bytes > c.end) {
-    char* chunk = static_cast<char*>(::operator new(kChunkBytes));
+    char* chunk = static_cast<char*>(::operator new(kChunkBytes, kChunkAlignment));
     pools.chunks.push_back(chunk);
     c.bump = chunk;
     c.end = chunk + kChunkBytes;

@@ -37,6 +37,15 @@ Vec3 Transform::LossyScale() const {
   return p ? engine::Scale(p->LossyScale(), localScale) : localScale;
 }
 
+Transform::Placement Transform::World() const {
+  const Transform* p = ParentOf(*this);
+  if (p == nullptr) return {localPosition, localRotation, localScale};
+  // The same steps as Position(), Rotation() and LossyScale(), the parent's taken once.
+  const Placement up = p->World();
+  return {up.position + up.rotation * engine::Scale(up.scale, localPosition),
+          (up.rotation * localRotation).Normalized(), engine::Scale(up.scale, localScale)};
+}
+
 Vec3 Transform::TransformPoint(Vec3 local) const {
   return Position() + Rotation() * engine::Scale(LossyScale(), local);
 }

@@ -24,6 +24,13 @@ class Transform {
   Quat Rotation() const;
   void SetRotation(Quat world);
   Vec3 LossyScale() const;  // product of the scales up the hierarchy
+  // Position(), Rotation() and LossyScale() at once, from one walk up the hierarchy.
+  struct Placement {
+    Vec3 position;
+    Quat rotation;
+    Vec3 scale;
+  };
+  Placement World() const;
 
   // Local Euler helpers, in the engine's convention (own axes, z then x then y).
   Vec3 LocalEulerAngles() const { return localRotation.EulerAngles(); }

@@ -1,7 +1,13 @@
 #include "engine/physics/broadphase.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <limits>
+
+#if defined(__SSE2__)
+#include <immintrin.h>
+#endif
 
 namespace engine {
 
@@ -12,6 +18,19 @@ constexpr int64_t kMaxCellsPerBox = 16;
 constexpr float kMaxCellCoord = 1 << 28;
 // Cell size over the mean box size (before rounding to a power of two).
 constexpr double kCellPerMean = 3;
+
+using Floats = Broadphase::Floats;
+using Ints = Broadphase::Ints;
+
+// One bit per lane of a comparison's outcome (all ones or zero), the first lane lowest.
+uint32_t LaneBits(Ints v) {
+#if defined(__SSE2__)
+  return static_cast<uint32_t>(_mm_movemask_ps(std::bit_cast<__m128>(v)));
+#else
+  const Ints bits = v & Ints{1, 2, 4, 8};
+  return static_cast<uint32_t>(bits[0] | bits[1] | bits[2] | bits[3]);
+#endif
+}
 }  // namespace
 
 int32_t Broadphase::CellOf(float v, float origin) const {
@@ -152,18 +171,25 @@ size_t Broadphase::Candidates(uint32_t buckets) const {
   return tests;
 }
 
-std::span<const Broadphase::Pair> Broadphase::FindPairs(std::span<const Aabb> boxes,
-                                                        const Groups* groups) {
+std::span<Broadphase::Pair> Broadphase::FindPairs(std::span<const Aabb> boxes,
+                                                  const Groups* groups) {
   const auto n = static_cast<uint32_t>(boxes.size());
   if (n < 2) return {};
   boxes_ = boxes;
   if (groups != nullptr) {
-    meets_ = *groups->meets;
-    group_.assign(groups->group.begin(), groups->group.end());
+    meets_ = groups->meets->data();
+    group_ = groups->group.data();
   } else {
-    meets_.fill(~uint64_t{0});
-    group_.assign(n, 0);
+    static constexpr std::array<uint64_t, kGroups> kAllMeet = [] {
+      std::array<uint64_t, kGroups> all{};
+      all.fill(~uint64_t{0});
+      return all;
+    }();
+    meets_ = kAllMeet.data();
+    if (noGroups_.size() < n) noGroups_.resize(n, 0);
+    group_ = noGroups_.data();
   }
+  if (n <= kFewBoxes) return AllPairs();
 
   // Cell size: the power of two nearest three times the mean of the boxes' larger sides, so a
   // typical box covers one to four cells and a cell holds a few boxes, and the grid stays put
@@ -247,6 +273,62 @@ std::span<const Broadphase::Pair> Broadphase::FindPairs(std::span<const Aabb> bo
     }
   }
   return {pairs_.data(), found};
+}
+
+std::span<Broadphase::Pair> Broadphase::AllPairs() {
+  const auto n = static_cast<uint32_t>(boxes_.size());
+  Reserve(size_t{n} * (n - 1) / 2, 0);
+  // The boxes' edges side by side, four to a vector, so one test covers four boxes; the room past
+  // the last box holds boxes that overlap nothing.
+  const uint32_t chunks = (n + 3) / 4;
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  edges_.resize(size_t{chunks} * 4);
+  for (uint32_t c = 0; c < chunks; ++c) {
+    Aabb four[4];
+    for (uint32_t k = 0; k < 4; ++k)
+      four[k] = c * 4 + k < n ? boxes_[c * 4 + k] : Aabb{{kInf, kInf}, {-kInf, -kInf}};
+    Floats* e = &edges_[size_t{c} * 4];
+    e[0] = Floats{four[0].min.x, four[1].min.x, four[2].min.x, four[3].min.x};
+    e[1] = Floats{four[0].min.y, four[1].min.y, four[2].min.y, four[3].min.y};
+    e[2] = Floats{four[0].max.x, four[1].max.x, four[2].max.x, four[3].max.x};
+    e[3] = Floats{four[0].max.y, four[1].max.y, four[2].max.y, four[3].max.y};
+  }
+  // For each group, the boxes it may pair with, as one bit per box; made once per group in use.
+  std::array<uint64_t, kGroups> members{};
+  uint64_t present = 0;
+  for (uint32_t i = 0; i < n; ++i) {
+    members[group_[i]] |= uint64_t{1} << i;
+    present |= uint64_t{1} << group_[i];
+  }
+  std::array<uint64_t, kGroups> partners;
+  uint64_t known = 0;
+
+  Pair* at = pairs_.data();
+  for (uint32_t i = 0; i + 1 < n; ++i) {
+    const uint8_t g = group_[i];
+    if ((known >> g & 1) == 0) {
+      uint64_t m = 0;
+      for (uint64_t h = meets_[g] & present; h != 0; h &= h - 1) m |= members[__builtin_ctzll(h)];
+      partners[g] = m;
+      known |= uint64_t{1} << g;
+    }
+    const Aabb& a = boxes_[i];
+    const Floats minX = {a.min.x, a.min.x, a.min.x, a.min.x};
+    const Floats minY = {a.min.y, a.min.y, a.min.y, a.min.y};
+    const Floats maxX = {a.max.x, a.max.x, a.max.x, a.max.x};
+    const Floats maxY = {a.max.y, a.max.y, a.max.y, a.max.y};
+    uint64_t overlap = 0;
+    for (uint32_t c = (i + 1) / 4; c < chunks; ++c) {
+      const Floats* e = &edges_[size_t{c} * 4];
+      const Ints hit = (minX <= e[2]) & (e[0] <= maxX) & (minY <= e[3]) & (e[1] <= maxY);
+      overlap |= uint64_t{LaneBits(hit)} << (4 * c);
+    }
+    // Each pair once: only the boxes after this one.
+    for (uint64_t found = overlap & partners[g] & (~uint64_t{0} << i << 1); found != 0;
+         found &= found - 1)
+      *at++ = {i, static_cast<uint32_t>(__builtin_ctzll(found))};
+  }
+  return {pairs_.data(), static_cast<size_t>(at - pairs_.data())};
 }
 
 void Broadphase::Reserve(size_t gridTests, size_t largeTests) {

@@ -4,7 +4,7 @@
 // step after step. Boxes are bucketed by a counting sort on their cell (its index in a dense grid,
 // or a hash of it when a far-off box would make the grid too big), so a step costs time in
 // proportion to the boxes and the pairs found. Boxes spanning many cells (walls, floors) are kept
-// apart and tested against everything.
+// apart and tested against everything. A handful of boxes are simply tested pair by pair.
 #pragma once
 
 #include <array>
@@ -19,6 +19,9 @@ namespace engine {
 
 class Broadphase {
  public:
+  // Four lanes, for testing a box against four others at once.
+  using Floats = float __attribute__((vector_size(16)));
+  using Ints = int32_t __attribute__((vector_size(16)));
   using Pair = std::pair<uint32_t, uint32_t>;
   static constexpr int kGroups = 33;
   // Which groups' boxes may pair: box i and box j pair only when bit group[j] of
@@ -30,7 +33,8 @@ class Broadphase {
   // Every pair of indices into `boxes` whose boxes overlap (touching counts), each pair once;
   // with `groups`, only pairs whose groups meet. The boxes must be finite. The pairs are held
   // here until the next call.
-  std::span<const Pair> FindPairs(std::span<const Aabb> boxes, const Groups* groups = nullptr);
+  // The caller may rewrite them.
+  std::span<Pair> FindPairs(std::span<const Aabb> boxes, const Groups* groups = nullptr);
 
  private:
   struct CellRange {
@@ -46,6 +50,10 @@ class Broadphase {
   struct Cell {
     int32_t x, y;
   };
+  // So few boxes that testing every pair (four at a time, a box's partners as one word of bits)
+  // costs less than filing them into a grid.
+  static constexpr uint32_t kFewBoxes = 64;
+  std::span<Pair> AllPairs();
   int32_t CellOf(float v, float origin) const;
   template <bool kHashed, typename BucketOf>
   void Bucketize(uint32_t buckets, BucketOf bucketOf);
@@ -78,10 +86,15 @@ class Broadphase {
   }
 
   std::span<const Aabb> boxes_;
-  std::vector<uint8_t> group_;  // one per box (all 0 without groups)
+  // One per box, and which groups meet: the caller's, read where they are, for one call.
+  const uint8_t* group_ = nullptr;
+  const uint64_t* meets_ = nullptr;
+  std::vector<uint8_t> noGroups_;  // all 0, for a call without groups
+  // A few boxes' edges for AllPairs, four boxes at a time: their least x, least y, greatest x and
+  // greatest y.
+  std::vector<Floats> edges_;
   float cell_ = 1;
   float invCell_ = 1;
-  std::array<uint64_t, kGroups> meets_{};
   std::vector<CellRange> ranges_;
   std::vector<uint32_t> large_;
   std::vector<uint32_t> starts_;

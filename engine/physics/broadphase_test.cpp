@@ -99,6 +99,38 @@ TEST(Broadphase, PairsOnlyBoxesWhoseGroupsMeet) {
   EXPECT_GT(expected.size(), 34u * 66);  // the spot's 34 fighters met its 66 pieces
 }
 
+// A scene of a few boxes is tested pair by pair, four boxes at a time: every count around the
+// vector width and the switch to the grid finds the same pairs, with groups, edges that only touch
+// and a box of no size.
+TEST(Broadphase, FewBoxesEveryCountFindsTheSamePairs) {
+  std::mt19937 rng(11);
+  std::uniform_real_distribution<float> pos(-6, 6), size(0.1f, 2);
+  std::uniform_int_distribution<int> pickGroup(0, 2);
+  std::array<uint64_t, Broadphase::kGroups> meets{};
+  meets[0] = 0b111;  // 0 meets all three; 1 meets 0 and 2; 2 meets 0 and 1, never itself
+  meets[1] = 0b101;
+  meets[2] = 0b011;
+  Broadphase bp;
+  for (uint32_t n : {2u, 3u, 4u, 5u, 8u, 17u, 63u, 64u, 65u, 80u}) {
+    std::vector<Aabb> boxes;
+    std::vector<uint8_t> group;
+    for (uint32_t i = 0; i < n; ++i) {
+      Vec2 c{pos(rng), pos(rng)}, h{size(rng), size(rng)};
+      boxes.push_back({c - h, c + h});
+      group.push_back(static_cast<uint8_t>(pickGroup(rng)));
+    }
+    boxes[0] = {{1, 1}, {2, 2}};
+    boxes[1] = {{2, 1}, {3, 2}};  // touches the first along an edge
+    if (n > 2) boxes[2] = {{1.5f, 1.5f}, {1.5f, 1.5f}};
+    std::set<std::pair<uint32_t, uint32_t>> expected;
+    for (auto [i, j] : AllPairs(boxes))
+      if (meets[group[i]] >> group[j] & 1) expected.insert({i, j});
+    const Broadphase::Groups groups{group, &meets};
+    EXPECT_EQ(Normalized(bp.FindPairs(boxes, &groups)), expected) << n << " boxes";
+    EXPECT_EQ(Normalized(bp.FindPairs(boxes)), AllPairs(boxes)) << n << " boxes, no groups";
+  }
+}
+
 TEST(Broadphase, FewBoxes) {
   Broadphase bp;
   EXPECT_TRUE(bp.FindPairs({}).empty());

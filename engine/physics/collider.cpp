@@ -30,10 +30,12 @@ Shape Collider::WorldShape() const {
   const Transform& t = transform();
   Shape s;
   // Most colliders sit on root objects, whose world placement is their local one.
-  if (object().parent() == nullptr)
+  if (object().parent() == nullptr) {
     PlaceShape(ColliderFrame::Of(t.localPosition, t.localRotation, t.localScale), s);
-  else
-    PlaceShape(ColliderFrame::Of(t.Position(), t.Rotation(), t.LossyScale()), s);
+  } else {
+    const Transform::Placement w = t.World();
+    PlaceShape(ColliderFrame::Of(w.position, w.rotation, w.scale), s);
+  }
   return s;
 }
 

@@ -31,21 +31,48 @@ bool ActiveChain(const Object& o) {
   return true;
 }
 
+// The same bits (so a NaN equals itself and -0 differs from 0), as 32-bit words compared inline.
 template <typename T>
 bool SameBits(const T& a, const T& b) {
-  return std::memcmp(&a, &b, sizeof(T)) == 0;
+  static_assert(sizeof(T) % 4 == 0);
+  constexpr size_t kWords = sizeof(T) / 4;
+  uint32_t x[kWords], y[kWords];
+  std::memcpy(x, &a, sizeof(T));
+  std::memcpy(y, &b, sizeof(T));
+  uint32_t differ = 0;
+  for (size_t i = 0; i < kWords; ++i) differ |= x[i] ^ y[i];
+  return differ == 0;
 }
 
 }  // namespace
 
-Physics2D::Physics2D(Engine& engine) : engine_(engine) { layerMask_.fill(~0u); }
+Physics2D::Physics2D(Engine& engine) : engine_(engine) {
+  layerMask_.fill(~0u);
+  groupsMeet_.fill(~uint64_t{0});
+}
 
-[[gnu::always_inline]] inline void Physics2D::Emit(Collider* a, Collider* b, uint32_t contact,
+[[gnu::always_inline]] inline void Physics2D::Emit(Collider* a, Collider* b, uint32_t slotA,
+                                                   uint32_t slotB, uint32_t contact,
                                                    Callback callback) {
   if (eventCount_ == events_.size()) [[unlikely]]
     events_.resize(std::max<size_t>(64, 2 * events_.size()));
-  events_[eventCount_++] = {
-      a, b, static_cast<uint32_t>(a->slot_), static_cast<uint32_t>(b->slot_), contact, callback};
+  uint32_t ref = contact;
+  if (IsExit(callback)) [[unlikely]] {
+    if (exitCount_ == exits_.size()) exits_.resize(std::max<size_t>(16, 2 * exits_.size()));
+    exits_[exitCount_] = {a, b};
+    ref = static_cast<uint32_t>(exitCount_++);
+  }
+  events_[eventCount_++] = {slotA, slotB, ref, callback, a->id_ > b->id_};
+}
+
+void Physics2D::Emit(Collider* a, Collider* b, uint32_t contact, Callback callback) {
+  Emit(a, b, static_cast<uint32_t>(a->slot_), static_cast<uint32_t>(b->slot_), contact, callback);
+}
+
+[[gnu::always_inline]] inline void Physics2D::Emit(const Entry& a, const Entry& b, uint32_t contact,
+                                                   Callback callback) {
+  Emit(a.collider, b.collider, static_cast<uint32_t>(&a - entries_.data()),
+       static_cast<uint32_t>(&b - entries_.data()), contact, callback);
 }
 
 Physics2D::~Physics2D() { Clear(); }
@@ -64,6 +91,10 @@ void Physics2D::SetLayerCollision(int a, int b, bool collide) {
     layerMask_[a] &= ~(1u << b);
     layerMask_[b] &= ~(1u << a);
   }
+  // The grid's groups are the layers, and 32 for an object outside the matrix, which meets all.
+  const uint64_t outside = uint64_t{1} << kLayerCount;
+  for (int l = 0; l < kLayerCount; ++l)
+    groupsMeet_[static_cast<size_t>(l)] = layerMask_[static_cast<size_t>(l)] | outside;
 }
 
 bool Physics2D::GetLayerCollision(int a, int b) const {
@@ -122,7 +153,7 @@ void Physics2D::Forget(Collider& c) {
 
 void Physics2D::Unregister(Collider& c) {
   if (c.slot_ < 0) return;
-  const size_t begin = eventCount_;
+  const size_t begin = eventCount_, exitsBegin = exitCount_;
   for (uint32_t n = EntryOf(c).contacts; n != PairMap::kNone;) {
     const Contact& k = contacts_[n];
     const int side = SideOf(k, c);
@@ -131,7 +162,7 @@ void Physics2D::Unregister(Collider& c) {
     n = k.next[side];
   }
   Forget(c);
-  Dispatch(begin, false);
+  Dispatch(begin, exitsBegin, false);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -210,6 +241,7 @@ void Physics2D::Clear() {
   pairsNow_.clear();
   contactOf_.Clear();
   eventCount_ = 0;
+  exitCount_ = 0;
   walls_.clear();
   bodies_.clear();
   wallsChanged_ = true;
@@ -233,13 +265,13 @@ void Physics2D::Step(float /*dt*/) {
   pairsNow_.clear();
 
   // A step made by a handler of exits sent outside a step keeps those still waiting below its own.
-  const size_t begin = eventCount_;
+  const size_t begin = eventCount_, exitsBegin = exitCount_;
   RefreshShapes();
-  if (ResolveBodies()) RefreshShapes();  // pushed bodies carry their children along
+  if (ResolveBodies()) RefreshPushed();
   CollectTriggerPairs();
   CollectSeparations();
   lastPairs_.swap(pairsNow_);
-  Dispatch(begin, true);
+  Dispatch(begin, exitsBegin, true);
 }
 
 void Physics2D::RefreshComponents(uint32_t slot) {
@@ -250,18 +282,24 @@ void Physics2D::RefreshComponents(uint32_t slot) {
   Listeners& l = listeners_[slot];
   l = {};
   l.object = e.object;
+  l.collider = e.collider;
   e.body = nullptr;
+  e.hears = 0;
   for (const auto& c : comps) {
     if (auto* b = ComponentAs<Behaviour>(*c)) {
-      if (l.count < l.list.size())
+      const uint8_t callbacks = b->contactCallbacks();
+      if (callbacks == 0) continue;  // hears nothing: never called
+      e.hears |= callbacks;
+      if (l.count < l.list.size()) {
+        l.callbacks[l.count] = callbacks;
         l.list[l.count++] = b;
-      else
+      } else {
         l.many = true;
+      }
     } else if (auto* body = ComponentAs<Body>(*c); body != nullptr && e.body == nullptr) {
       e.body = body;
     }
   }
-  e.behaviourCount = l.count;
 }
 
 [[gnu::always_inline]] inline bool Physics2D::Reshape(Entry& e, Placement& last, Pose& up) {
@@ -305,7 +343,8 @@ void Physics2D::RefreshComponents(uint32_t slot) {
     last.offset = c.offset;
     last.size = size;
   }
-  c.PlaceShape(ColliderFrame::Of(t.Position(), t.Rotation(), t.LossyScale()), e.shape);
+  const Transform::Placement w = t.World();
+  c.PlaceShape(ColliderFrame::Of(w.position, w.rotation, w.scale), e.shape);
   return true;
 }
 
@@ -334,6 +373,7 @@ void Physics2D::RefreshShapes() {
       e.wall = wall;
       wallsChanged_ = true;
     }
+    e.boxIndex = e.valid ? boxes : PairMap::kNone;
     if (!e.valid) continue;
     if (e.moving) bodies_.push_back(i);
     boxes_[boxes] = e.box;
@@ -345,6 +385,28 @@ void Physics2D::RefreshShapes() {
   boxes_.resize(boxes);
   boxOwner_.resize(boxes);
   boxGroup_.resize(boxes);
+}
+
+void Physics2D::RefreshPushed() {
+  // Nothing ran between the shapes being made and the pushes: only the pushed objects' colliders
+  // and those of children (whose parent may have been pushed) can have moved.
+  auto pushed = [this](const Object* o) {
+    return std::find(pushedObjects_.begin(), pushedObjects_.end(), o) != pushedObjects_.end();
+  };
+  const auto count = static_cast<uint32_t>(entries_.size());
+  for (uint32_t i = 0; i < count; ++i) {
+    Entry& e = entries_[i];
+    if (e.object->parent() == nullptr && !pushed(e.object)) continue;
+    if (!Reshape(e, placements_[i], ups_[i])) continue;
+    e.box = Bounds(e.shape);
+    e.valid = IsFinite(e.box);
+    if (e.wall) wallsChanged_ = true;
+    if (e.valid != (e.boxIndex != PairMap::kNone)) {
+      RefreshShapes();  // a shape turned finite or not: the pair search's input is made anew
+      return;
+    }
+    if (e.valid) boxes_[e.boxIndex] = e.box;
+  }
 }
 
 void Physics2D::SortWalls() {
@@ -365,29 +427,23 @@ void Physics2D::SortWalls() {
   // Where the last step's pairs, walked alongside, have this one next (or one further on, when
   // a pair before it has gone), its contact is known without hashing, once its record says it
   // still is that pair's.
-  uint32_t n = PairMap::kNone;
   const size_t last = lastPairs_.size();
-  if (cursor_ < last && lastPairs_[cursor_].key == key) {
-    n = lastPairs_[cursor_++].contact;
-  } else if (cursor_ + 1 < last && lastPairs_[cursor_ + 1].key == key) {
-    n = lastPairs_[cursor_ + 1].contact;
+  auto holds = [&](uint32_t n) { return states_[n].key == key && states_[n].kind != Kind::kFree; };
+  if (cursor_ < last && holds(lastPairs_[cursor_])) return lastPairs_[cursor_++];
+  if (cursor_ + 1 < last && holds(lastPairs_[cursor_ + 1])) {
     cursor_ += 2;
+    return lastPairs_[cursor_ - 1];
   }
-  if (n != PairMap::kNone && (states_[n].key != key || states_[n].kind == Kind::kFree))
-    n = PairMap::kNone;
-  if (n != PairMap::kNone) return n;
-  n = contactOf_.Find(key);
+  const uint32_t n = contactOf_.Find(key);
   // Seen last step elsewhere in the list: the walk goes on from there.
   if (n != PairMap::kNone) {
     const uint32_t memo = states_[n].memo;
-    if (states_[n].stamp + 1 == stamp_ && memo < last && lastPairs_[memo].key == key)
-      cursor_ = memo + 1;
+    if (states_[n].stamp + 1 == stamp_ && memo < last && lastPairs_[memo] == n) cursor_ = memo + 1;
   }
   return n;
 }
 
 [[gnu::always_inline]] inline void Physics2D::Record(Entry& a, Entry& b, Kind kind) {
-  const bool heard = a.behaviourCount > 0 || b.behaviourCount > 0;
   const Callback enter =
       kind == Kind::kTrigger ? Callback::kTriggerEnter : Callback::kCollisionEnter;
   const uint64_t key = PairMap::Key(a.id, b.id);
@@ -395,27 +451,28 @@ void Physics2D::SortWalls() {
   if (n == PairMap::kNone) {
     n = AddContact(*a.collider, *b.collider, kind);
     states_[n].memo = static_cast<uint32_t>(pairsNow_.size());
-    pairsNow_.push_back({key, n});
+    pairsNow_.push_back(n);
     ++seen_;
-    if (heard) Emit(a.collider, b.collider, n, enter);
+    if (Heard(a, b, enter)) Emit(a, b, n, enter);
     return;
   }
   ContactState& k = states_[n];
   if (k.stamp == stamp_) return;  // already counted this step
   k.stamp = stamp_;
   k.memo = static_cast<uint32_t>(pairsNow_.size());
-  pairsNow_.push_back({key, n});
+  pairsNow_.push_back(n);
   ++seen_;
   if (k.kind == kind) {
-    if (kind == Kind::kTrigger && heard) Emit(a.collider, b.collider, n, Callback::kTriggerStay);
+    if (kind == Kind::kTrigger && Heard(a, b, Callback::kTriggerStay))
+      Emit(a, b, n, Callback::kTriggerStay);
     return;
   }
   // One side turned trigger or solid: the old contact ends and the new one begins.
-  if (heard)
-    Emit(a.collider, b.collider, PairMap::kNone,
-         k.kind == Kind::kTrigger ? Callback::kTriggerExit : Callback::kCollisionExit);
+  const Callback exit =
+      k.kind == Kind::kTrigger ? Callback::kTriggerExit : Callback::kCollisionExit;
+  if (Heard(a, b, exit)) Emit(a, b, PairMap::kNone, exit);
   k.kind = kind;
-  if (heard) Emit(a.collider, b.collider, n, enter);
+  if (Heard(a, b, enter)) Emit(a, b, n, enter);
 }
 
 bool Physics2D::ResolveBodies() {
@@ -423,7 +480,7 @@ bool Physics2D::ResolveBodies() {
   if (wallsChanged_) SortWalls();  // walls stand still: most steps keep last step's order
   if (walls_.empty()) return false;
 
-  bool pushed = false;
+  pushedObjects_.clear();
   for (const uint32_t index : bodies_) {
     Entry& body = entries_[index];
     // Walls whose x range may reach the body's (grown by the contact skin).
@@ -455,7 +512,8 @@ bool Physics2D::ResolveBodies() {
       Vec3 pos = t.Position();
       Vec2 move = deepest.normal * deepest.depth;
       t.SetPosition({pos.x - move.x, pos.y - move.y, pos.z});
-      pushed = true;
+      if (pushedObjects_.empty() || pushedObjects_.back() != body.object)
+        pushedObjects_.push_back(body.object);
       body.shape = body.collider->WorldShape();
       body.box = Bounds(body.shape);
       body.valid = IsFinite(body.box);
@@ -469,22 +527,18 @@ bool Physics2D::ResolveBodies() {
         Record(body, wall, Kind::kCollision);
     });
   }
-  return pushed;
+  return !pushedObjects_.empty();
 }
 
 void Physics2D::CollectTriggerPairs() {
   // Layers that never meet are not even paired by the grid (pieces of one volley at one spot).
-  std::array<uint64_t, Broadphase::kGroups> meets;
-  const uint64_t outside = uint64_t{1} << kLayerCount;
-  for (int l = 0; l < kLayerCount; ++l) meets[static_cast<size_t>(l)] = layerMask_[l] | outside;
-  meets[kLayerCount] = ~uint64_t{0};
-  const Broadphase::Groups groups{boxGroup_, &meets};
-  const std::span<const Broadphase::Pair> pairs = broadphase_.FindPairs(boxes_, &groups);
+  const Broadphase::Groups groups{boxGroup_, &groupsMeet_};
+  const std::span<Broadphase::Pair> pairs = broadphase_.FindPairs(boxes_, &groups);
   // The pairs come in grid order, the entries in the order they were made. First the pairs that
-  // touch, kept in place (as entry indices), then their contacts: apart, each loop can ask for
-  // what it will read a few pairs ahead.
+  // touch, kept in place over the grid's (as entry indices), then their contacts: apart, each
+  // loop can ask for what it will read a few pairs ahead.
   const size_t count = pairs.size();
-  if (touching_.size() < count) touching_.resize(count);
+  Broadphase::Pair* touched = pairs.data();
   size_t touching = 0;
   for (size_t k = 0; k < count; ++k) {
     if (k + kAhead < count) [[likely]] {
@@ -496,27 +550,27 @@ void Physics2D::CollectTriggerPairs() {
     const Entry& b = entries_[j];
     if (!a.trigger && !b.trigger) continue;
     if (a.object == b.object) continue;
-    if (Overlaps(a.shape, b.shape)) touching_[touching++] = {i, j};
+    if (Overlaps(a.shape, b.shape)) touched[touching++] = {i, j};
   }
   // Most pairs touched last step too, next in its list: their stay is told here (every other
   // case, and a new contact, goes through Record).
-  const PairMemo* last = lastPairs_.data();
+  const uint32_t* last = lastPairs_.data();
   const size_t lastCount = lastPairs_.size();
+  pairsNow_.reserve(pairsNow_.size() + touching);
   for (size_t k = 0; k < touching; ++k) {
-    Entry& a = entries_[touching_[k].first];
-    Entry& b = entries_[touching_[k].second];
+    Entry& a = entries_[touched[k].first];
+    Entry& b = entries_[touched[k].second];
     const uint64_t key = PairMap::Key(a.id, b.id);
-    if (cursor_ < lastCount && last[cursor_].key == key) [[likely]] {
-      const uint32_t n = last[cursor_].contact;
+    if (cursor_ < lastCount) [[likely]] {
+      const uint32_t n = last[cursor_];
       ContactState& st = states_[n];
       if (st.key == key && st.kind == Kind::kTrigger && st.stamp != stamp_) [[likely]] {
         ++cursor_;
         st.stamp = stamp_;
         st.memo = static_cast<uint32_t>(pairsNow_.size());
-        pairsNow_.push_back({key, n});
+        pairsNow_.push_back(n);
         ++seen_;
-        if (a.behaviourCount > 0 || b.behaviourCount > 0)
-          Emit(a.collider, b.collider, n, Callback::kTriggerStay);
+        if (Heard(a, b, Callback::kTriggerStay)) Emit(a, b, n, Callback::kTriggerStay);
         continue;
       }
     }
@@ -530,9 +584,10 @@ void Physics2D::CollectSeparations() {
     const ContactState& k = states_[n];
     if (k.kind == Kind::kFree || k.stamp == stamp_) continue;
     const Contact& c = contacts_[n];
-    if (EntryOf(*c.side[0]).behaviourCount > 0 || EntryOf(*c.side[1]).behaviourCount > 0)
-      Emit(c.side[0], c.side[1], PairMap::kNone,
-           k.kind == Kind::kTrigger ? Callback::kTriggerExit : Callback::kCollisionExit);
+    const Callback exit =
+        k.kind == Kind::kTrigger ? Callback::kTriggerExit : Callback::kCollisionExit;
+    if (Heard(EntryOf(*c.side[0]), EntryOf(*c.side[1]), exit))
+      Emit(c.side[0], c.side[1], PairMap::kNone, exit);
     RemoveContact(n);
   }
 }
@@ -548,6 +603,10 @@ void Physics2D::CollectSeparations() {
   // Asked to be destroyed: still hears contacts during the steps of its last frame, but not while
   // it is taken down.
   return stepping_ && ActiveChain(o);
+}
+
+[[gnu::always_inline]] inline uint64_t Physics2D::HearingKey() const {
+  return engine_.activityChanges() * 2 + (stepping_ ? 1 : 0);
 }
 
 [[gnu::always_inline]] inline void Physics2D::Invoke(Behaviour& b, Collider& other,
@@ -583,35 +642,72 @@ void Physics2D::CollectSeparations() {
   if (slot >= 0) [[likely]] {
     // The step took the list at its start: behaviours added by its handlers hear from the next.
     if (!stepping_) RefreshComponents(static_cast<uint32_t>(slot));
-    const Listeners& l = listeners_[static_cast<size_t>(slot)];
+    Listeners& l = listeners_[static_cast<size_t>(slot)];
     if (!l.many) [[likely]] {
-      // Copied: handlers may add components (and so rebuild the list) or move the entry.
-      const auto list = l.list;
-      const size_t n = l.count;
-      for (size_t i = 0; i < n; ++i)
-        if (Hears(*list[i])) Invoke(*list[i], other, callback);
+      const uint64_t now = HearingKey();
+      if (l.heardAt != now) [[unlikely]]
+        Rehear(l, now);
+      unsigned who = l.ready >> (3 * static_cast<unsigned>(callback)) & 7u;
+      if (who == 0) return;
+      const auto list = l.list;  // copied: handlers may rebuild the list or move the entry
+      Invoke(*list[static_cast<size_t>(__builtin_ctz(who))], other, callback);
+      for (who &= who - 1; who != 0; who &= who - 1) {
+        Behaviour& b = *list[static_cast<size_t>(__builtin_ctz(who))];
+        // A handler before this one may have switched it off.
+        if (HearingKey() == now || Hears(b)) Invoke(b, other, callback);
+      }
       return;
     }
   }
   DeliverToEach(self, other, callback);
 }
 
+void Physics2D::Rehear(Listeners& l, uint64_t now) {
+  l.ready = 0;
+  for (unsigned i = 0; i < l.count; ++i) {
+    if (!Hears(*l.list[i])) continue;
+    for (unsigned callback = 0; callback < kCallbacks; ++callback)
+      if ((l.callbacks[i] >> callback & 1) != 0)
+        l.ready |= static_cast<uint16_t>(1u << (3 * callback + i));
+  }
+  l.heardAt = now;
+}
+
 void Physics2D::DeliverToEach(Collider& self, Collider& other, Callback callback) {
   // Walked by index over what exists now: handlers may add components.
   const auto& comps = self.object().components();
   const size_t n = comps.size();
+  const uint8_t bit = Bit(callback);
   for (size_t i = 0; i < n; ++i)
-    if (auto* b = ComponentAs<Behaviour>(*comps[i]); b != nullptr && Hears(*b))
+    if (auto* b = ComponentAs<Behaviour>(*comps[i]);
+        b != nullptr && (b->contactCallbacks() & bit) != 0 && Hears(*b))
       Invoke(*b, other, callback);
 }
 
 [[gnu::always_inline]] inline void Physics2D::Prefetch(size_t ahead, size_t end) const {
-  if (ahead >= end) return;
-  __builtin_prefetch(&listeners_[events_[ahead].slotA]);
-  __builtin_prefetch(&listeners_[events_[ahead].slotB]);
+  // The listeners far ahead, and the first behaviour of those asked for earlier, which have come
+  // by now: the call reads its class's table there.
+  if (ahead < end) {
+    __builtin_prefetch(&listeners_[events_[ahead].slotA]);
+    __builtin_prefetch(&listeners_[events_[ahead].slotB]);
+  }
+  const size_t near = ahead - kAhead / 2;
+  if (near < end) {
+    __builtin_prefetch(listeners_[events_[near].slotA].list[0]);
+    __builtin_prefetch(listeners_[events_[near].slotB].list[0]);
+  }
 }
 
-void Physics2D::Dispatch(size_t begin, bool slotsHold) {
+[[gnu::always_inline]] inline std::pair<Collider*, Collider*> Physics2D::SidesOf(
+    const Event& ev, bool slotsHold) const {
+  if (slotsHold) [[likely]]
+    return {listeners_[ev.slotA].collider, listeners_[ev.slotB].collider};
+  if (IsExit(ev.callback)) return {exits_[ev.ref].a, exits_[ev.ref].b};
+  const Contact& k = contacts_[ev.ref];
+  return ev.aIsSide1 ? std::pair{k.side[1], k.side[0]} : std::pair{k.side[0], k.side[1]};
+}
+
+void Physics2D::Dispatch(size_t begin, size_t exitsBegin, bool slotsHold) {
   const size_t end = eventCount_;
   // A handler may switch either side of a later contact off (which sends that contact's exits
   // at once): from the first collider taken out on, each contact is checked before delivery, by
@@ -619,24 +715,26 @@ void Physics2D::Dispatch(size_t begin, bool slotsHold) {
   const uint64_t forgetsBefore = forgets_;
   const uint64_t clearsBefore = clears_;
   auto gone = [&](const Event& ev) {
-    if (forgets_ == forgetsBefore || ev.contact == PairMap::kNone) return false;
+    if (forgets_ == forgetsBefore || IsExit(ev.callback)) return false;
     const Kind kind = ev.callback <= Callback::kTriggerExit ? Kind::kTrigger : Kind::kCollision;
-    return ev.contact >= states_.size() || states_[ev.contact].kind != kind;
+    return ev.ref >= states_.size() || states_[ev.ref].kind != kind;
   };
   for (size_t i = begin; i < end; ++i) {
-    if (slotsHold && forgets_ == forgetsBefore) Prefetch(i + kAhead, end);
+    // The entries named in the event stay where they are until a collider is taken out.
+    const bool hold = slotsHold && forgets_ == forgetsBefore;
+    if (hold) Prefetch(i + kAhead, end);
     const Event ev = events_[i];  // a handler's own events may move the buffer
     if (gone(ev)) continue;
-    // The entries named in the event stay where they are until a collider is taken out.
-    const bool moved = !slotsHold || forgets_ != forgetsBefore;
-    Deliver(*ev.a, moved ? ev.a->slot_ : static_cast<int>(ev.slotA), *ev.b, ev.callback);
+    const auto [a, b] = SidesOf(ev, hold);
+    Deliver(*a, hold ? static_cast<int>(ev.slotA) : a->slot_, *b, ev.callback);
     if (clears_ != clearsBefore) return;  // the scene went away with every collider
     if (gone(ev)) continue;
-    const bool movedNow = !slotsHold || forgets_ != forgetsBefore;
-    Deliver(*ev.b, movedNow ? ev.b->slot_ : static_cast<int>(ev.slotB), *ev.a, ev.callback);
+    const bool holdNow = slotsHold && forgets_ == forgetsBefore;
+    Deliver(*b, holdNow ? static_cast<int>(ev.slotB) : b->slot_, *a, ev.callback);
     if (clears_ != clearsBefore) return;
   }
   eventCount_ = begin;
+  exitCount_ = exitsBegin;
 }
 
 // ---------------------------------------------------------------------------------------------

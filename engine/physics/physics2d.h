@@ -80,6 +80,7 @@ class Physics2D {
     kCollisionEnter,
     kCollisionExit
   };
+  static constexpr unsigned kCallbacks = 5;
   // Two colliders in touch, side 0 the one with the lower id. Each contact sits in both
   // colliders' lists (linked through it, so taking one out is constant time) and in the pair map.
   // What every step reads of it is kept apart (ContactState), in an array of its own.
@@ -94,11 +95,6 @@ class Physics2D {
     uint32_t memo;   // its place in the list of pairs recorded in that step
     Kind kind;
   };
-  // A pair recorded in a step and its contact.
-  struct PairMemo {
-    uint64_t key;
-    uint32_t contact;
-  };
   // The fields the pair pass reads come first, within the first cache line or two.
   struct Entry {
     Collider* collider;
@@ -106,23 +102,30 @@ class Physics2D {
     uint32_t id;
     int layer = 0;
     bool trigger = false;
-    bool valid = false;          // finite shape
-    bool moving = false;         // solid, on an object with a live Body
-    bool wall = false;           // solid, on an object without a live Body
-    uint8_t behaviourCount = 0;  // up to the number that fit in its Listeners
+    bool valid = false;   // finite shape
+    bool moving = false;  // solid, on an object with a live Body
+    bool wall = false;    // solid, on an object without a live Body
+    uint8_t hears = 0;    // the callbacks some behaviour of its object overrides (Callback bits)
     Shape shape;
     Aabb box;
     size_t componentsSeen = SIZE_MAX;  // components are only ever added: a count tells change
     Body* body = nullptr;
     uint32_t contacts = PairMap::kNone;  // first of its contacts
+    uint32_t boxIndex = PairMap::kNone;  // its place in the pair search's input, if it has one
   };
-  // Who hears an entry's contacts: the object's behaviours; one with more than fit here is walked
-  // directly. Kept apart from the entries, small, for the delivery loop.
+  // Who hears an entry's contacts: the object's behaviours that override a contact callback, with
+  // the callbacks each overrides; an object with more than fit here is walked directly. Kept apart
+  // from the entries, small, for the delivery loop.
   struct Listeners {
     Object* object = nullptr;
+    Collider* collider = nullptr;
     std::array<Behaviour*, 3> list{};
+    std::array<uint8_t, 3> callbacks{};
     uint8_t count = 0;
     bool many = false;
+    // Bit 3 * callback + i: list[i] overrides that callback and hears contacts now,
+    uint16_t ready = 0;
+    uint64_t heardAt = UINT64_MAX;  // as of this HearingKey()
   };
   // A local placement as it was when a world shape was last made from it.
   struct Pose {
@@ -138,13 +141,21 @@ class Physics2D {
     const Object* parent = nullptr;
     bool known = false;  // false: make the shape anew
   };
+  // Small, for the many of a crowded step: the colliders are read from the entries while those
+  // hold, else from the contact's record (an enter or a stay) or the exits' list.
   struct Event {
+    uint32_t slotA, slotB;  // the colliders' entries when the event was made
+    uint32_t ref;           // an enter or a stay: its contact; an exit: its pair in exits_
+    Callback callback;
+    bool aIsSide1;  // an enter or a stay: a is its contact's side 1
+  };
+  struct ExitPair {
     Collider* a;
     Collider* b;
-    uint32_t slotA, slotB;  // their entries when the event was made
-    uint32_t contact;       // the record it came from (kNone for an exit)
-    Callback callback;
   };
+  static bool IsExit(Callback c) {
+    return c == Callback::kTriggerExit || c == Callback::kCollisionExit;
+  }
 
   void Register(Collider& c);
   void Unregister(Collider& c);
@@ -160,27 +171,48 @@ class Physics2D {
   // Makes the entry's shape anew when what it is made from changed; true when it did.
   static bool Reshape(Entry& e, Placement& last, Pose& up);
   void RefreshShapes();
+  // After bodies were pushed: the shapes that moved with them.
+  void RefreshPushed();
   void SortWalls();
   bool ResolveBodies();
   void CollectTriggerPairs();
   uint32_t FindContact(uint64_t key);
   void Record(Entry& a, Entry& b, Kind kind);
   void CollectSeparations();
+  // Whether a side of the pair overrides the callback.
+  static bool Heard(const Entry& a, const Entry& b, Callback callback) {
+    return ((a.hears | b.hears) & Bit(callback)) != 0;
+  }
+  static uint8_t Bit(Callback callback) {
+    return static_cast<uint8_t>(1u << static_cast<unsigned>(callback));
+  }
+  // Adds an event; its colliders' entries are where they are now.
+  void Emit(Collider* a, Collider* b, uint32_t slotA, uint32_t slotB, uint32_t contact,
+            Callback callback);
   void Emit(Collider* a, Collider* b, uint32_t contact, Callback callback);
+  void Emit(const Entry& a, const Entry& b, uint32_t contact, Callback callback);
   // Delivers the events from `begin` to the end of the buffer, then drops them. `slotsHold`:
   // no collider was taken out since they were made, so the entries they name are where they were.
-  void Dispatch(size_t begin, bool slotsHold);
+  void Dispatch(size_t begin, size_t exitsBegin, bool slotsHold);
+  // The event's colliders, a and b.
+  std::pair<Collider*, Collider*> SidesOf(const Event& ev, bool slotsHold) const;
   // Asks for the listeners event `ahead` will be delivered to.
   void Prefetch(size_t ahead, size_t end) const;
   void Deliver(Collider& self, int slot, Collider& other, Callback callback);
   void DeliverToEach(Collider& self, Collider& other, Callback callback);
   bool Hears(const Behaviour& b) const;
+  // Works out which of the list hear now.
+  void Rehear(Listeners& l, uint64_t now);
+  // Changes whenever what Hears() answers may have: anything switched on or off, or a step begun
+  // or ended.
+  uint64_t HearingKey() const;
   static void Invoke(Behaviour& b, Collider& other, Callback callback);
   bool Meets(int layerA, int layerB) const;
   std::vector<Collider*> Query(const Shape& probe, bool firstOnly) const;
 
-  [[maybe_unused]] Engine& engine_;
+  Engine& engine_;
   std::array<uint32_t, kLayerCount> layerMask_;
+  std::array<uint64_t, Broadphase::kGroups> groupsMeet_;  // layerMask_ as the grid's groups
   std::vector<Entry> entries_;
   std::vector<Placement> placements_;  // beside entries_
   std::vector<Pose> ups_;              // beside entries_
@@ -200,19 +232,21 @@ class Physics2D {
   // own dispatch (a collider switched off) stacks above the step's.
   std::vector<Event> events_;
   size_t eventCount_ = 0;
+  std::vector<ExitPair> exits_;  // the exits' colliders, stacked alike
+  size_t exitCount_ = 0;
   // The pairs recorded in the last step, in order, and those of this one. The grid hands most pairs
   // over in the same order step after step, so a contact is found by walking the last list
   // alongside (a place in it found once puts the walk back in step) before the pair map is asked.
-  std::vector<PairMemo> lastPairs_, pairsNow_;
+  std::vector<uint32_t> lastPairs_, pairsNow_;  // their contacts
   size_t cursor_ = 0;
   // Scratch kept between steps to avoid reallocating. The boxes are made with the shapes.
   std::vector<uint32_t> walls_;  // sorted by the left edge of their boxes
   float widestWall_ = 0;
   std::vector<uint32_t> bodies_;
+  std::vector<const Object*> pushedObjects_;  // in this step, by ResolveBodies
   std::vector<Aabb> boxes_;
   std::vector<uint32_t> boxOwner_;
-  std::vector<uint8_t> boxGroup_;           // the layer, or 32 for one outside the matrix
-  std::vector<Broadphase::Pair> touching_;  // entry indices of the pairs whose shapes touch
+  std::vector<uint8_t> boxGroup_;  // the layer, or 32 for one outside the matrix
   Broadphase broadphase_;
 };
 

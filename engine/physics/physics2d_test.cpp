@@ -252,6 +252,86 @@ TEST_F(PhysicsTest, EveryBehaviourOnTheObjectHears) {
   EXPECT_EQ(Count(Take(), "crowd:enter:shot"), 5);
 }
 
+// Who hears is kept between contacts: switching a behaviour off and on between steps, and a
+// handler switching off a behaviour of its object that comes later in the same delivery, are both
+// seen at once.
+TEST_F(PhysicsTest, ABehaviourSwitchedOffHearsNothingUntilSwitchedOnAgain) {
+  Object& fighter = Circle("fighter", {0, 0}, 0.5f, false);
+  Circle("puddle", {0.5f, 0}, 1, true);
+  Step();
+  Take();
+  Rec(fighter).SetEnabled(false);
+  Step();
+  EXPECT_THAT(Take(), ElementsAre("puddle:stay:fighter"));
+  Rec(fighter).SetEnabled(true);
+  Step();
+  EXPECT_THAT(Take(), UnorderedElementsAre("fighter:stay:puddle", "puddle:stay:fighter"));
+
+  Object& crowd = Circle("crowd", {5, 5}, 0.5f, false);
+  Recorder& later = crowd.AddComponent<Recorder>(log);
+  Rec(crowd).onEnter = [&](Recorder&, Collider&) { later.SetEnabled(false); };
+  Circle("shot", {5.3f, 5}, 0.2f, true);
+  Step();
+  EXPECT_EQ(Count(Take(), "crowd:enter:shot"), 1);
+}
+
+// Behaviours overriding a few of the contact callbacks, writing to one log.
+Log* gHeard = nullptr;
+struct Quiet : Behaviour {};
+struct EntersOnly : Behaviour {
+  void OnTriggerEnter(Collider& o) override {
+    gHeard->push_back(object().name() + ":enter:" + o.object().name());
+  }
+};
+struct StaysOnly : Behaviour {
+  void OnTriggerStay(Collider& o) override {
+    gHeard->push_back(object().name() + ":stay:" + o.object().name());
+  }
+};
+struct EntersByItsBase : EntersOnly {};
+class HidesItsExit : public Behaviour {
+  void OnTriggerExit(Collider&) override {}
+};
+
+TEST(Physics, ContactCallbacksAreTheOnesTheClassOverrides) {
+  World w;
+  Object& o = w.e.CreateObject("o");
+  EXPECT_EQ(o.AddComponent<Quiet>().contactCallbacks(), 0);
+  EXPECT_EQ(o.AddComponent<EntersOnly>().contactCallbacks(), kTriggerEnterCallback);
+  EXPECT_EQ(o.AddComponent<EntersByItsBase>().contactCallbacks(), kTriggerEnterCallback);
+  EXPECT_EQ(o.AddComponent<HidesItsExit>().contactCallbacks(), kTriggerExitCallback);
+  EXPECT_EQ(o.AddComponent<Recorder>(w.log).contactCallbacks(), kEveryContactCallback);
+}
+
+// A contact is told to a side only through what its class overrides, and a callback only one
+// side overrides still reaches that side, whichever side of the pair it is.
+TEST(Physics, EachSideHearsWhatItsClassOverrides) {
+  for (const bool entererFirst : {true, false}) {
+    World w;
+    Log heard;
+    gHeard = &heard;
+    auto make = [&](const std::string& name, Vec2 at) -> Object& {
+      Object& o = w.e.CreateObject(name);
+      o.transform().localPosition = Vec3(at);
+      o.AddComponent<CircleCollider>().isTrigger = true;
+      return o;
+    };
+    Object& first = make(entererFirst ? "enterer" : "stayer", {0, 0});
+    Object& second = make(entererFirst ? "stayer" : "enterer", {0.5f, 0});
+    Object& enterer = entererFirst ? first : second;
+    Object& stayer = entererFirst ? second : first;
+    enterer.AddComponent<EntersOnly>();
+    enterer.AddComponent<Quiet>();
+    stayer.AddComponent<StaysOnly>();
+    w.Step();
+    EXPECT_THAT(heard, ElementsAre("enterer:enter:stayer"));
+    w.Step(2);
+    EXPECT_THAT(heard,
+                ElementsAre("enterer:enter:stayer", "stayer:stay:enterer", "stayer:stay:enterer"));
+    gHeard = nullptr;
+  }
+}
+
 TEST_F(PhysicsTest, TriggersMeetTriggersAndWallsButSolidsNeverReportTriggerContacts) {
   Box("wall", {0, 0}, {1, 1}, false);
   Box("crate", {0.5f, 0}, {1, 1}, false);  // solid on solid, no body: nothing

@@ -32,21 +32,42 @@ class Behaviour;
 class RoutineScheduler;
 struct RoutineState;
 
-// What a suspended routine waits for.
-enum class WaitKind : uint8_t { None, NextFrame, GameSeconds, RealSeconds, Until, Child };
+// What a suspended routine waits for; Running while inside a resume, until its next wait.
+// NextFrame is a wait begun in the scheduler's resume loop, due at its next pass; one begun
+// anywhere else (a routine's first run, a parent going on after its child) becomes FrameAfter,
+// due in a frame after the one it began in.
+enum class WaitKind : uint8_t {
+  None,
+  NextFrame,
+  FrameAfter,
+  GameSeconds,
+  RealSeconds,
+  Until,
+  Child,
+  Running
+};
 
 class Routine {
  public:
-  // What every resume reads sits here, at the head of the coroutine frame (and kept small, so the
-  // routine's own locals stay near it); the rest of the scheduler's record is the RoutineState.
+  // What every resume reads sits here, at the head of the coroutine frame, in two words (so a
+  // small routine's frame fits one cache line); the rest of the scheduler's record is the
+  // RoutineState.
   struct promise_type {
     RoutineState* state = nullptr;  // set once the routine is started
-    uint64_t suspendFrame = 0;      // frame in which it last suspended
-    // What it waits for: set by the awaiter at each suspension, None while it runs.
+    // The frame in which it last suspended, in 48 bits as two fields (each written and read
+    // whole, so no read waits on a narrower write just made to the same word).
+    uint32_t frameLow = 0;
+    uint16_t frameHigh = 0;
+    // What it waits for: set by the awaiter at each suspension, Running while it runs.
     WaitKind wait = WaitKind::None;
-    bool running = false;    // inside a resume right now
     bool cancelled = false;  // stopped: ends at its next wait if it is running
-    float seconds = 0;       // a timed wait's length
+
+    bool running() const { return wait == WaitKind::Running; }
+    uint64_t suspendFrame() const { return uint64_t{frameHigh} << 32 | frameLow; }
+    void SetSuspendFrame(uint64_t frame) {
+      frameLow = static_cast<uint32_t>(frame);
+      frameHigh = static_cast<uint16_t>(frame >> 32);
+    }
 
     static void* operator new(std::size_t size) { return Pool::Allocate(size); }
     static void operator delete(void* p, std::size_t size) noexcept { Pool::Free(p, size); }
@@ -97,24 +118,36 @@ class RoutineHandle {
  public:
   RoutineHandle() = default;
   bool valid() const { return id_ != 0; }
+  // Unique among every routine started: the scheduler's slot for it under that slot's use count.
   uint64_t id() const { return id_; }
   bool operator==(const RoutineHandle&) const = default;
 
  private:
   friend class RoutineScheduler;
-  explicit RoutineHandle(uint64_t id) : id_(id) {}
+  RoutineHandle(uint32_t slot, uint32_t use) : id_(uint64_t{use} << 32 | slot) {}
+  uint32_t slot() const { return static_cast<uint32_t>(id_); }
+  uint32_t use() const { return static_cast<uint32_t>(id_ >> 32); }
   uint64_t id_ = 0;
 };
 
-// The timed and next-frame awaiter.
+// The timed awaiter.
 struct WaitAwaiter {
   WaitKind kind;
   float seconds = 0;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h) const noexcept {
     h.promise().wait = kind;
-    h.promise().seconds = seconds;
+    WakeAfter(h, kind, seconds);
   }
+  void await_resume() const noexcept {}
+  // A timed wait's end, kept in the routine's record.
+  static void WakeAfter(Routine::Handle h, WaitKind kind, float seconds) noexcept;
+};
+
+// The next-frame awaiter: nothing to keep, so it takes no room in the routine's frame.
+struct NextFrameAwaiter {
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Routine::Handle h) const noexcept { h.promise().wait = WaitKind::NextFrame; }
   void await_resume() const noexcept {}
 };
 
@@ -130,7 +163,7 @@ inline WaitAwaiter WaitSeconds(float seconds) { return {WaitKind::GameSeconds, s
 // Seconds of real time, whatever the time scale.
 inline WaitAwaiter WaitRealtime(float seconds) { return {WaitKind::RealSeconds, seconds}; }
 // Resumes on the next frame.
-inline WaitAwaiter NextFrame() { return {WaitKind::NextFrame, 0}; }
+inline NextFrameAwaiter NextFrame() { return {}; }
 // Resumes on the first frame the condition holds (tested once a frame).
 inline UntilAwaiter WaitUntil(std::function<bool()> condition) { return {std::move(condition)}; }
 // Resumes once the request is done (any object with IsDone()).

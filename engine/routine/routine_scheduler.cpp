@@ -14,15 +14,26 @@ namespace {
 bool Awaits(const RoutineState& parent) {
   if (parent.finished) return false;
   const Routine::promise_type& p = parent.handle.promise();
-  return p.wait == WaitKind::Child && !p.running;
+  return p.wait == WaitKind::Child;
 }
 }  // namespace
 
 RoutineScheduler::~RoutineScheduler() { Clear(); }
 
+namespace {
+constexpr size_t kResumeAhead = 8;
+}
+
 RoutineState* RoutineScheduler::NewState(Behaviour& owner, Routine routine) {
   auto* s = new RoutineState;
-  s->id = nextId_++;
+  if (freeSlots_.empty()) {
+    s->slot = static_cast<uint32_t>(slots_.size());
+    slots_.emplace_back();
+  } else {
+    s->slot = freeSlots_.back();
+    freeSlots_.pop_back();
+  }
+  slots_[s->slot].state = s;
   s->handle = routine.Release();
   s->handle.promise().state = s;
   s->index = static_cast<uint32_t>(states_.size());
@@ -40,7 +51,7 @@ RoutineState* RoutineScheduler::NewState(Behaviour& owner, Routine routine) {
 RoutineHandle RoutineScheduler::Start(Behaviour& owner, Routine routine) {
   if (!routine.valid() || !owner.enabled() || !owner.object().activeInHierarchy()) return {};
   RoutineState* s = NewState(owner, std::move(routine));
-  RoutineHandle handle(s->id);
+  RoutineHandle handle(s->slot, slots_[s->slot].use);
   Resume(*s);
   return handle;
 }
@@ -56,13 +67,13 @@ RoutineState* RoutineScheduler::StartChild(RoutineState& parent, Routine routine
 void RoutineScheduler::Resume(RoutineState& s) {
   Routine::promise_type& p = s.handle.promise();
   if (p.wait == WaitKind::Until) s.until = nullptr;
-  p.running = true;
-  p.wait = WaitKind::None;
+  p.wait = WaitKind::Running;
   s.handle.resume();
-  p.running = false;
   const WaitKind next = p.wait;
   if (next == WaitKind::NextFrame && !p.cancelled) [[likely]] {
-    p.suspendFrame = time_.frameCount;
+    // Not in the resume loop: due in a later frame than this one, whenever that loop comes.
+    p.wait = WaitKind::FrameAfter;
+    p.SetSuspendFrame(time_.frameCount);
     return;
   }
   AfterResume(s, next);
@@ -70,11 +81,9 @@ void RoutineScheduler::Resume(RoutineState& s) {
 
 void RoutineScheduler::AfterResume(RoutineState& s, WaitKind next) {
   Routine::promise_type& p = s.handle.promise();
-  if (next != WaitKind::None) {
-    p.suspendFrame = time_.frameCount;
-    if (next == WaitKind::GameSeconds) s.wakeAt = time_.time + p.seconds;
-    if (next == WaitKind::RealSeconds) s.wakeAt = time_.realtime + p.seconds;
-  }
+  // Still Running: it ended, or stopped at a wait that is not one of ours (never resumed).
+  if (next == WaitKind::Running) p.wait = next = WaitKind::None;
+  if (next != WaitKind::None) p.SetSuspendFrame(time_.frameCount);
   if (s.handle.done()) {
     std::exception_ptr error = s.error;
     if (error) {
@@ -125,20 +134,18 @@ void RoutineScheduler::ResumeDue() {
     const Routine::Handle h = frames_[i];
     if (!h) continue;  // ended
     Routine::promise_type& p = h.promise();
-    // The common wait first, decided by the frame alone: a stopped or running routine never
-    // waits for a frame (its wait is None).
-    if (p.wait == WaitKind::NextFrame) {
-      if (p.suspendFrame >= frame) continue;
-      p.running = true;
-      p.wait = WaitKind::None;
+    // The common waits first, decided by the frame alone: a stopped or running routine never
+    // waits for a frame (its wait is None or Running). A NextFrame wait was begun in the last
+    // pass of this loop, each routine being visited once a pass, so it is due now.
+    const WaitKind wait = p.wait;
+    if (wait == WaitKind::NextFrame || (wait == WaitKind::FrameAfter && p.suspendFrame() < frame))
+        [[likely]] {
+      p.wait = WaitKind::Running;
       h.resume();
-      p.running = false;
-      if (p.wait == WaitKind::NextFrame && !p.cancelled) [[likely]] {
-        p.suspendFrame = frame;
+      if (p.wait == WaitKind::NextFrame && !p.cancelled) [[likely]]
         continue;
-      }
       AfterResume(*p.state, p.wait);
-    } else if (p.wait != WaitKind::None && IsDue(*p.state)) {
+    } else if (wait != WaitKind::None && wait != WaitKind::FrameAfter && IsDue(*p.state)) {
       Resume(*p.state);
     }
   }
@@ -148,7 +155,7 @@ void RoutineScheduler::ResumeDue() {
 void RoutineScheduler::Cancel(RoutineState& s) {
   if (s.finished) return;
   Routine::promise_type& p = s.handle.promise();
-  if (p.running) {
+  if (p.running()) {
     p.cancelled = true;  // ends when it next suspends
     return;
   }
@@ -160,7 +167,8 @@ void RoutineScheduler::Retire(RoutineState& s) {
   s.finished = true;
   Routine::promise_type& p = s.handle.promise();
   p.cancelled = true;
-  p.wait = WaitKind::None;
+  const bool running = p.running();
+  if (!running) p.wait = WaitKind::None;  // one running goes on to its next wait, and ends there
   if (s.child != nullptr) {
     RoutineState* child = s.child;
     s.child = nullptr;
@@ -171,7 +179,7 @@ void RoutineScheduler::Retire(RoutineState& s) {
     s.parent->child = nullptr;
     s.parent = nullptr;
   }
-  if (!p.running) DestroyFrame(s);
+  if (!running) DestroyFrame(s);
   s.until = nullptr;
   if (s.owner != nullptr) {
     if (s.ownerPrev != nullptr)
@@ -198,9 +206,9 @@ void RoutineScheduler::Sweep() {
   size_t kept = 0;
   for (size_t i = 0; i < states_.size(); ++i) {
     RoutineState* s = states_[i];
-    if (s->finished && !(s->handle && s->handle.promise().running)) {
+    if (s->finished && !(s->handle && s->handle.promise().running())) {
       DestroyFrame(*s);
-      delete s;
+      Free(s);
       continue;
     }
     s->index = static_cast<uint32_t>(kept);
@@ -212,13 +220,22 @@ void RoutineScheduler::Sweep() {
   frames_.resize(kept);
 }
 
+void RoutineScheduler::Free(RoutineState* s) {
+  Slot& slot = slots_[s->slot];
+  slot.state = nullptr;
+  ++slot.use;
+  freeSlots_.push_back(s->slot);
+  delete s;
+}
+
+RoutineState* RoutineScheduler::Named(RoutineHandle handle) const {
+  if (!handle.valid() || handle.slot() >= slots_.size()) return nullptr;
+  const Slot& slot = slots_[handle.slot()];
+  return slot.use == handle.use() ? slot.state : nullptr;
+}
+
 void RoutineScheduler::Stop(RoutineHandle handle) {
-  if (!handle.valid()) return;
-  for (RoutineState* s : states_)
-    if (s->id == handle.id()) {
-      Cancel(*s);
-      return;
-    }
+  if (RoutineState* s = Named(handle)) Cancel(*s);
 }
 
 void RoutineScheduler::StopAll(Behaviour& owner) {
@@ -229,7 +246,7 @@ void RoutineScheduler::StopAll(Behaviour& owner) {
   for (RoutineState* s = owner.routines_; s != nullptr;
        s = kept != nullptr ? kept->ownerNext : owner.routines_) {
     Routine::promise_type& p = s->handle.promise();
-    if (p.running) {
+    if (p.running()) {
       p.cancelled = true;
       kept = s;
       continue;
@@ -239,16 +256,15 @@ void RoutineScheduler::StopAll(Behaviour& owner) {
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
-  for (RoutineState* s : states_)
-    if (s->id == handle.id()) return !s->finished;
-  return false;
+  const RoutineState* s = Named(handle);
+  return s != nullptr && !s->finished;
 }
 
 void RoutineScheduler::Clear() {
   for (RoutineState* s : states_) {
     if (!s->finished && s->owner != nullptr) s->owner->routines_ = nullptr;
     if (s->handle) s->handle.destroy();
-    delete s;
+    Free(s);
   }
   states_.clear();
   frames_.clear();
@@ -274,6 +290,13 @@ void Routine::ChildAwaiter::await_resume() {
 }
 
 void Routine::promise_type::unhandled_exception() { state->error = std::current_exception(); }
+
+void WaitAwaiter::WakeAfter(Routine::Handle h, WaitKind kind, float seconds) noexcept {
+  RoutineState& s = *h.promise().state;
+  const Time& time = s.scheduler->time();
+  if (kind != WaitKind::GameSeconds && kind != WaitKind::RealSeconds) return;
+  s.wakeAt = (kind == WaitKind::GameSeconds ? time.time : time.realtime) + seconds;
+}
 
 void UntilAwaiter::await_suspend(Routine::Handle h) {
   h.promise().wait = WaitKind::Until;

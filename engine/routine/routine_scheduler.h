@@ -17,7 +17,7 @@ struct RoutineState : Pooled {
   RoutineState* child = nullptr;  // routine this one waits for
   bool finished = false;
   uint32_t index = 0;  // its place in the scheduler's lists
-  uint64_t id = 0;
+  uint32_t slot = 0;   // its place in the scheduler's table of slots, which handles name
   RoutineScheduler* scheduler = nullptr;
   Behaviour* owner = nullptr;
   // The owner's live routines, linked through them: stopping an owner's routines walks only its
@@ -75,7 +75,16 @@ class RoutineScheduler {
   // Beside states_: each one's frame, null once destroyed. The resume loop reads only these, and
   // what they point at.
   std::vector<Routine::Handle> frames_;
-  uint64_t nextId_ = 1;
+  // A handle names a slot and the count of routines that had it before its own: a handle finds
+  // its routine at once, and a handle to one that is gone finds a later count (or nothing).
+  struct Slot {
+    RoutineState* state = nullptr;
+    uint32_t use = 1;
+  };
+  RoutineState* Named(RoutineHandle handle) const;
+  void Free(RoutineState* s);
+  std::vector<Slot> slots_;
+  std::vector<uint32_t> freeSlots_;
   size_t live_ = 0;
   bool dirty_ = false;
 };
@@ -83,12 +92,13 @@ class RoutineScheduler {
 inline bool RoutineScheduler::IsDue(RoutineState& s) {
   if (s.finished) return false;
   const Routine::promise_type& p = s.handle.promise();
-  if (p.cancelled || p.running) return false;
+  if (p.cancelled || p.running()) return false;
   if (p.wait == WaitKind::Child) return s.child == nullptr;
   // Every other wait lasts at least until the next frame: a resend loop always yields a turn.
-  if (time_.frameCount <= p.suspendFrame) return false;
+  if (time_.frameCount <= p.suspendFrame()) return false;
   switch (p.wait) {
     case WaitKind::NextFrame:
+    case WaitKind::FrameAfter:
       return true;
     case WaitKind::GameSeconds:
       return time_.time >= s.wakeAt;

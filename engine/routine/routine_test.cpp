@@ -123,6 +123,23 @@ TEST_F(Fixture, StopOneAndStopAll) {
   EXPECT_EQ(host.log, (Log{"tick", "a", "b"}));
 }
 
+// A handle outlives its routine: once the routine is gone and its place reused, the old
+// handle neither reports nor stops the routine that took the place.
+TEST_F(Fixture, HandleToAnEndedRoutineNamesNothingAfterItsPlaceIsReused) {
+  RoutineHandle old = host.StartRoutine(host.Child());
+  Frames(2);  // ends, then its place is swept free
+  RoutineHandle next = host.StartRoutine(host.Forever());
+  EXPECT_NE(old, next);
+  EXPECT_FALSE(e.routines().IsRunning(old));
+  host.StopRoutine(old);
+  EXPECT_TRUE(e.routines().IsRunning(next));
+  Frames(1);
+  EXPECT_EQ(host.log.back(), "tick");
+  EXPECT_EQ(e.routines().Count(), 1u);
+  host.StopRoutine(next);
+  EXPECT_FALSE(e.routines().IsRunning(next));
+}
+
 // A wave of destroys over hosts running loops, children awaited by parents and routines
 // stopped by hand: each host's own routines end, the others' run on, and the count agrees.
 TEST(RoutineOwners, DestroyingSomeHostsEndsExactlyTheirRoutines) {
@@ -150,6 +167,24 @@ TEST(RoutineOwners, DestroyingSomeHostsEndsExactlyTheirRoutines) {
     h.StopAllRoutines();
   }
   EXPECT_EQ(e.routines().Count(), 0u);
+}
+
+// A wait for the next frame begun anywhere in a frame (here in OnUpdate, before routines resume)
+// lasts until the next frame; one begun as routines resume, until the next frame too.
+TEST_F(Fixture, NextFrameWaitsLastOneFrameWhereverTheyBegin) {
+  struct Starter : Behaviour {
+    Host* host = nullptr;
+    void OnUpdate() override {
+      if (host->log.empty()) host->StartRoutine(host->Forever());
+    }
+  };
+  e.CreateObject("starter").AddComponent<Starter>().host = &host;
+  Frames(1);  // the routine starts in the starter's first OnUpdate and ticks once at its start
+  EXPECT_EQ(host.log.size(), 1u);
+  Frames(1);
+  EXPECT_EQ(host.log.size(), 2u);
+  Frames(3);
+  EXPECT_EQ(host.log.size(), 5u);
 }
 
 TEST_F(Fixture, AwaitingARoutineRunsItAsAChild) {
