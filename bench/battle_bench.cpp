@@ -36,6 +36,7 @@
 
 #include "battle/testing/battle_fixture.h"
 #include "bench/callgrind_profile.h"
+#include "bench/thread_clock.h"
 #include "engine/prefs/prefs.h"
 #include "engine/testing/scratch_folder.h"
 #include "profile/profile_keys.h"
@@ -203,7 +204,7 @@ constexpr Loadout kEveryFamily{"004,035,009,013,006,031",
 constexpr double kRealTimeGoal = 3000;
 
 void RunBattle120s(benchmark::State& state, const Loadout& loadout) {
-  double wallTotal = 0, maxFrame = 0;
+  double wallTotal = 0, maxFrame = 0, maxFrameCpu = 0;
   double objects = 0, playerCasts = 0, enemyCasts = 0, playerLost = 0, enemyLost = 0;
   for (auto _ : state) {
     Battle battle(loadout);
@@ -219,7 +220,9 @@ void RunBattle120s(benchmark::State& state, const Loadout& loadout) {
     for (int frame = 0; frame < kFrames; ++frame) {
       if (battle.Drive(frame)) ++playerCasts;
       const Clock::time_point t0 = Clock::now();
+      const double cpu0 = ThreadCpuMs();
       battle.b.engine.Frame(kStep);
+      maxFrameCpu = std::max(maxFrameCpu, ThreadCpuMs() - cpu0);
       const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
       maxFrame = std::max(maxFrame, ms);
       const bool reloading = battle.EnemyReloading();
@@ -237,6 +240,7 @@ void RunBattle120s(benchmark::State& state, const Loadout& loadout) {
   const double n = static_cast<double>(state.iterations());
   state.counters["x_real_time"] = kGameSeconds * n / wallTotal;
   state.counters["max_frame_ms"] = maxFrame;
+  state.counters["max_frame_thread_ms"] = maxFrameCpu;
   state.counters["live_objects"] = objects / n;
   state.counters["player_casts"] = playerCasts / n;
   state.counters["opponent_casts"] = enemyCasts / n;

@@ -11,13 +11,13 @@
 // "vs_goal" the heaviest frame with 1,000 pieces over the 2 ms goal (below 1 meets it), all in
 // processor time.
 #include <benchmark/benchmark.h>
-#include <time.h>
 
 #include <algorithm>
 #include <chrono>
 
 #include "battle/battle_tuning.h"
 #include "battle/testing/battle_fixture.h"
+#include "bench/thread_clock.h"
 #include "skills/shots/piece_rows.h"
 #include "skills/shots/volley_templates.h"
 
@@ -31,12 +31,6 @@ namespace bt = skirmish::battle::tuning;
 
 constexpr int kFrames = 60;
 constexpr double kGoalMs = 2;
-
-double ThreadCpuMs() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
 
 struct Figures {
   double total = 0, max = 0;        // wall clock, ms

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "battle/battle_tuning.h"
+#include "battle/effect_registry.h"
 #include "battle/mana_bar.h"
 #include "battle/mana_bar_enemy.h"
 #include "battle/player_controller.h"
@@ -86,7 +87,8 @@ class BattleFixture : public profile::testing::ServerWorld {
   }
 
   // Writes `record` as `EnemyData`, builds the ranked opponent at `at` chasing the local
-  // fighter, lets its slots start and sets it up; false when set-up refused the record.
+  // fighter, lets its slots start and sets it up; false when set-up refused the record. Its
+  // skills' pictures are then drawn, as the ranked intro draws them before "Battle!".
   bool AddOpponent(std::string_view record = kOpponentRecord,
                    engine::Vec3 at = tuning::kOpponentStart) {
     profile().SetString(profile::keys::kEnemyData, record);
@@ -94,7 +96,10 @@ class BattleFixture : public profile::testing::ServerWorld {
     opponent_ = o.GetComponent<PlayerController>();
     opponent_->otherPlayer = &Fighter().object();
     Step(1);
-    return opponent_->SetupEnemy();
+    if (!opponent_->SetupEnemy()) return false;
+    const std::vector<int> skills = SkillIds(profile().GetString(profile::keys::kEnemySkills));
+    EffectRegistry::Of(engine).Prepare(engine, skills);
+    return true;
   }
   PlayerController& Opponent() {
     if (opponent_ == nullptr) throw std::runtime_error("no opponent");
