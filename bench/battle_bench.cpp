@@ -216,20 +216,23 @@ void RunBattle120s(benchmark::State& state, const Loadout& loadout) {
     const float enemyStart = battle.opponent->health.CurrentVal();
     bool enemyWasReloading = battle.EnemyReloading();
 
-    const Clock::time_point start = Clock::now();
+    // The wall clock counts the bench's steering and every frame; the thread clock, read outside
+    // it (each read is a system call), times each frame with its steering.
+    double wall = 0;
     for (int frame = 0; frame < kFrames; ++frame) {
-      if (battle.Drive(frame)) ++playerCasts;
-      const Clock::time_point t0 = Clock::now();
       const double cpu0 = ThreadCpuMs();
+      const Clock::time_point t0 = Clock::now();
+      if (battle.Drive(frame)) ++playerCasts;
+      const Clock::time_point t1 = Clock::now();
       battle.b.engine.Frame(kStep);
+      const Clock::time_point t2 = Clock::now();
       maxFrameCpu = std::max(maxFrameCpu, ThreadCpuMs() - cpu0);
-      const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-      maxFrame = std::max(maxFrame, ms);
+      wall += std::chrono::duration<double>(t2 - t0).count();
+      maxFrame = std::max(maxFrame, std::chrono::duration<double, std::milli>(t2 - t1).count());
       const bool reloading = battle.EnemyReloading();
       if (reloading && !enemyWasReloading) ++enemyCasts;
       enemyWasReloading = reloading;
     }
-    const double wall = std::chrono::duration<double>(Clock::now() - start).count();
     state.SetIterationTime(wall);
     wallTotal += wall;
 
