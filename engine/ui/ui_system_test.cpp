@@ -4,8 +4,8 @@
 
 #include <stdexcept>
 
-#include "engine/testing/scene_fixture.h"
 #include "engine/testing/contained_errors.h"
+#include "engine/testing/scene_fixture.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
