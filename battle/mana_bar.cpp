@@ -21,6 +21,8 @@ void ManaBar::Refill(engine::ui::Image& image, float manaReg, float dt) {
 void ManaBar::OnStart() {
   auto store = profile::ProfileStore::Of(engine());
   store.SetInt(profile::keys::kManaBarRun, 0);
+  manaBarRun_ = store.HoldInt(profile::keys::kManaBarRun);
+  image_ = object().GetComponent<engine::ui::Image>();
   sceneName = engine().ActiveSceneName();
   const int reg =
       profile::ReadStat(store.GetString(profile::keys::kStats), profile::Stat::ManaRegeneration)
@@ -31,10 +33,8 @@ void ManaBar::OnStart() {
 void ManaBar::OnUpdate() {
   const bool battle =
       sceneName == "Battle" || sceneName == "BattleHero" || sceneName == "BattleRaid";
-  if (sceneName != "Training" &&
-      !(battle && profile::ProfileStore::Of(engine()).GetInt(profile::keys::kManaBarRun) == 1))
-    return;
-  auto* image = object().GetComponent<engine::ui::Image>();
+  if (sceneName != "Training" && !(battle && manaBarRun_.Get() == 1)) return;
+  engine::ui::Image* image = image_.Get();
   if (image == nullptr) return;
   Refill(*image, manaReg, engine().time().deltaTime);
   if (manaAmount)

@@ -6,6 +6,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/object_ref.h"
+#include "engine/prefs/prefs.h"
 
 namespace engine::ui {
 class Image;
@@ -30,6 +31,11 @@ class ManaBar : public engine::Behaviour {
  protected:
   void OnStart() override;
   void OnUpdate() override;
+
+ private:
+  // Found once at the start: the run flag every frame reads, and the bar's own image.
+  engine::Prefs::IntKey manaBarRun_;
+  engine::ComponentRef<engine::ui::Image> image_;
 };
 
 }  // namespace skirmish::battle

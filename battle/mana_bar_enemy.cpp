@@ -45,9 +45,15 @@ void ManaBarEnemy::PickFrom(std::vector<engine::ObjectRef>& list, std::string_vi
   }
 }
 
+void ManaBarEnemy::FindOnce() {
+  found_ = true;
+  manaBarRun_ = profile::ProfileStore::Of(engine()).HoldInt(profile::keys::kManaBarRun);
+  image_ = object().GetComponent<engine::ui::Image>();
+}
+
 void ManaBarEnemy::OnUpdate() {
-  if (!started || profile::ProfileStore::Of(engine()).GetInt(profile::keys::kManaBarRun) != 1)
-    return;
+  if (!found_) FindOnce();
+  if (!started || manaBarRun_.Get() != 1) return;
   if (!skillsVerified) {
     for (const engine::ObjectRef& slot : {skill1, skill2, skill3, skill4, skill5, skill6}) {
       skillsList.push_back(slot);
@@ -60,7 +66,7 @@ void ManaBarEnemy::OnUpdate() {
     }
     skillsVerified = true;
   }
-  auto* image = object().GetComponent<engine::ui::Image>();
+  engine::ui::Image* image = image_.Get();
   if (image == nullptr) return;
   ManaBar::Refill(*image, manaReg, engine().time().deltaTime);
   mana = std::floor(image->fillAmount() * 10);

@@ -10,12 +10,14 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/object_ref.h"
+#include "engine/prefs/prefs.h"
 
 namespace engine {
 class Object;
 namespace ui {
+class Image;
 class Label;
-}
+}  // namespace ui
 }  // namespace engine
 
 namespace skirmish::battle {
@@ -46,8 +48,14 @@ class ManaBarEnemy : public engine::Behaviour {
 
  private:
   void Pick(const engine::ObjectRef& slot);
+  // The run flag every frame reads and the bar's own image, found at the first frame.
+  void FindOnce();
   // The first slot of `list` of kind `kind` not used yet becomes the pick; it leaves the list.
   void PickFrom(std::vector<engine::ObjectRef>& list, std::string_view kind);
+
+  bool found_ = false;
+  engine::Prefs::IntKey manaBarRun_;
+  engine::ComponentRef<engine::ui::Image> image_;
 };
 
 }  // namespace skirmish::battle

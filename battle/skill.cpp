@@ -18,10 +18,6 @@
 namespace skirmish::battle {
 
 namespace {
-engine::ui::Image* OverlayOf(const engine::Object& slot) {
-  engine::Object* overlay = slot.GetChild(1);
-  return overlay != nullptr ? overlay->GetComponent<engine::ui::Image>() : nullptr;
-}
 engine::ui::Image* BarImage(const engine::ObjectRef& bar) {
   engine::Object* o = bar.Get();
   return o != nullptr ? o->GetComponent<engine::ui::Image>() : nullptr;
@@ -113,20 +109,29 @@ void Skill::CastSkill() {
   }
 }
 
+engine::ui::Image* Skill::Overlay() {
+  if (!overlaySought_) {
+    overlaySought_ = true;
+    if (engine::Object* shade = object().GetChild(1))
+      overlay_ = shade->GetComponent<engine::ui::Image>();
+  }
+  return overlay_.Get();
+}
+
 void Skill::StartCooldown() {
   isReloading = true;
   StartRoutine(Reload());
 }
 
 engine::Routine Skill::Reload() {
-  if (auto* overlay = OverlayOf(object())) overlay->SetFillAmount(1);
+  if (auto* overlay = Overlay()) overlay->SetFillAmount(1);
   timeReload = ReloadSeconds(cooldown);
   co_await engine::WaitSeconds(timeReload);
   isReloading = false;
 }
 
 void Skill::OnUpdate() {
-  auto* overlay = OverlayOf(object());
+  auto* overlay = Overlay();
   if (overlay == nullptr || overlay->fillAmount() <= 0 || timeReload <= 0) return;
   overlay->SetFillAmount(overlay->fillAmount() - (1 / timeReload) * engine().time().deltaTime);
 }

@@ -7,6 +7,10 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/object_ref.h"
 
+namespace engine::ui {
+class Image;
+}
+
 namespace engine {
 class Object;
 }
@@ -55,8 +59,13 @@ class Skill : public engine::Behaviour {
 
  private:
   void FindSide();
+  // The slot's cooldown shade (its second child), found at its first use.
+  engine::ui::Image* Overlay();
   engine::Object* SlotAt(int index) const;
   engine::Object* CasterObject();
+
+  engine::ComponentRef<engine::ui::Image> overlay_;
+  bool overlaySought_ = false;
 };
 
 }  // namespace skirmish::battle
